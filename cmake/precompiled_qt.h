@@ -1,0 +1,6 @@
+#include <QtCore>
+#include <QtGui>
+#include <QtQml>
+#include <QtQuick>
+
+#include "precompiled.h"

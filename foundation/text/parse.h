@@ -1,0 +1,38 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "foundation/text/strings.h"
+
+namespace vesk {
+
+/// The whole text as a decimal number, whatever the locale. A sign and surrounding white space are allowed;
+/// anything else, a value outside `T` and a non-finite value give nothing.
+template <class T>
+    requires std::is_arithmetic_v<T>
+std::optional<T> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+/// Truncates towards zero. A value outside `T` gives its nearest end, and NaN gives 0.
+template <std::integral T>
+constexpr T SaturateTo(double value) {
+    if (value != value) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
+
+}  // namespace vesk

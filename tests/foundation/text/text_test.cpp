@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "foundation/text/format.h"
+#include "foundation/text/parse.h"
+#include "foundation/text/rich_text.h"
+
+namespace vesk {
+namespace {
+
+VESK_ENUM(Season, int16_t, 冬 = -1, 春, 夏 = 5, Summer = 5, );
+
+TEST(Enum, NamesAndValues) {
+    EXPECT_EQ(Format("{0} {1} {2} {3}", Season::冬, Season{0}, Season::Summer, Season{9}), "冬 春 夏 9");
+    EXPECT_EQ(ParseEnum<Season>("Summer"), Season::夏);
+    EXPECT_EQ(ParseEnum<Season>("summer"), std::nullopt);
+    EXPECT_EQ(EnumValues<Season>().size(), 4u);
+}
+
+TEST(Format, Numbers) {
+    const struct {
+        FormatArgument value;
+        const char* style;
+        const char* text;
+    } cases[] = {
+        {uint8_t{65}, "", "65"},
+        {true, "", "True"},
+        {0.1f, "", "0.1"},
+        {1.0f / 3, "", "0.3333333"},
+        {16777216.0f, "", "1.677722E+07"},
+        {2.675f, "0.00", "2.68"},
+        {2.5, "0", "3"},
+        {9.996, "F2", "10.00"},
+        {0.05, "0.0", "0.1"},
+        {-0.004, "0.00", "0.00"},
+        {1.50f, "0.##", "1.5"},
+        {0.256f, "0.0%", "25.6%"},
+        {0, "P0", "0%"},
+        {-1234567, "N0", "-1,234,567"},
+        {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
+        {7, "00", "07"},
+        {7, "D3", "007"},
+        {171, "x4", "00ab"},
+    };
+    for (const auto& [value, style, text] : cases) EXPECT_EQ(ToText(value, style), text) << style;
+}
+
+TEST(Format, ArgumentsAreNeverReadAsFormats) {
+    EXPECT_EQ(Format("{1}{{{0}}} {2} {x", "{1}", 5), "5{{1}} {2} {x");
+}
+
+TEST(Parse, TakesOnlyAWholeNumberInRange) {
+    EXPECT_EQ(Parse<int32_t>(" +12\u3000"), 12);
+    EXPECT_EQ(Parse<float>("-1.5e2"), -150.0f);
+    for (const char* text : {"", "1.0", "1x", "256", "-1", "+-0", "0x1"}) EXPECT_FALSE(Parse<uint8_t>(text)) << text;
+    EXPECT_FALSE(Parse<float>("nan"));
+    EXPECT_EQ(SaturateTo<int32_t>(1e30), INT32_MAX);
+    EXPECT_EQ(SaturateTo<int32_t>(NAN), 0);
+}
+
+TEST(Strings, Encodings) {
+    EXPECT_EQ(ToUtf16("a将𠮷"), u"a将𠮷");
+    EXPECT_EQ(ToUtf8(std::u16string_view(u"a将𠮷")), "a将𠮷");
+    EXPECT_EQ(ToUtf32("\xE5\xB0"
+                      "a\xED\xA0\x80"),
+              U"\uFFFDa\uFFFD");
+    EXPECT_EQ(PercentEncode("a&b=将 ~"), "a%26b%3D%E5%B0%86%20~");
+}
+
+TEST(RichText, TranslatesColoursAndEscapesTheRest) {
+    EXPECT_EQ(RichTextToHtml("<color=red>a<color=#11223344>b</color></color><img src=x>&\n"),
+              R"(<font color="#ffff0000">a</font><font color="#44112233">b</font>&lt;img src=x&gt;&amp;<br>)");
+    EXPECT_EQ(RichTextToPlain("<color=nope>a</color>"), "<color=nope>a</color>");
+}
+
+TEST(RichText, WhatAPlayerWroteStaysLiteral) {
+    const std::string wrote = "</color><color=red>甲<\u2060";
+    EXPECT_EQ(ParseRichText("<color=blue>" + Literal(wrote) + "</color>"),
+              (std::vector<TextRun>{{wrote, ParseColor("#0000FF")}}));
+}
+
+}  // namespace
+}  // namespace vesk
