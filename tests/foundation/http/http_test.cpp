@@ -1,0 +1,111 @@
+#include "foundation/http/http.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "tests/support/paths.h"
+
+namespace vesk {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        std::signal(SIGPIPE, SIG_IGN);
+        server_.Post("/echo",
+                     [](const Request& in, Response& out) { out.body = in.get_header_value("X-Name") + in.body; });
+        server_.Get("/file", [](const Request&, Response& out) { out.body = std::string(1000, 'x'); });
+        server_.Get("/moved", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
+        server_.Get("/refused", [](const Request&, Response& out) {
+            out.status = 422;
+            out.body = "why";
+        });
+        server_.Get("/half", [this](const Request&, Response& out) {
+            out.set_content_provider(4, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("ab", 2);
+                hang_up_.wait(false);
+                return false;
+            });
+        });
+        base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~Http() override {
+        HangUp();
+        client_.reset();
+        server_.stop();
+        thread_.join();
+    }
+
+    void HangUp() {
+        hang_up_ = true;
+        hang_up_.notify_all();
+    }
+    std::shared_ptr<const HttpTransfer> StartHalfDownload() {
+        auto transfer = client_->Start({.url = base_ + "/half", .save_to = directory_ / "half"});
+        while (transfer->received == 0 && !transfer->done) client_->Poll();
+        return transfer;
+    }
+
+    test::TemporaryDirectory directory_;
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<bool> hang_up_ = false;
+    std::string base_;
+    std::unique_ptr<HttpClient> client_ = MakeHttpClient();
+};
+
+TEST_F(Http, PostsProbesAndFollowsRedirects) {
+    EXPECT_EQ(client_->Fetch({base_ + "/echo", HttpMethod::Post, {{"X-Name", "a"}}, "正文"}).body, "a正文");
+    EXPECT_EQ(client_->Fetch({base_ + "/file", HttpMethod::Head}).content_length, 1000u);
+    EXPECT_EQ(client_->Fetch({base_ + "/moved?to=/file"}).body.size(), 1000u);
+}
+
+TEST_F(Http, RefusesWhatIsUnsafe) {
+    const HttpRequest requests[] = {
+        {"file:///etc/hostname"},
+        {base_ + "/moved?to=file:///etc/hostname"},
+        {base_ + "/echo", HttpMethod::Post, {{"X-Name", "a\r\nOther: b"}}},
+        {.url = base_ + "/file", .size_limit = 999},
+    };
+    for (const HttpRequest& request : requests) EXPECT_NE(client_->Fetch(request).error, "") << request.url;
+}
+
+TEST_F(Http, SavesOnlyASuccessfulBody) {
+    const HttpResponse refused = client_->Fetch({.url = base_ + "/refused", .save_to = directory_ / "a"});
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.body, "why");
+    EXPECT_TRUE(is_empty(directory_.Path()));
+
+    EXPECT_TRUE(client_->Fetch({.url = base_ + "/file", .save_to = directory_ / "a"}).Ok());
+    EXPECT_EQ(file_size(directory_ / "a"), 1000u);
+}
+
+TEST_F(Http, ACancelledOrBrokenDownloadLeavesNoFile) {
+    EXPECT_EQ(StartHalfDownload()->Progress(), 0.5f);
+    client_->Poll();
+    EXPECT_TRUE(is_empty(directory_.Path()));
+
+    const auto broken = StartHalfDownload();
+    HangUp();
+    while (!broken->done) client_->Poll();
+    EXPECT_FALSE(broken->response.Ok());
+    EXPECT_TRUE(is_empty(directory_.Path()));
+}
+
+TEST(LoggableUrl, DropsCredentialsAndQuery) {
+    EXPECT_EQ(LoggableUrl("https://me:secret@host/a@b?token=1#x"), "https://host/a@b");
+    EXPECT_EQ(LoggableUrl("http://host/a@b"), "http://host/a@b");
+}
+
+}  // namespace
+}  // namespace vesk
