@@ -1,0 +1,27 @@
+#include "foundation/wire/bytes.h"
+
+#include <algorithm>
+
+#include "foundation/text/format.h"
+#include "foundation/text/strings.h"
+#include "foundation/wire/value.h"
+
+namespace vesk {
+
+std::string WireReader::ReadText(size_t byte_count) {
+    const std::span<const uint8_t> bytes = ReadBytes(byte_count);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool ascii = std::ranges::all_of(bytes, [](uint8_t byte) { return byte < 0x80; });
+    return ascii ? std::string(text) : ToUtf8(ToUtf32(text));
+}
+
+void WireReader::ThrowTooShort(size_t count) const {
+    throw WireError(Format("{0} bytes are needed but {1} are left", count, rest_.size()));
+}
+
+WireNesting::WireNesting(int& depth) : depth_(depth) {
+    if (depth_ == kMaxDepth) throw WireError("values are nested too deeply");
+    ++depth_;
+}
+
+}  // namespace vesk

@@ -1,0 +1,299 @@
+#include "foundation/wire/framing.h"
+
+#include <algorithm>
+
+#include "foundation/text/format.h"
+#include "foundation/wire/custom_type_registry.h"
+
+namespace vesk {
+namespace {
+
+VESK_ENUM(MessageKind, uint8_t, Request = 1, Response = 2, Event = 3);
+
+// A size is written seven bits a byte, lowest first; the top bit says that another byte follows.
+constexpr int kSizeBits = 7;
+constexpr uint8_t kMoreSizeBytes = 0x80;
+constexpr int kMaxSizeBytes = 3;
+
+void CheckMessageSize(size_t size) {
+    if (size > kMaxMessageSize) throw WireError(Format("{0} bytes are too many for a message", size));
+}
+
+class Encoder {
+public:
+    Encoder(MessageKind kind, uint8_t code) {
+        out_.Write(ToNumber(kind));
+        out_.Write(code);
+    }
+
+    void WriteResult(int16_t return_code, std::string_view debug_message) {
+        out_.Write(return_code);
+        WriteText(debug_message);
+    }
+
+    Bytes Finish(const ParameterTable& parameters) {
+        WriteTable(parameters);
+        Bytes bytes = out_.Take();
+        CheckMessageSize(bytes.size());
+        return bytes;
+    }
+
+private:
+    static const CustomType& Registered(const ValueType& type) {
+        const CustomType* custom = MessageCustomTypes().Find(type);
+        if (!custom) throw WireError(Format("the custom type {0} is not registered", type.name));
+        return *custom;
+    }
+
+    void WriteSize(size_t size) {
+        for (; size >= kMoreSizeBytes; size >>= kSizeBits) out_.Write(static_cast<uint8_t>(size | kMoreSizeBytes));
+        out_.Write(static_cast<uint8_t>(size));
+    }
+
+    void WriteText(std::string_view text) {
+        WriteSize(text.size());
+        out_.WriteText(text);
+    }
+
+    void WriteType(const ValueType& type) {
+        out_.Write(ToNumber(type.kind));
+        if (type.kind == ValueKind::Custom) out_.Write(Registered(type).code);
+    }
+
+    void WriteValue(const Value& value) {
+        WriteType(value.Type());
+        WriteBody(value);
+    }
+
+    void WriteBody(const Value& value) {
+        // clang-format off
+        switch (value.Kind()) {
+            case ValueKind::Null: return;
+            case ValueKind::Bool: return out_.Write(*value.If<bool>());
+            case ValueKind::Byte: return out_.Write(*value.If<uint8_t>());
+            case ValueKind::Short: return out_.Write(*value.If<int16_t>());
+            case ValueKind::Int: return out_.Write(*value.If<int32_t>());
+            case ValueKind::Long: return out_.Write(*value.If<int64_t>());
+            case ValueKind::Float: return out_.Write(*value.If<float>());
+            case ValueKind::Double: return out_.Write(*value.If<double>());
+            case ValueKind::Text: return WriteText(*value.If<std::string>());
+            case ValueKind::Custom: return WriteCustom(value);
+            case ValueKind::Table: return WriteTable(*value.If<ParameterTable>());
+            case ValueKind::Map: return WriteMap(*value.If<ValueMap>());
+            case ValueKind::List: return WriteList(*value.If<List>());
+            case ValueKind::Array: return WriteArray(*value.If<TypedArray>());
+        }
+        // clang-format on
+    }
+
+    void WriteCustom(const Value& value) {
+        WireWriter writer;
+        Registered(value.Type()).write(writer, value);
+        const Bytes payload = writer.Take();
+        WriteSize(payload.size());
+        out_.WriteBytes(payload);
+    }
+
+    void WriteTable(const ParameterTable& table) {
+        const WireNesting nesting(depth_);
+        WriteSize(table.size());
+        for (const auto& [key, value] : table) {
+            out_.Write(key);
+            WriteValue(value);
+        }
+    }
+
+    void WriteMap(const ValueMap& map) {
+        const WireNesting nesting(depth_);
+        WriteSize(map.size());
+        for (const auto& [key, value] : map) {
+            WriteValue(key);
+            WriteValue(value);
+        }
+    }
+
+    void WriteList(const List& list) {
+        const WireNesting nesting(depth_);
+        WriteSize(list.size());
+        for (const Value& element : list) WriteValue(element);
+    }
+
+    void WriteArray(const TypedArray& array) {
+        const WireNesting nesting(depth_);
+        if (array.element_type->kind == ValueKind::Null) throw WireError("an array can't be of nulls");
+        WriteType(*array.element_type);
+        WriteSize(array.elements.size());
+        for (const Value& element : array.elements) {
+            if (&element.Type() != array.element_type) throw WireError("an array holds an element of another type");
+            WriteBody(element);
+        }
+    }
+
+    WireWriter out_;
+    int depth_ = 0;
+};
+
+class Decoder {
+public:
+    explicit Decoder(WireReader& in) : in_(in) {}
+
+    WireMessage ReadMessage(MessageKind kind, uint8_t code) {
+        switch (kind) {
+            case MessageKind::Request:
+                return OperationRequest{code, ReadParameters()};
+            case MessageKind::Response:
+                return OperationResponse{code, in_.Read<int16_t>(), in_.ReadText(ReadSize()), ReadParameters()};
+            case MessageKind::Event:
+                return EventData{code, ReadParameters()};
+        }
+        throw WireError("unknown kind of message");
+    }
+
+private:
+    /// What comes before a value's body.
+    struct Header {
+        ValueKind kind;
+        const CustomType* custom = nullptr;
+    };
+
+    /// Nested containers could each claim all the bytes that are left, so room beyond this must be earned.
+    static constexpr size_t kMaxReserved = 256;
+
+    ParameterTable ReadParameters() {
+        ParameterTable parameters = ReadTable();
+        if (in_.Remaining() != 0) throw WireError("bytes follow the message");
+        return parameters;
+    }
+
+    /// A length or a count. Whatever is counted takes a byte at least, so neither can exceed the bytes left.
+    size_t ReadSize() {
+        size_t size = 0;
+        for (int index = 0; index < kMaxSizeBytes; ++index) {
+            const auto byte = in_.Read<uint8_t>();
+            size |= static_cast<size_t>(byte & ~kMoreSizeBytes) << (index * kSizeBits);
+            if (!(byte & kMoreSizeBytes)) {
+                in_.Require(size);
+                return size;
+            }
+        }
+        throw WireError("a size is too long");
+    }
+
+    Header ReadHeader() {
+        const auto kind = static_cast<ValueKind>(in_.Read<uint8_t>());
+        if (kind > ValueKind::Array) throw WireError(Format("unknown type tag {0}", kind));
+        if (kind != ValueKind::Custom) return {kind};
+        const auto code = in_.Read<uint8_t>();
+        const CustomType* custom = MessageCustomTypes().Find(code);
+        if (!custom) throw WireError(Format("unknown custom type {0}", code));
+        return {kind, custom};
+    }
+
+    Value ReadValue() { return ReadBody(ReadHeader()); }
+
+    Value ReadBody(Header header) {
+        // clang-format off
+        switch (header.kind) {
+            case ValueKind::Null: break;
+            case ValueKind::Bool: return in_.Read<bool>();
+            case ValueKind::Byte: return in_.Read<uint8_t>();
+            case ValueKind::Short: return in_.Read<int16_t>();
+            case ValueKind::Int: return in_.Read<int32_t>();
+            case ValueKind::Long: return in_.Read<int64_t>();
+            case ValueKind::Float: return in_.Read<float>();
+            case ValueKind::Double: return in_.Read<double>();
+            case ValueKind::Text: return in_.ReadText(ReadSize());
+            case ValueKind::Custom: return ReadCustom(*header.custom);
+            case ValueKind::Table: return ReadTable();
+            case ValueKind::Map: return ReadMap();
+            case ValueKind::List: return ReadElements([this] { return ReadValue(); });
+            case ValueKind::Array: return ReadArray();
+        }
+        // clang-format on
+        return {};
+    }
+
+    Value ReadCustom(const CustomType& custom) {
+        WireReader payload(in_.ReadBytes(ReadSize()));
+        return custom.read(payload);
+    }
+
+    ParameterTable ReadTable() {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        ParameterTable table;
+        table.Reserve(std::min(count, kMaxReserved));
+        while (table.size() < count) {
+            const auto key = in_.Read<uint8_t>();
+            if (!table.Add(key, ReadValue())) throw WireError(Format("the key {0} occurs twice", key));
+        }
+        return table;
+    }
+
+    ValueMap ReadMap() {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        ValueMap map;
+        while (map.size() < count) map.push_back({ReadValue(), ReadValue()});
+        return map;
+    }
+
+    template <class ReadElement>
+    List ReadElements(ReadElement read_element) {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        List elements;
+        elements.reserve(std::min(count, kMaxReserved));
+        while (elements.size() < count) elements.push_back(read_element());
+        return elements;
+    }
+
+    TypedArray ReadArray() {
+        const Header header = ReadHeader();
+        return {&ElementType(header), ReadElements([&] { return ReadBody(header); })};
+    }
+
+    static const ValueType& ElementType(Header header) {
+        if (header.custom) return *header.custom->type;
+        for (const ValueType* type :
+             {&kValueType<bool>, &kValueType<uint8_t>, &kValueType<int16_t>, &kValueType<int32_t>, &kValueType<int64_t>,
+              &kValueType<float>, &kValueType<double>, &kValueType<std::string>, &kValueType<ParameterTable>,
+              &kValueType<ValueMap>, &kValueType<List>, &kValueType<TypedArray>}) {
+            if (type->kind == header.kind) return *type;
+        }
+        throw WireError("an array can't be of nulls");
+    }
+
+    WireReader& in_;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+Bytes EncodeMessage(const OperationRequest& request) {
+    return Encoder(MessageKind::Request, request.Code).Finish(request.Parameters);
+}
+
+Bytes EncodeMessage(const OperationResponse& response) {
+    Encoder encoder(MessageKind::Response, response.Code);
+    encoder.WriteResult(response.ReturnCode, response.DebugMessage);
+    return encoder.Finish(response.Parameters);
+}
+
+Bytes EncodeMessage(const EventData& event) {
+    return Encoder(MessageKind::Event, event.Code).Finish(event.Parameters);
+}
+
+WireMessage DecodeMessage(std::span<const uint8_t> bytes) {
+    WireReader in(bytes);
+    const auto kind = static_cast<MessageKind>(in.Read<uint8_t>());
+    const auto code = in.Read<uint8_t>();
+    try {
+        CheckMessageSize(bytes.size());
+        return Decoder(in).ReadMessage(kind, code);
+    } catch (const WireError& error) {
+        throw WireError(Format("{0} {1}: {2}", kind, code, error.what()));
+    }
+}
+
+}  // namespace vesk
