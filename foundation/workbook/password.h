@@ -6,9 +6,9 @@
 #include <string_view>
 #include <tuple>
 
-namespace vesk {
+#include "foundation/workbook/ciphers.h"
 
-enum class HashKind { Md5, Sha1, Sha256, Sha384, Sha512 };
+namespace vesk {
 
 /// A workbook password, and what has been derived from it.
 class WorkbookPassword {
@@ -25,5 +25,8 @@ private:
     std::string bytes_;
     std::map<std::tuple<HashKind, std::string, uint32_t>, std::string> stretched_;
 };
+
+/// Throws unless the decrypted `hash`, which may be padded, is that of the decrypted `verifier`.
+void RequireRightPassword(HashKind kind, std::string_view verifier, std::string_view hash);
 
 }  // namespace vesk

@@ -8,7 +8,6 @@
 namespace vesk {
 
 /// The bytes of an .xlsx file: with Standard encryption, or open if the password is empty.
-/// Equal input gives equal bytes, so that an unchanged table is not downloaded again.
 std::string WriteWorkbook(const Workbook& workbook, std::string_view password = {});
 
 }  // namespace vesk

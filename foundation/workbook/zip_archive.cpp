@@ -1,0 +1,115 @@
+#include "foundation/workbook/zip_archive.h"
+
+#include <zip.h>
+
+#include "foundation/text/format.h"
+
+namespace vesk {
+namespace {
+
+constexpr uint64_t kMaxEntrySize = 32 << 20;
+/// Entries may share their packed bytes, so their sum needs a limit of its own.
+constexpr uint64_t kMaxTotalSize = 512 << 20;
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+Source SourceOf(std::string_view bytes) {
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    if (!source) throw std::bad_alloc();
+    return source;
+}
+
+/// The archive shares the source with the caller.
+zip_t* Open(const Source& source, int flags) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source.get(), flags, &error);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) throw WorkbookError(Format("the archive is damaged: {0}", reason));
+    zip_source_keep(source.get());
+    return archive;
+}
+
+uint64_t DeclaredSize(zip_t* archive, size_t index) {
+    zip_stat_t status;
+    if (zip_stat_index(archive, index, 0, &status) != 0) throw WorkbookError("the archive has no such entry");
+    return status.size;
+}
+
+[[noreturn]] void ThrowUnreadable(std::string_view name, zip_error_t* error) {
+    const int code = zip_error_code_zip(error);
+    if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD) throw WorkbookError("the archive's password is wrong");
+    throw WorkbookError(Format("the entry {0} is damaged: {1}", name, zip_error_strerror(error)));
+}
+
+}  // namespace
+
+ZipArchive::ZipArchive(std::string_view bytes, std::string_view password) : archive_(nullptr, zip_discard) {
+    // The library would take no bytes for a new archive.
+    if (bytes.empty()) throw WorkbookError("the archive is damaged: it is empty");
+    archive_.reset(Open(SourceOf(bytes), ZIP_RDONLY));
+    if (!password.empty()) zip_set_default_password(archive_.get(), std::string(password).c_str());
+
+    uint64_t total = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
+        const char* name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_GUESS);
+        names_.emplace_back(name ? name : "");
+        total += std::min(DeclaredSize(archive_.get(), index), kMaxEntrySize);
+    }
+    if (total > kMaxTotalSize) throw WorkbookError("the archive unpacks to an absurd size");
+}
+
+std::string ZipArchive::Read(size_t index) const {
+    const uint64_t size = DeclaredSize(archive_.get(), index);
+    const std::string& name = names_[index];
+    if (size > kMaxEntrySize) throw WorkbookError(Format("the entry {0} unpacks to an absurd size", name));
+
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
+                                                                  zip_fclose);
+    if (!file) ThrowUnreadable(name, zip_get_error(archive_.get()));
+
+    // The checksum is only compared by the read that finds the end, so there is room for one byte more.
+    std::string content(size + 1, '\0');
+    uint64_t filled = 0;
+    while (filled <= size) {
+        const zip_int64_t count = zip_fread(file.get(), content.data() + filled, content.size() - filled);
+        if (count < 0) ThrowUnreadable(name, zip_file_get_error(file.get()));
+        if (count == 0) break;
+        filled += count;
+    }
+    if (filled != size) throw WorkbookError(Format("the entry {0} is damaged: its size is not as declared", name));
+    content.pop_back();
+    return content;
+}
+
+std::string WriteZip(std::span<const ZipEntry> entries, std::string_view password) {
+    // The library deletes an archive without entries; this is one's whole content.
+    if (entries.empty()) return std::string("PK\5\6").append(18, '\0');
+
+    const Source output = SourceOf({});
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(Open(output, ZIP_TRUNCATE), zip_discard);
+    const auto require = [&](bool succeeded) {
+        if (!succeeded) throw WorkbookError(Format("the archive can't be written: {0}", zip_strerror(archive.get())));
+    };
+    for (const ZipEntry& entry : entries) {
+        const Source content = SourceOf(entry.content);
+        const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+        require(index >= 0);
+        zip_source_keep(content.get());
+        if (password.empty()) continue;
+        require(zip_file_set_encryption(archive.get(), index, ZIP_EM_AES_256, std::string(password).c_str()) == 0);
+    }
+    require(zip_close(archive.get()) == 0);
+    std::ignore = archive.release();
+
+    zip_stat_t status;
+    zip_source_stat(output.get(), &status);
+    std::string bytes(status.size, '\0');
+    zip_source_open(output.get());
+    zip_source_read(output.get(), bytes.data(), bytes.size());
+    zip_source_close(output.get());
+    return bytes;
+}
+
+}  // namespace vesk
