@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # The game's formulas rely on true single precision, hence no contraction.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -pthread -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
+# This standard library's stable_sort calls a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 if(VESK_TESTS)

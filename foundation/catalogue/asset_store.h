@@ -12,7 +12,7 @@ namespace vesk {
 
 class HttpClient;
 
-/// A download of some assets, as it stands. It moves on when the HTTP client is polled, and goes on if it is dropped.
+/// A download of some assets, as it stands. It moves on when the store is polled, and goes on if it is dropped.
 struct AssetDownload {
     int64_t downloaded_bytes = 0;
     int64_t total_bytes = 0;
@@ -44,12 +44,19 @@ public:
     int64_t DownloadSize(std::span<const AssetLocation> locations) const;
     /// Fetches those that are missing. With none missing, the result is done at once.
     std::shared_ptr<const AssetDownload> Download(std::span<const AssetLocation> locations);
+    /// Takes in what the HTTP client has received.
+    void Poll();
     void ClearCache();
 
 private:
+    struct Job;
+
+    void Advance(Job& job);
+
     AssetStoreOptions options_;
     HttpClient& http_;
     Catalogue catalogue_;
+    std::vector<std::unique_ptr<Job>> jobs_;
 };
 
 }  // namespace vesk

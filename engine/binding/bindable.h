@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "foundation/text/rich_text.h"
+
+namespace vesk {
+
+class Bindable;
+class Command;
+class ListBase;
+
+/// A value as layouts and bindings by name see it. An enumeration is its member's name.
+/// A list or a command lives as long as the object that it was read from.
+using BoundValue = std::variant<std::monostate, bool, int64_t, double, std::string, Color, std::vector<std::string>,
+                                Handle<Bindable>, ListBase*, Command*>;
+
+/// The text form of a flag, number, text or colour; empty for anything else.
+std::string BoundText(const BoundValue& value);
+
+/// A named member of a bindable object: a property, a list, a command or a widget.
+class BoundMember {
+public:
+    BoundMember(const BoundMember&) = delete;
+    BoundMember& operator=(const BoundMember&) = delete;
+
+    std::string_view MemberName() const { return name_; }
+    virtual BoundValue Read() = 0;
+    /// For two-way controls. False if the member takes no such value.
+    virtual bool Write(const BoundValue&) { return false; }
+    /// Tells the holder's listeners that this member has changed.
+    void Notify();
+
+protected:
+    /// `name` is a literal.
+    BoundMember(Bindable* holder, const char* name);
+    ~BoundMember() = default;
+    Bindable& Holder() const { return *holder_; }
+
+private:
+    Bindable* holder_;
+    std::string_view name_;
+};
+
+/// An object whose members can be reached by name: a screen, a row of a list, a widget's handle.
+class Bindable : public Owner {
+public:
+    /// With the member's name.
+    Signal<std::string_view> PropertyChanged;
+
+    /// In declared order.
+    const std::vector<BoundMember*>& Members() const { return members_; }
+    BoundMember* FindMember(std::string_view name) const;
+    /// The class's name without its namespace, such as "视图_背包".
+    std::string ClassName() const;
+
+private:
+    friend class BoundMember;
+    std::vector<BoundMember*> members_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/binding/bindable.h"
+
+namespace vesk {
+
+struct ListChange {
+    enum class Kind { Inserted, Removed, Reset };
+    Kind kind;
+    size_t index = 0;  ///< of the one row that was inserted or removed
+};
+
+/// An observable list, as those see it that don't know its rows' type.
+class ListBase : public BoundMember {
+public:
+    /// Raised after the change.
+    Signal<ListChange> Changed;
+
+    virtual size_t Count() const = 0;
+    virtual std::shared_ptr<Bindable> RowAt(size_t index) const = 0;
+    BoundValue Read() override { return this; }
+
+    /// Runs `changes` and tells of them all as one reset.
+    void Batch(const std::function<void()>& changes);
+
+protected:
+    using BoundMember::BoundMember;
+    ~ListBase() = default;
+    void Announce(ListChange change);
+
+private:
+    int batches_ = 0;
+};
+
+/// A list of shared rows that tells of its changes: `ObservableList<ItemViewModel> Items{this, "Items"};`
+template <class T>
+class ObservableList final : public ListBase {
+public:
+    using Row = std::shared_ptr<T>;
+
+    ObservableList(Bindable* holder, const char* name) : ListBase(holder, name) {}
+
+    size_t Count() const override { return rows_.size(); }
+    std::shared_ptr<Bindable> RowAt(size_t index) const override { return rows_.at(index); }
+    size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+    /// Throws if there is no such row.
+    const Row& operator[](size_t index) const { return rows_.at(index); }
+    /// A copy, to walk while the list may change.
+    std::vector<Row> Snapshot() const { return rows_; }
+
+    /// The first row for which `matches(const T&)` holds, or none.
+    template <class Predicate>
+    Row Find(Predicate matches) const {
+        const auto found = std::ranges::find_if(rows_, [&](const Row& row) { return matches(*row); });
+        return found == rows_.end() ? nullptr : *found;
+    }
+    std::optional<size_t> IndexOf(const T& row) const {
+        const auto found = std::ranges::find(rows_, &row, &Row::get);
+        return found == rows_.end() ? std::nullopt : std::optional<size_t>(found - rows_.begin());
+    }
+
+    /// Makes a row and appends it.
+    template <class... Arguments>
+    Row Emplace(Arguments&&... arguments) {
+        Row row = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        Add(row);
+        return row;
+    }
+    void Add(Row row) { Insert(rows_.size(), std::move(row)); }
+    /// An index past the end appends.
+    void Insert(size_t index, Row row) {
+        index = std::min(index, rows_.size());
+        rows_.insert(rows_.begin() + index, std::move(row));
+        Announce({ListChange::Kind::Inserted, index});
+    }
+
+    void RemoveAt(size_t index) {
+        if (index >= rows_.size()) return;
+        const Row leaving = std::move(rows_[index]);
+        rows_.erase(rows_.begin() + index);
+        Announce({ListChange::Kind::Removed, index});
+    }
+    bool Remove(const T& row) {
+        const std::optional<size_t> index = IndexOf(row);
+        if (index) RemoveAt(*index);
+        return index.has_value();
+    }
+    template <class Predicate>
+    void RemoveIf(Predicate matches) {
+        for (const Row& row : Snapshot()) {
+            if (matches(*row)) Remove(*row);
+        }
+    }
+
+    void Clear() { Assign({}); }
+    void Assign(std::vector<Row> rows) {
+        rows_.swap(rows);
+        Announce({ListChange::Kind::Reset});
+    }
+    /// Clears the list and lets `fill` add the new rows, as one change.
+    void Rebuild(const std::function<void()>& fill) {
+        Batch([&] {
+            Clear();
+            fill();
+        });
+    }
+    /// Stable. `before` takes two `const T&`.
+    template <class Less>
+    void Sort(Less before) {
+        std::ranges::stable_sort(rows_, [&](const Row& a, const Row& b) { return before(*a, *b); });
+        Announce({ListChange::Kind::Reset});
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,42 @@
+#include "engine/platform/preferences.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+
+#include "foundation/files/files.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace vesk::test {
+namespace {
+
+using PreferencesTest = EngineTest;
+
+TEST_F(PreferencesTest, SurviveAKillDuringAWrite) {
+    const std::string ballast(200'000, 'x');
+    Preferences::SetString("ballast", ballast);
+    for (int round = 0; round < 5; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int count = 0;; ++count) Preferences::SetInt("count", count);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        Preferences::Open(data_directory / "preferences.json");
+        ASSERT_EQ(Preferences::GetString("ballast").size(), ballast.size());
+    }
+    EXPECT_EQ(Preferences::GetInt("ballast", 7), 7);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+    WriteFileAtomically(data_directory / "preferences.json", "{\"a\": 1");
+    Preferences::Open(data_directory / "preferences.json");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(ReadFile(data_directory / "preferences.json.damaged"), "{\"a\": 1");
+    EXPECT_TRUE(log.Has("set aside"));
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,74 @@
+#include "engine/views/graph.h"
+#include "tests/engine/probe.h"
+
+namespace vesk::test {
+namespace {
+
+struct ViewsTest : TracingTest {
+    UiView& MakeView(const std::string& name, ViewOptions options = {.closes_on_back = true}) {
+        UiView& view = Spawn<UiView>(ViewId{"c", name}, options);
+        const auto note = [this, name](const char* what) {
+            return [this, line = name + what] { trace.push_back(line); };
+        };
+        view.ShowStarted.Listen(&view, note("+"));
+        view.ShowFinished.Listen(&view, note("++"));
+        view.HideStarted.Listen(&view, note("-"));
+        view.HideFinished.Listen(&view, note("--"));
+        return view;
+    }
+    static GraphNode Node(const std::string& name) { return {name, {{"c", name}}}; }
+};
+
+TEST_F(ViewsTest, OnlyRealChangesRaiseEvents) {
+    UiView& view = MakeView("a");
+    view.Hide();
+    view.Show();
+    view.Show();
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_THAT(trace, ElementsAre("a+"));
+    StepSeconds(0.2);
+    view.Hide(true);
+    MakeView("b", {.starts_visible = true}).Show();
+    EXPECT_THAT(trace, ElementsAre("a+", "a++", "a-", "a--"));
+}
+
+TEST_F(ViewsTest, AScreenStartsBeforeItFirstShowsAndMayBeDisabledWhileHidden) {
+    UiView& view = MakeView("a", {.disabled_while_hidden = true});
+    view.Object().Add<Probe>(&trace);
+    view.Show(true);
+    EXPECT_THAT(trace, testing::IsSupersetOf({"first", "a++"}));
+    EXPECT_LT(std::ranges::find(trace, "first"), std::ranges::find(trace, "a+"));
+    EXPECT_TRUE(Probe::Instance->IsEnabled());
+    view.Hide(true);
+    EXPECT_FALSE(Probe::Instance->IsEnabled());
+}
+
+TEST_F(ViewsTest, BackRetracesTheGraphAndADialogShieldsWhatIsBehindIt) {
+    MakeView("a"), MakeView("b");
+    UiGraph& graph = Spawn<UiGraph>("g", std::vector{Node("a"), Node("b")});
+    graph.GoTo("a");
+    graph.GoTo("b");
+    UiView& dialog = MakeView("d", {.layer = ViewLayer::Dialog, .starts_visible = true});
+    EXPECT_FALSE(Views::Back());
+    dialog.Destroy();
+    EXPECT_TRUE(Views::Back() && Views::Back());
+    EXPECT_TRUE(graph.IsAt("default"));
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-", "a+", "a-"));
+}
+
+TEST_F(ViewsTest, AShowHookMayEnterAnotherNodeAndEventsApplyAFrameLate) {
+    UiView& a = MakeView("a");
+    MakeView("b"), MakeView("c");
+    UiGraph& graph = Spawn<UiGraph>(
+        "g",
+        std::vector<GraphNode>{{"default", {}, {}, true, {{"go", "ab"}}}, {"ab", {{"c", "a"}, {"c", "b"}}}, Node("c")});
+    a.ShowStarted.Listen(&graph, [&] { graph.GoTo("c"); });
+    Step();
+    GameEvents::Send("go");
+    EXPECT_TRUE(graph.IsAt("default"));
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "c+"));
+}
+
+}  // namespace
+}  // namespace vesk::test
