@@ -26,6 +26,10 @@ public:
         std::erase_if(listeners_, [owner](const auto& listener) { return listener->life->owner == owner; });
     }
     void Clear() { listeners_.clear(); }
+    bool HasListeners() {
+        DropDead();
+        return !listeners_.empty();
+    }
 
     void Raise(Arguments... arguments) {
         if (listeners_.empty()) return;

@@ -32,6 +32,8 @@ public:
     using Widget::Widget;
 
     Property<bool> Interactable{this, "Interactable", true};
+    /// Whether it wears a red dot.
+    Property<bool> Badge{this, "Badge"};
     Signal<> Clicked;
     Signal<> LongPressed;
     /// True when the pointer goes down on it, false when it lets go.
