@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/catalogue/catalogue.h"
 
@@ -12,7 +13,7 @@ namespace vesk {
 
 class HttpClient;
 
-/// A download of some assets, as it stands. It moves on when the store is polled, and goes on if it is dropped.
+/// A download of some assets, as it stands. It moves on in `AssetStore::Poll`, and goes on if it is dropped.
 struct AssetDownload {
     int64_t downloaded_bytes = 0;
     int64_t total_bytes = 0;
@@ -44,19 +45,23 @@ public:
     int64_t DownloadSize(std::span<const AssetLocation> locations) const;
     /// Fetches those that are missing. With none missing, the result is done at once.
     std::shared_ptr<const AssetDownload> Download(std::span<const AssetLocation> locations);
-    /// Takes in what the HTTP client has received.
+    /// Takes in what has arrived. Call it each frame, after polling the HTTP client.
     void Poll();
     void ClearCache();
 
 private:
-    struct Job;
+    struct Transfer;
+    struct Batch;
 
-    void Advance(Job& job);
+    std::vector<AssetLocation> Missing(std::span<const AssetLocation> locations) const;
+    std::shared_ptr<Transfer> TransferOf(const AssetLocation& location);
+    void Keep(const Transfer& transfer) const;
 
     AssetStoreOptions options_;
     HttpClient& http_;
     Catalogue catalogue_;
-    std::vector<std::unique_ptr<Job>> jobs_;
+    std::vector<std::shared_ptr<Transfer>> transfers_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace vesk

@@ -8,10 +8,6 @@
 namespace vesk {
 namespace {
 
-bool IsDigest(std::string_view text) {
-    return text.size() == 2 * SHA256_DIGEST_LENGTH && text.find_first_not_of("0123456789abcdef") == text.npos;
-}
-
 bool StaysInside(const std::filesystem::path& file) {
     return file.is_relative() && std::find(file.begin(), file.end(), "..") == file.end();
 }
@@ -70,6 +66,10 @@ std::string DigestOf(std::string_view bytes) {
         text += "0123456789abcdef"[byte & 15];
     }
     return text;
+}
+
+bool IsDigest(std::string_view text) {
+    return text.size() == 2 * SHA256_DIGEST_LENGTH && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 }  // namespace vesk

@@ -52,5 +52,6 @@ private:
 
 /// The digest that the catalogue gives these bytes.
 std::string DigestOf(std::string_view bytes);
+bool IsDigest(std::string_view text);
 
 }  // namespace vesk
