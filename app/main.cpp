@@ -1,0 +1,34 @@
+#include <QGuiApplication>
+#include <iostream>
+
+#include "app/game.h"
+#include "foundation/log/log.h"
+
+namespace {
+
+/// Without a display Qt gives up with a fatal message and aborts; this ends with one plain line instead.
+void ExitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::cerr << "vesk: there is no display to open the game on\n";
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::optional<vesk::Options> options = vesk::ParseOptions(argc, argv);
+    if (!options) return EXIT_SUCCESS;
+
+    qInstallMessageHandler(ExitIfFatal);
+    int own_arguments = 1;
+    const QGuiApplication application(own_arguments, argv);
+    QGuiApplication::setApplicationName("vesk");
+    vesk::OpenLog({.file = options->data_directory / "logs" / "vesk.log", .verbose = options->verbose});
+
+    vesk::shell::Shell::Prepare();
+    vesk::Game(*options).Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "vesk: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

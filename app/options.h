@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/platform.h"
+
+namespace vesk {
+
+struct Options {
+    Orientation orientation = Orientation::Landscape;
+    /// Preferences, the cache and the logs.
+    std::filesystem::path data_directory;
+    /// Settings that replace the default ones; empty for none.
+    std::filesystem::path settings_file;
+    /// Holds the packed assets/ and the layouts' qml/.
+    std::filesystem::path installation;
+    bool verbose = false;
+    /// For tests: no sound and no secret service.
+    bool isolated = false;
+};
+
+/// Nothing if all that was asked for, the help, has been printed. Throws for a bad option.
+std::optional<Options> ParseOptions(int argc, const char* const* argv);
+
+}  // namespace vesk

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJSValue>
+#include <map>
+
+#include "engine/binding/bindable.h"
+
+// The Qt objects behind what layouts see of a bindable object. Each belongs to the one above it.
+
+namespace vesk::shell {
+
+class Bridge;
+
+/// A command: `enabled`, and `run(argument)`.
+class CommandLink final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool enabled MEMBER enabled_ NOTIFY enabledChanged)
+
+public:
+    CommandLink(QObject* parent, Handle<Bindable> holder, Command& command);
+
+    void Refresh();
+    Q_INVOKABLE void run(const QVariant& argument = {});
+
+signals:
+    void enabledChanged();
+
+private:
+    Handle<Bindable> holder_;
+    Command& command_;
+    bool enabled_ = false;
+};
+
+/// A list, as a model whose one role is `row`. It also has a `count`, and its `rows` as an array.
+class ListLink final : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY rowsChanged)
+    Q_PROPERTY(QJSValue rows READ Rows NOTIFY rowsChanged)
+
+public:
+    ListLink(QObject* parent, Bridge& bridge) : QAbstractListModel(parent), bridge_(bridge) {}
+
+    /// Rows that stay keep their delegates, and new rows take over those of the rows they replace. So a list that is
+    /// rebuilt builds nothing anew, and stays where it was scrolled to.
+    void Refresh(const ListBase& list);
+
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(rows_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
+
+signals:
+    void rowsChanged();
+
+private:
+    using RowList = std::vector<std::shared_ptr<Bindable>>;
+
+    QJSValue Rows() const;
+    void Remove(int first, int count);
+
+    Bridge& bridge_;
+    RowList rows_;
+};
+
+/// One name's `value`, as of the last flush.
+class MemberLink final : public QObject, public Owner {
+    Q_OBJECT
+    Q_PROPERTY(QVariant value READ Value WRITE Write NOTIFY valueChanged)
+
+public:
+    /// A member of an object.
+    MemberLink(QObject* parent, Bridge& bridge, Bindable& holder, BoundMember& member);
+    /// A value that is given with `Show`.
+    MemberLink(QObject* parent, Bridge& bridge) : QObject(parent), bridge_(bridge) {}
+
+    void MarkChanged();
+    void Refresh();
+    void Show(const BoundValue& value);
+
+signals:
+    void valueChanged();
+
+private:
+    QVariant Value() const { return value_; }
+    void Write(const QVariant& value);
+    QVariant Link(const BoundValue& value);
+
+    Bridge& bridge_;
+    Handle<Bindable> holder_;
+    BoundMember* member_ = nullptr;
+    std::optional<BoundValue> shown_;
+    const Life* shown_life_ = nullptr;
+    QVariant value_;
+    std::shared_ptr<const Owner> pinned_;
+    CommandLink* command_ = nullptr;
+    ListLink* list_ = nullptr;
+    bool changed_ = false;
+};
+
+class ObjectLink final : public QObject, public Owner {
+    Q_OBJECT
+
+public:
+    ObjectLink(Bridge& bridge, Bindable& target);
+
+    /// Null once the object is freed.
+    Bindable* Target() const { return life_->owner ? target_ : nullptr; }
+    /// Null, and an error, for a name that the object lacks.
+    Q_INVOKABLE QObject* member(const QString& name);
+
+    QJSValue disguised;
+
+private:
+    Bridge& bridge_;
+    Bindable* target_;
+    std::shared_ptr<Life> life_;
+    std::unordered_map<std::string_view, MemberLink*> members_;
+};
+
+/// The named sources. A name that has none is null until it gets one.
+class SourcesLink final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SourcesLink(Bridge& bridge) : bridge_(bridge) {}
+
+    void Refresh();
+    Q_INVOKABLE QObject* member(const QString& name);
+
+private:
+    Bridge& bridge_;
+    std::map<std::string, MemberLink*> members_;
+};
+
+}  // namespace vesk::shell

@@ -1,0 +1,54 @@
+import Kit
+
+// How much of something there is. With a zero maximum it is empty.
+Rectangle {
+    id: bar
+
+    property real value: 0
+    property real maximum: 1
+    property color fill: Theme.jade
+    property string text
+    // Writes "value/maximum" on it.
+    property bool showNumbers: false
+    property real fraction: maximum > 0 && value > 0 ? Math.min(1, value / maximum) : 0
+
+    Layout.fillWidth: true
+    border.color: Theme.inkRaised
+    color: Theme.ink
+    implicitHeight: label.text !== "" ? 26 : 14
+    implicitWidth: 180
+    radius: height / 2
+
+    Behavior on fraction  {
+        NumberAnimation {
+            duration: Theme.gentle
+        }
+    }
+
+    Rectangle {
+        height: parent.height - 4
+        radius: height / 2
+        visible: bar.fraction > 0
+        width: Math.max(height, (parent.width - 4) * bar.fraction)
+        x: 2
+        y: 2
+
+        gradient: Gradient {
+            GradientStop {
+                color: Qt.lighter(bar.fill, 1.25)
+                position: 0
+            }
+            GradientStop {
+                color: bar.fill
+                position: 0.7
+            }
+        }
+    }
+    Label {
+        id: label
+        anchors.centerIn: parent
+        color: Theme.paperLight
+        size: Theme.smallText
+        text: bar.showNumbers ? `${bar.value}/${bar.maximum}` : bar.text
+    }
+}

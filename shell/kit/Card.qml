@@ -1,0 +1,37 @@
+import Kit
+
+// A patch of paper (or, when dark, of ink) that holds a column. With a command it can be tapped.
+Tappable {
+    id: card
+
+    default property alias content: column.data
+    property bool dark: false
+    property bool selected: false
+    property bool dimmed: false
+    property int padding: Theme.gap
+    property alias spacing: column.spacing
+    property alias color: face.color
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * padding
+    implicitWidth: column.implicitWidth + 2 * padding
+    interactive: !!command || !!handle
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        border.color: card.selected ? (card.dark ? Theme.goldLight : Theme.lacquer) : card.hovered || card.dark ? Theme.gold : Theme.paperEdge
+        border.width: card.selected ? 3 : 1
+        color: card.dark ? (card.pressed ? Theme.ink : card.hovered || card.selected ? Theme.inkRaised : Qt.lighter(Theme.ink, 1.35)) : card.pressed ? Theme.paperEdge : card.selected ? Theme.paperLight : card.hovered ? Qt.lighter(Theme.paperDark, 1.04) : Theme.paperDark
+        radius: Theme.radius
+    }
+    VBox {
+        id: column
+        height: Math.min(card.height - 2 * card.padding, Layout.maximumHeight)
+        opacity: card.dimmed ? 0.45 : 1
+        spacing: Theme.smallGap
+        width: card.width - 2 * card.padding
+        x: card.padding
+        y: card.padding
+    }
+}

@@ -1,0 +1,5 @@
+import Kit
+
+RowLayout {
+    spacing: Theme.gap
+}

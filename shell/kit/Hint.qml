@@ -1,0 +1,7 @@
+import Kit
+
+// A small, quiet remark.
+Label {
+    size: Theme.smallText + 1
+    tone: "faded"
+}

@@ -1,0 +1,11 @@
+import Kit
+
+// A veil of ink over the world, for the HUD. It keeps taps from the world.
+Card {
+    color: Theme.inkVeil
+    dark: true
+
+    data: Blocker {
+        z: -1
+    }
+}

@@ -1,0 +1,25 @@
+import Kit
+
+// Says that something waits; with a count, how much.
+Rectangle {
+    id: dot
+
+    property int count: 0
+
+    border.color: Theme.paperLight
+    border.width: 2
+    color: Theme.vermilion
+    implicitHeight: count > 0 ? 26 : 18
+    implicitWidth: count > 0 ? Math.max(26, number.implicitWidth + 12) : 18
+    objectName: "RedDot"
+    radius: height / 2
+
+    Label {
+        id: number
+        anchors.centerIn: parent
+        color: Theme.paperLight
+        size: Theme.smallText
+        text: dot.count > 99 ? "99+" : dot.count
+        visible: dot.count > 0
+    }
+}

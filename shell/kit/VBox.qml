@@ -1,0 +1,5 @@
+import Kit
+
+ColumnLayout {
+    spacing: Theme.gap
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCache>
+#include <QQuickImageProvider>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace vesk::shell {
+
+/// The file of an asset, by its key; nothing if the catalogue has none.
+using AssetFinder = std::function<std::optional<std::filesystem::path>(std::string_view key)>;
+
+/// Gives layouts the catalogue's art and the kit's drawings, each rasterised once for a size.
+class Pictures final : public QQuickImageProvider {
+public:
+    static constexpr char kName[] = "pictures";
+
+    /// `key` is a key of the catalogue or the bare name of an icon or portrait. The art is fitted into `pixels`, or
+    /// with `cover` fills them; `round` cuts it to a disc.
+    static QUrl ArtAddress(const QString& key, QSize pixels, bool cover, bool round);
+    /// `svg` is the content of an SVG document whose view box is `box`.
+    static QUrl DrawingAddress(const QString& svg, QSizeF box, QSize pixels);
+
+    explicit Pictures(AssetFinder find);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+
+private:
+    QImage Rasterise(const QString& id) const;
+    QByteArray ReadArt(const QString& key) const;
+
+    AssetFinder find_;
+    QCache<QString, QImage> cache_;
+};
+
+}  // namespace vesk::shell

@@ -1,0 +1,77 @@
+#include "shell/platform/secret_store.h"
+
+#include <QEventLoop>
+#include <QFile>
+
+#include <qt6keychain/keychain.h>
+
+#include "foundation/files/files.h"
+#include "foundation/log/log.h"
+#include "foundation/text/strings.h"
+#include "shell/qt_text.h"
+
+namespace vesk::shell {
+namespace {
+
+constexpr char kService[] = "vesk";
+
+/// Runs the job to its end, and tells whether it succeeded.
+bool Run(QKeychain::Job& job, const QString& entry) {
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.setKey(entry);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return job.error() == QKeychain::NoError;
+}
+
+}  // namespace
+
+SecretStore::SecretStore(std::filesystem::path data_directory, bool use_secret_service)
+    : directory_(std::filesystem::absolute(data_directory) / "credentials"),
+      use_service_(use_secret_service && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {}
+
+std::string SecretStore::Read(std::string_view key) {
+    const auto [entry, is_new] = known_.try_emplace(std::string(key));
+    if (is_new) entry->second = Fetch(key);
+    return entry->second;
+}
+
+void SecretStore::Write(std::string_view key, std::string_view secret) {
+    known_[std::string(key)] = secret;
+    if (use_service_) {
+        QKeychain::WritePasswordJob job(kService);
+        job.setTextData(ToQt(secret));
+        if (Run(job, EntryOf(key))) {
+            QFile::remove(FileOf(key));
+            return;
+        }
+    }
+    Guarded("saving a secret", [&] { WriteFileAtomically(FileOf(key), secret); });
+}
+
+void SecretStore::Remove(std::string_view key) {
+    known_[std::string(key)].clear();
+    QFile::remove(FileOf(key));
+    if (!use_service_) return;
+    QKeychain::DeletePasswordJob job(kService);
+    Run(job, EntryOf(key));
+}
+
+std::filesystem::path SecretStore::FileOf(std::string_view key) const {
+    return directory_ / (PercentEncode(key) + ".secret");
+}
+
+QString SecretStore::EntryOf(std::string_view key) const {
+    return ToQt(FileOf(key).string());
+}
+
+std::string SecretStore::Fetch(std::string_view key) const {
+    if (std::optional<std::string> secret = ReadFile(FileOf(key))) return *secret;
+    if (!use_service_) return {};
+    QKeychain::ReadPasswordJob job(kService);
+    return Run(job, EntryOf(key)) ? job.textData().toStdString() : std::string();
+}
+
+}  // namespace vesk::shell

@@ -1,0 +1,149 @@
+#include "shell/shell.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+
+#include "engine/assets/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/core/messages.h"
+#include "engine/engine.h"
+#include "shell/bridge/bridge.h"
+#include "shell/bridge/widget_link.h"
+#include "shell/kit_services.h"
+#include "shell/pictures.h"
+#include "shell/platform/desktop.h"
+#include "shell/platform/secret_store.h"
+#include "shell/platform/speaker.h"
+#include "shell/qt_text.h"
+#include "shell/view_stack.h"
+#include "shell/window.h"
+
+namespace vesk::shell {
+namespace {
+
+constexpr char kNativeModule[] = "Kit.Native";
+/// After a stall the game goes on from where it was, instead of leaping.
+constexpr double kLongestFrameSeconds = 1.0 / 3;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string text = message.toStdString();
+    const bool about_layout = QLatin1String(context.file).endsWith(QLatin1String(".qml")) || message.contains(".qml") ||
+                              message.contains("Qt Quick Layouts");
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        LogDebug("{0}", text);
+    } else {
+        WriteLog(about_layout || type == QtFatalMsg ? LogLevel::Error : LogLevel::Warning, text);
+    }
+}
+
+void RegisterNativeTypes() {
+    qmlRegisterType<WidgetLink>(kNativeModule, 1, 0, "WidgetLink");
+    qmlRegisterSingletonType<KitServices>(kNativeModule, 1, 0, "Shell", [](QQmlEngine* qml, QJSEngine*) {
+        auto* services = qml->findChild<KitServices*>();
+        QJSEngine::setObjectOwnership(services, QJSEngine::CppOwnership);
+        return services;
+    });
+}
+
+}  // namespace
+
+/// In the order of their need for each other: layouts go first, then the engine, and what it runs on last.
+struct Shell::Parts : Owner {
+    explicit Parts(const ShellOptions& options);
+    ~Parts() override { window.disconnect(); }
+
+    void LayOut();
+    void NoteWindowState(Qt::WindowState state);
+
+    Window window;
+    Speaker speaker;
+    Desktop desktop;
+    SecretStore secrets;
+    std::unique_ptr<HttpClient> http = MakeHttpClient();
+    Engine engine;
+    QQmlEngine qml;
+    Bridge bridge{qml};
+    ViewStack views;
+    bool minimised = false;
+};
+
+Shell::Parts::Parts(const ShellOptions& options)
+    : window(options.orientation == Orientation::Portrait),
+      speaker(options.isolated),
+      desktop(window, options.orientation),
+      secrets(options.data_directory, !options.isolated),
+      engine({speaker, desktop, secrets, *http, options.data_directory}),
+      views(window, qml, bridge, ToQt(options.layouts.string())) {
+    auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
+    qml.addImportPath(ToQt(options.layouts.string()));
+    qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf));
+    qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
+
+    services->SetPixelRatio(window.PixelRatio());
+    QObject::connect(&window, &Window::stageChanged, services,
+                     [this, services] { services->SetPixelRatio(window.PixelRatio()); });
+    QObject::connect(services, &KitServices::tapped, [this] {
+        window.EndEditing();
+        speaker.Play("音效", "点击");
+    });
+    QObject::connect(&window, &Window::keyChanged, [this](int key, bool down) {
+        if (key == Qt::Key_Escape && down) views.Back();
+    });
+    QObject::connect(&window, &Window::windowStateChanged, [this](Qt::WindowState state) { NoteWindowState(state); });
+    FramePhases::Layout.Listen(this, &Parts::LayOut);
+    window.show();
+}
+
+void Shell::Parts::LayOut() {
+    bridge.Flush();
+    views.Synchronize();
+    window.Present();
+}
+
+void Shell::Parts::NoteWindowState(Qt::WindowState state) {
+    const bool now = state == Qt::WindowMinimized;
+    if (std::exchange(minimised, now) != now) Messages::Send(ApplicationPauseMessage{now});
+}
+
+void Shell::Prepare() {
+    // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qInstallMessageHandler(LogQtMessage);
+    RegisterNativeTypes();
+}
+
+Shell::Shell(const ShellOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+
+Shell::~Shell() = default;
+
+void Shell::Step(double real_seconds) {
+    parts_->engine.Step(real_seconds);
+}
+
+void Shell::Run() {
+    QElapsedTimer since_frame;
+    QTimer next;
+    next.setTimerType(Qt::PreciseTimer);
+    // Started anew after each frame, so that a frame that waits in an event loop is never entered twice.
+    next.setSingleShot(true);
+    QObject::connect(&next, &QTimer::timeout, [&] {
+        const double seconds = since_frame.nsecsElapsed() / 1e9;
+        since_frame.start();
+        Step(std::min(seconds, kLongestFrameSeconds));
+        next.start(std::max<int>(0, 1000 / std::max(1, Clock::FrameRate()) - since_frame.elapsed()));
+    });
+    since_frame.start();
+    next.start(0);
+    QGuiApplication::exec();
+}
+
+Window& Shell::GetWindow() {
+    return parts_->window;
+}
+
+Bridge& Shell::GetBridge() {
+    return parts_->bridge;
+}
+
+}  // namespace vesk::shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/platform.h"
+
+namespace vesk::shell {
+
+class Bridge;
+class Window;
+
+struct ShellOptions {
+    Orientation orientation = Orientation::Landscape;
+    std::filesystem::path data_directory;
+    /// Holds the module Kit, and the layouts by their paths from the project's root.
+    std::filesystem::path layouts;
+    /// Leaves the user's desktop alone: no sound, and no secret service.
+    bool isolated = false;
+};
+
+/// A running engine in a window. It needs a QGuiApplication, and `Prepare` once.
+class Shell {
+public:
+    /// Chooses the renderer and sends Qt's messages to the log, where those about a layout are errors.
+    static void Prepare();
+
+    explicit Shell(const ShellOptions& options);
+    ~Shell();
+
+    /// One frame, painted.
+    void Step(double real_seconds);
+    /// Steps at the engine's frame rate, seen or not, until the window is closed.
+    void Run();
+
+    Window& GetWindow();
+    Bridge& GetBridge();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vesk::shell

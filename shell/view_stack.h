@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QVariantAnimation>
+
+#include "engine/views/view.h"
+
+namespace vesk::shell {
+
+class Bridge;
+class Window;
+
+/// Holds one view's layout, as large as the stage. The layout knows it as `view`.
+class ViewItem final : public QQuickItem {
+    Q_OBJECT
+    /// From 0 (hidden) to 1 (shown).
+    Q_PROPERTY(qreal presence READ opacity NOTIFY presenceChanged)
+    Q_PROPERTY(bool viewLayer READ IsViewLayer CONSTANT)
+
+public:
+    ViewItem(UiView& view, Window& window);
+    ~ViewItem() override;
+
+    void Build(QQmlComponent& layout, Bridge& bridge);
+    /// Catches up with the view's state.
+    void Follow();
+    UiView* View() const { return view_; }
+    /// The layout's root, if it is a panel.
+    QQuickItem* Panel() const;
+
+    Q_INVOKABLE void close();
+
+signals:
+    void presenceChanged();
+
+private:
+    static bool IsViewLayer() { return true; }
+    bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
+
+    Handle<UiView> view_;
+    std::shared_ptr<const Owner> view_model_;
+    Window& window_;
+    QQuickItem* root_ = nullptr;
+    ViewState state_ = ViewState::Hidden;
+    QVariantAnimation fade_;
+};
+
+/// Builds each view's layout when it is first shown, stacks them, and frees them with their views.
+class ViewStack final : public Owner {
+public:
+    /// A layout's path is taken from `root`.
+    ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root);
+
+    /// Catches up with the views that have changed.
+    void Synchronize();
+    /// Escape: does what the foremost panel's close button does, or else leaves it to the engine.
+    void Back();
+
+private:
+    void Follow(UiView& view);
+
+    Window& window_;
+    QQmlEngine& qml_;
+    Bridge& bridge_;
+    QString root_;
+    std::vector<Handle<UiView>> changed_;
+    std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front
+};
+
+}  // namespace vesk::shell

@@ -1,0 +1,120 @@
+#include "shell/bridge/bridge.h"
+
+#include <random>
+
+#include "engine/binding/sources.h"
+#include "shell/bridge/links.h"
+#include "tests/shell/kit_page.h"
+
+namespace vesk::test {
+namespace {
+
+class Bindings : public StageTest {
+protected:
+    KitPage page;
+    UiView& view = Open("tests/shell/fixtures/Bindings.qml", page);
+};
+VESK_IN_LANDSCAPE(Bindings);
+
+TEST_P(Bindings, FollowPropertiesListsAndLateSources) {
+    page.Count = 1'000'000;
+    page.Rows.RemoveAt(0);
+    See("1000000");
+    See("39行，首行物品01");
+    page.Rows[5]->Title = "改名";
+    See("改名");
+
+    See("来源：无");
+    auto other = std::make_unique<KitPage>();
+    other->Name = "甲";
+    Sources::Add("Other", *other);
+    See("来源：甲");
+    other.reset();
+    See("来源：无");
+}
+
+TEST_P(Bindings, ANameThatTheViewModelLacksIsAnError) {
+    page.Music = false;
+    Frames();
+    EXPECT_EQ(log.TakeErrors("没有这个, which test::KitPage lacks"), 1u);
+}
+
+TEST_P(Bindings, AModelFollowsAnyRunOfChanges) {
+    shell::ListLink model(nullptr, shell.GetBridge());
+    // What a list's delegates would hold, kept up from the model's signals alone.
+    std::vector<Bindable*> shown;
+    const auto row_at = [&](int row) {
+        return shell::Bridge::FromScript(model.data(model.index(row), Qt::UserRole).value<QJSValue>());
+    };
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row) shown.insert(shown.begin() + row, row_at(row));
+    });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+        shown.erase(shown.begin() + first, shown.begin() + last + 1);
+    });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+        for (int row = first.row(); row <= last.row(); ++row) shown[row] = row_at(row);
+    });
+
+    std::mt19937 random(1);
+    KitPage list;
+    for (int round = 0; round < 500; ++round) {
+        for (int changes = random() % 4; changes > 0; --changes) {
+            const size_t place = random() % (list.Rows.size() + 1);
+            const int kind = random() % 16;
+            if (kind == 0) list.Fill(random() % 6);
+            if (kind == 1) list.Rows.Sort([](auto& a, auto& b) { return *a.Icon < *b.Icon; });
+            if (kind >= 2 && kind < 9) list.Rows.Insert(place, std::make_shared<KitPage::Row>());
+            if (kind >= 9) list.Rows.RemoveAt(place);
+        }
+        model.Refresh(list.Rows);
+        ASSERT_TRUE(std::ranges::equal(shown, list.Rows, {}, {}, &std::shared_ptr<KitPage::Row>::get)) << round;
+    }
+}
+
+class Lists : public KitPageTest {
+protected:
+    Lists() { page.Tab = KitPage::kList; }
+};
+VESK_IN_LANDSCAPE(Lists);
+
+TEST_P(Lists, ACommandMayClearItsOwnListAndTheSelectionOutlivesIt) {
+    Tap("物品01");
+    TapBeside("物品02", "清空");
+    EXPECT_EQ(*page.Notice, "物品02");
+    See("暂无内容");
+    See("已选：物品01");
+
+    page.Selected = nullptr;
+    SeeNo("已选");
+}
+
+TEST_P(Lists, OnlyTheRowsInViewAreLinkedAndFreedOnesAreLetGo) {
+    for (int rebuild = 0; rebuild < 10; ++rebuild) {
+        page.Fill(1000);
+        Frames();
+    }
+    Frames(2);
+    EXPECT_LT(shell.GetBridge().LinkedObjectCount(), 50u);
+}
+
+TEST_P(Lists, ARebuiltListStaysWhereItWasScrolledTo) {
+    ScrollTo("物品30");
+    page.Fill(41, "新品");
+    See("新品30");
+    EXPECT_LT(page.RowArea.Position, 0.5f);
+}
+
+TEST_P(Lists, AHandleScrollsToRowsThatCameInTheSameFrame) {
+    page.Fill(90);
+    page.RowArea.ScrollTo(0);
+    Frames(2);
+    EXPECT_TRUE(Sees("物品89"));
+
+    page.RowArea.ScrollToRow(50);
+    See("物品50");
+    EXPECT_FALSE(Sees("物品49"));
+}
+
+}  // namespace
+}  // namespace vesk::test
