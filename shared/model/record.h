@@ -51,8 +51,6 @@ struct FieldIndex {};
 
 template <int Code>
 struct FieldInfo {
-    static constexpr bool kCoded = Code != kNoWireCode;
-    static constexpr int kCode = Code;
     const char* name;
 };
 
