@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/owner.h"
+
 namespace vesk {
 
 /// Puts some process-wide state back when the engine stops, so that one test doesn't see another's.
@@ -31,9 +33,10 @@ public:
     operator T&() { return value_; }
     operator const T&() const { return value_; }
     T& operator*() { return value_; }
-    /// Reaches the value's members or, if the value is a pointer, its target's.
+    /// Reaches the value's members or, if the value is a pointer, its target's. An empty pointer throws.
     auto operator->() {
         if constexpr (requires { value_.operator->(); } || std::is_pointer_v<T>) {
+            if (!value_) ThrowAbsent();
             return &*value_;
         } else {
             return &value_;

@@ -34,6 +34,21 @@ struct EventData {
     WireCode<uint8_t> Code;
     ParameterTable Parameters;
 
+    // A push is read like its table.
+    template <class T>
+    std::optional<T> Get(TableKey key) const {
+        return Parameters.Get<T>(key);
+    }
+    template <class T>
+    T Read(TableKey key, T fallback = {}) const {
+        return Parameters.Read<T>(key, std::move(fallback));
+    }
+    template <class T>
+    std::vector<T> ListOf(TableKey key) const {
+        return Parameters.ListOf<T>(key);
+    }
+    std::vector<ParameterTable> Rows(TableKey key) const { return Parameters.Rows(key); }
+
     std::string ToString() const;
     bool operator==(const EventData&) const = default;
 };

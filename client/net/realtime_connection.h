@@ -1,0 +1,119 @@
+#pragma once
+
+#include "client/net/handlers.h"
+#include "engine/core/statics.h"
+
+namespace vesk {
+
+/// What both connections are: a peer that is serviced once a frame, and whose messages go to the handlers of a line.
+/// There is one on a line at a time; a second removes its own object.
+class RealtimeConnection : public Component, public PeerListener {
+public:
+    using PeerMaker = std::function<std::unique_ptr<Peer>(const Line&, PeerListener&, const PeerOptions&)>;
+    /// If set, it makes the peers in place of `MakeUdpPeer`.
+    static inline Static<PeerMaker> MakePeer;
+
+    /// `url` is host:port. An open connection is never reopened.
+    void Connect(std::string url);
+    /// To the address that `Connect` was last given.
+    void ReConnect() { Connect(server_url_); }
+    /// The status `Disconnect` follows, unless the connection was idle.
+    void Disconnect();
+    void Send(const OperationRequest& request, SendOptions options);
+
+    void OnOperationResponse(const OperationResponse& response) override;
+    void OnEvent(const EventData& event) override;
+
+protected:
+    RealtimeConnection(Line& line, const PeerOptions& options) : line_(line), options_(options) {}
+
+    void OnCreated() override;
+    void OnFirstActivated() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
+
+    bool HoldsLine() const { return line_.Connection == this; }
+    /// Starts an attempt, and nothing else.
+    void Dial(std::string_view url);
+    PeerStatistics Statistics() const;
+
+private:
+    Line& line_;
+    PeerOptions options_;
+    std::unique_ptr<Peer> peer_;
+    std::string server_url_;
+};
+
+/// Gives a connection class its static face, so that a caller needs no object:
+/// `NetworkFactory::SendOperationEvent(OperationEventCode::邮件_读取邮件, mail.Id);`
+///
+/// Arguments travel under the keys 1, 2, … at exactly their widths: `3` is 32 bits wide and `uint8_t{3}` is 8. A
+/// property or a `Static` stands for its value. All but `SendUnReliableOperation` go reliably on channel 0.
+template <class Self, Line& line>
+class ConnectionOn : public RealtimeConnection {
+public:
+    static inline Handle<Self> Instance;
+    static constexpr PeerStatus& StatusCode = line.StatusCode;
+    static bool IsConnected() { return StatusCode == PeerStatus::Connect; }
+
+    static void SendOperationEvent(OperationEventCode code, const auto&... arguments) {
+        line.SendSubOperation(code, Pack(arguments...));
+    }
+    /// For a request that is made up at run time.
+    static void SendOperationEvent(int16_t code, std::span<const Value> arguments) {
+        line.SendSubOperation(code, arguments);
+    }
+    static void SendOperationEventByDic(OperationEventCode code, ParameterTable table) {
+        line.SendSubOperation(code, std::move(table));
+    }
+    static void SendOperation(OperationCode code, const auto&... arguments) {
+        line.SendOperation(code, Pack(arguments...));
+    }
+    static void SendOperation(OperationCode code, const ParameterTable& table) { line.SendOperation(code, table); }
+    static void SendUnReliableOperation(OperationCode code, uint8_t channel, const auto&... arguments) {
+        line.SendUnreliable(code, channel, Pack(arguments...));
+    }
+
+    // For a handler that must outlast being disabled, or that comes and goes by itself; others are a `PushHandler`.
+    static void AddResponseListener(OperationCode code, const ResponseDelegate& handler) {
+        line.OperationHandlers.Add(code, handler);
+    }
+    static void AddEventListener(EventCode code, const EventDelegate& handler) {
+        line.EventHandlers.Add(code, handler);
+    }
+    static void AddSubEventListener(SubEventCode code, const EventDelegate& handler) {
+        line.SubEventHandlers.Add(code, handler);
+    }
+    static void RemoveResponseListener(OperationCode code, const ResponseDelegate& handler) {
+        line.OperationHandlers.Remove(code, handler);
+    }
+    static void RemoveEventListener(EventCode code, const EventDelegate& handler) {
+        line.EventHandlers.Remove(code, handler);
+    }
+    static void RemoveSubEventListener(SubEventCode code, const EventDelegate& handler) {
+        line.SubEventHandlers.Remove(code, handler);
+    }
+
+protected:
+    explicit ConnectionOn(const PeerOptions& options) : RealtimeConnection(line, options) {}
+
+    void OnCreated() override {
+        RealtimeConnection::OnCreated();
+        if (HoldsLine()) Instance = static_cast<Self*>(this);
+    }
+
+private:
+    static Value Unwrap(const auto& argument) {
+        if constexpr (requires { argument.Formatted(); }) {
+            return argument.Formatted();
+        } else {
+            return argument;
+        }
+    }
+    template <class... Arguments>
+    static std::array<Value, sizeof...(Arguments)> Pack(const Arguments&... arguments) {
+        return {Unwrap(arguments)...};
+    }
+};
+
+}  // namespace vesk
