@@ -66,6 +66,7 @@ struct Shell::Parts : Owner {
     Bridge bridge{qml};
     ViewStack views;
     bool minimised = false;
+    bool painted = false;
 };
 
 Shell::Parts::Parts(const ShellOptions& options)
@@ -99,6 +100,7 @@ void Shell::Parts::LayOut() {
     bridge.Flush();
     views.Synchronize();
     window.Present();
+    if (window.isExposed() && !std::exchange(painted, true)) LogDebug("the first frame is painted");
 }
 
 void Shell::Parts::NoteWindowState(Qt::WindowState state) {
@@ -109,6 +111,8 @@ void Shell::Parts::NoteWindowState(Qt::WindowState state) {
 void Shell::Prepare() {
     // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt 6.4 goes on using a cached layout after a control that it is made of has changed, and then crashes.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);
     RegisterNativeTypes();
 }

@@ -20,6 +20,7 @@ Tappable {
 
     implicitHeight: compact ? 42 : 52
     implicitWidth: Math.max(compact ? 84 : 148, caption.implicitWidth + (compact ? 28 : 44))
+    reach: Theme.touch
 
     Rectangle {
         color: Theme.shadow

@@ -22,7 +22,15 @@ Tappable {
         anchors.fill: parent
         border.color: card.selected ? (card.dark ? Theme.goldLight : Theme.lacquer) : card.hovered || card.dark ? Theme.gold : Theme.paperEdge
         border.width: card.selected ? 3 : 1
-        color: card.dark ? (card.pressed ? Theme.ink : card.hovered || card.selected ? Theme.inkRaised : Qt.lighter(Theme.ink, 1.35)) : card.pressed ? Theme.paperEdge : card.selected ? Theme.paperLight : card.hovered ? Qt.lighter(Theme.paperDark, 1.04) : Theme.paperDark
+        color: {
+            if (card.pressed)
+                return card.dark ? Theme.ink : Theme.paperEdge;
+            if (card.selected)
+                return card.dark ? Theme.inkRaised : Theme.paperLight;
+            if (card.hovered)
+                return card.dark ? Theme.inkRaised : Qt.lighter(Theme.paperDark, 1.04);
+            return card.dark ? Qt.lighter(Theme.ink, 1.35) : Theme.paperDark;
+        }
         radius: Theme.radius
     }
     VBox {

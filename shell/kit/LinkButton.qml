@@ -9,6 +9,7 @@ Tappable {
 
     implicitHeight: 36
     implicitWidth: label.implicitWidth + Theme.gap
+    reach: Theme.touch
 
     Label {
         id: label

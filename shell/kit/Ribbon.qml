@@ -11,7 +11,11 @@ Item {
 
     Drawing {
         anchors.fill: parent
-        svg: `<linearGradient id="a" x2="0" y2="1"><stop stop-color="#b5382c"/><stop offset="1" stop-color="#84211b"/></linearGradient>` + `<path d="M3 12h50v44H3l17-22zM${width - 3} 12h-50v44h50l-17-22z" fill="#6f1b16" stroke="${Theme.gold}" stroke-width="2" stroke-linejoin="round"/>` + `<path d="M36 50h17v6zM${width - 36} 50h-17v6z" fill="#3d0f0c"/>` + `<rect x="36" y="1" width="${width - 72}" height="49" rx="3" fill="url(#a)" stroke="${Theme.gold}" stroke-width="2"/>` + `<path d="M54 21l5 5-5 5-5-5zM${width - 54} 21l5 5-5 5-5-5z" fill="${Theme.gold}"/>`
+        svg: `<linearGradient id="a" x2="0" y2="1"><stop stop-color="#b5382c"/><stop offset="1" stop-color="#84211b"/></linearGradient>
+            <path d="M3 12h50v44H3l17-22zM${width - 3} 12h-50v44h50l-17-22z" fill="#6f1b16" stroke="${Theme.gold}" stroke-width="2" stroke-linejoin="round"/>
+            <path d="M36 50h17v6zM${width - 36} 50h-17v6z" fill="#3d0f0c"/>
+            <rect x="36" y="1" width="${width - 72}" height="49" rx="3" fill="url(#a)" stroke="${Theme.gold}" stroke-width="2"/>
+            <path d="M54 21l5 5-5 5-5-5zM${width - 54} 21l5 5-5 5-5-5z" fill="${Theme.gold}"/>`
     }
     Label {
         id: label

@@ -14,6 +14,7 @@ Tappable {
     implicitHeight: size
     implicitWidth: size
     objectName: glyph
+    reach: Theme.touch
 
     Rectangle {
         readonly property bool dark: true

@@ -27,7 +27,9 @@ Rectangle {
         anchors.right: parent.right
         box: Qt.size(420, 130)
         height: width * 130 / 420
-        svg: `<g fill="${Theme.fadedInk}"><path opacity=".06" d="M0 130c60-6 90-40 130-52 25 14 40 12 62-16 22-26 34-34 52-10 16 20 30 22 52-6 26-36 44-56 70-22 18 24 36 30 54 34v72z"/><path opacity=".07" d="M120 130c50-4 80-30 112-36 24 10 44 16 72-8 24-20 40-14 60 4 18 14 38 12 56 8v32z"/></g>`
+        svg: `<g fill="${Theme.fadedInk}">
+            <path opacity=".06" d="M0 130c60-6 90-40 130-52 25 14 40 12 62-16 22-26 34-34 52-10 16 20 30 22 52-6 26-36 44-56 70-22 18 24 36 30 54 34v72z"/>
+            <path opacity=".07" d="M120 130c50-4 80-30 112-36 24 10 44 16 72-8 24-20 40-14 60 4 18 14 38 12 56 8v32z"/></g>`
         width: Math.min(420, parent.width - 40)
     }
     Rectangle {

@@ -11,6 +11,8 @@ Item {
     property var handle
     property bool badge: false
     property real badgeInset: 4
+    // The least width and height that takes taps, for a control that looks smaller than a finger.
+    property real reach: 0
     // Whether it takes taps at all; otherwise they go to what lies behind.
     property bool interactive: true
     readonly property bool usable: enabled && link.interactable && (!command || command.enabled)
@@ -40,10 +42,10 @@ Item {
         id: area
         anchors.centerIn: parent
         cursorShape: control.usable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        height: Math.max(control.height, Theme.touch)
+        height: Math.max(control.height, control.reach)
         hoverEnabled: true
         visible: control.interactive
-        width: Math.max(control.width, Theme.touch)
+        width: Math.max(control.width, control.reach)
 
         onClicked: control.click()
         onPressAndHold: mouse => mouse.accepted = control.usable && link.longPress()

@@ -28,6 +28,26 @@ TEST_P(KitLook, EveryControlHasItsPictureTaken) {
     Picture("kit_dialog");
 }
 
+TEST_P(KitLook, SoDoTheControlsThatStandOnTheWorld) {
+    view.Hide(true);
+    Open("tests/shell/fixtures/KitHud.qml", page, ViewLayer::Hud);
+    See("物品39");
+    page.Rows.Emplace()->Title = "最新一行";
+    See("最新一行");
+    Picture("kit_hud");
+
+    Drag("stick", {0, 200});
+    EXPECT_NEAR(Input::Stick("move").y, 1, 0.01);
+    Release();
+    EXPECT_EQ(Input::Stick("move"), Vec2(0));
+
+    page.Fill(12);
+    Open("tests/shell/fixtures/KitForm.qml", page, ViewLayer::Dialog);
+    Picture("kit_form");
+    Tap("第十二页");
+    EXPECT_EQ(page.Tab, 11);
+}
+
 TEST_P(KitLook, TapsLandInAWindowOfAnotherShape) {
     shell.GetWindow().resize(900, 900);
     Tap("全部领取");

@@ -7,6 +7,12 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/paths.h"
 
+namespace vesk {
+inline void PrintTo(Orientation orientation, std::ostream* out) {
+    *out << EnumName(orientation);
+}
+}  // namespace vesk
+
 namespace vesk::test {
 
 /// A test with a real window, which is not on any display. Its parameter is the orientation. A QML warning, a binding
