@@ -136,6 +136,10 @@ public:
     Value(const std::vector<T>& elements) : Value(List(elements.begin(), elements.end())) {}
     template <class T>
     Value(const std::optional<T>& value) : Value(value ? Value(*value) : Value()) {}
+    /// Something that holds a value, such as a bound property, stands for that value.
+    template <class T>
+        requires requires(const T& holder) { holder.Get(); }
+    Value(const T& holder) : Value(holder.Get()) {}
 
     Value(const Value&) = default;
     Value& operator=(const Value&) = default;

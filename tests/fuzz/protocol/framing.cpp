@@ -1,0 +1,30 @@
+#include "foundation/wire/framing.h"
+
+#include <cstdlib>
+
+#include "shared/protocol/custom_types.h"
+
+using namespace vesk;
+
+namespace {
+
+Bytes Encode(const WireMessage& message) {
+    return std::visit([](const auto& kind) { return EncodeMessage(kind); }, message);
+}
+
+}  // namespace
+
+/// Whatever decodes can be printed and encoded, and its encoding is then stable.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] static const bool registered = (VeskProtocol::RegisterCustomTypes(), true);
+    WireMessage message;
+    try {
+        message = DecodeMessage({data, size});
+    } catch (const WireError&) {
+        return 0;
+    }
+    std::visit([](const auto& kind) { kind.ToString(); }, message);
+    const Bytes encoded = Encode(message);
+    if (Encode(DecodeMessage(encoded)) != encoded) std::abort();
+    return 0;
+}
