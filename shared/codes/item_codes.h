@@ -150,7 +150,7 @@ VESK_ENUM(PropMenuCode, uint8_t,
     使用整组 = 101,
     使用多个 = 102,
     兑换 = 103,
-    赵云碎片 = 104);
+    万能碎片 = 104);
 
 /// Where an item can be obtained.
 VESK_ENUM(PropFromCode, uint8_t,

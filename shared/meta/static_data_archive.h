@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/meta/meta_log.h"
+
+namespace vesk {
+
+/// Loads a workbook file into its table. A failure is logged with its place and reason, and gives false.
+bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& log = {});
+
+/// The archive that holds one workbook for each table, unpacked into memory.
+class StaticDataArchive {
+public:
+    /// Throws WorkbookError if the archive is damaged or the password is wrong.
+    StaticDataArchive(std::string_view bytes, std::string_view password);
+
+    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+    /// As `LoadWorkbook`. A name that the archive lacks gives false, without a message.
+    bool Load(std::string_view name, const MetaLog& log = {}) const;
+    /// Loads every workbook in archive order, and tells whether all went well.
+    bool LoadAll(const MetaLog& log = {}) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::string file;
+    };
+
+    const Entry* Find(std::string_view name) const;
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace vesk
