@@ -1,15 +1,44 @@
 #include "app/game.h"
 
+#include "client/net/session.h"
+#include "client/net/settings.h"
 #include "engine/assets/assets.h"
+#include "foundation/files/files.h"
 
 namespace vesk {
+namespace {
+
+std::string ReadSettings(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) throw std::runtime_error(Format("cannot read the settings file {0}", file.string()));
+    return *text;
+}
+
+/// The installed settings, with those of the command line over them. A fault in the latter shows now, even if it is
+/// in a value that is needed only later.
+LocalGameSettings LoadSettings(const Options& options) {
+    const std::filesystem::path installed = options.installation / "assets" / "settings";
+    try {
+        if (!options.settings_file.empty()) SettingsOverrides = SettingsText(ReadSettings(options.settings_file));
+        GameSettings::FromText(ReadSettings(installed / "GameSettings.ini"));
+        return LocalGameSettings::FromText(ReadSettings(installed / "LocalGameSettings.ini"));
+    } catch (const SettingsError& error) {
+        throw std::runtime_error(Format("bad settings in {0}: {1}", options.settings_file.string(), error.what()));
+    }
+}
+
+}  // namespace
 
 Game::Game(const Options& options)
     : Shell({.orientation = options.orientation,
              .data_directory = options.data_directory,
              .layouts = options.installation / "qml",
              .isolated = options.isolated}) {
-    Assets::Open({.packed = options.installation / "assets", .cache = options.data_directory / "cache"});
+    const LocalGameSettings settings = LoadSettings(options);
+    Assets::Open({.packed = options.installation / "assets",
+                  .cache = options.data_directory / "cache",
+                  .download_address = settings.DownloadAddress});
+    CreateSession(settings);
 }
 
 }  // namespace vesk
