@@ -16,6 +16,7 @@
 #include "shell/platform/secret_store.h"
 #include "shell/platform/speaker.h"
 #include "shell/qt_text.h"
+#include "shell/scene/scene_items.h"
 #include "shell/view_stack.h"
 #include "shell/window.h"
 
@@ -38,6 +39,8 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 void RegisterNativeTypes() {
+    qmlRegisterType<CameraItem>(kNativeModule, 1, 0, "CameraItem");
+    qmlRegisterType<PreviewItem>(kNativeModule, 1, 0, "PreviewItem");
     qmlRegisterType<WidgetLink>(kNativeModule, 1, 0, "WidgetLink");
     qmlRegisterSingletonType<KitServices>(kNativeModule, 1, 0, "Shell", [](QQmlEngine* qml, QJSEngine*) {
         auto* services = qml->findChild<KitServices*>();
@@ -64,6 +67,7 @@ struct Shell::Parts : Owner {
     Engine engine;
     QQmlEngine qml;
     Bridge bridge{qml};
+    SceneView scene;
     ViewStack views;
     bool minimised = false;
     bool painted = false;
@@ -92,6 +96,7 @@ Shell::Parts::Parts(const ShellOptions& options)
         if (key == Qt::Key_Escape && down) views.Back();
     });
     QObject::connect(&window, &Window::windowStateChanged, [this](Qt::WindowState state) { NoteWindowState(state); });
+    Fill(scene, window.Backdrop());
     FramePhases::Layout.Listen(this, &Parts::LayOut);
     window.show();
 }

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const vesk::PackFolders&)> steps{
         {"tables", vesk::PackTables},
         {"sounds", vesk::PackSounds},
+        {"puppets", vesk::PackPuppets},
         {"catalogue", vesk::PackCatalogue},
     };
 

@@ -18,6 +18,9 @@ void PackTables(const PackFolders& folders);
 /// Makes sound/<category>/<name>.wav from the scores.
 void PackSounds(const PackFolders& folders);
 
+/// Makes puppets/<series>/<name>.json and portraits/<name>.svg for the cast.
+void PackPuppets(const PackFolders& folders);
+
 /// Gives the sources and what the other steps made their keys and labels, by the rules in pack.json. Copies those that
 /// ship and those that a server offers, and removes those that are gone.
 void PackCatalogue(const PackFolders& folders);

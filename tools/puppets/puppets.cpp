@@ -111,7 +111,7 @@ private:
 
 }  // namespace
 
-std::vector<PackedPuppet> PackPuppets(const std::filesystem::path& folder) {
+std::vector<PackedPuppet> MakePuppets(const std::filesystem::path& folder) {
     const json description = ReadJson(folder / "rig.json");
     const json cast = ReadJson(folder / "cast.json");
     const Rig rig(description);

@@ -17,6 +17,6 @@ struct PackedPuppet {
 };
 
 /// Dresses and poses the cast of `folder`. Throws if its files are malformed or name something that isn't there.
-std::vector<PackedPuppet> PackPuppets(const std::filesystem::path& folder);
+std::vector<PackedPuppet> MakePuppets(const std::filesystem::path& folder);
 
 }  // namespace vesk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCache>
+#include <QSvgRenderer>
+
+#include "engine/drawing/art.h"
+#include "shell/scene/puppet_art.h"
+
+namespace vesk::shell {
+
+/// A picture as it was read: vector art or a bitmap. One that is missing is empty.
+class SourcePicture {
+public:
+    explicit SourcePicture(const QByteArray& bytes);
+
+    QSizeF Size() const { return svg_ ? svg_->viewBoxF().size() : bitmap_.size(); }
+    void Paint(QPainter& painter, const QRectF& place) const;
+
+private:
+    std::unique_ptr<QSvgRenderer> svg_;
+    QImage bitmap_;
+};
+
+/// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
+class ArtCache {
+public:
+    ArtCache();
+
+    /// Good until the next call.
+    const SourcePicture& PictureOf(const Art& art);
+    const PuppetArt& PuppetOf(const Art& art);
+
+    /// `key` is a hash of all that `draw` depends on.
+    template <class Draw>
+    Raster Get(size_t key, const Draw& draw) {
+        if (const Raster* known = rasters_.object(key)) return *known;
+        return Keep(key, draw());
+    }
+
+    /// Makes sure that there is room for what a view of this size needs.
+    void Reserve(QSize view);
+    qsizetype RasterBytes() const { return rasters_.totalCost(); }
+    qsizetype RasterBudget() const { return rasters_.maxCost(); }
+
+private:
+    Raster Keep(size_t key, const Raster& raster);
+
+    QCache<size_t, SourcePicture> pictures_;
+    QCache<size_t, PuppetArt> puppets_;
+    QCache<size_t, Raster> rasters_;
+};
+
+}  // namespace vesk::shell

@@ -1,0 +1,218 @@
+#include "shell/scene/composer.h"
+
+#include <QPainter>
+#include <cstring>
+
+#include "engine/drawing/drawables.h"
+#include "engine/motion/clip.h"
+#include "shell/scene/marks.h"
+
+namespace vesk::shell {
+namespace {
+
+constexpr int kTileSide = 512;
+/// Scales and spins are rounded to steps, so that a tween makes a few rasters and not one for each frame.
+constexpr double kScaleStepsPerDoubling = 16;
+constexpr double kSpinStep = 5;
+constexpr double kBarSteps = 100;
+/// Figures and labels reach no farther from their anchor, in scene units.
+constexpr double kReach = 10;
+/// What is larger, or farther off, in pixels is not drawn.
+constexpr double kLargestUnit = 2000;
+constexpr double kFarthest = 1e8;
+
+enum class Kind { Backdrop, Tile, Pose, Shadow, Sprite, Label, Bar, Variant };
+
+template <class Value>
+uint64_t Bits(Value value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    return bits;
+}
+
+/// 64 well-mixed bits, which can stand for the values themselves.
+template <class... Values>
+size_t Key(Kind kind, const Values&... values) {
+    const std::array<uint64_t, 1 + sizeof...(values)> words{Bits(kind), Bits(values)...};
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(words.data()), sizeof words});
+}
+
+QRgb Rgb(Color color) {
+    return qRgb(color.r, color.g, color.b);
+}
+
+double Stepped(float scale) {
+    return std::exp2(std::round(std::log2(scale) * kScaleStepsPerDoubling) / kScaleStepsPerDoubling);
+}
+
+class Composer final : Drawable::Visitor {
+public:
+    Composer(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache)
+        : camera_(camera),
+          view_(camera.View(Vec2(pixels.width(), pixels.height()))),
+          zoom_(camera.OrthographicSize ? view_.zoom : view_.zoom * pixel_ratio),
+          screen_({}, pixels),
+          cache_(cache) {}
+
+    SceneFrame Run() {
+        SceneFrame frame{.size = screen_.size(), .background = ToQt(camera_.Background)};
+        if (screen_.isEmpty()) return frame;
+        cache_.Reserve(screen_.size());
+        if (!camera_.Backdrop.IsEmpty()) frame.blits.push_back({Backdrop().image, {}, 1});
+        for (const Drawable* drawable : Drawable::Enabled()) {
+            if (camera_.Draws(drawable->Object()) && Locate(*drawable)) drawable->Accept(*this);
+        }
+        std::ranges::sort(items_, {}, &Item::rank);
+        frame.blits.reserve(items_.size() + 1);
+        for (Item& item : items_) frame.blits.push_back(std::move(item.blit));
+        return frame;
+    }
+
+private:
+    struct Item {
+        std::tuple<int, float, uint64_t> rank;
+        SceneFrame::Blit blit;
+    };
+
+    /// Takes the drawable in hand. False if nothing of it can be drawn.
+    bool Locate(const Drawable& drawable) {
+        const Vec3 position = drawable.Object().Position();
+        unit_ = zoom_ * Stepped(drawable.Object().Scale().y);
+        alpha_ = std::min(drawable.Alpha, 1.0f) * static_cast<float>(drawable.Tint.a) / 255;
+        // The camera is rounded by itself, so that all that stands still slides by the same whole pixels.
+        const auto along = [&](Vec3 axis, float origin, float offset) {
+            return std::round(glm::dot(position, axis) * zoom_ + offset * unit_) - std::round(origin * zoom_);
+        };
+        const double x = along(view_.right, view_.origin.x, drawable.Offset.x);
+        const double y = along(view_.up, view_.origin.y, drawable.Offset.y);
+        if (!(alpha_ > 0 && unit_ > 0 && unit_ < kLargestUnit && std::abs(x) + std::abs(y) < kFarthest)) return false;
+        at_ = QPoint(screen_.width() / 2 + static_cast<int>(x), screen_.height() / 2 - static_cast<int>(y));
+        // Depth is that of the ground below, so that being lifted doesn't bring a thing forward. Forward plus up
+        // points away from the viewer along the ground, whatever the pitch.
+        nearness_ = -glm::dot(Vec3(position.x, 0, position.z), view_.forward + view_.up);
+        drawable_ = &drawable;
+        return true;
+    }
+
+    bool IsNear(double pixels) const {
+        return QRectF(screen_).adjusted(-pixels, -pixels, pixels, pixels).contains(at_);
+    }
+
+    void Add(Raster raster, int order) {
+        const QRect place(at_ + raster.corner, raster.image.size());
+        if (!place.intersects(screen_)) return;
+        items_.push_back({{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_}});
+    }
+
+    /// Adds what `draw` gives, mirrored and tinted as the drawable in hand wants it.
+    template <class Draw>
+    void AddVariant(size_t key, bool mirrored, const Draw& draw) {
+        const QRgb tint = Rgb(drawable_->Tint);
+        if (!mirrored && tint == Rgb({})) return Add(cache_.Get(key, draw), drawable_->Order);
+        const auto vary = [&] {
+            const Raster plain = cache_.Get(key, draw);
+            return Tinted(mirrored ? Mirrored(plain) : plain, drawable_->Tint);
+        };
+        Add(cache_.Get(Key(Kind::Variant, key, mirrored, tint), vary), drawable_->Order);
+    }
+
+    Raster Backdrop() {
+        return cache_.Get(Key(Kind::Backdrop, camera_.Backdrop.Hash(), screen_.width(), screen_.height()), [&] {
+            const SourcePicture& picture = cache_.PictureOf(camera_.Backdrop);
+            QRectF place({}, picture.Size().scaled(screen_.size(), Qt::KeepAspectRatioByExpanding));
+            place.moveCenter(QRectF(screen_).center());
+            return Rasterise(screen_, [&](QPainter& painter) { picture.Paint(painter, place); });
+        });
+    }
+
+    void Visit(const GroundPicture& ground) override {
+        const QSizeF size(std::round(ground.Size.x * unit_), std::round(ground.Size.y * unit_ * view_.up.z));
+        if (ground.Picture.IsEmpty() || !(size.width() + size.height() < kFarthest) || size.isEmpty()) return;
+        const QRect whole({}, size.toSize());
+        const QPoint corner(0, -whole.height());
+        const QRect seen = screen_.translated(-at_ - corner) & whole;
+        if (seen.isEmpty()) return;
+        for (int row = seen.top() / kTileSide; row <= seen.bottom() / kTileSide; ++row) {
+            for (int column = seen.left() / kTileSide; column <= seen.right() / kTileSide; ++column) {
+                const QRect tile = QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide) & whole;
+                AddVariant(Key(Kind::Tile, ground.Picture.Hash(), size.width(), size.height(), row, column), false,
+                           [&] {
+                               Raster raster = Rasterise(QRect({}, tile.size()), [&](QPainter& painter) {
+                                   cache_.PictureOf(ground.Picture).Paint(painter, whole.translated(-tile.topLeft()));
+                               });
+                               raster.corner += corner + tile.topLeft();
+                               return raster;
+                           });
+            }
+        }
+    }
+
+    void Visit(const Puppet& puppet) override {
+        const bool faces_left = puppet.FacesLeft(view_.right);
+        if (puppet.Figure.IsEmpty() || !IsNear(kReach * unit_)) return;
+        const PuppetArt& art = cache_.PuppetOf(puppet.Figure);
+        const ClipState* clip = puppet.Player ? puppet.Player->Current() : nullptr;
+        const int pose =
+            clip ? art.PoseAt(clip->Name(), clip->NormalizedTime(), clip->Loops()) : art.PoseAt("idle", 0, true);
+        if (pose < 0) return;
+        const bool armed = !puppet.Weapon || puppet.Weapon->IsActiveSelf();
+        Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
+            puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
+        AddVariant(Key(Kind::Pose, puppet.Figure.Hash(), pose, unit_, armed), faces_left,
+                   [&] { return art.Draw(pose, unit_, armed); });
+    }
+
+    void Visit(const Sprite& sprite) override {
+        if (sprite.Picture.IsEmpty()) return;
+        const QSizeF size = unit_ * (sprite.Size ? QSizeF(sprite.Size->x, sprite.Size->y)
+                                                 : cache_.PictureOf(sprite.Picture).Size() / Camera::kStandardZoom);
+        const QRectF place(QPointF(-sprite.Anchor.x * size.width(), (sprite.Anchor.y - 1) * size.height()), size);
+        const double spin = std::remainder(std::round(sprite.Spin / kSpinStep) * kSpinStep, 360);
+        if (!std::isfinite(spin) || !IsNear(size.width() + size.height())) return;
+        const size_t key =
+            Key(Kind::Sprite, sprite.Picture.Hash(), place.x(), place.y(), size.width(), size.height(), spin);
+        AddVariant(key, sprite.Mirrored, [&] {
+            return Rasterise(QTransform().rotate(spin).mapRect(place), [&](QPainter& painter) {
+                painter.rotate(spin);
+                cache_.PictureOf(sprite.Picture).Paint(painter, place);
+            });
+        });
+    }
+
+    void Visit(const StatusBar& bar) override {
+        const QSizeF size(std::round(bar.Size.x * unit_), std::round(bar.Size.y * unit_));
+        const double fill = bar.Fill > 0 ? std::ceil(std::min(bar.Fill, 1.0f) * kBarSteps) / kBarSteps : 0;
+        const size_t key = Key(Kind::Bar, size.width(), size.height(), fill, Rgb(bar.Tint));
+        if (IsNear(size.width())) Add(cache_.Get(key, [&] { return DrawBar(size, fill, bar.Tint); }), bar.Order);
+    }
+
+    void Visit(const TextLabel& label) override {
+        if (label.Text.empty() || !(label.FontSize > 0) || !IsNear(kReach * unit_)) return;
+        const size_t key = Key(Kind::Label, std::hash<std::string>()(label.Text), unit_, label.FontSize, label.MaxWidth,
+                               Rgb(label.Tint), label.Bubble ? ToQt(*label.Bubble).rgba() : 0);
+        Add(cache_.Get(key, [&] { return DrawLabel(label, unit_); }), label.Order);
+    }
+
+    const Camera& camera_;
+    const Projection view_;
+    /// Pixels to a scene unit.
+    const double zoom_;
+    const QRect screen_;
+    ArtCache& cache_;
+    std::vector<Item> items_;
+
+    // The drawable in hand.
+    const Drawable* drawable_ = nullptr;
+    QPoint at_;
+    double unit_ = 0;
+    float nearness_ = 0;
+    float alpha_ = 0;
+};
+
+}  // namespace
+
+SceneFrame Compose(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache) {
+    return Composer(camera, pixels, pixel_ratio, cache).Run();
+}
+
+}  // namespace vesk::shell

@@ -1,0 +1,93 @@
+#include "shell/scene/raster.h"
+
+#include <QPainter>
+#include <span>
+
+namespace vesk::shell {
+namespace {
+
+/// Whatever the scene asks for, no raster is larger.
+constexpr QRectF kLargest(-4096, -4096, 8192, 8192);
+
+std::span<const QRgb> Row(const QImage& image, int y) {
+    return {reinterpret_cast<const QRgb*>(image.constScanLine(y)), static_cast<size_t>(image.width())};
+}
+
+QRect PaintedArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = Row(image, y).data();
+        int left = 0, right = image.width() - 1;
+        while (left <= right && !row[left]) ++left;
+        while (left < right && !row[right]) --right;
+        if (left <= right) area |= QRect(QPoint(left, y), QPoint(right, y));
+    }
+    return area;
+}
+
+bool IsOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb all = ~QRgb{0};
+        for (const QRgb pixel : Row(image, y)) all &= pixel;
+        if (qAlpha(all) != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& paint) {
+    if (!std::isfinite(bounds.right() + bounds.bottom())) return {};
+    const QRect pixels = (bounds & kLargest).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-pixels.topLeft());
+        paint(painter);
+    }
+    const QRect area = PaintedArea(image);
+    if (area.isEmpty()) return {};
+    if (area != image.rect()) image = image.copy(area);
+    // Without an alpha channel it is copied, not blended.
+    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return {image, pixels.topLeft() + area.topLeft()};
+}
+
+Raster Mirrored(const Raster& raster) {
+    return {raster.image.mirrored(true, false), {-raster.corner.x() - raster.image.width(), raster.corner.y()}};
+}
+
+Raster Tinted(Raster raster, Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return raster;
+    for (int y = 0; y < raster.image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(raster.image.scanLine(y)), Row(raster.image, y).size())) {
+            pixel = qRgba(qRed(pixel) * tint.r / 255, qGreen(pixel) * tint.g / 255, qBlue(pixel) * tint.b / 255,
+                          qAlpha(pixel));
+        }
+    }
+    return raster;
+}
+
+void SceneFrame::Paint(QPainter& painter) const {
+    const qreal opacity = painter.opacity();
+    if (background.alpha() > 0) painter.fillRect(QRect({}, size), background);
+    for (const Blit& blit : blits) {
+        if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
+        painter.drawImage(blit.at, blit.image);
+    }
+    painter.setOpacity(opacity);
+}
+
+QImage SceneFrame::ToImage() const {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    Paint(painter);
+    return image;
+}
+
+}  // namespace vesk::shell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "foundation/text/rich_text.h"
+
+class QPainter;
+
+namespace vesk::shell {
+
+/// A picture in device pixels, ready to be copied to the window.
+struct Raster {
+    QImage image;
+    /// Where its top-left corner lies from the point that it is drawn at.
+    QPoint corner;
+};
+
+/// Paints what lies within `bounds`, in pixels about the anchor, and crops it to what was painted.
+Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& paint);
+Raster Mirrored(const Raster& raster);
+/// Multiplies its colours.
+Raster Tinted(Raster raster, Color tint);
+
+inline QColor ToQt(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// One camera's view, as a list of plain copies. It refers to nothing in the scene.
+struct SceneFrame {
+    struct Blit {
+        QImage image;
+        QPoint at;
+        float alpha;
+
+        bool operator==(const Blit& other) const {
+            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha;
+        }
+    };
+
+    QSize size;
+    QColor background = Qt::transparent;
+    std::vector<Blit> blits;
+
+    /// In device pixels from the painter's origin.
+    void Paint(QPainter& painter) const;
+    QImage ToImage() const;
+    bool operator==(const SceneFrame&) const = default;
+};
+
+}  // namespace vesk::shell

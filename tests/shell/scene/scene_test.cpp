@@ -1,0 +1,155 @@
+#include <limits>
+
+#include "engine/binding/property.h"
+#include "engine/drawing/drawables.h"
+#include "engine/motion/clip.h"
+#include "shell/scene/composer.h"
+#include "shell/window.h"
+#include "tests/support/journey/stage_test.h"
+
+namespace vesk {
+namespace {
+
+constexpr QRgb kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff;
+
+/// Two units square, with a colour for each half.
+Art Halves(std::string_view left, std::string_view right) {
+    return Format(R"(<svg viewBox="0 0 40 40"><rect width="40" height="40" fill="{0}"/>)"
+                  R"(<rect x="20" width="20" height="40" fill="{1}"/></svg>)",
+                  left, right);
+}
+
+class SceneTest : public test::StageTest {
+protected:
+    SceneTest() { camera.LookAt({0, 0, 0}); }
+
+    template <class T, class... Arguments>
+    T& Put(Vec3 position, Arguments&&... arguments) {
+        SceneObject& object = SceneObject::Create("thing");
+        object.LocalPosition = position;
+        return object.Add<T>(std::forward<Arguments>(arguments)...);
+    }
+
+    QImage Look() {
+        Frames();
+        return shell.GetWindow().grabWindow();
+    }
+
+    /// The colour of the window where the camera says that a point of the scene is.
+    QRgb ColourAt(Vec3 point) {
+        const QImage image = Look();
+        const Vec3 at = camera.Project(point) * static_cast<float>(shell.GetWindow().PixelRatio());
+        return image.pixel(static_cast<int>(at.x), image.height() - static_cast<int>(at.y));
+    }
+
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+};
+VESK_IN_LANDSCAPE(SceneTest);
+
+TEST_P(SceneTest, ThingsAreDrawnByOrderAndThenFromFarToNear) {
+    Sprite& near = Put<Sprite>({0, 0, -0.3f}, Halves("red", "red"));
+    Sprite& far = Put<Sprite>({0, 0, 0.3f}, Halves("blue", "blue"));
+    EXPECT_EQ(ColourAt({0, 1, 0}), kRed);
+    far.Object().LocalPosition.y = 0.7f;
+    EXPECT_EQ(ColourAt({0, 1.4f, 0}), kRed) << "being lifted brings nothing forward";
+    far.Order = DrawOrder::kEffect;
+    EXPECT_EQ(ColourAt({0, 1.4f, 0}), kBlue);
+    far.Object().Layer = Layers::kRawImage;
+    EXPECT_EQ(ColourAt({0, 1.4f, 0}), kRed);
+    near.SetEnabled(false);
+    EXPECT_NE(ColourAt({0, 1.4f, 0}), kRed);
+}
+
+TEST_P(SceneTest, ASpriteIsMirroredTintedAndScaledWithSharpEdgesInAnyWindow) {
+    Sprite& sprite = Put<Sprite>({3, 0, 2}, Halves("white", "blue"));
+    sprite.Mirrored = true;
+    sprite.Tint = {255, 0, 255};
+    sprite.Object().LocalScale = Vec3(2);
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(1000, 800)}) {
+        shell.GetWindow().resize(size);
+        EXPECT_EQ(ColourAt({2.9f, 3.8f, 2}), kBlue);
+        EXPECT_EQ(ColourAt({3.15f, 3.8f, 2}), 0xffff00ff);
+    }
+}
+
+TEST_P(SceneTest, ALargeGroundHasNoSeamsAndStaysWithinTheCachesBudget) {
+    Put<GroundPicture>({0, 0, 0}, Halves("lime", "blue"), Vec2(2000, 2000));
+    shell::ArtCache cache;
+    for (float x = 40; x < 900; x += 37.3f) {
+        camera.LookAt({x, 0, x});
+        const QImage image = shell::Compose(camera, {1280, 720}, 1, cache).ToImage();
+        QImage plain(image.size(), image.format());
+        plain.fill(kGreen);
+        ASSERT_EQ(image, plain) << x;
+    }
+    EXPECT_LE(cache.RasterBytes(), 48 << 20);
+
+    camera.LookAt({1000, 0, 1995});
+    EXPECT_EQ(ColourAt({999.8f, 0, 1999.7f}), kGreen);
+    EXPECT_EQ(ColourAt({1000.2f, 0, 1999.7f}), kBlue);
+    EXPECT_NE(ColourAt({1000.2f, 0, 2000.3f}), kBlue);
+}
+
+TEST_P(SceneTest, APuppetFollowsItsClipItsFacingAndItsWeapon) {
+    Puppet& puppet = Put<Puppet>({0, 0, 0}, "puppets/武将系列/关羽.json");
+    puppet.Player = puppet.Object().Add<ClipPlayer>();
+    puppet.Weapon = puppet.Object().AddChild("weapon");
+    const QImage standing = Look();
+    puppet.Object().LocalRotation = Euler(0, 270, 0);
+    EXPECT_EQ(Look().copy(540, 160, 200, 180).mirrored(true, false), standing.copy(540, 160, 200, 180));
+
+    puppet.Object().LocalRotation = Euler(0, 90, 0);
+    ASSERT_EQ(Look(), standing);
+    puppet.Weapon->SetActive(false);
+    EXPECT_NE(Look(), standing);
+
+    const QRgb nothing = ColourAt({20, 0, 0});
+    EXPECT_NE(ColourAt({0, 3, 0}), nothing);
+    puppet.Player->Play({.name = "die"});
+    Pass(1);
+    EXPECT_EQ(ColourAt({0, 3, 0}), nothing);
+    EXPECT_NE(ColourAt({-2, 0.3f, 0}), nothing);
+}
+
+TEST_P(SceneTest, NumbersThatMakeNoSenseDrawNothing) {
+    const QImage empty = Look();
+    for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1e30f}) {
+        Put<Puppet>({odd, 0, 0}, "puppets/武将系列/关羽.json");
+        Put<TextLabel>({0, 0, 0}, "名").Object().LocalScale = Vec3(odd);
+        Put<GroundPicture>({0, 0, 0}, Halves("red", "red"), Vec2(odd));
+        Put<StatusBar>({0, 0, odd}, Color{}).Fill = odd;
+        Put<Sprite>({0, 0, 0}, Halves("red", "red")).Size = Vec2(odd, 0);
+    }
+    EXPECT_EQ(Look(), empty);
+}
+
+struct Overview : Component {
+    Property<Handle<Camera>> Overhead{this, "Overhead"};
+};
+
+TEST_P(SceneTest, ALayoutShowsAnotherCameraWithinItsClipAndACaptureIsAJpeg) {
+    Put<GroundPicture>({500, 0, 500}, Halves("lime", "blue"), Vec2(100, 100));
+    Camera& overhead = SceneObject::Create("overhead").Add<Camera>(CameraUse::Image);
+    overhead.OrthographicSize = 50;
+    overhead.TextureSize = Vec2(300, 300);
+    overhead.LookAt({550, 0, 550}, 90, 50);
+    Overview& overview = SceneObject::Create("overview").Add<Overview>();
+    overview.Overhead = overhead;
+    Open("tests/shell/scene/fixtures/Overview.qml", overview);
+    Pass(0.5f);
+
+    const QImage window = Look();
+    EXPECT_EQ(window.pixel(21, 21), kGreen);
+    EXPECT_EQ(window.pixel(168, 218), kBlue);
+    EXPECT_NE(window.pixel(172, 100), kBlue);
+
+    const QImage capture = QImage::fromData(QByteArray::fromStdString(overhead.CaptureJpeg()), "JPEG");
+    ASSERT_EQ(capture.size(), QSize(300, 300));
+    EXPECT_GT(qBlue(capture.pixel(280, 20)), 240);
+
+    overhead.Object().Destroy();
+    EXPECT_NE(Look().pixel(21, 21), kGreen);
+}
+
+}  // namespace
+}  // namespace vesk
