@@ -15,15 +15,15 @@ auto Own(T* object) {
 }
 
 /// The library reports damage on the console as well as by its results; the results are enough.
-void SilenceLibrary() {
-    [[maybe_unused]] static const bool silenced = [] {
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
-        for (const char* domain : {"libgsf", "libgsf:msole"}) {
-            g_log_set_handler(domain, levels, [](const char*, GLogLevelFlags, const char*, void*) {}, nullptr);
-        }
-        return true;
-    }();
-}
+class QuietLibrary {
+public:
+    QuietLibrary()
+        : previous_(g_log_set_default_handler([](const char*, GLogLevelFlags, const char*, void*) {}, nullptr)) {}
+    ~QuietLibrary() { g_log_set_default_handler(previous_, nullptr); }
+
+private:
+    GLogFunc previous_;
+};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool IsCompoundFile(std::string_view bytes) {
 }
 
 CompoundStreams ReadCompoundFile(std::string_view bytes, const std::set<std::string>& wanted) {
-    SilenceLibrary();
+    const QuietLibrary quiet;
     const auto input = Own(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), FALSE));
     const auto file = Own(gsf_infile_msole_new(input.get(), nullptr));
     if (!file) ThrowDamaged("its container can't be opened");

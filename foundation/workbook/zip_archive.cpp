@@ -1,5 +1,7 @@
 #include "foundation/workbook/zip_archive.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <zip.h>
 
 #include "foundation/text/format.h"
@@ -12,6 +14,7 @@ constexpr uint64_t kMaxEntrySize = 32 << 20;
 constexpr uint64_t kMaxTotalSize = 512 << 20;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 Source SourceOf(std::string_view bytes) {
     Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
@@ -31,10 +34,34 @@ zip_t* Open(const Source& source, int flags) {
     return archive;
 }
 
-uint64_t DeclaredSize(zip_t* archive, size_t index) {
+zip_stat_t StatusOf(zip_t* archive, size_t index) {
     zip_stat_t status;
     if (zip_stat_index(archive, index, 0, &status) != 0) throw WorkbookError("the archive has no such entry");
-    return status.size;
+    return status;
+}
+
+/// An AES entry may leave its checksum at 0 and rely on its authentication code (AE-2). libzip 1.7 reports that as a
+/// checksum error, and a false code as the same error, so the code is checked here.
+bool IsAuthenticWithoutChecksum(zip_t* archive, const zip_stat_t& status, const std::string& password) {
+    constexpr int kRounds = 1000, kPasswordCheckSize = 2, kCodeSize = 10;
+    if (status.crc != 0 || status.encryption_method < ZIP_EM_AES_128 || status.encryption_method > ZIP_EM_AES_256) {
+        return false;
+    }
+    const int key_size = 16 + 8 * (status.encryption_method - ZIP_EM_AES_128);
+    const int salt_size = key_size / 2;
+    const size_t start = salt_size + kPasswordCheckSize;
+    if (status.comp_size < start + kCodeSize || status.comp_size > 2 * kMaxEntrySize) return false;
+
+    std::vector<unsigned char> raw(status.comp_size);
+    const File file(zip_fopen_index(archive, status.index, ZIP_FL_ENCRYPTED), zip_fclose);
+    if (!file || zip_fread(file.get(), raw.data(), raw.size()) != std::ssize(raw)) return false;
+
+    // The cipher's key, then the code's.
+    unsigned char keys[2 * EVP_MAX_KEY_LENGTH];
+    unsigned char code[EVP_MAX_MD_SIZE];
+    return PKCS5_PBKDF2_HMAC_SHA1(password.c_str(), -1, raw.data(), salt_size, kRounds, 2 * key_size, keys) &&
+           HMAC(EVP_sha1(), keys + key_size, key_size, &raw[start], raw.size() - start - kCodeSize, code, nullptr) &&
+           std::equal(raw.end() - kCodeSize, raw.end(), code);
 }
 
 [[noreturn]] void ThrowUnreadable(std::string_view name, zip_error_t* error) {
@@ -45,40 +72,46 @@ uint64_t DeclaredSize(zip_t* archive, size_t index) {
 
 }  // namespace
 
-ZipArchive::ZipArchive(std::string_view bytes, std::string_view password) : archive_(nullptr, zip_discard) {
+ZipArchive::ZipArchive(std::string_view bytes, std::string_view password)
+    : archive_(nullptr, zip_discard), password_(password) {
     // The library would take no bytes for a new archive.
     if (bytes.empty()) throw WorkbookError("the archive is damaged: it is empty");
     archive_.reset(Open(SourceOf(bytes), ZIP_RDONLY));
-    if (!password.empty()) zip_set_default_password(archive_.get(), std::string(password).c_str());
+    if (!password.empty()) zip_set_default_password(archive_.get(), password_.c_str());
 
     uint64_t total = 0;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
         const char* name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_GUESS);
         names_.emplace_back(name ? name : "");
-        total += std::min(DeclaredSize(archive_.get(), index), kMaxEntrySize);
+        total += std::min(StatusOf(archive_.get(), index).size, kMaxEntrySize);
     }
     if (total > kMaxTotalSize) throw WorkbookError("the archive unpacks to an absurd size");
 }
 
 std::string ZipArchive::Read(size_t index) const {
-    const uint64_t size = DeclaredSize(archive_.get(), index);
+    const zip_stat_t status = StatusOf(archive_.get(), index);
     const std::string& name = names_[index];
-    if (size > kMaxEntrySize) throw WorkbookError(Format("the entry {0} unpacks to an absurd size", name));
-
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
-                                                                  zip_fclose);
+    if (status.size > kMaxEntrySize) throw WorkbookError(Format("the entry {0} unpacks to an absurd size", name));
+    // libzip would find this too, but leaks when it does.
+    if (!zip_encryption_method_supported(status.encryption_method, 0)) {
+        throw WorkbookError(Format("the entry {0} has an unknown kind of encryption", name));
+    }
+    const File file(zip_fopen_index(archive_.get(), index, 0), zip_fclose);
     if (!file) ThrowUnreadable(name, zip_get_error(archive_.get()));
 
     // The checksum is only compared by the read that finds the end, so there is room for one byte more.
-    std::string content(size + 1, '\0');
+    std::string content(status.size + 1, '\0');
     uint64_t filled = 0;
-    while (filled <= size) {
-        const zip_int64_t count = zip_fread(file.get(), content.data() + filled, content.size() - filled);
-        if (count < 0) ThrowUnreadable(name, zip_file_get_error(file.get()));
-        if (count == 0) break;
+    zip_int64_t count = 0;
+    do {
         filled += count;
+        count = zip_fread(file.get(), content.data() + filled, content.size() - filled);
+    } while (count > 0);
+    if (count < 0 && !IsAuthenticWithoutChecksum(archive_.get(), status, password_)) {
+        ThrowUnreadable(name, zip_file_get_error(file.get()));
     }
-    if (filled != size) throw WorkbookError(Format("the entry {0} is damaged: its size is not as declared", name));
+    if (filled != status.size)
+        throw WorkbookError(Format("the entry {0} is damaged: its size is not as declared", name));
     content.pop_back();
     return content;
 }

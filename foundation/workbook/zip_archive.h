@@ -25,6 +25,7 @@ public:
 
 private:
     std::unique_ptr<zip, void (*)(zip*)> archive_;
+    std::string password_;
     std::vector<std::string> names_;
 };
 
