@@ -2,6 +2,7 @@
 
 #include "client/net/session.h"
 #include "client/net/settings.h"
+#include "client/ui/figures/model_templates.h"
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
 
@@ -38,6 +39,7 @@ Game::Game(const Options& options)
     Assets::Open({.packed = options.installation / "assets",
                   .cache = options.data_directory / "cache",
                   .download_address = settings.DownloadAddress});
+    RegisterFigures();
     CreateSession(settings);
 }
 
