@@ -43,12 +43,17 @@ void ReadField(const ParameterTable& table, TableKey key, std::vector<T>& field)
 }
 
 /// Sets the fields whose codes the table has, the record's own before its base's. An entry of the wrong type stops it
-/// there with a WireError.
+/// there with a WireError that names the key.
 template <Record R>
 R& Deserialize(const ParameterTable& table, R& record) {
-    ForEachField(record, [&]<int Code>(FieldInfo<Code>, auto& field) {
-        if constexpr (Code != kNoWireCode) ReadField(table, Code, field);
-    });
+    uint8_t key = 0;
+    try {
+        ForEachField(record, [&]<int Code>(FieldInfo<Code>, auto& field) {
+            if constexpr (Code != kNoWireCode) ReadField(table, key = Code, field);
+        });
+    } catch (const WireError& error) {
+        throw WireError("key=" + std::to_string(key) + "," + error.what());
+    }
     return record;
 }
 
