@@ -25,6 +25,42 @@ private:
     GLogFunc previous_;
 };
 
+/// The library recurses once for each entry of the directory, so a long one would overflow the stack.
+void RequireShortDirectory(std::string_view bytes) {
+    constexpr size_t kMaxEntries = 4096, kEntrySize = 128;
+    constexpr size_t kSectorShiftField = 30, kDirectoryField = 48, kTableListField = 68, kFirstTablesField = 76;
+    constexpr size_t kTablesInHeader = 109;
+    constexpr uint32_t kLastSector = 0xFFFFFFFA;
+
+    const auto number_at = [&](size_t offset) {
+        FieldReader fields(bytes);
+        fields.Take(offset);
+        return fields.Read<uint32_t>();
+    };
+    const uint16_t shift = number_at(kSectorShiftField);
+    if (shift != 9 && shift != 12) ThrowDamaged("its sectors have an impossible size");
+    const size_t sector_size = size_t{1} << shift;
+    const size_t slots = sector_size / sizeof(uint32_t);
+    const auto slot = [&](size_t sector, size_t index) {
+        return number_at((sector + 1) * sector_size + index * sizeof(uint32_t));
+    };
+    // The tables that chain the sectors are listed in the header, then in sectors whose last slot names the next.
+    const auto table = [&](size_t index) {
+        if (index < kTablesInHeader) return number_at(kFirstTablesField + index * sizeof(uint32_t));
+        uint32_t list = number_at(kTableListField);
+        for (index -= kTablesInHeader; index >= slots - 1; index -= slots - 1) list = slot(list, slots - 1);
+        return slot(list, index);
+    };
+
+    size_t entries = 0;
+    for (uint32_t sector = number_at(kDirectoryField); sector <= kLastSector;) {
+        entries += sector_size / kEntrySize;
+        if (entries > kMaxEntries) ThrowDamaged("its directory is absurdly long");
+        if (sector >= bytes.size() / sector_size) ThrowDamaged("its directory is cut short");
+        sector = slot(table(sector / slots), sector % slots);
+    }
+}
+
 }  // namespace
 
 bool IsCompoundFile(std::string_view bytes) {
@@ -32,6 +68,7 @@ bool IsCompoundFile(std::string_view bytes) {
 }
 
 CompoundStreams ReadCompoundFile(std::string_view bytes, const std::set<std::string>& wanted) {
+    RequireShortDirectory(bytes);
     const QuietLibrary quiet;
     const auto input = Own(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), FALSE));
     const auto file = Own(gsf_infile_msole_new(input.get(), nullptr));

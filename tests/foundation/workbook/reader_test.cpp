@@ -74,6 +74,16 @@ TEST(WorkbookReader, RefusesAnEndlessKeyDerivation) {
     EXPECT_THAT([&] { Read(WriteCompoundFile(streams)); }, FailsWith("absurd time"));
 }
 
+TEST(CompoundFile, MayBeLargeButNotHoldCountlessStreams) {
+    // So large that the header alone can't list the way to its directory.
+    const CompoundStreams large{{"Workbook", std::string(17 << 20, 'x')}};
+    EXPECT_TRUE(ReadCompoundFile(WriteCompoundFile(large), {"Workbook"}) == large);
+
+    CompoundStreams countless;
+    for (int i = 0; i < 4100; ++i) countless[std::to_string(i)];
+    EXPECT_THAT([&] { Read(WriteCompoundFile(countless)); }, FailsWith("absurdly long"));
+}
+
 TEST(WorkbookReader, ReadsBackWhatIsWrittenWithOneReaderForManySalts) {
     Workbook workbook = FixtureContent();
     workbook.push_back({"<&\">", {{{Cell("<&\"> _x0041_ \r\1"), Cell(" "), Cell(0.1 + 0.2), Cell(1e-300)}}}});
