@@ -72,6 +72,7 @@ public:
 
     virtual ~SessionUi() = default;
     virtual void ShowTopMessage(const std::string& /*text*/) {}
+    virtual void ShowToast(const std::string& /*text*/) {}
     virtual void LoadNode(const std::string& /*graph*/, const std::string& /*node*/) {}
     /// Closes every graph but the one named.
     virtual void ResetAllGraph(const std::string& /*graph*/) {}
