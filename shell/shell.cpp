@@ -12,6 +12,7 @@
 #include "shell/bridge/widget_link.h"
 #include "shell/kit_services.h"
 #include "shell/pictures.h"
+#include "shell/plate.h"
 #include "shell/platform/desktop.h"
 #include "shell/platform/secret_store.h"
 #include "shell/platform/speaker.h"
@@ -41,6 +42,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 void RegisterNativeTypes() {
     qmlRegisterType<CameraItem>(kNativeModule, 1, 0, "CameraItem");
     qmlRegisterType<PreviewItem>(kNativeModule, 1, 0, "PreviewItem");
+    qmlRegisterType<Plate>(kNativeModule, 1, 0, "Plate");
     qmlRegisterType<WidgetLink>(kNativeModule, 1, 0, "WidgetLink");
     qmlRegisterSingletonType<KitServices>(kNativeModule, 1, 0, "Shell", [](QQmlEngine* qml, QJSEngine*) {
         auto* services = qml->findChild<KitServices*>();
@@ -115,7 +117,7 @@ void Shell::Parts::NoteWindowState(Qt::WindowState state) {
 
 void Shell::Prepare() {
     // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Qt 6.4 goes on using a cached layout after a control that it is made of has changed, and then crashes.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(LogQtMessage);

@@ -15,7 +15,8 @@
 namespace vesk::bench {
 namespace {
 
-constexpr int kRuns = 101;
+constexpr int kRounds = 7;
+constexpr int kRuns = 21;
 constexpr double kFrameSeconds = 1.0 / Clock::kDefaultFrameRate;
 
 struct Page : Bindable {
@@ -67,8 +68,13 @@ void Measure() {
             if (painted == painted_before) throw std::logic_error("the frame was not painted");
         });
     };
-    const double few = cost(20);
-    Report("list", cost(1000), few, "ms");
+    // In turns, and the best of each, so that a busy moment of the machine counts against neither.
+    double few = INFINITY, many = INFINITY;
+    for (int round = 0; round < kRounds; ++round) {
+        few = std::min(few, cost(20));
+        many = std::min(many, cost(1000));
+    }
+    Report("list", many, few, "ms");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Tappable {
     implicitWidth: Math.max(compact ? 84 : 148, caption.implicitWidth + (compact ? 28 : 44))
     reach: Theme.touch
 
-    Rectangle {
+    Plate {
         color: Theme.shadow
         height: parent.height
         radius: face.radius
@@ -30,38 +30,28 @@ Tappable {
         width: parent.width
         y: 3
     }
-    Rectangle {
+    Plate {
         id: face
 
         property color shade: button.pressed ? Qt.darker(button.tint, 1.15) : button.hovered ? Qt.lighter(button.tint, 1.14) : button.tint
 
-        border.color: !button.usable ? Qt.darker(Theme.disabled, 1.1) : button.pale ? Theme.goldDark : Qt.darker(button.tint, 1.6)
+        edgeColor: !button.usable ? Qt.darker(Theme.disabled, 1.1) : button.pale ? Theme.goldDark : Qt.darker(button.tint, 1.6)
         height: parent.height
         radius: Theme.radius
         width: parent.width
         y: button.pressed ? 2 : 0
-
-        gradient: Gradient {
-            GradientStop {
-                color: Qt.lighter(face.shade, button.usable && !button.pale ? 1.14 : 1)
-                position: 0
-            }
-            GradientStop {
-                color: button.usable ? Qt.tint(face.shade, Qt.alpha(button.pale ? Theme.goldDark : Theme.ink, 0.16)) : face.shade
-                position: 1
-            }
-        }
+        color: Qt.lighter(face.shade, button.usable && !button.pale ? 1.14 : 1)
+        lowerColor: button.usable ? Qt.tint(face.shade, Qt.alpha(button.pale ? Theme.goldDark : Theme.ink, 0.16)) : face.shade
         Behavior on shade  {
             ColorAnimation {
                 duration: Theme.quick
             }
         }
 
-        Rectangle {
+        Plate {
             anchors.fill: parent
             anchors.margins: 3
-            border.color: !button.usable ? Theme.paper : button.kind === "gold" ? Theme.paperLight : Theme.gold
-            color: "transparent"
+            edgeColor: !button.usable ? Theme.paper : button.kind === "gold" ? Theme.paperLight : Theme.gold
             opacity: button.usable ? 0.75 : 0.3
             radius: parent.radius - 3
         }

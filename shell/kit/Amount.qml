@@ -1,7 +1,7 @@
 import Kit
 
 // A sum of money or goods on ink: an icon or a name, then rich text.
-Rectangle {
+Plate {
     readonly property bool dark: true
     property alias icon: picture.key
     property alias label: name.text

@@ -1,7 +1,7 @@
 import Kit
 
 // How much of something there is. With a zero maximum it is empty.
-Rectangle {
+Plate {
     id: bar
 
     property real value: 0
@@ -13,7 +13,7 @@ Rectangle {
     property real fraction: maximum > 0 && value > 0 ? Math.min(1, value / maximum) : 0
 
     Layout.fillWidth: true
-    border.color: Theme.inkRaised
+    edgeColor: Theme.inkRaised
     color: Theme.ink
     implicitHeight: label.text !== "" ? 26 : 14
     implicitWidth: 180
@@ -25,24 +25,15 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Plate {
         height: parent.height - 4
         radius: height / 2
         visible: bar.fraction > 0
         width: Math.max(height, (parent.width - 4) * bar.fraction)
         x: 2
         y: 2
-
-        gradient: Gradient {
-            GradientStop {
-                color: Qt.lighter(bar.fill, 1.25)
-                position: 0
-            }
-            GradientStop {
-                color: bar.fill
-                position: 0.7
-            }
-        }
+        color: Qt.lighter(bar.fill, 1.25)
+        lowerColor: bar.fill
     }
     Label {
         id: label

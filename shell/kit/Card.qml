@@ -17,11 +17,11 @@ Tappable {
     implicitWidth: column.implicitWidth + 2 * padding
     interactive: !!command || !!handle
 
-    Rectangle {
+    Plate {
         id: face
         anchors.fill: parent
-        border.color: card.selected ? (card.dark ? Theme.goldLight : Theme.lacquer) : card.hovered || card.dark ? Theme.gold : Theme.paperEdge
-        border.width: card.selected ? 3 : 1
+        edgeColor: card.selected ? (card.dark ? Theme.goldLight : Theme.lacquer) : card.hovered || card.dark ? Theme.gold : Theme.paperEdge
+        edgeWidth: card.selected ? 3 : 1
         color: {
             if (card.pressed)
                 return card.dark ? Theme.ink : Theme.paperEdge;

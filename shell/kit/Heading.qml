@@ -6,8 +6,7 @@ HBox {
 
     spacing: 8
 
-    Rectangle {
-        antialiasing: true
+    Plate {
         color: label.color
         implicitHeight: 9
         implicitWidth: 9

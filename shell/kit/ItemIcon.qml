@@ -22,19 +22,18 @@ Tappable {
     implicitWidth: size
     interactive: !!command || !!handle
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: -4
-        border.color: Theme.isOnDark(slot) ? Theme.goldLight : Theme.lacquer
-        border.width: 3
-        color: "transparent"
+        edgeColor: Theme.isOnDark(slot) ? Theme.goldLight : Theme.lacquer
+        edgeWidth: 3
         radius: Theme.radius + 4
         visible: slot.selected
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
-        border.color: slot.hovered ? Qt.lighter(slot.frame, 1.3) : slot.frame
-        border.width: slot.icon !== "" ? 2.5 : 1
+        edgeColor: slot.hovered ? Qt.lighter(slot.frame, 1.3) : slot.frame
+        edgeWidth: slot.icon !== "" ? 2.5 : 1
         color: Qt.tint(Theme.inkRaised, Qt.alpha(slot.frame, 0.12))
         opacity: slot.icon !== "" ? 1 : 0.55
         radius: Theme.radius

@@ -14,10 +14,10 @@ Tappable {
     implicitWidth: size
     interactive: !!command || !!handle
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
-        border.color: portrait.hovered ? Qt.lighter(portrait.frame, 1.2) : portrait.frame
-        border.width: 3
+        edgeColor: portrait.hovered ? Qt.lighter(portrait.frame, 1.2) : portrait.frame
+        edgeWidth: 3
         color: Theme.paperEdge
         radius: width / 2
     }
@@ -37,7 +37,7 @@ Tappable {
     }
     Tag {
         anchors.bottom: parent.bottom
-        border.color: Theme.gold
+        edgeColor: Theme.gold
         implicitWidth: Math.max(28, text.length * 10 + 10)
         text: portrait.level
         visible: text !== ""

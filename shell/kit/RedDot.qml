@@ -1,13 +1,13 @@
 import Kit
 
 // Says that something waits; with a count, how much.
-Rectangle {
+Plate {
     id: dot
 
     property int count: 0
 
-    border.color: Theme.paperLight
-    border.width: 2
+    edgeColor: Theme.paperLight
+    edgeWidth: 2
     color: Theme.vermilion
     implicitHeight: count > 0 ? 26 : 18
     implicitWidth: count > 0 ? Math.max(26, number.implicitWidth + 12) : 18

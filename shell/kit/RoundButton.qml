@@ -16,12 +16,12 @@ Tappable {
     objectName: glyph
     reach: Theme.touch
 
-    Rectangle {
+    Plate {
         readonly property bool dark: true
 
         anchors.fill: parent
-        border.color: button.hovered ? Theme.goldLight : Theme.gold
-        border.width: 2
+        edgeColor: button.hovered ? Theme.goldLight : Theme.gold
+        edgeWidth: 2
         color: button.selected ? Theme.lacquer : button.hovered ? Theme.inkRaised : Theme.ink
         opacity: button.usable ? 1 : 0.45
         radius: width / 2
@@ -33,11 +33,10 @@ Tappable {
             }
         }
 
-        Rectangle {
+        Plate {
             anchors.fill: parent
             anchors.margins: 6
-            border.color: Theme.gold
-            color: "transparent"
+            edgeColor: Theme.gold
             opacity: 0.6
             radius: width / 2
             visible: button.size >= 60
@@ -54,9 +53,9 @@ Tappable {
             key: button.icon
             size: button.size * 0.66
         }
-        Rectangle {
+        Plate {
             anchors.centerIn: word
-            border.color: Theme.gold
+            edgeColor: Theme.gold
             color: Theme.ink
             height: 24
             radius: 12

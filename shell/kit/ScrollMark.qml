@@ -1,7 +1,7 @@
 import Kit
 
 // Shows how far a list or text is scrolled, while there is more than fits.
-Rectangle {
+Plate {
     required property Flickable area
 
     color: Theme.gold

@@ -1,23 +1,29 @@
 import Kit
 
 // A sheet of paper in a frame of ink and gold.
-Rectangle {
+Plate {
     id: sheet
 
     readonly property bool dark: false
 
-    border.color: Theme.ink
-    border.width: 3
+    edgeColor: Theme.ink
+    edgeWidth: 3
     color: Theme.paper
     radius: 12
 
-    Rectangle {
+    Plate {
         color: Theme.shadow
-        height: parent.height
+        height: 3 * parent.radius
         radius: parent.radius
         width: parent.width
-        y: 7
+        y: parent.height - height + 7
         z: -1
+    }
+    // The renderer knows that this hides what lies behind it, and so spares itself most of the world.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 6
+        color: sheet.color
     }
     Blocker {
     }
@@ -32,11 +38,10 @@ Rectangle {
             <path opacity=".07" d="M120 130c50-4 80-30 112-36 24 10 44 16 72-8 24-20 40-14 60 4 18 14 38 12 56 8v32z"/></g>`
         width: Math.min(420, parent.width - 40)
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: 9
-        border.color: Theme.gold
-        color: "transparent"
+        edgeColor: Theme.gold
 
         Repeater {
             model: 4

@@ -31,25 +31,25 @@ Item {
     onValueChanged: if (ready && command)
         command.run(value)
 
-    Rectangle {
+    Plate {
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.inkRaised
         height: 8
         radius: 4
         width: parent.width
 
-        Rectangle {
+        Plate {
             color: Theme.lacquer
             height: parent.height
             radius: parent.radius
             width: knob.x + knob.width / 2
         }
     }
-    Rectangle {
+    Plate {
         id: knob
         anchors.verticalCenter: parent.verticalCenter
-        border.color: Theme.goldDark
-        border.width: 2
+        edgeColor: Theme.goldDark
+        edgeWidth: 2
         color: area.containsMouse ? Theme.goldLight : Theme.gold
         height: 30
         radius: 15

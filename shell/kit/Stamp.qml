@@ -1,12 +1,11 @@
 import Kit
 
 // A red seal, set askew.
-Rectangle {
+Plate {
     property alias text: label.text
 
-    antialiasing: true
-    border.color: Theme.lacquer
-    border.width: 2
+    edgeColor: Theme.lacquer
+    edgeWidth: 2
     color: Qt.alpha(Theme.paperLight, 0.85)
     implicitHeight: 38
     implicitWidth: label.implicitWidth + 22

@@ -1,7 +1,7 @@
 import Kit
 
 // An on-screen stick, which the engine reads by its name. It follows a finger of its own, or the mouse.
-Rectangle {
+Plate {
     id: stick
 
     property string name
@@ -11,8 +11,8 @@ Rectangle {
         return !finger.pressed ? Qt.vector2d(0, 0) : pull.length() > 1 ? pull.normalized() : pull;
     }
 
-    border.color: Qt.alpha(Theme.paper, 0.8)
-    border.width: 2
+    edgeColor: Qt.alpha(Theme.paper, 0.8)
+    edgeWidth: 2
     color: Qt.alpha(Theme.ink, finger.pressed ? 0.36 : 0.22)
     implicitHeight: 148
     implicitWidth: 148
@@ -21,9 +21,9 @@ Rectangle {
 
     onLeanChanged: Shell.tilt(name, lean.x, -lean.y)
 
-    Rectangle {
-        border.color: Theme.ink
-        border.width: 2
+    Plate {
+        edgeColor: Theme.ink
+        edgeWidth: 2
         color: Qt.alpha(Theme.paper, 0.88)
         height: width
         radius: width / 2

@@ -64,8 +64,8 @@ Flickable {
                     anchors.fill: parent
                     clip: true
 
-                    Rectangle {
-                        border.color: tab.selected ? Qt.darker(Theme.lacquer, 1.3) : Theme.paperEdge
+                    Plate {
+                        edgeColor: tab.selected ? Qt.darker(Theme.lacquer, 1.3) : Theme.paperEdge
                         color: tab.selected ? Theme.lacquer : tab.hovered ? Theme.paperLight : Theme.paperDark
                         height: parent.height + radius
                         radius: Theme.radius

@@ -1,7 +1,7 @@
 import Kit
 
 // A word on a coloured pill.
-Rectangle {
+Plate {
     property alias text: label.text
 
     color: Theme.lacquer

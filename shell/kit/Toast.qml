@@ -1,7 +1,7 @@
 import Kit
 
 // A short message in rich text, on a strip of ink. It takes no taps.
-Rectangle {
+Plate {
     id: toast
 
     readonly property bool dark: true
@@ -9,7 +9,7 @@ Rectangle {
     property real maximumWidth: Theme.portrait ? 660 : 900
 
     Layout.alignment: Qt.AlignHCenter
-    border.color: Theme.gold
+    edgeColor: Theme.gold
     color: Qt.alpha(Theme.ink, 0.92)
     implicitHeight: label.height + 22
     implicitWidth: label.width + 64

@@ -21,10 +21,10 @@ Tappable {
             bind.value = !bind.value;
     }
 
-    Rectangle {
+    Plate {
         id: track
         anchors.verticalCenter: parent.verticalCenter
-        border.color: toggle.hovered ? Theme.gold : toggle.checked ? Qt.darker(Theme.jade, 1.3) : Theme.fadedInk
+        edgeColor: toggle.hovered ? Theme.gold : toggle.checked ? Qt.darker(Theme.jade, 1.3) : Theme.fadedInk
         color: toggle.checked ? Theme.jade : toggle.box ? Theme.paperLight : Theme.paperEdge
         height: toggle.box ? 28 : 32
         radius: toggle.box ? 5 : height / 2
@@ -43,8 +43,8 @@ Tappable {
             size: 22
             visible: toggle.box && toggle.checked
         }
-        Rectangle {
-            border.color: Theme.goldDark
+        Plate {
+            edgeColor: Theme.goldDark
             color: Theme.paperLight
             height: 26
             radius: 13

@@ -1,12 +1,12 @@
 import Kit
 
 // The sunken paper behind something that is typed in.
-Rectangle {
+Plate {
     readonly property bool dark: false
     property bool active: false
 
-    border.color: active ? Theme.lacquer : Theme.paperEdge
-    border.width: active ? 2 : 1
+    edgeColor: active ? Theme.lacquer : Theme.paperEdge
+    edgeWidth: active ? 2 : 1
     color: enabled ? Theme.paperLight : Theme.paperDark
     radius: Theme.radius - 2
 }

@@ -1,0 +1,89 @@
+#include "shell/plate.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+
+namespace vesk::shell {
+namespace {
+
+struct PlateNode final : QSGRenderNode {
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    /// With room for the edges' moving to whole pixels.
+    QRectF rect() const override { return area.adjusted(-1, -1, 1, 1); }
+    void render(const RenderState* state) override;
+
+    QQuickWindow* window = nullptr;
+    QRectF area;
+    QColor color, lower_color, edge_color;
+    qreal edge_width = 0;
+    qreal radius = 0;
+};
+
+void PlateNode::render(const RenderState* state) {
+    auto& painter = *static_cast<QPainter*>(
+        window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+    painter.resetTransform();
+    painter.setClipRegion(*state->clipRegion());
+    painter.setOpacity(inheritedOpacity());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    const QTransform transform = matrix()->toTransform();
+    QRectF outer = area;
+    qreal scale = 1;
+    if (transform.isRotating()) {
+        painter.setTransform(transform);
+    } else {
+        // Straight edges fall on whole pixels, or thin lines would blur.
+        const QRectF exact = transform.mapRect(area);
+        outer = QRectF(exact.topLeft().toPoint(), exact.bottomRight().toPoint()).normalized();
+        scale = std::abs(transform.m11());
+    }
+
+    const qreal edge = edge_color.isValid() && edge_width > 0 ? std::max(1.0, std::round(edge_width * scale)) : 0;
+    const QRectF middle = outer.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+    const qreal corner = std::max(0.0, std::min({radius * scale, outer.width() / 2, outer.height() / 2}) - edge / 2);
+    painter.setPen(edge > 0 ? QPen(edge_color, edge, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+    if (lower_color.isValid()) {
+        QLinearGradient fill(outer.topLeft(), outer.bottomLeft());
+        fill.setStops({{0, color}, {1, lower_color}});
+        painter.setBrush(fill);
+    } else {
+        painter.setBrush(color.alpha() > 0 ? QBrush(color) : QBrush());
+    }
+    painter.drawRoundedRect(middle, corner, corner);
+}
+
+}  // namespace
+
+Plate::Plate(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    for (const auto signal : {&Plate::colorChanged, &Plate::lookChanged, &Plate::radiusChanged}) {
+        connect(this, signal, this, &QQuickItem::update);
+    }
+}
+
+QSGNode* Plate::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (size().isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<PlateNode*>(old) : new PlateNode;
+    node->window = window();
+    node->area = boundingRect();
+    node->color = color_;
+    node->lower_color = lower_color_;
+    node->edge_color = edge_color_;
+    node->edge_width = edge_width_;
+    node->radius = radius_;
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
+
+void Plate::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+}  // namespace vesk::shell
