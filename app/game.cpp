@@ -3,6 +3,7 @@
 #include "client/net/session.h"
 #include "client/net/settings.h"
 #include "client/ui/figures/model_templates.h"
+#include "client/ui/register.h"
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
 
@@ -39,6 +40,7 @@ Game::Game(const Options& options)
     Assets::Open({.packed = options.installation / "assets",
                   .cache = options.data_directory / "cache",
                   .download_address = settings.DownloadAddress});
+    RegisterUi();
     RegisterFigures();
     CreateSession(settings);
 }

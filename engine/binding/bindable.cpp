@@ -31,8 +31,8 @@ BoundMember* Bindable::FindMember(std::string_view name) const {
     return found == members_.end() ? nullptr : *found;
 }
 
-std::string Bindable::ClassName() const {
-    const char* mangled = typeid(*this).name();
+std::string TypeName(const std::type_info& type) {
+    const char* mangled = type.name();
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                            std::free);
     return ReplaceAll(ReplaceAll(name ? name.get() : mangled, "(anonymous namespace)::", ""), "vesk::", "");

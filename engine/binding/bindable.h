@@ -22,6 +22,9 @@ using BoundValue = std::variant<std::monostate, bool, int64_t, double, std::stri
 /// The text form of a flag, number, text or colour; empty for anything else.
 std::string BoundText(const BoundValue& value);
 
+/// A type's name without the project's namespace, such as "视图_背包".
+std::string TypeName(const std::type_info& type);
+
 /// A named member of a bindable object: a property, a list, a command or a widget.
 class BoundMember {
 public:
@@ -55,8 +58,7 @@ public:
     /// In declared order.
     const std::vector<BoundMember*>& Members() const { return members_; }
     BoundMember* FindMember(std::string_view name) const;
-    /// The class's name without its namespace, such as "视图_背包".
-    std::string ClassName() const;
+    std::string ClassName() const { return TypeName(typeid(*this)); }
 
 private:
     friend class BoundMember;

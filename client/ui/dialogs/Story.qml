@@ -1,0 +1,112 @@
+import Kit
+
+Item {
+    id: story
+
+    // Escape skips the rest.
+    function back() {
+        vm.GoEndCommand.run();
+        return true;
+    }
+
+    component Speaker: VBox {
+        id: speaker
+
+        property string name
+        property alias sprite: face.key
+        property bool speaking
+
+        opacity: speaking ? 1 : 0.55
+        scale: speaking ? 1 : 0.82
+        spacing: -10
+        transformOrigin: Item.Bottom
+
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.gentle
+            }
+        }
+
+        Portrait {
+            id: face
+            Layout.alignment: Qt.AlignHCenter
+            size: 168
+        }
+        Toast {
+            color: speaker.speaking ? Theme.lacquer : Theme.ink
+            rich: speaker.name
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+
+        gradient: Gradient {
+            GradientStop {
+                color: Theme.shadow
+                position: 0
+            }
+            GradientStop {
+                color: Theme.scrim
+                position: 1
+            }
+        }
+    }
+    Sheet {
+        id: page
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.portrait ? 120 : 28
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: Math.min(story.height / 2, Math.max(Theme.portrait ? 250 : 190, line.implicitHeight + 110))
+        width: Math.min(1080, parent.width - 2 * Theme.margin)
+
+        RichLabel {
+            id: line
+            height: parent.height - 100
+            lineHeight: 1.25
+            lines: 12
+            rich: vm.Content
+            size: Theme.largeText + 2
+            verticalAlignment: Text.AlignTop
+            width: parent.width - 88
+            x: 44
+            y: 46
+        }
+        Label {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            text: "点击继续"
+            tone: "faded"
+        }
+    }
+    Speaker {
+        anchors.bottom: page.top
+        anchors.bottomMargin: -22
+        name: vm.TargetName
+        speaking: !vm.IsSelf
+        sprite: vm.TargetSprite
+        x: page.x + 36
+    }
+    Speaker {
+        anchors.bottom: page.top
+        anchors.bottomMargin: -22
+        name: vm.SelfName
+        speaking: vm.IsSelf
+        sprite: vm.SelfSprite
+        x: page.x + page.width - width - 36
+    }
+    Blocker {
+        onClicked: vm.NextCommand.run()
+    }
+    ActionButton {
+        anchors.margins: Theme.margin
+        anchors.right: parent.right
+        anchors.top: parent.top
+        command: vm.GoEndCommand
+        compact: true
+        kind: "ink"
+        text: "跳过"
+    }
+}

@@ -1,0 +1,26 @@
+#include "client/ui/dialogs/channel_update.h"
+
+#include "client/services/app_store.h"
+#include "engine/platform/platform.h"
+
+namespace vesk {
+
+void 视图_渠道版更新::On渠道版客户端_提示更新(const EventData& push) {
+    Message = push.Read<std::string>(1);
+    url_ = push.Read<std::string>(2);
+    app_id_ = push.Read<std::string>(3);
+    ShowUpdateCommand = !url_.empty();
+    View->Show();
+}
+
+void 视图_渠道版更新::Upgrade() {
+    LogDebug("开始升级:{0}", LoggableUrl(url_));
+    Platform::Get().device.OpenUrl(url_);
+    UpdateApp();
+}
+
+void 视图_渠道版更新::UpdateApp() {
+    if (*AppStore::Current) AppStore::Current->UpdateGame(app_id_, url_);
+}
+
+}  // namespace vesk
