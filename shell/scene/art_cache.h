@@ -37,10 +37,11 @@ public:
         return Keep(key, draw());
     }
 
+    bool Has(size_t key) const { return rasters_.contains(key); }
+
     /// Makes sure that there is room for what a view of this size needs.
     void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
-    qsizetype RasterBudget() const { return rasters_.maxCost(); }
 
 private:
     Raster Keep(size_t key, const Raster& raster);

@@ -15,13 +15,15 @@ constexpr int kTileSide = 512;
 constexpr double kScaleStepsPerDoubling = 16;
 constexpr double kSpinStep = 5;
 constexpr double kBarSteps = 100;
+constexpr int kNewPosesAFrame = 4;
+constexpr uint64_t kPhaseStride = 7;
 /// Figures and labels reach no farther from their anchor, in scene units.
 constexpr double kReach = 10;
 /// What is larger, or farther off, in pixels is not drawn.
 constexpr double kLargestUnit = 2000;
 constexpr double kFarthest = 1e8;
 
-enum class Kind { Backdrop, Tile, Pose, Shadow, Sprite, Label, Bar, Variant };
+enum class Kind { Backdrop, Tile, Pose, Shadow, Sprite, Label, Bar, Tinted };
 
 template <class Value>
 uint64_t Bits(Value value) {
@@ -58,7 +60,7 @@ public:
         SceneFrame frame{.size = screen_.size(), .background = ToQt(camera_.Background)};
         if (screen_.isEmpty()) return frame;
         cache_.Reserve(screen_.size());
-        if (!camera_.Backdrop.IsEmpty()) frame.blits.push_back({Backdrop().image, {}, 1});
+        if (!camera_.Backdrop.IsEmpty()) frame.blits.push_back({Backdrop().image, {}});
         for (const Drawable* drawable : Drawable::Enabled()) {
             if (camera_.Draws(drawable->Object()) && Locate(*drawable)) drawable->Accept(*this);
         }
@@ -98,22 +100,21 @@ private:
         return QRectF(screen_).adjusted(-pixels, -pixels, pixels, pixels).contains(at_);
     }
 
-    void Add(Raster raster, int order) {
+    void Add(Raster raster, int order, bool mirrored = false) {
+        if (mirrored) raster.corner.setX(-raster.corner.x() - raster.image.width());
         const QRect place(at_ + raster.corner, raster.image.size());
         if (!place.intersects(screen_)) return;
-        items_.push_back({{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_}});
+        items_.push_back(
+            {{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_, mirrored}});
     }
 
-    /// Adds what `draw` gives, mirrored and tinted as the drawable in hand wants it.
+    /// Adds what `draw` gives, tinted as the drawable in hand wants it.
     template <class Draw>
-    void AddVariant(size_t key, bool mirrored, const Draw& draw) {
-        const QRgb tint = Rgb(drawable_->Tint);
-        if (!mirrored && tint == Rgb({})) return Add(cache_.Get(key, draw), drawable_->Order);
-        const auto vary = [&] {
-            const Raster plain = cache_.Get(key, draw);
-            return Tinted(mirrored ? Mirrored(plain) : plain, drawable_->Tint);
-        };
-        Add(cache_.Get(Key(Kind::Variant, key, mirrored, tint), vary), drawable_->Order);
+    void AddTinted(size_t key, const Draw& draw) {
+        const Color tint = drawable_->Tint;
+        if (Rgb(tint) == Rgb({})) return Add(cache_.Get(key, draw), drawable_->Order);
+        Add(cache_.Get(Key(Kind::Tinted, key, Rgb(tint)), [&] { return Tinted(cache_.Get(key, draw), tint); }),
+            drawable_->Order);
     }
 
     Raster Backdrop() {
@@ -135,14 +136,13 @@ private:
         for (int row = seen.top() / kTileSide; row <= seen.bottom() / kTileSide; ++row) {
             for (int column = seen.left() / kTileSide; column <= seen.right() / kTileSide; ++column) {
                 const QRect tile = QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide) & whole;
-                AddVariant(Key(Kind::Tile, ground.Picture.Hash(), size.width(), size.height(), row, column), false,
-                           [&] {
-                               Raster raster = Rasterise(QRect({}, tile.size()), [&](QPainter& painter) {
-                                   cache_.PictureOf(ground.Picture).Paint(painter, whole.translated(-tile.topLeft()));
-                               });
-                               raster.corner += corner + tile.topLeft();
-                               return raster;
-                           });
+                AddTinted(Key(Kind::Tile, ground.Picture.Hash(), size.width(), size.height(), row, column), [&] {
+                    Raster raster = Rasterise(QRect({}, tile.size()), [&](QPainter& painter) {
+                        cache_.PictureOf(ground.Picture).Paint(painter, whole.translated(-tile.topLeft()));
+                    });
+                    raster.corner += corner + tile.topLeft();
+                    return raster;
+                });
             }
         }
     }
@@ -152,14 +152,38 @@ private:
         if (puppet.Figure.IsEmpty() || !IsNear(kReach * unit_)) return;
         const PuppetArt& art = cache_.PuppetOf(puppet.Figure);
         const ClipState* clip = puppet.Player ? puppet.Player->Current() : nullptr;
-        const int pose =
-            clip ? art.PoseAt(clip->Name(), clip->NormalizedTime(), clip->Loops()) : art.PoseAt("idle", 0, true);
-        if (pose < 0) return;
+        const bool loops = !clip || clip->Loops();
+        const PuppetArt::Poses poses = art.PosesOf(clip ? clip->Name() : "idle");
+        if (poses.count == 0) return;
         const bool armed = !puppet.Weapon || puppet.Weapon->IsActiveSelf();
+        const auto key_of = [&](int frame) {
+            return Key(Kind::Pose, puppet.Figure.Hash(), poses.first + frame, unit_, armed, Rgb(puppet.Tint));
+        };
+
+        int frame = 0;
+        if (clip && loops) {
+            // Each figure has a phase of its own, or a crowd would breathe and blink as one.
+            const auto phase = static_cast<int>(puppet.Serial() * kPhaseStride % poses.count);
+            frame = (qRound(clip->NormalizedTime() * static_cast<float>(poses.count)) + phase) % poses.count;
+            frame = Affordable(frame, poses.count, key_of);
+        } else if (clip) {
+            frame = qRound(clip->NormalizedTime() * static_cast<float>(poses.count - 1));
+        }
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
-        AddVariant(Key(Kind::Pose, puppet.Figure.Hash(), pose, unit_, armed), faces_left,
-                   [&] { return art.Draw(pose, unit_, armed); });
+        const auto draw = [&] { return Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint); };
+        Add(cache_.Get(key_of(frame), draw), puppet.Order, faces_left);
+    }
+
+    /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others
+    /// hold the last frame of their loop that is at hand.
+    template <class KeyOf>
+    int Affordable(int frame, int count, const KeyOf& key_of) {
+        if (cache_.Has(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
+        for (int back = 1; back < count; ++back) {
+            if (const int held = (frame + count - back) % count; cache_.Has(key_of(held))) return held;
+        }
+        return frame;
     }
 
     void Visit(const Sprite& sprite) override {
@@ -169,11 +193,12 @@ private:
         const QRectF place(QPointF(-sprite.Anchor.x * size.width(), (sprite.Anchor.y - 1) * size.height()), size);
         const double spin = std::remainder(std::round(sprite.Spin / kSpinStep) * kSpinStep, 360);
         if (!std::isfinite(spin) || !IsNear(size.width() + size.height())) return;
-        const size_t key =
-            Key(Kind::Sprite, sprite.Picture.Hash(), place.x(), place.y(), size.width(), size.height(), spin);
-        AddVariant(key, sprite.Mirrored, [&] {
-            return Rasterise(QTransform().rotate(spin).mapRect(place), [&](QPainter& painter) {
-                painter.rotate(spin);
+        const size_t key = Key(Kind::Sprite, sprite.Picture.Hash(), place.x(), place.y(), size.width(), size.height(),
+                               spin, sprite.Mirrored);
+        const QTransform turn = QTransform::fromScale(sprite.Mirrored ? -1 : 1, 1).rotate(spin);
+        AddTinted(key, [&] {
+            return Rasterise(turn.mapRect(place), [&](QPainter& painter) {
+                painter.setTransform(turn, true);
                 cache_.PictureOf(sprite.Picture).Paint(painter, place);
             });
         });
@@ -200,6 +225,7 @@ private:
     const QRect screen_;
     ArtCache& cache_;
     std::vector<Item> items_;
+    int new_poses_ = 0;
 
     // The drawable in hand.
     const Drawable* drawable_ = nullptr;

@@ -47,11 +47,9 @@ PuppetArt::PuppetArt(const QByteArray& packed) {
 
 PuppetArt::~PuppetArt() = default;
 
-int PuppetArt::PoseAt(const std::string& clip, float time, bool loops) const {
+PuppetArt::Poses PuppetArt::PosesOf(const std::string& clip) const {
     const auto found = clips_.find(clip);
-    if (found == clips_.end()) return -1;
-    const auto [first, count] = found->second;
-    return first + qRound(time * static_cast<float>(loops ? count : count - 1)) % count;
+    return found == clips_.end() ? Poses() : found->second;
 }
 
 Raster PuppetArt::Draw(int pose, qreal pixels_per_unit, bool armed) const {

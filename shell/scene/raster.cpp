@@ -56,10 +56,6 @@ Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& pai
     return {image, pixels.topLeft() + area.topLeft()};
 }
 
-Raster Mirrored(const Raster& raster) {
-    return {raster.image.mirrored(true, false), {-raster.corner.x() - raster.image.width(), raster.corner.y()}};
-}
-
 Raster Tinted(Raster raster, Color tint) {
     if (tint.r == 255 && tint.g == 255 && tint.b == 255) return raster;
     for (int y = 0; y < raster.image.height(); ++y) {
@@ -76,7 +72,7 @@ void SceneFrame::Paint(QPainter& painter) const {
     if (background.alpha() > 0) painter.fillRect(QRect({}, size), background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        painter.drawImage(blit.at, blit.image);
+        painter.drawImage(blit.at, blit.mirrored ? blit.image.mirrored(true, false) : blit.image);
     }
     painter.setOpacity(opacity);
 }

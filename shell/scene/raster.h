@@ -20,7 +20,6 @@ struct Raster {
 
 /// Paints what lies within `bounds`, in pixels about the anchor, and crops it to what was painted.
 Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& paint);
-Raster Mirrored(const Raster& raster);
 /// Multiplies its colours.
 Raster Tinted(Raster raster, Color tint);
 
@@ -33,10 +32,13 @@ struct SceneFrame {
     struct Blit {
         QImage image;
         QPoint at;
-        float alpha;
+        float alpha = 1;
+        /// Flipping a figure as it is painted costs little, and halves the poses that must be kept.
+        bool mirrored = false;
 
         bool operator==(const Blit& other) const {
-            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha;
+            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha &&
+                   mirrored == other.mirrored;
         }
     };
 

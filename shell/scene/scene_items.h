@@ -12,9 +12,6 @@ namespace vesk::shell {
 class SceneItem : public QQuickItem {
     Q_OBJECT
 
-public:
-    const ArtCache& Cache() const { return *cache_; }
-
 protected:
     explicit SceneItem(QQuickItem* parent);
 

@@ -74,10 +74,10 @@ public:
         const JointPlace& neck = pose[rig_.JointNamed("head")];
         return Format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)svg"
                       R"svg(<rect width="128" height="128" fill="{0}"/>)svg"
-                      R"svg(<rect width="128" height="128" fill="{1}" opacity="0.5"/>)svg"
-                      R"svg(<circle cx="66" cy="60" r="50" fill="{0}" opacity="0.75"/>)svg"
-                      R"svg(<g transform="translate({2} {3})">{4}</g></svg>)svg",
-                      palette_.at("paper"), palette_.at("main"), Rounded(61 - neck.x), Rounded(94 - neck.y), figure);
+                      R"svg(<rect width="128" height="128" fill="{1}" opacity="0.42"/>)svg"
+                      R"svg(<circle cx="66" cy="60" r="54" fill="{0}" opacity="0.75"/>)svg"
+                      R"svg(<g transform="translate(59 104) scale(1.2) translate({2} {3})">{4}</g></svg>)svg",
+                      palette_.at("backing"), palette_.at("accent"), Rounded(-neck.x), Rounded(-neck.y), figure);
     }
 
 private:

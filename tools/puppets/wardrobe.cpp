@@ -13,12 +13,15 @@
 namespace vesk {
 namespace {
 
-constexpr Color kShade{0x24, 0x14, 0x1e};
-constexpr Color kLight{0xff, 0xfc, 0xf0};
+/// Shadows are warm: they keep most of a colour's red.
+Color Darker(Color colour) {
+    const auto keep = [](uint8_t channel, double part) { return static_cast<uint8_t>(channel * part); };
+    return {keep(colour.r, 0.8), keep(colour.g, 0.72), keep(colour.b, 0.69)};
+}
 
-Color Mix(Color from, Color to, double part) {
-    const auto mix = [part](double a, double b) { return static_cast<uint8_t>(std::lerp(a, b, part)); };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+Color Lighter(Color colour) {
+    const auto lift = [](uint8_t channel) { return static_cast<uint8_t>(std::lerp(channel, 250, 0.4)); };
+    return {lift(colour.r), lift(colour.g), lift(colour.b)};
 }
 
 bool TakeSuffix(std::string_view& text, std::string_view suffix) {
@@ -33,7 +36,7 @@ std::string ColourNamed(std::string_view name, const PuppetPalette& palette) {
     const auto entry = palette.find(std::string(name));
     const std::optional<Color> colour = entry == palette.end() ? std::nullopt : ParseColor(entry->second);
     if (!colour) throw std::runtime_error("the puppets have no colour " + std::string(name));
-    return (dark ? Mix(*colour, kShade, 0.3) : light ? Mix(*colour, kLight, 0.4) : *colour).ToString();
+    return (dark ? Darker(*colour) : light ? Lighter(*colour) : *colour).ToString();
 }
 
 void SetUnlessGiven(pugi::xml_node shape, const char* attribute, const std::string& value) {

@@ -43,6 +43,14 @@ TEST_P(CastTest, EveryModelOfTheGameStandsStrikesAndFalls) {
     SavePicture("cast");
 
     for (CharacterModel* model : models) model->PlayAttack();
+    SceneObject& speaker = *Scene::Root().Find("酒娘");
+    StatusBar& health = speaker.Add<StatusBar>(Color{0xd0, 0x45, 0x2f});
+    health.Fill = 0.6f;
+    health.Offset.y = Puppet::kHeight + 0.4f;
+    TextLabel& speech = speaker.Add<TextLabel>("客官请留步，<b>新酿</b>的桃花酒今日开坛，不来尝一碗么？");
+    speech.Bubble = Color{0xf3, 0xe9, 0xd2};
+    speech.Tint = {0x24, 0x1d, 0x1a};
+    speech.Offset.y = Puppet::kHeight + 0.8f;
     Pass(0.4f);
     SavePicture("cast_striking");
     for (CharacterModel* model : models) {
