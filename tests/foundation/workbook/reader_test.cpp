@@ -181,6 +181,13 @@ TEST(Xls, RefusesImpossibleRecords) {
     EXPECT_THAT([] { Read(XlsWith(Record(FilePassword, "\0\0\1\2\3\4"s), {})); }, FailsWith("XOR"));
 }
 
+TEST(Cell, ReadsAsTextInTheGeneralFormat) {
+    const std::pair<Cell, const char*> cases[] = {{Cell(-3.0), "-3"},       {Cell(2.5), "2.5"},
+                                                  {Cell(0.1 + 0.2), "0.3"}, {Cell(5e9), "5000000000"},
+                                                  {Cell(true), "True"},     {Cell(), ""}};
+    for (const auto& [cell, text] : cases) EXPECT_EQ(cell.ToString(), text);
+}
+
 TEST(TextTable, TellsNumbersFromTextsAndStartsSheets) {
     const Workbook workbook = ParseTextTable(
         "# a remark\nId\t'Code\r\n12\t12\t-0.5\t007\t1.50\t'3\t\t'\ta\\nb\\\\n\\q\t\t\n\n## second\nId\tCode\n\t12\n");
