@@ -23,6 +23,7 @@ namespace {
 
 struct FrameworkForSession final : SessionUi {
     void ShowTopMessage(const std::string& text) override { TopMessageViewModel::Show(text); }
+    void ShowToast(const std::string& text) override { 视图_冒泡消息::ShowMessage(text); }
     void LoadNode(const std::string& graph, const std::string& node) override {
         GraphNodeLoader::LoadNode(graph, node);
     }

@@ -91,7 +91,7 @@ TEST_F(SampleGame, HasItsPicturesAndMusic) {
     AddPictures(pictures, &AdVipObject::Icon);
     AddPictures(pictures, &CityObject::Icon);
     AddPictures(pictures, &SLGBuildingObject::Sprite);
-    for (const auto& model : MetaTable<ModelObject>::ItemList()) pictures.erase(model->IconPrefab);
+    AddPictures(pictures, &ModelObject::IconPrefab);
     for (const std::string& name : pictures) EXPECT_TRUE(catalogue.Find("Address/Avatar/" + name + ".png")) << name;
 
     for (const auto& map : MetaTable<MapObject>::ItemList()) {
