@@ -1,0 +1,49 @@
+// The activities on the platform's community pages, and the players' chat group.
+
+#include "sandbox/feature.h"
+
+namespace vesk::sandbox {
+namespace {
+
+struct Activity {
+    int32_t id;
+    std::string title;
+    std::string picture;
+    int32_t likes;
+};
+
+const Activity kActivities[] = {{1, "晒出你的最强阵容", "招募令", 1286},
+                                {2, "煮酒论英雄：谁是第一谋士", "羽扇", 934},
+                                {3, "洛阳风物摄影会", "藏宝图", 517},
+                                {4, "写给新人的一封信", "文书", 208}};
+
+struct Joined {
+    std::set<int32_t> activities;
+};
+
+void ListActivities(Player& player) {
+    const List rows = Rows(kActivities, [&](const Activity& activity) {
+        const int32_t likes = activity.likes + player.State<Joined>().activities.contains(activity.id);
+        return ParameterTable{{1, activity.id}, {2, activity.title}, {3, activity.picture}, {4, likes}};
+    });
+    player.Push(SubEventCode::活动_Tap_List, {{1, rows}});
+}
+
+void Join(Player& player, int32_t id, const std::string& union_id) {
+    const Activity* activity = std::ranges::find(kActivities, id, &Activity::id);
+    Require(activity != std::end(kActivities), "这个活动已经结束");
+    Require(!union_id.empty(), "请先登录TapTap，再参加社区活动");
+    Require(player.State<Joined>().activities.insert(id).second, "你已经参加过这个活动了");
+    Toast(player, Format("已参加「{0}」", activity->title));
+    ListActivities(player);
+}
+
+const Feature community([] {
+    OnRequest(OperationEventCode::活动_Tap_List, ListActivities);
+    OnRequest(OperationEventCode::活动_Tap_调用, Join);
+    OnRequest(OperationEventCode::申请加入QQ群,
+              [](Player& player) { player.Push(SubEventCode::打开QQ群, {{1, "sandbox"}}); });
+});
+
+}  // namespace
+}  // namespace vesk::sandbox

@@ -1,0 +1,151 @@
+#include "foundation/files/files.h"
+#include "foundation/text/strings.h"
+#include "tests/support/sandbox/bare_client.h"
+
+namespace vesk::test {
+namespace {
+
+using enum OperationCode;
+using testing::ElementsAre;
+
+ReturnCode Result(const OperationResponse& response) {
+    return static_cast<ReturnCode>(response.ReturnCode);
+}
+
+OperationResponse Authenticate(BareClient& client, const Sandbox::Credentials& credentials) {
+    return client.Ask(Auth, BareClient::AuthArguments(credentials));
+}
+
+TEST(SandboxHandshake, ChecksTheTokenTheBanAndTheVersion) {
+    Sandbox sandbox;
+    BareClient client(sandbox.GameAddress());
+    const auto demo = sandbox.SignIn();
+    EXPECT_EQ(Result(client.Ask(EnterGame, {{1, 0}})), ReturnCode::AuthFailed);
+    EXPECT_EQ(Result(client.Ask(PlayerCreate, {{1, uint8_t{1}}, {2, "无名氏"}})), ReturnCode::AuthFailed);
+    for (const std::string& token : {std::string(), std::string("guess"), sandbox.SignIn("friend").token}) {
+        EXPECT_EQ(Result(Authenticate(client, {demo.user_id, token})), ReturnCode::AuthFailed);
+    }
+
+    sandbox.Ban("demo");
+    EXPECT_EQ(Authenticate(client, demo), (OperationResponse{2, 105, "ban_user", {}}));
+    sandbox.Ban("demo", false);
+    sandbox.DemandNewerVersion();
+    EXPECT_EQ(Result(Authenticate(client, demo)), ReturnCode::ClientVersionNotValid);
+    sandbox.DemandNewerVersion(false);
+
+    const List characters{ParameterTable{{1, 10001}, {2, 36}, {3, uint8_t{1}}, {4, "云中客"}}};
+    EXPECT_EQ(
+        Authenticate(client, demo).Parameters,
+        (ParameterTable{{1, characters}, {2, true}, {3, true}, {4, "1.0.0"}, {5, false}, {6, 5}, {7, "桃园结义"}}));
+    sandbox.Redirect(7, "故乡");
+    EXPECT_EQ(client.Ask(EnterGame, {{1, 0}}), (OperationResponse{3, 109, "", {{1, 7}, {2, "故乡"}}}));
+    EXPECT_EQ(client.Ask(EnterGame, {{1, 0}}).Parameters,
+              (ParameterTable{{1, sandbox.Find().id}, {2, uint8_t{1}}, {3, "云中客"}, {4, 10001}, {5, 5}, {6, false}}));
+}
+
+TEST(SandboxHandshake, EntersOnlyWithTheAccountsOwnCharacters) {
+    Sandbox sandbox;
+    BareClient client(sandbox.GameAddress());
+    const auto heroes = sandbox.SignIn("heroes");
+    EXPECT_EQ(Authenticate(client, heroes).Parameters.Rows(1).size(), 3);
+    EXPECT_EQ(Result(client.Ask(EnterGame, {{1, sandbox.Find().number}})), ReturnCode::ErrorMessage);
+    const int32_t second = sandbox.Find("听松子").number;
+    EXPECT_EQ(client.Ask(EnterGame, {{1, second}}).Parameters[3], Value("听松子"));
+
+    BareClient siege(sandbox.SiegeAddress());
+    ParameterTable nine = BareClient::AuthArguments(heroes);
+    nine.Remove(10);
+    nine.Remove(11);
+    EXPECT_EQ(Result(siege.Ask(Auth, nine)), ReturnCode::Ok);
+    EXPECT_EQ(siege.Ask(EnterGame, {{1, second}}).Parameters[4], Value(second));
+    sandbox.Push(EventCode::OpenMessagePop, {{1, "攻城"}}, kOnSiege);
+    sandbox.Push(EventCode::OpenMessagePop, {{1, "本服"}});
+    EXPECT_EQ(siege.AwaitToast(), "攻城");
+    EXPECT_EQ(client.AwaitToast(), "本服");
+
+    BareClient elsewhere(sandbox, "heroes");
+    EXPECT_EQ(client.AwaitEnd(), PeerStatus::DisconnectByServerLogic);
+    EXPECT_TRUE(sandbox.Find("听松子").online) << "number 0 takes the character that was played last";
+}
+
+TEST(SandboxHandshake, ANewCharacterAndItsTokenOutlastTheRun) {
+    const TemporaryDirectory data;
+    Sandbox::Credentials newbie;
+    {
+        Sandbox sandbox(data.Path());
+        BareClient client(sandbox.GameAddress());
+        Authenticate(client, newbie = sandbox.SignIn("newbie"));
+        EXPECT_EQ(Result(client.Ask(EnterGame, {{1, 0}})), ReturnCode::PlayerNotFound);
+        const std::pair<uint8_t, std::string> refused[] = {
+            {1, " 甲 "}, {1, "一二三四五六七八"}, {1, "云中客"}, {200, "常山客"}};
+        for (const auto& [class_id, name] : refused) {
+            EXPECT_EQ(Result(client.Ask(PlayerCreate, {{1, class_id}, {2, name}})), ReturnCode::CreateNewPlayerFailed)
+                << name;
+        }
+        const auto created =
+            client.Ask(PlayerCreate, {{1, uint8_t{2}}, {2, "常山客"}}).Parameters.Read<ParameterTable>(1);
+        EXPECT_EQ(client.Ask(EnterGame, {{1, created[2]}}).Parameters[1], created[0]);
+    }
+    const std::string saved = ReadFile(data / "sandbox.json").value();
+    EXPECT_FALSE(Contains(saved, newbie.token) || Contains(saved, Sandbox::kPassword));
+
+    Sandbox sandbox(data.Path());
+    BareClient client(sandbox.GameAddress());
+    Authenticate(client, newbie);
+    EXPECT_EQ(client.Ask(EnterGame, {{1, 0}}).Parameters[3], Value("常山客"));
+}
+
+TEST(SandboxHandshake, ADamagedSaveIsSetAside) {
+    const TemporaryDirectory data;
+    WriteFileAtomically(data / "sandbox.json", R"({"accounts": [], "characters": [{"number": "x"}]})");
+    Sandbox sandbox(data.Path());
+    EXPECT_EQ(sandbox.Find().number, 10001);
+    EXPECT_TRUE(exists(data / "sandbox.json.damaged"));
+}
+
+TEST(SandboxSteering, ShowsRequestsAndWhatBecameOfThem) {
+    using enum OperationEventCode;
+    Sandbox sandbox;
+    BareClient client(sandbox, "demo");
+    client.Send(帮助中心_获取内容, {{1, 1}});
+    client.Send(帮助中心_获取内容);
+    client.Send(系统_服务器时间, {{1, true}});
+    client.Send(static_cast<OperationEventCode>(999));
+    sandbox.Refuse(系统_服务器时间, "不告诉你");
+    EXPECT_THAT(sandbox.Requests(帮助中心_获取内容), ElementsAre(ParameterTable{{1, 1}}, ParameterTable{}));
+    EXPECT_THAT(sandbox.Unanswered(), ElementsAre("999"));
+    EXPECT_THAT(sandbox.TakeRejected(),
+                ElementsAre("帮助中心_获取内容: key 1 is i32, not i16", "帮助中心_获取内容: key 1 is missing",
+                            "系统_服务器时间: key 1 is not expected"));
+
+    client.Send(系统_服务器时间);
+    EXPECT_EQ(client.AwaitToast(), "不告诉你");
+    sandbox.SkipTime(std::chrono::days(3));
+    client.Send(系统_服务器时间);
+    EXPECT_GT(client.Await(SubEventCode::系统_服务器时间).Read<DateTime>(1), DateTime::Now() + std::chrono::days(2));
+
+    sandbox.ClearRequests();
+    sandbox.GoSilent();
+    client.Send(强制离线);
+    EXPECT_FALSE(sandbox.Received(强制离线));
+    sandbox.GoSilent(false);
+    EXPECT_EQ(client.AwaitEnd(), PeerStatus::DisconnectByServerLogic);
+    EXPECT_THROW(sandbox.Push(SubEventCode::界面_关闭全部), std::runtime_error);
+}
+
+TEST(SandboxSteering, ReachesOneClientOfSeveral) {
+    Sandbox sandbox;
+    BareClient demo(sandbox, "demo");
+    BareClient other(sandbox, "friend");
+    sandbox.Push(SubEventCode::礼物提示框, {{1, ObjectId::FromNumber(7)}}, {Sandbox::kFriendCharacter});
+    sandbox.Push(SubEventCode::礼物提示框);
+    EXPECT_EQ(other.Await(SubEventCode::礼物提示框), (ParameterTable{{1, ObjectId::FromNumber(7)}}));
+    EXPECT_EQ(demo.Await(SubEventCode::礼物提示框), ParameterTable());
+
+    sandbox.Drop({Sandbox::kFriendCharacter});
+    EXPECT_EQ(other.AwaitEnd(), PeerStatus::DisconnectByServer);
+    EXPECT_TRUE(sandbox.Find().online);
+}
+
+}  // namespace
+}  // namespace vesk::test
