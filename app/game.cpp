@@ -31,6 +31,11 @@ LocalGameSettings LoadSettings(const Options& options) {
 
 }  // namespace
 
+void RegisterClient() {
+    RegisterUi();
+    RegisterFigures();
+}
+
 Game::Game(const Options& options)
     : Shell({.orientation = options.orientation,
              .data_directory = options.data_directory,
@@ -40,8 +45,7 @@ Game::Game(const Options& options)
     Assets::Open({.packed = options.installation / "assets",
                   .cache = options.data_directory / "cache",
                   .download_address = settings.DownloadAddress});
-    RegisterUi();
-    RegisterFigures();
+    RegisterClient();
     CreateSession(settings);
 }
 

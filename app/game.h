@@ -5,6 +5,9 @@
 
 namespace vesk {
 
+/// Adds every folder's screens, templates and scenes to the open catalogue. It needs an engine, but no window.
+void RegisterClient();
+
 /// The whole client: a shell with the assets, the settings and every folder's scenes and screens in it.
 class Game : public shell::Shell {
 public:

@@ -2,8 +2,8 @@
 #include "client/net/legacy/responses.h"
 #include "engine/scene/scene.h"
 #include "shared/protocol/web_records.h"
-#include "tests/client/net/recording_ui.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/client/recording_ui.h"
 #include "tests/support/client/sweep.h"
 
 namespace vesk::test {

@@ -6,8 +6,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/views/view.h"
-#include "tests/client/net/recording_ui.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/client/recording_ui.h"
 
 namespace vesk::test {
 namespace {

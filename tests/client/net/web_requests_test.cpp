@@ -1,5 +1,5 @@
-#include "tests/client/net/recording_ui.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/client/recording_ui.h"
 
 namespace vesk::test {
 namespace {

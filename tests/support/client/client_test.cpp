@@ -11,8 +11,8 @@ std::string ShippedSettings(std::string_view name) {
 }
 
 ClientTest::ClientTest(Start start) {
-    RealtimeConnection::MakePeer = [this](const Line& line, PeerListener& listener, const PeerOptions& options) {
-        return (&line == &main_line ? server : siege_server).MakePeer(listener, options);
+    RealtimeConnection::MakePeer = [this](const Line& line, PeerListener& listener, const PeerOptions&) {
+        return (&line == &main_line ? server : siege_server).MakePeer(listener);
     };
     if (start == Start::NoSession) return;
 

@@ -53,9 +53,8 @@ private:
     FakeServer& server_;
 };
 
-std::unique_ptr<Peer> FakeServer::MakePeer(PeerListener& listener, const PeerOptions& options) {
+std::unique_ptr<Peer> FakeServer::MakePeer(PeerListener& listener) {
     listener_ = &listener;
-    peer_options = options;
     return std::make_unique<FakePeer>(*this);
 }
 

@@ -30,9 +30,8 @@ public:
     /// The addresses of the client's attempts.
     std::vector<std::string> dialled;
     SendOptions last_options;
-    PeerOptions peer_options;
 
-    std::unique_ptr<Peer> MakePeer(PeerListener& listener, const PeerOptions& options);
+    std::unique_ptr<Peer> MakePeer(PeerListener& listener);
 
 private:
     class FakePeer;
