@@ -1,0 +1,120 @@
+#include "client/net/session_news.h"
+#include "client/ui/framework/battle_state.h"
+#include "client/ui/framework/navigation.h"
+#include "client/ui/screen.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "tests/support/screens/screen_test.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct 视图_甲 : BaseViewModel<视图_甲> {
+    std::vector<std::string> hooks;
+
+    void OnStart() override { hooks.push_back("start"); }
+    void OnShowStart() override { hooks.push_back("show"); }
+    void OnHideStart() override { hooks.push_back("hide"); }
+    void AfterBattle() override { hooks.push_back("after battle"); }
+};
+struct 视图_乙 : BaseViewModel<视图_乙> {};
+struct 视图_边栏 : BaseViewModel<视图_边栏> {};
+struct 视图_HUD : BaseViewModel<视图_HUD> {};
+
+struct ReadyWorld : Component, WorldLoader {
+    ReadyWorld() : WorldLoader(this) { Ready = true; }
+};
+
+void RegisterSamples() {
+    Screens::Add<视图_甲>({.node = {"其他", "甲"}});
+    Screens::Node("武将", "乙").show = {{"用户界面", "乙"}, {"用户界面", "不存在"}, {"用户界面", "甲"}};
+    Screens::Add<视图_乙>({});
+    Screens::Add<视图_边栏>({.node = {"Dock", "非战斗边栏"}});
+    Screens::Node("Dock", "空节点");
+    Screens::Node("Dock", "战斗边栏");
+    Screens::Add<视图_HUD>({.companions = [](SceneObject& object) { object.Add<UiListener>(); }});
+}
+
+struct FrameworkTest : test::ScreenTest {
+    FrameworkTest() : ScreenTest({RegisterSamples}) {}
+};
+
+TEST_F(FrameworkTest, TwoRequestsInAFrameMakeOneViewWhichStartsBeforeItShows) {
+    const size_t views = Views::All().size();
+    server.Push(SubEventCode::Ui_打开视图, {{1, "用户界面"}, {2, "甲"}});
+    OpenNode("其他", "甲");
+    Step(3);
+    EXPECT_EQ(Views::All().size(), views + 1);
+    EXPECT_THAT(视图_甲::Instance->hooks, ElementsAre("start", "show"));
+    EXPECT_EQ(Sources::Find("视图_甲"), 视图_甲::Instance.Get());
+}
+
+TEST_F(FrameworkTest, TheServerCanOpenOnlyViewsOfTheTable) {
+    const size_t objects = Scene::ObjectCount();
+    server.Push(SubEventCode::Ui_打开视图, {{1, "../.."}, {2, "甲"}});
+    server.Push(EventCode::OpenUiNode, {{1, "其他"}, {2, "不存在"}});
+    Step(5);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
+}
+
+TEST_F(FrameworkTest, ANodeIsEnteredWithTheViewsBeforeTheFirstThatFails) {
+    OpenNode("武将", "乙");
+    EXPECT_TRUE(视图_乙::Instance->IsVisible());
+    EXPECT_FALSE(视图_甲::Instance);
+}
+
+TEST_F(FrameworkTest, OnlyTheDockLeavesOtherGraphsOpen) {
+    OpenNode("其他", "甲");
+    OpenNode("Dock", "非战斗边栏");
+    EXPECT_TRUE(视图_甲::Instance->IsVisible());
+
+    GraphNodeLoader::LoadNode("其他", "甲");
+    EXPECT_TRUE(Graphs::Find("Dock")->IsAt("default"));
+    server.Push(SubEventCode::界面_关闭全部);
+    EXPECT_THAT(视图_甲::Instance->hooks, ElementsAre("start", "show", "hide"));
+}
+
+TEST_F(FrameworkTest, ThePageSoundNeedsAReadyWorldAndOnlyLoadNodeHeedsTheEffectsSwitch) {
+    OpenNode("其他", "甲");
+    Spawn<ReadyWorld>();
+    Preferences::SetInt("EnableEffect", 0);
+    OpenNode("武将", "乙");
+    EXPECT_THAT(sound.played, IsEmpty());
+
+    GraphNodeLoader::LoadNodeNoReset("其他", "甲");
+    GameManager::Run(GraphNodeLoader::LoadNodeByNameAsync("其他", "甲"));
+    Step(3);
+    EXPECT_THAT(sound.played, ElementsAre("音效/打开页面", "音效/打开页面"));
+}
+
+TEST_F(FrameworkTest, OnlyAScreenThatWasVisibleAtTheStartComesBackAfterABattle) {
+    视图_甲& screen = Load<视图_甲>();
+    BattleStartMessage::Trigger();
+    screen.View->Show();
+    BattleEndMessage::Trigger();
+    BattleStartMessage::Trigger();
+    screen.View->Hide();
+    BattleEndMessage::Trigger();
+    EXPECT_THAT(screen.hooks, ElementsAre("start", "show", "hide", "after battle"));
+}
+
+TEST_F(FrameworkTest, TheDockFollowsTheHud) {
+    Spawn<ReadyWorld>();
+    UiView& hud = *Load<视图_HUD>().View;
+    const auto dock_after = [&](bool shown, bool in_battle) {
+        BattleState::IsBattleActive = in_battle;
+        shown ? hud.Show() : hud.Hide();
+        Step(4);
+        return Graphs::Find("Dock")->ActiveNode()->name;
+    };
+    EXPECT_EQ(dock_after(true, false), "非战斗边栏");
+    EXPECT_EQ(dock_after(false, false), "空节点");
+    EXPECT_EQ(dock_after(true, true), "战斗边栏");
+    EXPECT_EQ(dock_after(false, true), "战斗边栏");
+}
+
+}  // namespace
+}  // namespace vesk
