@@ -30,6 +30,9 @@ namespace {
 constexpr Duration kTick = 10ms;
 constexpr Duration kSavePeriod = 1s;
 
+/// Taken before anything slow: an orphan is given another parent.
+const pid_t kParent = getppid();
+
 std::atomic<bool> stopping = false;
 std::map<std::string, std::map<std::string, std::string>> client_settings;
 
@@ -88,7 +91,7 @@ public:
     void Run() {
         std::unique_lock lock(state_lock_);
         Start();
-        while (!stopping && !(options.exit_with_parent && getppid() != parent_)) {
+        while (!stopping && !(options.exit_with_parent && getppid() != kParent)) {
             lock.unlock();
             const bool commanded = Wait();
             lock.lock();
@@ -137,7 +140,6 @@ private:
         if (reply) control_->Send(*reply);
     }
 
-    const pid_t parent_ = getppid();
     Store store_{options.data_dir};
     std::list<Gateway> gateways_;
     std::optional<ControlChannel> control_;

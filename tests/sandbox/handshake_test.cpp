@@ -1,4 +1,5 @@
 #include "foundation/files/files.h"
+#include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "tests/support/sandbox/bare_client.h"
 
@@ -101,6 +102,22 @@ TEST(SandboxHandshake, ADamagedSaveIsSetAside) {
     Sandbox sandbox(data.Path());
     EXPECT_EQ(sandbox.Find().number, 10001);
     EXPECT_TRUE(exists(data / "sandbox.json.damaged"));
+}
+
+TEST(SandboxProgram, WritesTheSettingsAndEndsWithItsParent) {
+    const TemporaryDirectory data;
+    // The parent is a shell that waits for the settings. The pipe closes only when the sandbox has gone too.
+    const std::string script = Format(
+        "cd '{0}'; '{1}/bin/vesk-sandbox' --data-dir . --assets '{1}/assets' --write-settings s.ini --exit-with-parent "
+        "&"
+        "while [ ! -f s.ini ] && kill -0 $!; do sleep 0.05; done",
+        data.Path().string(), BuildDirectory().string());
+    FILE* const output = popen(script.c_str(), "r");
+    std::string printed;
+    for (int character; (character = fgetc(output)) != EOF;) printed += static_cast<char>(character);
+    pclose(output);
+    EXPECT_THAT(printed, testing::StartsWith("ready game=127.0.0.1:"));
+    EXPECT_THAT(ReadFile(data / "s.ini").value(), testing::HasSubstr("\nUseStandIns = true\n"));
 }
 
 TEST(SandboxSteering, ShowsRequestsAndWhatBecameOfThem) {
