@@ -20,7 +20,7 @@ using shell::ToQt;
 
 constexpr auto kFrame = 1000ms / Clock::kDefaultFrameRate;
 /// Real time, and generous: the machine may be busy with a build.
-constexpr auto kPatience = 30s;
+constexpr auto kPatience = 20s;
 /// Enough for the kit's own short animations.
 constexpr int kSettlingFrames = 6;
 

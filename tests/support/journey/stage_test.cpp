@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "foundation/text/strings.h"
 
-/// What Qt and the font libraries keep for the life of the process is no leak of ours.
+/// The font library keeps its tables for good, and a QML engine leaves its compiled types behind when it goes.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libQt6Qml.so\nleak:libQt6QmlModels.so\n";
 }
