@@ -80,13 +80,13 @@ TEST_P(Shell, AFingerTapsLikeTheMouse) {
     EXPECT_EQ(page.claims, 1);
 }
 
-TEST_P(Shell, FramesGoOnWhileTheWindowIsMinimised) {
+TEST_P(Shell, FramesGoOnWhileTheWindowIsMinimisedUntilTheGameQuits) {
     bool paused = false;
     Messages::Listen<ApplicationPauseMessage>(&page, [&](auto& message) { paused = message.paused; });
     shell.GetWindow().showMinimized();
     const int64_t last_frame = Clock::Frame() + 3;
     FramePhases::Begin.Listen(&page, [&] {
-        if (Clock::Frame() == last_frame) QCoreApplication::exit();
+        if (Clock::Frame() == last_frame) Platform::Get().device.Quit();
     });
     shell.Run();
     EXPECT_TRUE(paused);
