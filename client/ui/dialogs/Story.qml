@@ -15,9 +15,9 @@ Item {
         property string name
         property alias sprite: face.key
         property bool speaking
+        property bool facesLeft
 
-        opacity: speaking ? 1 : 0.55
-        scale: speaking ? 1 : 0.82
+        scale: speaking ? 1 : 0.72
         spacing: -10
         transformOrigin: Item.Bottom
 
@@ -30,7 +30,13 @@ Item {
         Portrait {
             id: face
             Layout.alignment: Qt.AlignHCenter
+            frame: speaker.speaking ? Theme.goldLight : Theme.fadedInk
             size: 168
+
+            transform: Scale {
+                origin.x: face.width / 2
+                xScale: speaker.facesLeft ? -1 : 1
+            }
         }
         Toast {
             color: speaker.speaking ? Theme.lacquer : Theme.ink
@@ -92,6 +98,7 @@ Item {
     Speaker {
         anchors.bottom: page.top
         anchors.bottomMargin: -22
+        facesLeft: true
         name: vm.SelfName
         speaking: vm.IsSelf
         sprite: vm.SelfSprite

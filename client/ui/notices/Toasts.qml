@@ -5,7 +5,7 @@ Item {
     VBox {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.smallGap
-        y: Math.round(parent.height * 0.3) - height
+        y: Math.round(parent.height * 0.24) - height
 
         Repeater {
             model: vm.ItemViewModel
