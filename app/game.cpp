@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "client/battle/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
 #include "client/ui/figures/model_templates.h"
@@ -34,6 +35,7 @@ LocalGameSettings LoadSettings(const Options& options) {
 void RegisterClient() {
     RegisterUi();
     RegisterFigures();
+    RegisterBattle();
 }
 
 Game::Game(const Options& options)

@@ -8,6 +8,9 @@
 
 namespace vesk {
 
+namespace records {
+
+/// How a battle stands on the server. The client has a `BattleState` of its own.
 struct BattleState {
     VESK_RECORD(BattleState);
     VESK_MEMBER(std::string, Id);
@@ -18,6 +21,8 @@ struct BattleState {
 
     std::string ToString() const;
 };
+
+}  // namespace records
 
 /// A piece on a board.
 struct Chess {
@@ -90,7 +95,7 @@ struct HighLadderRaceEntityContract {
     VESK_FIELD(7, int32_t, score);
 };
 
-VESK_NULLABLE_CUSTOM_VALUE(BattleState);
+VESK_NULLABLE_CUSTOM_VALUE(records::BattleState);
 VESK_NULLABLE_CUSTOM_VALUE(Chess);
 
 }  // namespace vesk

@@ -31,7 +31,7 @@ std::string PropEntity::ToString() const {
     return DescribeFields(*this);
 }
 
-std::string BattleState::ToString() const {
+std::string records::BattleState::ToString() const {
     return DescribeFields(*this);
 }
 

@@ -29,7 +29,7 @@ void RegisterCustomTypes() {
     RegisterStreamType<CreatureAttribute>(CustomTypeCodes::CreatureAttribute);
     RegisterStreamType<MmoClientItem>(CustomTypeCodes::MmoClientItem);
     RegisterStreamType<PropEntity>(CustomTypeCodes::PropEntity);
-    RegisterStreamType<BattleState>(CustomTypeCodes::BattleState);
+    RegisterStreamType<records::BattleState>(CustomTypeCodes::BattleState);
 
     RegisterFixedLayout<CustomProtocol::ReadObjectId>(CustomTypeCodes::ObjectId);
     RegisterFixedLayout<CustomProtocol::ReadVector>(CustomTypeCodes::Vector);

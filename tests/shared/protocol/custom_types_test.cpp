@@ -63,7 +63,8 @@ TEST_F(CustomTypes, HaveTheirCodesAndBytes) {
          "01 15 000000000000000000000000, 02 04 E903, 03 06 05000000, 04 02 01, 05 02 00, 06 02 01, 07 02 00,"
          "08 06 00909165, 09 06 00000000, 0A 02 00, 0B 04 2C01, 0C 0E 0100 78, 0D 15" +
              kIdHex},
-        {BattleState{.IsAlive = true, .Round = 2, .Timer = 30}, 14, "02 02 01, 03 04 02 00, 04 00 1E, 05 00 00"},
+        {records::BattleState{.IsAlive = true, .Round = 2, .Timer = 30}, 14,
+         "02 02 01, 03 04 02 00, 04 00 1E, 05 00 00"},
         {MmoClientItem{kId, MmoTypeCode::Npc, "A", 1001, "", true, false, 3, 2}, 15,
          "01 15" + kIdHex + "02 00 01, 03 0E 01 00 41, 04 04 E9 03, 06 02 01, 07 02 00, 08 00 03, 09 00 02"},
         {DateTime(2024, 1, 1), 16, "00 90 91 65"},
@@ -113,7 +114,7 @@ TEST_F(CustomTypes, ABoxStartsWithItsMinimum) {
 struct Squad {
     VESK_RECORD(Squad);
     VESK_FIELD(40, std::vector<int16_t>, Numbers);
-    VESK_MEMBER(std::vector<BattleState>, Battles);
+    VESK_MEMBER(std::vector<records::BattleState>, Battles);
 };
 
 TEST_F(CustomTypes, AStreamKeysFieldsByPositionAndCarriesLists) {

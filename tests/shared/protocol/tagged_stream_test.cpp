@@ -45,7 +45,7 @@ TEST_F(TaggedStream, LaysOutEveryTag) {
         {ArrayOf({1.0}), "0D 01 00 00 00 00 00 00 00 F0 3F"},
         {"武", "0E 03 00 E6 AD A6"},
         {ArrayOf<std::string>({"", "ab"}), "0F 02 00 00 00 02 00 61 62"},
-        {BattleState{}, "10 0E" + kBlankBattle},
+        {records::BattleState{}, "10 0E" + kBlankBattle},
         {ObjectId::FromNumber(1), "15 00 00 00 00 00 00 00 00 00 00 00 01"},
         {Vector{1, 2, 3}, "16 3F 80 00 00 40 00 00 00 40 40 00 00"},
         {BattleUnitId::B_F_1, "17 D3"},
@@ -58,8 +58,8 @@ TEST_F(TaggedStream, LaysOutEveryTag) {
 
 TEST_F(TaggedStream, WritesAMissingRecordOfAListWithLengthZero) {
     const Bytes bytes = Hex("01 11 0E 02 00, 00 00," + kBlankBattle);
-    EXPECT_EQ(Written(TypedArray{&kValueType<BattleState>, {nullptr, BattleState{}}}), bytes);
-    EXPECT_EQ(Read(bytes)[1], (List{BattleState{}, BattleState{}}));
+    EXPECT_EQ(Written(TypedArray{&kValueType<records::BattleState>, {nullptr, records::BattleState{}}}), bytes);
+    EXPECT_EQ(Read(bytes)[1], (List{records::BattleState{}, records::BattleState{}}));
 }
 
 TEST_F(TaggedStream, LeavesOutWhatIsEmptyOrUnasked) {
@@ -67,7 +67,7 @@ TEST_F(TaggedStream, LeavesOutWhatIsEmptyOrUnasked) {
         EXPECT_EQ(Written(value), Bytes()) << value;
     }
     EXPECT_EQ(Written(300, 0, false), Hex("2C 01 00 00"));
-    EXPECT_EQ(Written(BattleState{}, 0, false), Hex(kBlankBattle));
+    EXPECT_EQ(Written(records::BattleState{}, 0, false), Hex(kBlankBattle));
     EXPECT_EQ(VeskProtocol::SerializeByte(200, 0), Hex("00 06 C8 00 00 00"));
 
     WireWriter out;

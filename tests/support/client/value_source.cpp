@@ -60,7 +60,7 @@ Makers MakersOf() {
 const Makers kMakers =
     MakersOf<bool, uint8_t, int16_t, int32_t, int64_t, float, double, std::string, DateTime, ObjectId, Vector,
              LandVector, LandRegion, BattleUnitId, IntItem, ByteItem, IntIntItem, PropRequirementItem,
-             CreatureAttribute, MmoClientItem, PropEntity, BattleState, Chess>();
+             CreatureAttribute, MmoClientItem, PropEntity, records::BattleState, Chess>();
 
 }  // namespace
 

@@ -1,0 +1,3 @@
+#include "client/battle/flow/battle_manager.h"
+
+#include "client/battle/flow/battle_overlay.h"

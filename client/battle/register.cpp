@@ -1,0 +1,7 @@
+#include "client/battle/register.h"
+
+namespace vesk {
+
+void RegisterBattle() {}
+
+}  // namespace vesk
