@@ -5,6 +5,8 @@
 #include "engine/core/frame.h"
 #include "engine/core/statics.h"
 #include "engine/motion/tween.h"
+#include "engine/paths/path_agent.h"
+#include "engine/physics/colliders.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -48,6 +50,8 @@ void Engine::Step(double real_seconds) {
     Scene::Update();
     routines::Resume(false, Scene::ActivatePending);
     Tween::Step();
+    PathAgent::StepAll();
+    Physics::Step();
     FramePhases::Animate.Raise();
     Scene::LateUpdate();
 

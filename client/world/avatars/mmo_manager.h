@@ -1,0 +1,77 @@
+#pragma once
+
+#include "client/net/handlers.h"
+#include "client/ui/framework/battle_state.h"
+#include "client/world/avatars/mmo_item_view_model.h"
+#include "engine/binding/list.h"
+
+namespace vesk {
+
+class TeamMemberViewModel;
+
+/// Keeps the list of the map's avatars as the server reports them. The scene holds an object for each.
+class MmoManager final : public Singleton<MmoManager> {
+public:
+    using Avatar = std::shared_ptr<MmoItemViewModel>;
+
+    struct NpcRecord {
+        MmoClientItem item;
+        MetaRow<MapObject> map;
+    };
+
+    /// The NPCs of all maps. It only grows.
+    static inline Static<std::vector<NpcRecord>> NpcList;
+
+    /// In the order of their arrival.
+    ObservableList<MmoItemViewModel> MmoViewModelList{this, "MmoViewModelList"};
+    /// For NPCs that belong to the scene; they are hidden during battles.
+    ObservableList<MmoItemViewModel> NpcViewModelList{this, "NpcViewModelList"};
+
+    Avatar Find(ObjectId id) const;
+    std::vector<Avatar> FollowersOf(const MmoItemViewModel& leader) const;
+
+    /// Makes or refreshes a leader and its followers. The leader, or none if the batch is refused.
+    Avatar BatchAddMmo(const ParameterTable& data);
+    Avatar AddInstanceMmo(const MmoClientItem& item);
+    /// Never the hero.
+    void RemoveMmoInstance(ObjectId id);
+    /// All but the hero and those that it leads.
+    void ClearInstanceMmo();
+
+    /// Lets the member follow its leader once its object has been bound.
+    Routine StartFollowUp(std::shared_ptr<TeamMemberViewModel> member);
+
+private:
+    void OnCreated() override;
+    void OnFirstActivated() override;
+    void OnListChanged(ListChange change);
+    void OnBattleStart(const BattleStartMessage&);
+    void OnBattleEnd(const BattleEndMessage&);
+
+    void Mmo_实例_添加(const EventData& push);
+    void Mmo_实例_删除(const EventData& push);
+    void Mmo_实例_移动(const EventData& push);
+    void Mmo_显示战斗(const EventData& push);
+    void Mmo_外观刷新(const EventData& push);
+    void Mmo_普通喊话(const EventData& push);
+    void OnNPC_列表(const EventData& push);
+
+    Avatar FindOrAdd(const MmoClientItem& item);
+    /// Draws only as many of the other players as the settings allow.
+    Routine CountDown();
+
+    std::unordered_map<ObjectId, Avatar> by_id_;
+
+    // A change of a team comes as a whole batch, so these two tell nothing new.
+    PushHandler follower_added_{this, SubEventCode::Mmo_跟随者_添加, [] { LogDebug("Mmo_添加跟随者"); }};
+    PushHandler follower_removed_{this, SubEventCode::Mmo_跟随者_删除, [] { LogDebug("Mmo_删除跟随者"); }};
+    PushHandler added_{this, SubEventCode::Mmo_实例_添加, &MmoManager::Mmo_实例_添加};
+    PushHandler removed_{this, SubEventCode::Mmo_实例_删除, &MmoManager::Mmo_实例_删除};
+    PushHandler moved_{this, SubEventCode::Mmo_实例_移动, &MmoManager::Mmo_实例_移动};
+    PushHandler in_battle_{this, SubEventCode::Mmo_显示战斗, &MmoManager::Mmo_显示战斗};
+    PushHandler look_{this, SubEventCode::Mmo_外观刷新, &MmoManager::Mmo_外观刷新};
+    PushHandler speech_{this, SubEventCode::Mmo_普通喊话, &MmoManager::Mmo_普通喊话};
+    PushHandler npcs_{this, SubEventCode::NPC_列表, &MmoManager::OnNPC_列表};
+};
+
+}  // namespace vesk
