@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/register.h"
+#include "client/world/hud/register.h"
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
 
@@ -35,6 +36,7 @@ LocalGameSettings LoadSettings(const Options& options) {
 void RegisterClient() {
     RegisterUi();
     RegisterFigures();
+    RegisterHud();
     RegisterBattle();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/ui/screen.h"
+
+namespace vesk {
+
+/// The portraits, levels and bars of the hero and of the general who fights beside them. A bar may exceed 1.
+class 视图_HUD final : public BaseViewModel<视图_HUD> {
+public:
+    Property<std::string> PlayerName{this, "PlayerName"};
+    Property<std::string> PlayerSprite{this, "PlayerSprite"};
+    Property<int32_t> PlayerLevel{this, "PlayerLevel"};
+    Property<std::string> CountryName{this, "CountryName"};
+    Property<float> PlayerHpBar{this, "PlayerHpBar"};
+    Property<float> PlayerMpBar{this, "PlayerMpBar"};
+    Property<float> PlayerExpBar{this, "PlayerExpBar"};
+
+    Property<bool> HasActiveAnimal{this, "HasActiveAnimal"};
+    Property<std::string> AnimalSprite{this, "AnimalSprite"};
+    Property<int32_t> AnimalLevel{this, "AnimalLevel"};
+    Property<float> AnimalHpBar{this, "AnimalHpBar"};
+    Property<float> AnimalMpBar{this, "AnimalMpBar"};
+
+private:
+    void OnStart() override;
+    void 角色_详情(const EventData& push);
+    void 角色_HUD(const EventData& push);
+    void 角色_经验值(const EventData& push);
+    void 武将_设置参战(const EventData& push);
+    void 武将_HUD(const EventData& push);
+    /// For a push of a value and its maximum.
+    PushHandler Fills(SubEventCode code, Property<float>& bar);
+
+    PushHandler detail_{this, SubEventCode::角色_详情, &视图_HUD::角色_详情};
+    PushHandler hero_{this, SubEventCode::角色_HUD, &视图_HUD::角色_HUD};
+    PushHandler experience_{this, SubEventCode::角色_经验值, &视图_HUD::角色_经验值};
+    PushHandler active_general_{this, SubEventCode::武将_设置参战, &视图_HUD::武将_设置参战};
+    PushHandler general_{this, SubEventCode::武将_HUD, &视图_HUD::武将_HUD};
+    PushHandler bars_[4] = {
+        Fills(SubEventCode::角色_血量更新, PlayerHpBar), Fills(SubEventCode::角色_法量更新, PlayerMpBar),
+        Fills(SubEventCode::武将_血量更新, AnimalHpBar), Fills(SubEventCode::武将_法量更新, AnimalMpBar)};
+};
+
+}  // namespace vesk
