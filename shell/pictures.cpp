@@ -13,6 +13,7 @@ namespace {
 constexpr qsizetype kCacheBytes = 48 << 20;
 constexpr int kLongestSide = 4096;
 constexpr auto kEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+constexpr QLatin1String kInline("data:,");
 
 enum Field { kWidth, kHeight, kFlags, kSource, kFieldCount };
 enum Flag { kDrawing = 1, kCover = 2, kRound = 4 };
@@ -46,6 +47,12 @@ QImage CutToDisc(const QImage& image) {
     painter.setBrush(image);
     painter.drawEllipse(disc.rect());
     return disc;
+}
+
+/// What was downloaded must be a PNG or a JPEG: a drawing could name files.
+QByteArray InlineBitmap(const QString& key) {
+    const QByteArray bytes = QByteArray::fromPercentEncoding(key.mid(kInline.size()).toLatin1());
+    return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ? bytes : QByteArray();
 }
 
 QImage Paint(const QByteArray& bytes, QSize size, int flags) {
@@ -95,6 +102,7 @@ QImage Pictures::Rasterise(const QString& id) const {
 }
 
 QByteArray Pictures::ReadArt(const QString& key) const {
+    if (key.startsWith(kInline)) return InlineBitmap(key);
     const std::string name = key.toStdString();
     std::optional<std::filesystem::path> path = find_(name);
     if (!path) path = find_(Format("Address/Avatar/{0}.png", name));

@@ -30,6 +30,12 @@ GameSettings GameSettings::FromText(std::string_view text) {
     ReadVersion(section, settings);
     section.Read("安卓正式版", settings.安卓正式版);
     section.Read("IOSDownloadUrl", settings.IOSDownloadUrl);
+    section.Read("ReleasePackageSha256", settings.ReleasePackageSha256);
+    section.Read("AndroidPackageUrl", settings.AndroidPackageUrl);
+    section.Read("AndroidPackageSha256", settings.AndroidPackageSha256);
+    section.Read("InviteServer", settings.InviteServer);
+    section.Read("QrCodeServer", settings.QrCodeServer);
+    section.Read("GlobalServerAddress", settings.GlobalServerAddress);
     section.Read("ApiServer", settings.ApiServer);
     section.Read("CreateCharacterSceneName", settings.CreateCharacterSceneName);
     section.Read("ExcelZipName", settings.ExcelZipName);

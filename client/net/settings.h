@@ -26,7 +26,11 @@ struct BuildVersion {
 /// The asset "GameSettings", which comes with the updates. Its version is the newest one.
 struct GameSettings : BuildVersion {
     std::string 安卓正式版;
+    std::string ReleasePackageSha256;
+    std::string AndroidPackageUrl, AndroidPackageSha256;
     std::string IOSDownloadUrl;
+    std::string InviteServer, QrCodeServer;
+    std::string GlobalServerAddress;
     std::string ApiServer;
     std::string CreateCharacterSceneName;
     std::string ExcelZipName;

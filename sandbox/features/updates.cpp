@@ -40,6 +40,7 @@ const Feature updates([] {
     AddClientSetting("GameSettings", "AndroidPackageUrl", addresses.web + "/android.apk");
     AddClientSetting("GameSettings", "安卓正式版", addresses.web + "/android.apk");
     AddClientSetting("GameSettings", "AndroidPackageSha256", Sha256(Package()));
+    AddClientSetting("GameSettings", "ReleasePackageSha256", Sha256(Package()));
     AddClientSetting("GameSettings", "IOSDownloadUrl", addresses.web + "/download");
 
     OnGet("/assets/([0-9a-f]{64})", Asset);

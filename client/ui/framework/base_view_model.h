@@ -48,14 +48,15 @@ private:
 };
 
 /// The base of every screen: one live instance, show and hide hooks, a binding source under the class's name.
-template <class T>
-class BaseViewModel : public ScreenBase {
+/// Twin screens put what they share in a `Base` that derives from `ScreenBase`.
+template <class T, class Base = ScreenBase>
+class BaseViewModel : public Base {
 public:
     static inline Handle<T> Instance;
 
     /// A routine that makes the screen if need be and hands it to `use`. If it can't be made, nothing happens.
     static Routine WhenLoaded(std::function<void(T&)> use) {
-        return LoadThen(&typeid(T), [use = std::move(use)] {
+        return Base::LoadThen(&typeid(T), [use = std::move(use)] {
             if (Instance) use(*Instance);
         });
     }
@@ -63,7 +64,7 @@ public:
 protected:
     void OnCreated() override {
         Instance = static_cast<T*>(this);
-        ScreenBase::OnCreated();
+        Base::OnCreated();
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/ui/screen.h"
+
+namespace vesk {
+
+/// The activities that the game runs in the platform's community.
+class 视图_TapTap活动 final : public BaseViewModel<视图_TapTap活动> {
+public:
+    struct ItemViewModel : Bindable {
+        int32_t Id = 0;
+        Property<std::string> Title{this, "Title"};
+        Property<std::string> Sprite{this, "Sprite"};
+        Property<int32_t> LikeAmount{this, "LikeAmount"};
+        Command ClickCommand{this, "ClickCommand"};
+    };
+
+    ObservableList<ItemViewModel> ItemList{this, "ItemList"};
+
+private:
+    void OnShowStart() override { NetworkFactory::SendOperationEvent(OperationEventCode::活动_Tap_List); }
+    void On活动_Tap_List(const EventData& push);
+    static void OnClickItem(const ItemViewModel& item);
+
+    PushHandler list_{this, SubEventCode::活动_Tap_List, &视图_TapTap活动::On活动_Tap_List};
+};
+
+}  // namespace vesk
