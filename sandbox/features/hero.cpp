@@ -1,0 +1,107 @@
+// What the HUD shows of the hero: level, experience, health and mana.
+
+#include "sandbox/features/hero.h"
+
+#include "foundation/text/parse.h"
+#include "sandbox/features/world.h"
+#include "shared/meta/rows/characters.h"
+
+namespace vesk::sandbox {
+namespace {
+
+/// 0 at the highest level.
+int64_t ExperienceToNextLevel(Player& player) {
+    const auto row =
+        MetaTable<ExpMatrixObject>::First([&](const ExpMatrixObject& each) { return each.Level == player.level; });
+    const uint8_t stage = player.State<Look>().stage;
+    return row && row->CharacterStage.contains(stage) ? row->CharacterStage.at(stage) : 0;
+}
+
+CountryTypeCode CountryOf(const Player& player) {
+    using enum CountryTypeCode;
+    constexpr std::array kCountries{魏, 蜀, 吴, 群};
+    return kCountries[player.number % kCountries.size()];
+}
+
+void GainExperience(Player& player, int64_t amount) {
+    Vitals& vitals = player.State<Vitals>();
+    const int32_t level_before = player.level;
+    vitals.experience += amount;
+    for (int64_t needed; (needed = ExperienceToNextLevel(player)) > 0 && vitals.experience >= needed; ++player.level) {
+        vitals.experience -= needed;
+    }
+    if (player.level == level_before) return SendVitals(player);
+    vitals.wounds = vitals.mana_spent = 0;
+    Toast(player, Format("升到了{0}级", player.level));
+    SendCharacter(player);
+    OnLevelUp.Raise(player);
+}
+
+void Heal(Player& player) {
+    player.State<Vitals>().wounds = player.State<Vitals>().mana_spent = 0;
+    SendVitals(player);
+    Toast(player, "几针下去，气血和法力都恢复了");
+}
+
+const Feature hero([] {
+    OnRequest(OperationEventCode::角色_详情, [](Player& player, std::optional<DateTime>) { SendCharacter(player); });
+    OnSceneReady(SendCharacter);
+    OnGiveExperience(GainExperience);
+    AddNpcMenuEntry("华佗", "请先生诊治", Heal);
+});
+
+}  // namespace
+
+CreatureAttribute AttributesOf(Player& player) {
+    const int32_t level = player.level;
+    CreatureAttribute attributes{.HpMax = 300 + 60 * level,
+                                 .MpMax = 150 + 25 * level,
+                                 .Ap = 40 + 12 * level,
+                                 .Sp = 20 + 3 * level,
+                                 .Df = 10 + 5 * level,
+                                 .Mf = 10 + 4 * level};
+    OnCountAttributes.Raise(player, attributes);
+    const Vitals& vitals = player.State<Vitals>();
+    attributes.Hp = std::max(attributes.HpMax - vitals.wounds, 1);
+    attributes.Mp = std::max(attributes.MpMax - vitals.mana_spent, 0);
+    return attributes;
+}
+
+void SendVitals(Player& player) {
+    const CreatureAttribute attributes = AttributesOf(player);
+    player.Push(SubEventCode::角色_血量更新, {{1, attributes.Hp}, {2, attributes.HpMax}});
+    player.Push(SubEventCode::角色_法量更新, {{1, attributes.Mp}, {2, attributes.MpMax}});
+    player.Push(SubEventCode::角色_经验值,
+                {{1, player.State<Vitals>().experience}, {2, ExperienceToNextLevel(player)}});
+}
+
+void SendCharacter(Player& player) {
+    using enum PlayerEntityCode;
+    const MmoClientItem avatar = AvatarOf(player);
+    const Place place = PlaceOf(player);
+    const CreatureAttribute attributes = AttributesOf(player);
+    const int32_t power = attributes.HpMax + 10 * (attributes.Ap + attributes.Df + attributes.Sp);
+    ParameterTable record{{0, player.Id()},
+                          {UserId, player.account_id},
+                          {PlayerId, player.number},
+                          {Name, player.name},
+                          {CharacterType, player.class_id},
+                          {Level, player.level},
+                          {Exp, player.State<Vitals>().experience},
+                          {ExpMax, ExperienceToNextLevel(player)},
+                          {MapId, place.map_id},
+                          {X, SaturateTo<uint8_t>(place.position.X)},
+                          {Y, SaturateTo<uint8_t>(place.position.Y)},
+                          {Attribute, attributes},
+                          {UpdatedAt, DateTime::Now()},
+                          {PlayerPower, power},
+                          {TotalPower, power},
+                          {Title, avatar.Title},
+                          {Country, CountryOf(player)},
+                          {Stage, avatar.Stage},
+                          {ModelId, avatar.ModelTypeId}};
+    OnDescribeCharacter.Raise(player, record);
+    player.Push(SubEventCode::角色_详情, record);
+}
+
+}  // namespace vesk::sandbox

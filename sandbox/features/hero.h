@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sandbox/feature.h"
+
+// The hero's level, health and mana.
+
+namespace vesk::sandbox {
+
+/// After a change, call `SendVitals`.
+struct Vitals {
+    static constexpr auto kSavedAs = "vitals";
+    int64_t experience = 0;
+    /// How far health and mana are below their maxima.
+    int32_t wounds = 0;
+    int32_t mana_spent = 0;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Vitals, experience, wounds, mana_spent)
+};
+
+CreatureAttribute AttributesOf(Player& player);
+/// Lets equipment and the like add to the maxima and the combat values that the level gives.
+inline Hook<Player&, CreatureAttribute&> OnCountAttributes;
+
+void SendVitals(Player& player);
+/// The whole record, for the HUD and the character screens.
+void SendCharacter(Player& player);
+/// Lets a feature add its own keys to that record.
+inline Hook<Player&, ParameterTable&> OnDescribeCharacter;
+inline Hook<Player&> OnLevelUp;
+
+}  // namespace vesk::sandbox

@@ -1,0 +1,85 @@
+// Those who stand on the maps, from the table of map units.
+
+#include "sandbox/features/npcs.h"
+
+#include "sandbox/features/world.h"
+
+namespace vesk::sandbox {
+namespace {
+
+using Npcs = MetaTable<NpcObject>;
+
+constexpr uint64_t kNpcIds = uint64_t{2} << 56;
+/// The hero stops a little short of this point: beside the NPC, so that both can be seen.
+constexpr float kBeside = 2;
+
+struct Appointment {
+    int16_t npc_id = 0;
+    Action met;
+};
+
+ObjectId IdOf(const NpcObject& npc) {
+    return ObjectId::FromNumber(kNpcIds + npc.Id);
+}
+
+MmoClientItem AvatarOf(const NpcObject& npc) {
+    return {.Id = IdOf(npc),
+            .MmoType = MmoTypeCode::Npc,
+            .Name = npc.Name,
+            .ModelTypeId = npc.Model->Id,
+            .Title = npc.Title};
+}
+
+std::vector<MetaRow<NpcObject>> NpcsOn(uint8_t map_id) {
+    return Npcs::Where([&](const NpcObject& npc) { return npc.Map->Id == map_id; });
+}
+
+void SendNpcList(Player& player) {
+    ParameterTable by_map;
+    for (const auto& map : MetaTable<MapObject>::ItemList()) {
+        by_map.Set(map->Id, Rows(NpcsOn(map->Id), [](const auto& npc) { return AvatarOf(*npc); }));
+    }
+    player.Push(SubEventCode::NPC_列表, by_map);
+}
+
+void Talk(Player& player, const NpcObject& npc) {
+    if (npc.Map->Id != PlaceOf(player).map_id) return;
+    const Appointment appointment = std::exchange(player.State<Appointment>(), {});
+    if (appointment.npc_id == npc.Id && appointment.met) return appointment.met();
+    OpenNpcMenu(player, SpeakerOf(npc), npc.Desc);
+}
+
+const Feature npcs([] {
+    OnRequest(OperationEventCode::NPC_列表, SendNpcList);
+    OnRequest(OperationEventCode::静态NPC_点击,
+              [](Player& player, int16_t id) { Talk(player, Need(Npcs::ById(id), "这里没有这个人")); });
+    OnAvatarsWanted([](Player& viewer, uint8_t map_id) {
+        for (const auto& npc : NpcsOn(map_id)) ShowAvatar(viewer, AvatarOf(*npc), {map_id, npc->Position});
+    });
+    OnReachedTarget([](Player& player, const ObjectId& target) {
+        if (const auto npc = Npcs::First([&](const NpcObject& row) { return IdOf(row) == target; })) Talk(player, *npc);
+    });
+    // Opens the menu from wherever the hero stands, for the tests of what it offers.
+    OnCommand("talk", [](Player& player, const std::string& name) {
+        OpenNpcMenu(player, SpeakerOf(NpcNamed(name)), NpcNamed(name).Desc);
+    });
+});
+
+}  // namespace
+
+const NpcObject& NpcNamed(const std::string& name) {
+    return Need(Npcs::ByName(name), "找不到" + name);
+}
+
+Speaker SpeakerOf(const NpcObject& npc) {
+    return {npc.Model->Id, npc.Name};
+}
+
+void LeadToNpc(Player& player, const NpcObject& npc, Action met) {
+    player.State<Appointment>() = {npc.Id, std::move(met)};
+    const Place from = PlaceOf(player);
+    const float side = from.map_id == npc.Map->Id && from.position.X < npc.Position.X ? -1 : 1;
+    Lead(player, {npc.Map->Id, {npc.Position.X + side * kBeside, npc.Position.Y}}, IdOf(npc));
+}
+
+}  // namespace vesk::sandbox

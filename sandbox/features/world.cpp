@@ -1,0 +1,236 @@
+// The maps: the hero's place, the teleporters, and the players who see each other walk.
+
+#include "sandbox/features/world.h"
+
+#include <cmath>
+
+#include "sandbox/features/settings.h"
+#include "shared/meta/rows/characters.h"
+#include "shared/meta/rows/world.h"
+
+namespace vesk::sandbox {
+namespace {
+
+using Maps = MetaTable<MapObject>;
+using Teleporters = MetaTable<TeleporterObject>;
+
+/// The client repeats an order's point to within this.
+constexpr float kSamePoint = 0.5f;
+
+struct Route {
+    Place place;
+    ObjectId target;
+    /// The end of the present leg.
+    Vector next_stop = {};
+};
+
+struct Whereabouts {
+    Place place;
+    /// False from a map's push until the client has loaded it.
+    bool on_map = false;
+    bool hero_sent = false;
+    /// Where the others were told that the hero is going.
+    std::optional<Vector> heading;
+    std::optional<Route> route;
+
+    static constexpr auto kSavedAs = "place";
+    friend void to_json(nlohmann::json& saved, const Whereabouts& where) {
+        saved = std::tie(where.place.map_id, where.place.position.X, where.place.position.Y);
+    }
+    friend void from_json(const nlohmann::json& saved, Whereabouts& where) {
+        std::tie(where.place.map_id, where.place.position.X, where.place.position.Y) =
+            saved.get<std::tuple<uint8_t, float, float>>();
+    }
+};
+
+const MapObject& MapOf(uint8_t id) {
+    return Need(Maps::ById(id), "没有这张地图");
+}
+
+Place Birthplace(uint8_t map_id) {
+    return {map_id, MapOf(map_id).BornPosition};
+}
+
+Vector WithinMap(Vector point, uint8_t map_id) {
+    if (!std::isfinite(point.X) || !std::isfinite(point.Y)) throw Rejection("the position is not finite");
+    return Vector::Min(Vector::Max({point.X, point.Y}, Vector::Zero), MapOf(map_id).Size);
+}
+
+/// Each game server has maps of its own.
+std::vector<Player*> Neighbours(Player& player) {
+    std::vector<Player*> neighbours = PlayersOn(PlaceOf(player).map_id);
+    std::erase_if(neighbours, [&](Player* other) { return other == &player || other->realm_id != player.realm_id; });
+    return neighbours;
+}
+
+void TellNeighbours(Player& player, SubEventCode code, const ParameterTable& news) {
+    for (Player* neighbour : Neighbours(player)) neighbour->Push(code, news);
+}
+
+ParameterTable AvatarBatch(const MmoClientItem& avatar, const Place& place) {
+    return {{1, avatar}, {2, List{}}, {3, place.map_id}, {4, place.position}};
+}
+
+void Appear(Player& player) {
+    TellNeighbours(player, SubEventCode::Mmo_实例_添加, AvatarBatch(AvatarOf(player), PlaceOf(player)));
+}
+
+void Vanish(Player& player) {
+    Whereabouts& where = player.State<Whereabouts>();
+    where.heading.reset();
+    if (std::exchange(where.on_map, false)) TellNeighbours(player, SubEventCode::Mmo_实例_删除, {{1, player.Id()}});
+}
+
+/// The first teleporter on the shortest way between two maps; null if there is no way.
+MetaRow<TeleporterObject> FirstTeleporter(const std::string& from, const std::string& to) {
+    std::set<std::string> reached{to};
+    for (std::deque<std::string> frontier{to}; !frontier.empty(); frontier.pop_front()) {
+        for (const auto& teleporter : Teleporters::ItemList()) {
+            if (teleporter->Target != frontier.front()) continue;
+            if (teleporter->From == from) return teleporter;
+            if (reached.insert(teleporter->From).second) frontier.push_back(teleporter->From);
+        }
+    }
+    return nullptr;
+}
+
+void WalkNextLeg(Player& player) {
+    Whereabouts& where = player.State<Whereabouts>();
+    if (!where.route || !where.on_map) return;
+    const Route route = *std::exchange(where.route, {});
+    if (route.place.map_id == where.place.map_id) {
+        return player.Push(EventCode::SetDestination, {{1, route.place.position}, {2, route.target}});
+    }
+    const auto teleporter = FirstTeleporter(MapOf(where.place.map_id).Name, MapOf(route.place.map_id).Name);
+    const Vector gate = Need(teleporter, "没有通往那里的路").TeleportPosition;
+    where.route = {route.place, route.target, gate};
+    player.Push(EventCode::SetDestination, {{1, gate}, {2, ObjectId::Empty}});
+}
+
+void EnterMap(Player& player) {
+    Whereabouts& where = player.State<Whereabouts>();
+    where.on_map = true;
+    if (!std::exchange(where.hero_sent, true)) {
+        player.Push(SubEventCode::Mmo_设置主控, AvatarBatch(AvatarOf(player), PlaceOf(player)));
+    }
+    Appear(player);
+    ResendAvatars(player);
+    OnMapEntered.Raise(player);
+    WalkNextLeg(player);
+}
+
+void SetOut(Player& player, Vector destination) {
+    Whereabouts& where = player.State<Whereabouts>();
+    destination = WithinMap(destination, PlaceOf(player).map_id);
+    if (!where.on_map) return;
+    if (where.route && Vector::Distance(where.route->next_stop, destination) > kSamePoint) where.route.reset();
+    where.heading = destination;
+    TellNeighbours(player, SubEventCode::Mmo_实例_移动, {{1, player.Id()}, {2, destination}});
+}
+
+/// A walk by the stick has no destination, so the others follow these reports instead.
+void ReportPosition(Player& player, Vector position, ObjectId) {
+    Whereabouts& where = player.State<Whereabouts>();
+    position = WithinMap(position, PlaceOf(player).map_id);
+    if (!where.on_map) return;
+    const Vector before = std::exchange(where.place.position, position);
+    if (where.heading && Vector::Distance(position, *where.heading) < Vector::Distance(before, *where.heading)) return;
+    where.heading.reset();
+    TellNeighbours(player, SubEventCode::Mmo_实例_移动, {{1, player.Id()}, {2, position}});
+}
+
+void Teleport(Player& player, int32_t id) {
+    const TeleporterObject& teleporter = Need(Teleporters::ById(id), "没有这个传送点");
+    if (teleporter.From != MapOf(PlaceOf(player).map_id).Name) return;
+    std::optional<Route>& route = player.State<Whereabouts>().route;
+    if (route && route->next_stop != teleporter.TeleportPosition) route.reset();
+    Transport(player, {Need(Maps::ByName(teleporter.Target), "没有这张地图").Id, teleporter.BornPosition});
+}
+
+void LoadWorld(Player& player) {
+    player.State<Whereabouts>().hero_sent = false;
+    player.State<Whereabouts>().route.reset();
+    Transport(player, PlaceOf(player));
+}
+
+const Feature world([] {
+    OnSceneReady(LoadWorld);
+    OnLeave(Vanish);
+    OnUnstick([](Player& player) {
+        Vanish(player);
+        player.State<Whereabouts>().place = Birthplace(PlaceOf(player).map_id);
+    });
+    OnRequest(OperationEventCode::地图加载完成, EnterMap);
+    OnRequest(OperationCode::SetDestination, SetOut);
+    OnRequest(OperationCode::MapUpdatePosition, ReportPosition);
+    OnRequest(OperationCode::TriggerTeleport, Teleport);
+    OnRequest(OperationEventCode::停止跟踪, [](Player& player) { player.State<Whereabouts>().route.reset(); });
+    OnRequest(OperationEventCode::抵达目标,
+              [](Player& player, ObjectId target) { OnReachedTarget.Raise(player, target); });
+    OnCommand("transport", [](Player& player, uint8_t map_id, std::optional<Vector> position) {
+        Transport(player, position ? Place{map_id, *position} : Birthplace(map_id));
+    });
+});
+
+}  // namespace
+
+Place PlaceOf(Player& player) {
+    Place& place = player.State<Whereabouts>().place;
+    if (!Maps::ById(place.map_id)) place = Birthplace(kHomeMap);
+    return place;
+}
+
+void Transport(Player& player, const Place& place) {
+    Vanish(player);
+    player.State<Whereabouts>().place = place;
+    player.Push(SubEventCode::加载地图, {{1, place.map_id}, {2, place.position}});
+}
+
+void Lead(Player& player, const Place& place, const ObjectId& target) {
+    player.State<Whereabouts>().route = {place, target};
+    WalkNextLeg(player);
+}
+
+MmoClientItem AvatarOf(Player& player) {
+    const Look& look = player.State<Look>();
+    const CharacterObject& character = Need(MetaTable<CharacterObject>::ById(player.class_id), "没有这个职业");
+    return {.Id = player.Id(),
+            .MmoType = MmoTypeCode::Character,
+            .Name = player.name,
+            .ModelTypeId = look.model_id != 0 ? look.model_id : character.ModelMeta->Id,
+            .Title = look.title,
+            .IsTeamLeader = look.leads_team,
+            .IsInBattle = look.in_battle,
+            .Stage = look.stage};
+}
+
+void RefreshAvatar(Player& player) {
+    player.Push(SubEventCode::Mmo_外观刷新, {{1, AvatarOf(player)}});
+    if (player.State<Whereabouts>().on_map) Appear(player);
+}
+
+void Say(Player& player, const std::string& words) {
+    const ParameterTable speech{{1, player.Id()}, {2, words}};
+    player.Push(SubEventCode::Mmo_普通喊话, speech);
+    TellNeighbours(player, SubEventCode::Mmo_普通喊话, speech);
+}
+
+void ResendAvatars(Player& viewer) {
+    for (Player* neighbour : Neighbours(viewer)) ShowAvatar(viewer, AvatarOf(*neighbour), PlaceOf(*neighbour));
+    OnAvatarsWanted.Raise(viewer, PlaceOf(viewer).map_id);
+}
+
+void ShowAvatar(Player& viewer, const MmoClientItem& avatar, const Place& place) {
+    viewer.Push(SubEventCode::Mmo_实例_添加, AvatarBatch(avatar, place));
+}
+
+std::vector<Player*> PlayersOn(uint8_t map_id) {
+    std::vector<Player*> players = OnlinePlayers();
+    std::erase_if(players, [&](Player* player) {
+        const Whereabouts& where = player->State<Whereabouts>();
+        return !where.on_map || where.place.map_id != map_id;
+    });
+    return players;
+}
+
+}  // namespace vesk::sandbox
