@@ -6,6 +6,7 @@
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
+#include "client/world/register.h"
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
 
@@ -36,6 +37,7 @@ LocalGameSettings LoadSettings(const Options& options) {
 void RegisterClient() {
     RegisterUi();
     RegisterFigures();
+    RegisterWorld();
     RegisterHud();
     RegisterBattle();
 }

@@ -21,8 +21,6 @@ struct ChooseTargetMessage {
 /// Makes one of the avatars the player's own: steers it, and tells the server where it is and where it is going.
 class HeroManager final : public Singleton<HeroManager>, public HeroIdentity {
 public:
-    static constexpr const char* kStickName = "Movement";
-
     static inline Static<ObjectId> FactionId;
     /// The unit that the player steers; normally the hero.
     static inline Static<ObjectId> ControllerId;

@@ -1,0 +1,215 @@
+#include "client/world/avatars/mmo_manager.h"
+
+#include "client/net/network_factory.h"
+#include "client/ui/framework/base_view_model.h"
+#include "client/world/avatars/mmo_item_binder.h"
+#include "client/world/avatars/team_member.h"
+#include "client/world/hero/hero_manager.h"
+#include "client/world/map/vector_converter.h"
+#include "engine/platform/preferences.h"
+
+namespace vesk {
+namespace {
+
+constexpr float kCapSeconds = 1;
+
+/// A leader with its followers, as the server sends it.
+struct AvatarBatchPush {
+    MmoClientItem leader;
+    std::vector<MmoClientItem> members;
+    uint8_t map_id;
+    Vector position;
+    ObjectId team;
+
+    static std::optional<AvatarBatchPush> Read(const ParameterTable& data) {
+        const auto lacks = [](const auto& value, const char* what) {
+            if (!value) LogWarning("not found {0}", what);
+            return !value;
+        };
+        const auto leader = data.Get<MmoClientItem>(1);
+        const auto members =
+            data[2].IsSequence() || data.Get<List>(2) ? std::optional(data.ListOf<MmoClientItem>(2)) : std::nullopt;
+        const auto map_id = data.Get<uint8_t>(3);
+        const auto position = data.Get<Vector>(4);
+        if (lacks(leader, "leader") || lacks(members, "member") || lacks(map_id, "mapId") ||
+            lacks(position, "targetPosition"))
+            return std::nullopt;
+        return AvatarBatchPush{*leader, *members, *map_id, *position, data.Read<ObjectId>(5)};
+    }
+
+    bool Holds(ObjectId id) const { return leader.Id == id || std::ranges::count(members, id, &MmoClientItem::Id) > 0; }
+};
+
+bool CountsTowardsCap(const MmoItemViewModel& avatar) {
+    return avatar.MyBinder && avatar.Id != *HeroManager::Id && avatar.MmoType != MmoTypeCode::Npc &&
+           avatar.MmoType != MmoTypeCode::Monster;
+}
+
+}  // namespace
+
+MmoManager::Avatar MmoManager::Find(ObjectId id) const {
+    const auto found = by_id_.find(id);
+    return found == by_id_.end() ? nullptr : found->second;
+}
+
+std::vector<MmoManager::Avatar> MmoManager::FollowersOf(const MmoItemViewModel& leader) const {
+    std::vector<Avatar> followers;
+    std::ranges::copy_if(MmoViewModelList, std::back_inserter(followers),
+                         [&](const Avatar& avatar) { return avatar->Leader == &leader; });
+    return followers;
+}
+
+MmoManager::Avatar MmoManager::BatchAddMmo(const ParameterTable& data) {
+    const std::optional<AvatarBatchPush> batch = AvatarBatchPush::Read(data);
+    if (!batch) return nullptr;
+    LogDebug("添加/刷新地图单位({0}),带有{1}个跟随者,{2},{3}", batch->leader.Name, batch->members.size(),
+             batch->leader.IsInBattle, batch->leader.IsTeamLeader);
+    const MetaRow<MapObject> map = MetaTable<MapObject>::ById(batch->map_id);
+    if (BattleState::IsBattleActive || !map) return nullptr;
+
+    const Vec3 position = VectorConverter::VectorToVector2(batch->position);
+    const Avatar leader = FindOrAdd(batch->leader);
+    leader->Update(batch->leader, map, position, batch->team);
+    leader->DisableFollowUp();
+
+    // The old line breaks up. A player who is left out walks on alone, and a pet goes.
+    for (const Avatar& avatar : MmoViewModelList.Snapshot()) {
+        const bool in_team = !batch->team.IsEmpty() && avatar->TeamId == batch->team;
+        if (!in_team && avatar->Leader != leader.get()) continue;
+        if (avatar->MmoType == MmoTypeCode::Animal && !batch->Holds(avatar->Id)) {
+            RemoveMmoInstance(avatar->Id);
+        } else {
+            avatar->DisableFollowUp();
+        }
+    }
+
+    uint8_t order = 0;
+    for (const MmoClientItem& member : batch->members) {
+        const Avatar follower = FindOrAdd(member);
+        follower->Update(member, map, position, batch->team);
+        follower->StartFollowUp(*leader, ++order);
+    }
+    return leader;
+}
+
+MmoManager::Avatar MmoManager::AddInstanceMmo(const MmoClientItem& item) {
+    if (const Avatar existing = Find(item.Id)) LogError("更新已有mmo {0}", existing->MmoName);
+    return FindOrAdd(item);
+}
+
+MmoManager::Avatar MmoManager::FindOrAdd(const MmoClientItem& item) {
+    const Avatar existing = Find(item.Id);
+    return existing ? existing : MmoViewModelList.Emplace(item.Id);
+}
+
+void MmoManager::RemoveMmoInstance(ObjectId id) {
+    if (id == *HeroManager::Id) return;
+    if (const Avatar avatar = Find(id)) MmoViewModelList.Remove(*avatar);
+}
+
+void MmoManager::ClearInstanceMmo() {
+    const MmoItemViewModel* hero = HeroManager::Instance ? HeroManager::Instance->ViewModel.get() : nullptr;
+    std::vector<Avatar> staying = MmoViewModelList.Snapshot();
+    std::erase_if(staying, [hero](const Avatar& avatar) {
+        return avatar->Id != *HeroManager::Id && !(hero && (avatar.get() == hero || avatar->Leader == hero));
+    });
+    MmoViewModelList.Assign(std::move(staying));
+}
+
+Routine MmoManager::StartFollowUp(std::shared_ptr<TeamMemberViewModel> member) {
+    co_await EndOfFrame();
+    member->StartFollowUp();
+}
+
+void MmoManager::OnCreated() {
+    Singleton::OnCreated();
+    MmoViewModelList.Changed.Listen(this, &MmoManager::OnListChanged);
+    Messages::Listen(this, &MmoManager::OnBattleStart);
+    Messages::Listen(this, &MmoManager::OnBattleEnd);
+}
+
+void MmoManager::OnFirstActivated() {
+    BindingHelper::AddSource("MmoManager", *this);
+    StartRoutine(CountDown());
+}
+
+void MmoManager::OnListChanged(ListChange change) {
+    const auto enter = [this](const Avatar& avatar) { by_id_.emplace(avatar->Id, avatar); };
+    if (change.kind == ListChange::Kind::Inserted) return enter(MmoViewModelList[change.index]);
+    by_id_.clear();
+    std::ranges::for_each(MmoViewModelList, enter);
+}
+
+void MmoManager::OnBattleStart(const BattleStartMessage&) {
+    ClearInstanceMmo();
+    for (const Avatar& npc : NpcViewModelList.Snapshot()) npc->Hide();
+}
+
+void MmoManager::OnBattleEnd(const BattleEndMessage&) {
+    for (const Avatar& npc : NpcViewModelList.Snapshot()) npc->Show();
+}
+
+void MmoManager::Mmo_实例_添加(const EventData& push) {
+    ++NetworkFactory::Instance->Diagnostics.Real实例添加数;
+    const std::optional<MmoClientItem> leader = push.Get<MmoClientItem>(1);
+    if (!leader) return LogWarning("not found leader");
+    if (leader->Id != *HeroManager::Id) BatchAddMmo(push.Parameters);
+}
+
+void MmoManager::Mmo_实例_删除(const EventData& push) {
+    ++NetworkFactory::Instance->Diagnostics.Real实例删除数;
+    const std::optional<ObjectId> id = push.Get<ObjectId>(1);
+    const Avatar leader = id ? Find(*id) : nullptr;
+    if (!leader || BattleState::IsBattleActive) return;
+    RemoveMmoInstance(leader->Id);
+    for (const Avatar& follower : FollowersOf(*leader)) {
+        if (follower->TeamId == push.Read<ObjectId>(2)) RemoveMmoInstance(follower->Id);
+    }
+}
+
+void MmoManager::Mmo_实例_移动(const EventData& push) {
+    const Avatar avatar = Find(push.Read<ObjectId>(1));
+    if (avatar && avatar->Id != *HeroManager::Id)
+        avatar->WalkTo(VectorConverter::VectorToVector2(push.Read<Vector>(2)));
+}
+
+void MmoManager::Mmo_显示战斗(const EventData& push) {
+    const std::optional<bool> in_battle = push.Get<bool>(2);
+    if (!in_battle) LogError("result 参数错误");
+    if (const Avatar avatar = Find(push.Read<ObjectId>(1))) avatar->IsInBattle = in_battle.value_or(false);
+}
+
+void MmoManager::Mmo_外观刷新(const EventData& push) {
+    const std::optional<MmoClientItem> item = push.Get<MmoClientItem>(1);
+    if (!item) return;
+    LogDebug("Mmo_外观刷新 {0}", item->Name);
+    if (const Avatar avatar = Find(item->Id)) avatar->SetTitle(item->Title);
+}
+
+void MmoManager::Mmo_普通喊话(const EventData& push) {
+    const auto message = push.Read<std::string>(2);
+    LogDebug("message is {0}", message);
+    const Avatar avatar = Find(push.Read<ObjectId>(1));
+    if (avatar && avatar->MyBinder) avatar->MyBinder->Say(message);
+}
+
+void MmoManager::OnNPC_列表(const EventData& push) {
+    for (const auto& [map_id, npcs] : push.Parameters) {
+        const MetaRow<MapObject> map = MetaTable<MapObject>::ById(map_id);
+        if (!map) continue;
+        for (MmoClientItem& item : npcs.ListOf<MmoClientItem>()) NpcList->push_back({std::move(item), map});
+    }
+}
+
+Routine MmoManager::CountDown() {
+    for (;;) {
+        co_await Seconds(kCapSeconds);
+        const float cap = Preferences::GetFloat("MmoBarCount", 20);
+        float counted = 0;
+        for (const Avatar& avatar : MmoViewModelList) {
+            if (CountsTowardsCap(*avatar)) avatar->MyBinder->Visible(counted++ < cap);
+        }
+    }
+}
+
+}  // namespace vesk

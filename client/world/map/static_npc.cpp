@@ -1,0 +1,15 @@
+#include "client/world/map/static_npc.h"
+
+#include "client/net/network_factory.h"
+
+namespace vesk {
+
+void StaticNpc::ReportClick(int16_t npc_id) {
+    NetworkFactory::SendOperationEvent(OperationEventCode::静态NPC_点击, npc_id);
+}
+
+StaticNpcInvoke::StaticNpcInvoke(Button& button, int16_t npc_id) : NpcId(npc_id) {
+    button.Clicked.Listen(this, [this] { StaticNpc::ReportClick(NpcId); });
+}
+
+}  // namespace vesk
