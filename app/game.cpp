@@ -3,6 +3,8 @@
 #include "client/battle/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
+#include "client/screens/shops/register.h"
+#include "client/screens/social/register.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
@@ -40,6 +42,8 @@ void RegisterClient() {
     RegisterWorld();
     RegisterHud();
     RegisterBattle();
+    RegisterShops();
+    RegisterSocial();
 }
 
 Game::Game(const Options& options)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/log/log.h"
 #include "foundation/wire/value.h"
 #include "shared/model/record.h"
 #include "shared/protocol/conversion.h"
@@ -64,11 +65,17 @@ R Deserialize(const ParameterTable& table) {
     return record;
 }
 
-/// One record for each table of the list under `key`; none if there is no list.
+/// One record for each table of the list under `key`; none if there is no list. A mistyped one is skipped.
 template <Record R>
 std::vector<R> DeserializeList(const ParameterTable& table, TableKey key) {
     std::vector<R> records;
-    for (const ParameterTable& row : table.Rows(key)) Deserialize(row, records.emplace_back());
+    for (const ParameterTable& row : table.Rows(key)) {
+        try {
+            records.push_back(Deserialize<R>(row));
+        } catch (const WireError& error) {
+            LogWarning("skipped a mistyped record: {0}", error.what());
+        }
+    }
     return records;
 }
 

@@ -14,6 +14,8 @@ Item {
     property string emptyText: "暂无内容"
     property bool busy: false
     property var handle
+    // Runs when the player starts to scroll.
+    property var dragCommand
 
     Layout.fillHeight: !horizontal
     Layout.fillWidth: true
@@ -53,6 +55,7 @@ Item {
         onContentHeightChanged: Qt.callLater(follow)
         onCountChanged: Qt.callLater(follow)
         onMovementEnded: following = atYEnd
+        onMovementStarted: list.dragCommand?.run()
 
         ScrollMark {
             area: rows

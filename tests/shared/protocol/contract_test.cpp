@@ -102,7 +102,9 @@ TEST(Contract, MapsListsOfRows) {
     const ParameterTable row{{1, uint8_t{4}}, {2, "talk"}, {3, uint8_t{0}}};
     const std::vector<NpcMenuItem> menu{{4, "talk"}};
     EXPECT_EQ(NetworkDataContract::SerializeList(menu), List{row});
-    EXPECT_EQ(NetworkDataContract::DeserializeList<NpcMenuItem>({{1, List{"no row", row}}}, 1), menu);
+    EXPECT_EQ(
+        NetworkDataContract::DeserializeList<NpcMenuItem>({{1, List{"no row", ParameterTable{{1, 0.5}}, row}}}, 1),
+        menu);
 }
 
 TEST(Contract, ALenientPickUpKeepsItsTarget) {

@@ -1,0 +1,44 @@
+import Kit
+
+Panel {
+    title: "每日签到"
+
+    HBox {
+        RichLabel {
+            Layout.fillWidth: true
+            rich: `本期已签到 <color=${Theme.lacquer}>${vm.CheckinAmount}</color> 天`
+            size: Theme.largeText
+        }
+        Hint {
+            text: "点击当日奖励即可领取"
+            visible: !vm.ShowLevelRedPoint
+        }
+        ActionButton {
+            badge: true
+            command: vm.ClearRedPoint
+            compact: true
+            kind: "secondary"
+            text: "有等级礼包可领"
+            visible: vm.ShowLevelRedPoint
+        }
+    }
+    CellGrid {
+        cellHeight: 152
+        cellWidth: Theme.portrait ? 140 : 130
+        emptyText: "暂无签到奖励"
+        model: vm.ViewModelList
+
+        ItemCell {
+            amount: row.Amount
+            caption: row.Name
+            command: row.ClickCommand
+            heading: `第${row.Day}天`
+            highlighted: row.Status === "可签到"
+            icon: row.Sprite
+            quality: row.Quality
+            stamp: row.Status === "已签到" ? "已签" : ""
+            tag: highlighted ? "签到" : row.Status === "可补签" ? "补签" : ""
+            tagColor: highlighted ? Theme.lacquer : Theme.jade
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "shared/codes/codes.h"
+#include "shared/meta/rows/items.h"
+
+namespace vesk {
+
+/// The daily sign-in: one cell a day. A tap signs in for today, or makes up a day that was missed.
+class 视图_每日签到 final : public BaseViewModel<视图_每日签到> {
+public:
+    struct ItemViewModel : Bindable {
+        MetaRow<PropObject> Meta;
+        Property<std::string> Name{this, "Name"};
+        Property<std::string> Sprite{this, "Sprite"};
+        Property<uint8_t> Quality{this, "Quality"};
+        Property<int32_t> Amount{this, "Amount"};
+        Property<uint8_t> Day{this, "Day"};
+        Property<DailyCheckinStatus> Status{this, "Status"};
+        Command ClickCommand{this, "ClickCommand"};
+    };
+
+    ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
+    Property<uint8_t> CheckinAmount{this, "CheckinAmount"};
+    Property<bool> ShowLevelRedPoint{this, "ShowLevelRedPoint"};
+    Action ClearRedPoint{this, "ClearRedPoint", [this] { ShowLevelRedPoint = false; }};
+
+    // The server offers no make-up cards or milestones yet, so the layout shows none.
+    Property<uint8_t> CheckinCardAmount{this, "CheckinCardAmount"};
+    Action Milestone1Command{this, "Milestone1Command", [] {}};
+    Action Milestone2Command{this, "Milestone2Command", [] {}};
+
+private:
+    void OnShowStart() override { NetworkFactory::SendOperationEvent(OperationEventCode::福利_签到_奖励列表); }
+    void 福利_签到_奖励列表(const EventData& push);
+    void On等级礼包提醒() { ShowLevelRedPoint = true; }
+    void AddItem(int16_t item_id, int32_t amount, uint8_t day, DailyCheckinStatus status);
+    static void OnClickItem(const ItemViewModel& row);
+
+    PushHandler list_{this, SubEventCode::福利_签到_奖励列表, &视图_每日签到::福利_签到_奖励列表};
+    PushHandler reminder_{this, SubEventCode::等级礼包提醒, &视图_每日签到::On等级礼包提醒};
+};
+
+}  // namespace vesk

@@ -1,0 +1,65 @@
+import Kit
+
+Panel {
+    readonly property var channels: vm.ChannelViewModelList.rows
+
+    preferredWidth: 860
+    title: "聊天"
+
+    Tabs {
+        commands: channels.map(tab => tab.ClickCommand)
+        current: channels.findIndex(tab => tab.Selected)
+        titles: channels.map(tab => tab.ChannelName)
+    }
+    Repeater {
+        model: channels
+
+        ScrollList {
+            dragCommand: vm.开始拖动
+            emptyText: "还没有人说话"
+            handle: modelData.ScrollRect
+            model: modelData.MessageList
+            visible: modelData.Selected
+
+            ChatLine {
+            }
+        }
+    }
+    HBox {
+        spacing: Theme.padding
+
+        Toggle {
+            bind: vm.$显示当前频道
+            box: true
+            text: "显示当前"
+            visible: vm.ActiveChannel === "综合"
+        }
+        Toggle {
+            bind: vm.$显示世界频道
+            box: true
+            text: "显示世界"
+            visible: vm.ActiveChannel === "综合"
+        }
+        Spacer {
+            Layout.fillHeight: false
+        }
+        Toggle {
+            box: true
+            checked: vm.AutoDown
+            command: vm.ClickAutoDownCommand
+            text: "自动滚动"
+        }
+    }
+    HBox {
+        TextField {
+            bind: vm.$_InputField
+            placeholder: "说点什么……"
+            submit: vm.PressReturn
+        }
+        ActionButton {
+            command: vm.SendMessage
+            compact: true
+            text: "发送"
+        }
+    }
+}

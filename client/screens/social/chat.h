@@ -1,0 +1,107 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "shared/codes/codes.h"
+#include "shared/model/value_types.h"
+
+namespace vesk {
+
+/// The chat: four tabs of lines, and a field to speak in. What the player says shows when the server sends it back.
+class 视图_聊天频道 final : public BaseViewModel<视图_聊天频道> {
+public:
+    struct Line {
+        ChatChannelTypeCode channel;
+        ObjectId sender;
+        std::string name;
+        uint8_t character_id;
+        std::string text;
+        std::string link = {};
+    };
+
+    struct ItemViewModel : Bindable {
+        explicit ItemViewModel(const Line& line);
+
+        Property<std::string> Sprite{this, "Sprite"};
+        Property<ChatChannelTypeCode> ChannelType{this, "ChannelType"};
+        Property<ObjectId> Id{this, "Id"};
+        Property<std::string> PlayerName{this, "PlayerName"};
+        /// Rich text on the system channel, and plain on the others.
+        Property<std::string> Content{this, "Content"};
+        std::string LinkStr;
+        Property<bool> HasLink{this, "HasLink"};
+        Command ClickIconCommand{this, "ClickIconCommand"};
+        Command ClickLinkCommand{this, "ClickLinkCommand"};
+        Command ClickCopyCommand{this, "ClickCopyCommand"};
+    };
+
+    struct ChannelViewModel : Bindable {
+        explicit ChannelViewModel(ChatChannelTypeCode type)
+            : ChannelType(this, "ChannelType", type), ChannelName(this, "ChannelName", EnumName(type)) {}
+
+        Property<ChatChannelTypeCode> ChannelType;
+        Property<std::string> ChannelName;
+        Property<bool> Selected{this, "Selected"};
+        Command ClickCommand{this, "ClickCommand"};
+        ObservableList<ItemViewModel> MessageList{this, "MessageList"};
+        ScrollArea ScrollRect{this, "ScrollRect"};
+    };
+    using Channel = const std::shared_ptr<ChannelViewModel>;
+
+    static constexpr size_t kLinesInATab = 50;
+
+    Channel 当前频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::当前);
+    Channel 世界频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::世界);
+    Channel 系统频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::系统);
+    Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合);
+    ObservableList<ChannelViewModel> ChannelViewModelList{this, "ChannelViewModelList"};
+    Property<ChatChannelTypeCode> ActiveChannel{this, "ActiveChannel"};
+
+    /// Whether a new line scrolls the active tab to its end.
+    Property<bool> AutoDown{this, "AutoDown"};
+    Action ClickAutoDownCommand{this, "ClickAutoDownCommand", &视图_聊天频道::OnClickAutoDown};
+    Action 开始拖动{this, "开始拖动", [this] { AutoDown = false; }};
+
+    // Which channels are copied to the combined tab. The last two have no lines yet.
+    Property<bool> 显示世界频道{this, "显示世界频道", true};
+    Property<bool> 显示当前频道{this, "显示当前频道", true};
+    Property<bool> 显示跨服频道{this, "显示跨服频道", true};
+    Property<bool> 显示帮派频道{this, "显示帮派频道", true};
+
+    Property<std::string> _InputField{this, "_InputField"};
+    Action SendMessage{this, "SendMessage", &视图_聊天频道::Send};
+    Action PressReturn{this, "PressReturn", [this] {
+                           if (!_InputField->empty()) Send();
+                       }};
+
+    /// The text is rich: what a player wrote goes into it through `Literal`.
+    static void 插入系统消息(const std::string& text);
+    /// Does nothing for a channel that has no tab.
+    void SwitchChannel(ChatChannelTypeCode channel);
+
+private:
+    void OnStart() override;
+    void OnShowStart() override { AutoDown = true; }
+
+    void 频道_广播当前消息(const EventData& push);
+    void 频道_广播世界消息(const EventData& push);
+    void 频道_广播系统消息(const EventData& push) { 插入系统消息(push.Read<std::string>(1)); }
+    void On频道_发送缓存(const EventData& push);
+    void AddWorldLine(const Line& line);
+    void AddMessage(ChannelViewModel& tab, const Line& line);
+
+    void OnClickChannel(ChannelViewModel& tab);
+    void OnClickAutoDown();
+    void Send();
+    std::shared_ptr<ChannelViewModel> TabOf(ChatChannelTypeCode channel) const;
+    Routine ScrollDown();
+
+    PushHandler nearby_{this, SubEventCode::频道_广播当前消息, &视图_聊天频道::频道_广播当前消息};
+    PushHandler world_{this, SubEventCode::频道_广播世界消息, &视图_聊天频道::频道_广播世界消息};
+    PushHandler system_{this, SubEventCode::频道_广播系统消息, &视图_聊天频道::频道_广播系统消息};
+    PushHandler cached_{this, SubEventCode::频道_发送缓存, &视图_聊天频道::On频道_发送缓存};
+};
+
+/// Sends a line, unless it is empty, which the player is told.
+bool SendChatLine(ChatChannelTypeCode channel, const std::string& text);
+
+}  // namespace vesk

@@ -1,0 +1,62 @@
+#include "client/screens/social/player_menu.h"
+
+#include "client/screens/social/class_portrait.h"
+#include "client/world/avatars/mmo_item_view_model.h"
+
+namespace vesk {
+
+PlayerMenuPush::PlayerMenuPush(const EventData& push)
+    : id(push.Read<ObjectId>(1)),
+      number(push.Read<int32_t>(2)),
+      name(push.Read<std::string>(4)),
+      faction(push.Read<std::string>(5)),
+      actions(push.ListOf<OperationMenuCode>(6)) {
+    std::erase_if(actions, [](OperationMenuCode code) { return !IsEnumMember(code); });
+}
+
+void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
+    Id = menu.id;
+    PlayerId = std::to_string(menu.number);
+    PlayerName = menu.name;
+    FactionName = menu.faction;
+    ItemList.Rebuild([&] {
+        for (const OperationMenuCode code : menu.actions) {
+            const auto row = ItemList.Emplace();
+            row->MenuCode = code;
+            row->Title = EnumName(code);
+            row->ClickCommand = [this, &row = *row] { OnClickMenu(row); };
+        }
+    });
+    Sprite = std::move(portrait);
+    MenuView().Show(/*instant=*/true);
+}
+
+void PlayerMenu::OnClickMenu(const ItemViewModel& row) {
+    NetworkFactory::SendOperationEvent(static_cast<OperationEventCode>(row.MenuCode), Id);
+    View->Hide(/*instant=*/true);
+    MenuView().Hide(/*instant=*/true);
+}
+
+void 视图_玩家详情::OnCreated() {
+    BaseViewModel::OnCreated();
+    _ViewDetail = Object().AddChild("Detail").Add<UiView>(
+        ViewId{View->Id.category, "玩家详情面板"},
+        ViewOptions{.layout = kLayout, .layer = ViewLayer::Dialog, .closes_on_back = true});
+    _ViewDetail->ViewModel = this;
+}
+
+void 视图_玩家详情::玩家详情(const EventData& push) {
+    Open(PlayerMenuPush(push), ClassPortrait(push.Read<uint8_t>(3)).value_or(""));
+}
+
+void 视图_玩家详情::AskForMenu() {
+    if (mmo && mmo->ViewModel) NetworkFactory::SendOperationEvent(OperationEventCode::玩家详情, mmo->ViewModel->Id);
+}
+
+void 视图_好友详情::好友_菜单(const EventData& push) {
+    const PlayerMenuPush menu(push);
+    LogDebug("好友_菜单{0}", menu.id);
+    Open(menu, ClassPortrait(push.Read<uint8_t>(3)).value_or(""));
+}
+
+}  // namespace vesk

@@ -1,0 +1,68 @@
+// The sign-in calendar. A period has as many days as the table has rewards.
+
+#include <set>
+
+#include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
+#include "shared/meta/rows/items.h"
+#include "shared/meta/rows/rewards.h"
+
+namespace vesk::sandbox {
+namespace {
+
+using enum DailyCheckinStatus;
+using Rewards = MetaTable<DailyCheckinObject>;
+
+/// A character's first period is under way, with one day missed, so that every state of a cell can be seen.
+struct Calendar {
+    static constexpr auto kSavedAs = "checkin";
+    int64_t first_day = DayNumber() - 8;
+    std::set<int64_t> signed_days{1, 2, 3, 4, 6, 7, 8};
+
+    static int64_t DayNumber() { return (DateTime::Today() - DateTime()) / 24h; }
+    int64_t Today() const { return DayNumber() - first_day + 1; }
+    DailyCheckinStatus StatusOf(int64_t day) const {
+        return signed_days.contains(day) ? 已签到 : day < Today() ? 可补签 : day == Today() ? 可签到 : 不可用;
+    }
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Calendar, first_day, signed_days)
+};
+
+Calendar& CalendarOf(Player& player) {
+    Calendar& calendar = player.State<Calendar>();
+    if (calendar.Today() > std::ssize(Rewards::ItemList())) calendar = {Calendar::DayNumber(), {}};
+    return calendar;
+}
+
+void Remind(Player& player) {
+    const Calendar& calendar = CalendarOf(player);
+    SetBadge(player, RedTypeCode::每日签到, calendar.StatusOf(calendar.Today()) == 可签到);
+}
+
+void SendCalendar(Player& player) {
+    const Calendar& calendar = CalendarOf(player);
+    const List days = Rows(Rewards::ItemList(), [&](const auto& reward) {
+        return ParameterTable{
+            {1, reward->Day}, {2, calendar.StatusOf(reward->Day)}, {3, reward->Prop->Id}, {4, reward->Amount}};
+    });
+    player.Push(SubEventCode::福利_签到_奖励列表, {{1, days}, {2, static_cast<uint8_t>(calendar.signed_days.size())}});
+}
+
+void SignIn(Player& player, uint8_t day, DailyCheckinStatus expected) {
+    const DailyCheckinObject& reward = Need(Rewards::ById(day), "没有这一天");
+    Require(CalendarOf(player).StatusOf(day) == expected, "这一天现在不能签到");
+    CalendarOf(player).signed_days.insert(day);
+    GiveItem(player, reward.Prop->Id, reward.Amount);
+    SendCalendar(player);
+    Remind(player);
+}
+
+const Feature checkin([] {
+    OnSceneReady(Remind);
+    OnRequest(OperationEventCode::福利_签到_奖励列表, SendCalendar);
+    OnRequest(OperationEventCode::福利_签到_签到, [](Player& player, uint8_t day) { SignIn(player, day, 可签到); });
+    OnRequest(OperationEventCode::福利_签到_补签, [](Player& player, uint8_t day) { SignIn(player, day, 可补签); });
+});
+
+}  // namespace
+}  // namespace vesk::sandbox
