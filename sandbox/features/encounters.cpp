@@ -21,12 +21,7 @@ void MarkInBattle(Player& player, bool in_battle) {
     }
 }
 
-const Feature encounters([] {
-    OnSceneReady([](Player& player) {
-        player.State<Look>().in_battle = false;
-        player.State<Stakes>() = {};
-    });
-});
+const Feature encounters([] { OnSceneReady([](Player& player) { player.State<Look>().in_battle = false; }); });
 
 }  // namespace
 

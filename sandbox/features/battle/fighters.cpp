@@ -1,0 +1,95 @@
+#include "sandbox/features/battle/fighters.h"
+
+#include "sandbox/features/hero.h"
+#include "sandbox/features/world.h"
+
+namespace vesk::sandbox {
+namespace {
+
+constexpr uint64_t kCompanionIds = uint64_t{7} << 56;
+constexpr const char* kCompanions[] = {"赵云", "诸葛亮", "关羽", "孙尚香"};
+
+Move MoveNamed(std::string_view name) {
+    return MetaTable<BattleInstructionObject>::ByName(name);
+}
+
+Fighter UnitFighter(const PveAiObject& unit, BattleUnitId seat) {
+    Fighter fighter{.seat = seat,
+                    .name = unit.Name,
+                    .model_id = unit.Model->Id,
+                    .stats = {unit.Hp, unit.Hp, unit.Mp, unit.Mp, unit.Ap, unit.Sp, unit.Defense, unit.Mf},
+                    .star = unit.Star,
+                    .base = BottomEffectType{AnimalObject::GetBottomEffect(unit.QualityTypeCode)}};
+    for (const SkillLevel& skill : unit.Skills) {
+        fighter.moves.push_back(skill.Instruction);
+        fighter.ranged |= skill.Instruction->IsAOE;
+    }
+    return fighter;
+}
+
+}  // namespace
+
+ValueMap Fighter::Buffs() const {
+    return {buffs.begin(), buffs.end()};
+}
+
+ParameterTable Fighter::Snapshot() const {
+    using Key = BattleParameterCode;
+    return {{Key::OwnerId, seat},  {Key::Name, name},         {Key::Title, title}, {Key::ModelTypeId, model_id},
+            {Key::Hp, stats.Hp},   {Key::HpMax, stats.HpMax}, {Key::Mp, stats.Mp}, {Key::MpMax, stats.MpMax},
+            {Key::Buffs, Buffs()}, {Key::Star, star},         {Key::Stage, stage}, {Key::BottomEffectType, base}};
+}
+
+std::vector<General> GeneralsOf(Player& player) {
+    std::vector<General> generals;
+    for (const char* name : kCompanions) {
+        const auto type = MetaTable<AnimalObject>::ByName(name);
+        generals.push_back({ObjectId::FromNumber(kCompanionIds + type->Id), type, player.level});
+    }
+    return generals;
+}
+
+Fighter HeroFighter(Player& player, BattleUnitId seat) {
+    const MmoClientItem avatar = AvatarOf(player);
+    return {.seat = seat,
+            .name = avatar.Name,
+            .title = avatar.Title,
+            .model_id = avatar.ModelTypeId,
+            .stats = AttributesOf(player),
+            .stage = avatar.Stage};
+}
+
+Fighter GeneralFighter(const General& general, BattleUnitId seat) {
+    const AnimalObject& type = *general.type;
+    const auto grown = [&](int32_t initial) { return initial * (16 + general.level) / 16; };
+    const int32_t health = grown(type.HpInit), mana = grown(type.MpInit), defence = 10 + 4 * general.level;
+    const bool casts = type.SpellType == SpellTypeCode::法术;
+    return {.seat = seat,
+            .name = type.AnimalName,
+            .model_id = type.PrefabModel->Id,
+            .stats = {health, health, mana, mana, grown(type.ApInit), grown(type.SpInit), defence, defence},
+            .star = general.star,
+            .base = BottomEffectType{AnimalObject::GetBottomEffect(type.Quality)},
+            .ranged = casts,
+            .moves = casts ? std::vector{MoveNamed("擂鼓助威"), MoveNamed("水淹七军"), MoveNamed("甘霖普降")}
+                           : std::vector{MoveNamed("物理攻击"), MoveNamed("横扫千军"), MoveNamed("开山斩")}};
+}
+
+std::vector<Fighter> LineUpFighters(const BattleUnitSetObject& line_up, BattleCamp camp) {
+    std::vector<Fighter> fighters;
+    const auto seat_row = [&](BattleRow row, std::initializer_list<MetaRow<PveAiObject>> units) {
+        for (uint8_t order = 1; const auto& unit : units) {
+            if (unit) fighters.push_back(UnitFighter(*unit, {camp, row, BattleUnitOrder{order}}));
+            ++order;
+        }
+    };
+    seat_row(BattleRow::前排, {line_up.F1, line_up.F2, line_up.F3, line_up.F4, line_up.F5});
+    seat_row(BattleRow::后排, {line_up.B1, line_up.B2, line_up.B3, line_up.B4, line_up.B5});
+    return fighters;
+}
+
+const BattleUnitSetObject& LineUpNamed(const std::string& name) {
+    return Need(MetaTable<BattleUnitSetObject>::ByName(name), "没有这支队伍");
+}
+
+}  // namespace vesk::sandbox
