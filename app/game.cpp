@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
+#include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
@@ -39,6 +40,7 @@ LocalGameSettings LoadSettings(const Options& options) {
 void RegisterClient() {
     RegisterUi();
     RegisterFigures();
+    RegisterSystemScreens();
     RegisterWorld();
     RegisterHud();
     RegisterBattle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "engine/platform/web_call.h"
 
 namespace vesk {
 
@@ -20,9 +21,10 @@ public:
     Property<std::string> Failure{this, "Failure"};
 
     Action 下载安卓版{this, "下载安卓版", &AppUpdateScreen::DownloadForAndroid};
-    Action 下载苹果版{this, "下载苹果版", OpenApplePage};
+    Action 下载苹果版{this, "下载苹果版", &AppUpdateScreen::OpenApplePage};
     /// Installs the package that a test build carries among its assets.
     Action Test1{this, "Test1", &AppUpdateScreen::InstallShippedPackage};
+    Property<bool> HasShippedPackage{this, "HasShippedPackage"};
 
     void Show() { View->Show(/*instant=*/true); }
 
@@ -39,8 +41,9 @@ protected:
 private:
     void OnShowStart() override;
     Routine GetFileSize(std::string url);
+    Routine UpdateProgress(WebCall download);
     void DownloadForAndroid();
-    static void OpenApplePage();
+    void OpenApplePage();
     void InstallShippedPackage();
     bool Save(std::string_view bytes);
     void VerifyAndInstall();

@@ -16,6 +16,8 @@ public:
     };
 
     ObservableList<ItemViewModel> ItemList{this, "ItemList"};
+    /// Until the first list has come.
+    Property<bool> Waiting{this, "Waiting", true};
 
 private:
     void OnShowStart() override { NetworkFactory::SendOperationEvent(OperationEventCode::活动_Tap_List); }

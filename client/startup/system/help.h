@@ -27,6 +27,8 @@ public:
     ObservableList<CategoryViewModel> CategoryList{this, "CategoryList"};
     ObservableList<TitleViewModel> TitleList{this, "TitleList"};
     Property<std::string> Content{this, "Content"};
+    /// The selected title, for the head of the text.
+    Property<std::string> Title{this, "Title"};
 
     /// Opens at a row of the help table, if the server's list has its category and title.
     static void Show(int32_t id);

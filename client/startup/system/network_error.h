@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/startup/sign_in_graph.h"
 #include "client/ui/screen.h"
 
 namespace vesk {
@@ -22,6 +21,7 @@ private:
     Routine CheckConnect();
     void DetectLoss();
     void ReconnectNow();
+    static void LoadSignInScene();
 
     /// Polls since the start, or since the player last asked to reconnect.
     uint8_t check_count_ = 0;

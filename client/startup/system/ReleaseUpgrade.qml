@@ -1,0 +1,13 @@
+import Kit
+
+UpdateDialog {
+    message: "下载并安装正式版。\n下载期间请保持游戏在前台运行。"
+    title: "升级正式版"
+
+    footer: ActionButton {
+        command: vm.升级正式版
+        enabled: !vm.Downloading
+        text: vm.Downloading ? "下载中…" : "立即升级"
+        visible: vm.CurrentPlatform === "安卓"
+    }
+}

@@ -1,0 +1,48 @@
+#include "client/startup/system/announcement.h"
+
+#include "client/net/game_manager.h"
+#include "engine/platform/web_call.h"
+#include "shared/protocol/json.h"
+
+namespace vesk {
+
+Routine 视图_公告::Fetch(std::string route) {
+    if (!*GameManager::Settings) co_return;
+    const HttpResponse answer = co_await WebCall({Format("{0}/{1}", GameManager::Settings->ApiServer, route)});
+    if (!answer.Ok()) co_return;
+    try {
+        Announcement = FromJson<AnnouncementObject>(answer.body);
+    } catch (const JsonError& error) {
+        LogWarning("the announcement can't be read: {0}", error.what());
+    }
+}
+
+void 视图_公告::OnShowStart() {
+    StartRoutine(LoadAnnouncement());
+    ShowLatest();
+}
+
+Routine 视图_公告::LoadAnnouncement() {
+    Loading = true;
+    co_await Fetch(IsPortrait() ? "announcementV7" : "announcementV3");
+    Loading = false;
+    ShowLatest();
+}
+
+void 视图_公告::ShowLatest() {
+    if (!*Announcement) return;
+    Title = Announcement->title;
+    Content = Announcement->content;
+}
+
+void AnnouncementViewModel::OnCreated() {
+    Singleton::OnCreated();
+    BindingHelper::AddSource(ClassName(), *this);
+}
+
+void AnnouncementViewModel::Load(std::string title, std::string content) {
+    Title = std::move(title);
+    Content = std::move(content);
+}
+
+}  // namespace vesk
