@@ -7,6 +7,7 @@
 #include "client/world/hero/hero_manager.h"
 #include "client/world/hero/movement_stick.h"
 #include "client/world/hero/player_input.h"
+#include "client/world/legacy/mounted_widgets.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/teleporter.h"
 #include "engine/assets/assets.h"
@@ -29,6 +30,9 @@ void AddAvatars(SceneObject& scene) {
     SceneObject& avatars = scene.AddChild("Avatars");
     avatars.Layer = Layers::kMmoItem;
     avatars.Add<ObjectList>(avatars.Add<MmoManager>().MmoViewModelList, MmoItemBinder::Build);
+    avatars.AddChild("Name tags").Add<MmoNameViewModel>();
+    avatars.AddChild("Floating texts").Add<MmoTextViewModel>();
+    avatars.AddChild("Team flags").Add<TeamFlagViewModel>();
 }
 
 void AddHero(SceneObject& scene) {

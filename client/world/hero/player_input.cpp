@@ -73,7 +73,8 @@ void PlayerInputController::OnClickMiniMap(Vector position) {
 
 void PlayerInputController::ShowMarker(Vec3 point) {
     if (!MouseFocus) return;
-    MouseFocus->SetPosition(point);
+    // A tap on an NPC lands on its body, and the mark belongs at its feet.
+    MouseFocus->SetPosition(VectorConverter::VectorToVector2({point.x, point.z, point.y}) + Vec3(0, kAboveGround, 0));
     Sprite* mark = MouseFocus->Get<Sprite>();
     if (!mark) return;
     ripple_.Kill();
