@@ -44,7 +44,8 @@ TEST_F(Physical, ARayFindsActiveCollidersWithinItsLengthNearestFirst) {
 }
 
 TEST_F(Physical, APointQueryFindsOnlyOutlinesThatCoverIt) {
-    SceneObject& hook = Spawn<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}).Object();
+    SceneObject& hook =
+        Spawn<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}).Object();
     hook.LocalPosition = {10, 0, 20};
     Box("box", {10, 0, 20}, Vec3(50));
     EXPECT_THAT(Physics::OverlapPoint({10.5f, 23}), ElementsAre(&hook));
@@ -120,7 +121,8 @@ TEST_F(Paths, AGoalOutOfReachEndsAsNearAsCanBe) {
         {{8, 20}, {8, 18.5f}}, {{12, 35}, {12, 18.5f}}, {{1e30f, 5}, {39.5f, 5}}, {{nan, nan}, {0.5f, 0.5f}}};
     for (const auto& [goal, end] : cases) EXPECT_LT(glm::distance(grid.FindPath(Place(), goal).back(), end), 0.05f);
 
-    EXPECT_NEAR(grid.FindPath({5, 19.5f}, {5, 10}).front().y, 18.5f, 0.05f) << "one who stands in a wall steps out first";
+    EXPECT_NEAR(grid.FindPath({5, 19.5f}, {5, 10}).front().y, 18.5f, 0.05f)
+        << "one who stands in a wall steps out first";
     for (const Vec2 size : {Vec2(0.4f), Vec2(-3), Vec2(nan), Vec2(1e30f, 1)}) {
         grid.Scan(size);
         EXPECT_THAT(grid.FindPath({1, 1}, {7, 7}), ElementsAre(Vec2(7, 7)));

@@ -3,8 +3,8 @@
 #include "client/net/network_factory.h"
 #include "client/ui/framework/base_view_model.h"
 #include "client/world/avatars/mmo_item_binder.h"
-#include "client/world/legacy/team_member.h"
 #include "client/world/hero/hero_manager.h"
+#include "client/world/legacy/team_member.h"
 #include "client/world/map/vector_converter.h"
 #include "engine/platform/preferences.h"
 

@@ -1,0 +1,160 @@
+#include "tests/client/world/world_test.h"
+
+namespace vesk::test {
+namespace {
+
+using enum MmoTypeCode;
+using testing::ElementsAre;
+
+struct Avatars : WorldTest {
+    Avatars() { Enter(); }
+
+    void Move(int number, Vector to) { server.Push(SubEventCode::Mmo_实例_移动, {{1, IdOf(number)}, {2, to}}); }
+};
+
+TEST_F(Avatars, WalkWhereTheyAreToldEvenTwiceAndJumpBackWithABatch) {
+    for (int round = 0; round < 2; ++round) {
+        Add(Unit(2), {40, 40});
+        EXPECT_THAT(PlaceOf(2), IsAt(40, 40));
+        Move(2, {30, 40});
+        Move(kHero, {30, 40});
+        Move(77, {30, 40});
+        StepSeconds(2);
+        EXPECT_THAT(PlaceOf(2), IsAt(30, 40));
+        EXPECT_FALSE(ModelOf(2).IsWalking);
+    }
+    EXPECT_THAT(PlaceOf(kHero), IsAt(50, 50));
+    EXPECT_EQ(Names(), "客1客2");
+}
+
+TEST_F(Avatars, AMoveThatComesWithTheBatchIsWalkedAndOneBeforeANewBatchIsNot) {
+    server.Push(SubEventCode::Mmo_实例_添加, Batch(Unit(2), {40, 40}));
+    Move(2, {30, 40});
+    StepSeconds(2);
+    EXPECT_THAT(PlaceOf(2), IsAt(30, 40));
+
+    Move(2, {10, 40});
+    Add(Unit(2), {40, 20});
+    StepSeconds(2);
+    EXPECT_THAT(PlaceOf(2), IsAt(40, 20));
+}
+
+TEST_F(Avatars, ABatchThatLacksAKeyOrAMapOrIsAboutTheHeroChangesNothing) {
+    const std::pair<uint8_t, Value> flaws[] = {{1, Value()}, {2, 5}, {3, uint8_t{99}}, {4, "here"}, {1, Unit(kHero)}};
+    log.AllowErrors();
+    for (const auto& [key, value] : flaws) {
+        ParameterTable batch = Batch(Unit(2), {9, 9});
+        batch.Set(key, value);
+        server.Push(SubEventCode::Mmo_实例_添加, batch);
+    }
+    Step(2);
+    EXPECT_EQ(Names(), "客1");
+    EXPECT_THAT(PlaceOf(kHero), IsAt(50, 50));
+}
+
+TEST_F(Avatars, ABattleClearsThemAndDropsTheirBatches) {
+    Add(Unit(2), {40, 40});
+    const Handle<SceneObject> body = Body(2);
+    StartBattle();
+    Add(Unit(3), {40, 40});
+    EXPECT_EQ(Names(), "客1");
+    EXPECT_FALSE(body);
+    EXPECT_EQ(NetworkFactory::Instance->Diagnostics.Real实例添加数, 2);
+}
+
+TEST_F(Avatars, FollowersKeepTheirPlacesInTheLine) {
+    Add(Unit(2), {20, 40}, {Unit(3), Unit(4), Unit(5)});
+    Move(2, {23.5f, 40});
+    StepSeconds(2);
+    EXPECT_GT(PlaceOf(3).x, 21);
+    EXPECT_THAT(PlaceOf(5), IsAt(20, 40)) << "the third waits until it is 4 behind";
+
+    Move(2, {60, 40});
+    StepSeconds(2);
+    EXPECT_TRUE(ModelOf(3).IsWalking && ModelOf(4).IsWalking && ModelOf(5).IsWalking);
+    StepSeconds(4);
+    for (const int number : {3, 4, 5}) {
+        EXPECT_LE(60 - PlaceOf(number).x, number - 1);
+        EXPECT_LT(PlaceOf(number).x, PlaceOf(number - 1).x);
+        EXPECT_FALSE(ModelOf(number).IsWalking);
+    }
+}
+
+TEST_F(Avatars, ANewBatchFreesTheFollowersThatItLeavesOutAndRemovesSuchPets) {
+    Add(Unit(2), {20, 40}, {Unit(3), Unit(4, Animal), Unit(5, Animal)});
+    Add(Unit(2), {20, 40}, {Unit(5, Animal), Unit(2)});
+    EXPECT_EQ(Names(), "客1客2客3客5");
+    Move(2, {40, 40});
+    StepSeconds(3);
+    EXPECT_THAT(PlaceOf(3), IsAt(20, 40));
+    EXPECT_GT(PlaceOf(5).x, 37);
+}
+
+TEST_F(Avatars, ARemovalTakesTheFollowersOfThatTeamAndNeverTheHero) {
+    ParameterTable team = Batch(Unit(2), {20, 40}, {Unit(3)});
+    team.Set(5, IdOf(100));
+    server.Push(SubEventCode::Mmo_实例_添加, team);
+    Add(Unit(4), {30, 40}, {Unit(5, Animal)});
+    for (const int number : {kHero, 2, 4}) server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(number)}});
+    Step(2);
+    EXPECT_EQ(Names(), "客1客3");
+
+    server.Push(SubEventCode::Mmo_实例_添加, team);
+    server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(2)}, {2, IdOf(100)}});
+    Step(2);
+    EXPECT_EQ(Names(), "客1");
+}
+
+TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
+    const std::tuple<MmoTypeCode, uint8_t, const char*, const char*> cases[] = {{Character, 1, "", "#D18500"},
+                                                                                {Character, 2, "侠", "#00FFFC"},
+                                                                                {Character, 3, "", "#00FF06"},
+                                                                                {Monster, 1, "", "#DAFF00"},
+                                                                                {Npc, 0, "掌柜", "#FF0000"}};
+    for (const auto& [kind, stage, title, color] : cases) {
+        MmoClientItem unit = Unit(2, kind);
+        unit.Stage = stage;
+        unit.Title = title;
+        Add(unit, {40, 40});
+        EXPECT_EQ(Body(2).Get<TextLabel>()->Tint, ParseColor(color)) << color;
+    }
+}
+
+TEST_F(Avatars, PushesChangeTheTitleAndTheMarkOfABattle) {
+    MmoClientItem unit = Unit(2);
+    Add(unit, {40, 40});
+    unit.Title = "武林盟主";
+    unit.Name = "别名";
+    server.Push(SubEventCode::Mmo_外观刷新, {{1, unit}});
+    server.Push(SubEventCode::Mmo_显示战斗, {{1, unit.Id}, {2, true}});
+    EXPECT_THAT(TextsOn(Body(2)), ElementsAre("客2", "武林盟主"));
+    EXPECT_TRUE(Body(2).Get<Sprite>()->IsEnabled());
+
+    server.Push(SubEventCode::Mmo_显示战斗, {{1, unit.Id}});
+    EXPECT_EQ(log.TakeErrors("result 参数错误"), 1u);
+    EXPECT_FALSE(Body(2).Get<Sprite>()->IsEnabled());
+}
+
+TEST_F(Avatars, ASpeechStaysThreeSecondsAfterTheLast) {
+    for (const char* words : {"一", "二", ""}) {
+        server.Push(SubEventCode::Mmo_普通喊话, {{1, IdOf(kHero)}, {2, words}});
+        StepSeconds(1);
+    }
+    StepSeconds(0.9);
+    EXPECT_THAT(TextsOn(Body(kHero)), ElementsAre("客1", "二"));
+    StepSeconds(0.2);
+    EXPECT_THAT(TextsOn(Body(kHero)), ElementsAre("客1"));
+}
+
+TEST_F(Avatars, AModelWithoutAnAssetIsTheDefaultSoldierAndOneWithoutARowIsNobody) {
+    tables.Add(ModelObject{.Id = 3, .Name = "无形", .ModelPrefab = "无形.prefab"});
+    Add({.Id = IdOf(2), .ModelTypeId = 3}, {40, 40});
+    EXPECT_EQ(ModelOf(2).Object().Name, GameManager::DefaultModelName);
+
+    Add({.Id = IdOf(3), .Name = "影", .ModelTypeId = 99}, {40, 40});
+    EXPECT_EQ(log.TakeErrors("not found model for MmoItemViewModel 影"), 1u);
+    EXPECT_FALSE(Avatar(3).MyBinder->ModelBox->Model);
+}
+
+}  // namespace
+}  // namespace vesk::test
