@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
+#include "client/startup/register.h"
 #include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/register.h"
@@ -41,6 +42,7 @@ void RegisterClient() {
     RegisterUi();
     RegisterFigures();
     RegisterSystemScreens();
+    RegisterStartup();
     RegisterWorld();
     RegisterHud();
     RegisterBattle();
@@ -59,6 +61,7 @@ Game::Game(const Options& options)
                   .download_address = settings.DownloadAddress});
     RegisterClient();
     CreateSession(settings);
+    Assets::LoadScene(kLaunchScene);
 }
 
 }  // namespace vesk

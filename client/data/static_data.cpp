@@ -20,6 +20,15 @@ StaticDataArchive OpenStaticData(std::string_view bytes) {
     return {bytes, GameManager::ConfigKey()};
 }
 
+std::optional<StaticDataArchive> TryOpenStaticData(std::string_view bytes) {
+    try {
+        return OpenStaticData(bytes);
+    } catch (const std::runtime_error& error) {
+        LogError("the static-data archive can't be read: {0}", error.what());
+        return std::nullopt;
+    }
+}
+
 bool LoadStaticWorkbook(std::string_view name, std::string_view file, const MetaLog& log) {
     UseWorkbookPassword();
     return LoadWorkbook(name, file, log);

@@ -79,9 +79,16 @@ void GameManager::GoHome() {
     if (NetworkFactory::Instance) NetworkFactory::Instance->Disconnect();
 
     using enum ClientDisconnectReason;
-    if (*DisconnectReason == 被其他人顶号 || *DisconnectReason == 主动退出) {
-        Assets::LoadScene(IsPortrait() ? "PortraitLevel1" : "Level1");
-    }
+    if (*DisconnectReason == 被其他人顶号 || *DisconnectReason == 主动退出) LoadSignInScene();
+}
+
+void GameManager::LoadSignInScene() {
+    Assets::LoadScene(IsPortrait() ? "PortraitLevel1" : "Level1");
+}
+
+void GameManager::RestartGame() {
+    if (NetworkFactory::Instance) NetworkFactory::Instance->Disconnect();
+    LoadSignInScene();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

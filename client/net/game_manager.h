@@ -89,6 +89,9 @@ public:
     static void Logout();
     /// Leaves the world after its connection has ended; at most once a visit.
     static void GoHome();
+    static void LoadSignInScene();
+    /// Closes the connection and loads the sign-in scene.
+    static void RestartGame();
     static void OnApplicationPause(bool paused);
 
     /// Opens a page in the shopping app, or tells the player that it is missing.

@@ -32,6 +32,11 @@ struct LoadWorldMessage {};
 /// …and the world was loaded already, as after a change of server. For the dock.
 struct ServerStatusChangedMessage {};
 
+/// The world is about to be loaded, or loaded again after a reconnect: its avatars and any battle are stale.
+struct WorldResetMessage {};
+/// The world's screens exist, and the server has been told so.
+struct WorldReadyMessage {};
+
 /// How the siege connection fares. For the siege home screen.
 struct SiegeProgressMessage {
     std::string text;

@@ -79,6 +79,16 @@ LocalGameSettings LocalGameSettings::FromText(std::string_view text) {
     section.Read("ConfigKey", settings.ConfigKey);
     section.Read("WorkbookPassword", settings.WorkbookPassword);
     section.Read("QQGroupNumber", settings.QQGroupNumber);
+    section.Read("OAuthClientId", settings.OAuthClientId);
+    section.Read("OAuthClientSecret", settings.OAuthClientSecret);
+    section.Read("SignInNotice", settings.SignInNotice);
+    section.Read("RegistrationNotice", settings.RegistrationNotice);
+    section.Read("TapAppId", settings.TapAppId);
+    section.Read("TapClientId", settings.TapClientId);
+    section.Read("PortraitAnalyticsClientId", settings.PortraitAnalyticsClientId);
+    section.Read("UseTimeLimit", settings.UseTimeLimit);
+    section.Read("UsePaymentLimit", settings.UsePaymentLimit);
+    section.Read("ShowSwitchAccount", settings.ShowSwitchAccount);
     section.Read("魏国颜色", settings.魏国颜色);
     section.Read("蜀国颜色", settings.蜀国颜色);
     section.Read("吴国颜色", settings.吴国颜色);

@@ -62,6 +62,10 @@ struct LocalGameSettings : BuildVersion {
     std::string ConfigKey;
     std::string WorkbookPassword;
     std::string QQGroupNumber;
+    std::string OAuthClientId, OAuthClientSecret;
+    std::string SignInNotice, RegistrationNotice;
+    std::string TapAppId, TapClientId, PortraitAnalyticsClientId;
+    bool UseTimeLimit = true, UsePaymentLimit = true, ShowSwitchAccount = false;
     Color 魏国颜色, 蜀国颜色, 吴国颜色, 群雄颜色;
 
     /// The asset's text, with the overrides laid over it. Throws SettingsError.

@@ -2,6 +2,7 @@
 
 #include "sandbox/core/options.h"
 #include "sandbox/core/secrets.h"
+#include "sandbox/core/server.h"
 #include "sandbox/core/web.h"
 #include "sandbox/feature.h"
 
@@ -125,6 +126,10 @@ Json PasswordGrant(const WebRequest& request) {
 }
 
 const Feature sign_in([] {
+    AddClientSetting("LocalGameSettings", "SignInNotice", "演示服务器：账号 demo，密码 " + options.demo_password);
+    AddClientSetting("LocalGameSettings", "RegistrationNotice",
+                     "演示服务器不发短信：任意手机号，验证码 " + options.sms_code);
+
     OnPost("/loginV2", [](const WebRequest& request) {
         return SignIn(CheckPassword(request.Attribute("username"), request.Attribute("password")));
     });

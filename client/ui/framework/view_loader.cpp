@@ -34,13 +34,19 @@ Routine UiDependencyLoader::LoadDependencyByViewName(std::string view_category, 
 }
 
 Routine UiDependencyLoader::LoadByKey(std::string key) {
+    const AssetOperation making = Make(key);
+    if (making.IsValid() && co_await making)
+        LogDebug("LoadDependency success for {0},{0}", Screens::ViewWithKey(key)->name);
+}
+
+AssetOperation UiDependencyLoader::Make(const std::string& key) {
     const ViewId* view = Screens::ViewWithKey(key);
     if (!view) LogWarning("there is no view {0}", key);  // the server may name any
-    if (!view || !Instance || Views::Find(view->category, view->name)) co_return;
+    if (!view || !Instance || Views::Find(view->category, view->name)) return {};
 
     AssetOperation& pending = Instance->pending_[key];
     if (pending.IsDone()) pending = Assets::Instantiate(key, {&Instance->Object()});
-    if (co_await pending) LogDebug("LoadDependency success for {0},{0}", view->name);
+    return pending;
 }
 
 }  // namespace vesk

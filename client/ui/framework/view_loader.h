@@ -15,6 +15,8 @@ public:
     static Routine LoadDependencyByViewName(std::string view_category, std::string view_name);
     /// The same by the key of the view's template.
     static Routine LoadByKey(std::string key);
+    /// Starts making it, or joins those who wait for it. There is nothing to wait for if it exists or can't be made.
+    static AssetOperation Make(const std::string& key);
 
 private:
     /// Those who ask for a view that is being made share that one operation.

@@ -3,6 +3,7 @@
 #include "tests/support/client/sweep.h"
 
 #include "app/game.h"
+#include "client/startup/scenes/update_screen.h"
 #include "client/ui/framework/screens.h"
 #include "client/ui/framework/view_loader.h"
 #include "engine/assets/assets.h"
@@ -29,6 +30,7 @@ protected:
         log.AllowErrors();  // a handler may give up on a bad message; it may not crash or hang
         OpenPackedAssets();
         RegisterClient();
+        视图_更新进度::PatchReady = true;
         GameManager::AddressKeyList = Assets::AllKeys();
         GameManager::CharacterMeta = MetaTable<CharacterObject>::ById(1);
         HeroIdentity::Id = ObjectId::FromNumber(1);

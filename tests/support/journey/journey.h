@@ -15,6 +15,16 @@ protected:
 
     /// Ends the client, if it runs, and starts it again on the same data directory.
     void Launch();
+    /// From the launch to the world, through the real screens; it returns once the world is ready. An account that
+    /// is signed in already stays so, and of several characters the first is chosen.
+    void EnterWorld(const std::string& account = "demo");
+    /// The first half of that: it ends on the home screen, with a server chosen.
+    void SignIn(const std::string& account = "demo");
+    /// After any sign-in: waits for the server list, and closes the announcement.
+    void ReachHome();
+    /// Waits until the world has been loaded and has told the server so.
+    void AwaitWorld();
+
     /// Waits until a request of this code has reached the sandbox, and gives the arguments of the latest.
     ParameterTable AwaitRequest(RequestCode code);
 

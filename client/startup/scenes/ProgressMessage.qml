@@ -1,0 +1,8 @@
+import Kit
+import ".."
+
+Item {
+    WaitingLine {
+        text: vm.Message
+    }
+}

@@ -1,0 +1,33 @@
+import Kit
+import ".."
+
+Item {
+    LoadingBar {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 130
+        anchors.horizontalCenter: parent.horizontalCenter
+        caption: `资源包 ${vm.FinishedPackageCount}/${vm.TotalPackageCount}，剩余 ${vm.RemainSize.toFixed(2)} MB`
+        detail: vm.ProgressText
+        progress: vm.Progress
+        visible: vm.IsUpdating
+    }
+    Dialog {
+        anchors.fill: parent
+        closable: false
+        message: "未能取得最新的游戏资源。\n请检查网络后重试。"
+        title: "更新失败"
+        visible: vm.HasError
+
+        footer: [
+            ActionButton {
+                command: vm.RestartGame
+                kind: "secondary"
+                text: "先去登录"
+            },
+            ActionButton {
+                command: vm.Retry
+                text: "重试"
+            }
+        ]
+    }
+}
