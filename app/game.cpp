@@ -3,6 +3,7 @@
 #include "client/battle/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
+#include "client/screens/character/items/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -46,6 +47,7 @@ void RegisterClient() {
     RegisterWorld();
     RegisterHud();
     RegisterBattle();
+    RegisterItems();
     RegisterShops();
     RegisterSocial();
 }

@@ -58,7 +58,7 @@ void ChooseFromItemMenu(Player& player, ObjectId item, const Value& entry, std::
     if (!text) throw Rejection("key 2 is neither text nor u8");
     const auto handler = item_menu.find(*text);
     Require(handler != item_menu.end(), "这件道具不能这样使用");
-    handler->second(player, {item, *text, general, amount.value_or(1)});
+    handler->second(player, {item, *text, general, amount.value_or(1), amount.has_value()});
 }
 
 const Feature prompts([] {

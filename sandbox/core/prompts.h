@@ -62,6 +62,8 @@ struct ItemChoice {
     std::optional<ObjectId> general = {};
     /// From the amount prompt. The player may type any number.
     int32_t amount = 1;
+    /// Whether the request named an amount at all.
+    bool counted = false;
 };
 /// Sets what an entry of the item menu does. The amount prompt's answer is the entry "使用多个".
 void OnItemMenu(const std::string& entry, std::function<void(Player&, const ItemChoice&)> chosen);

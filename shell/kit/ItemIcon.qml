@@ -5,9 +5,9 @@ Tappable {
     id: slot
 
     property string icon
-    // An index into Theme.qualities, or -1; `frame` sets the colour directly.
-    property int quality: -1
-    property color frame: quality >= 0 ? Theme.quality(quality) : Theme.fadedInk
+    // What Theme.quality takes, or -1; `frame` sets the colour directly.
+    property var quality: -1
+    property color frame: quality === -1 ? Theme.fadedInk : Theme.quality(quality)
     // Small rich texts in the lower right and upper left corners.
     property string amount
     property string corner

@@ -7,7 +7,7 @@ Card {
     default property alias trailing: line.data
     property alias leading: start.data
     property string icon
-    property int quality: -1
+    property var quality: -1
     property string portrait
     property alias title: titleLabel.rich
     property alias detail: detailLabel.rich

@@ -27,6 +27,17 @@ QtObject {
     readonly property color disabled: "#a99d88"
     // Item and general qualities, lowest first.
     readonly property var qualities: ["#a9a9a4", "#5fae7c", "#4f93d0", "#a065cf", "#e39a35", "#dc4636", "#f2d060"]
+    readonly property var namedQualities: ({
+            "蓝色": 2,
+            "红色": 5,
+            "金色": 6,
+            "其他": 3,
+            "名将": 2,
+            "神将": 3,
+            "稀有神将": 4,
+            "封侯神将": 5,
+            "仙将": 6
+        })
     readonly property int smallText: 16
     readonly property int bodyText: 20
     readonly property int largeText: 24
@@ -50,8 +61,10 @@ QtObject {
         }
         return true;
     }
+    // By an index into `qualities`, or by an item's or a general's quality as a view model gives it.
     function quality(level) {
-        return qualities[Math.max(0, Math.min(qualities.length - 1, level))];
+        const index = typeof level === "string" ? namedQualities[level] ?? 0 : level;
+        return qualities[Math.max(0, Math.min(qualities.length - 1, index))];
     }
     function tone(name, onDark) {
         switch (name) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "shared/meta/rows/equipment.h"
+#include "shared/meta/rows/treasures.h"
+
+namespace vesk {
+
+/// One part of a general or of the character. It holds the plain equipment, the divine weapon and the artifact that
+/// are worn there, and shows one of them.
+struct EquipmentItemViewModel : Bindable {
+    explicit EquipmentItemViewModel(EquipmentPartTypeCode part) { Part = part; }
+
+    Property<EquipmentPartTypeCode> Part{this, "Part"};
+    MetaRow<EquipmentObject> Meta;
+    MetaRow<SBObject> sbMeta;
+    MetaRow<XQObject> xqMeta;
+
+    /// That of the plain equipment.
+    Property<int32_t> Id{this, "Id"};
+    Property<bool> HasSB{this, "HasSB"}, HasXQ{this, "HasXQ"};
+    /// False while the part shows empty. The next four describe what it shows.
+    Property<bool> Ready{this, "Ready"};
+    Property<int32_t> Level{this, "Level"};
+    Property<std::string> Name{this, "Name"}, Sprite{this, "Sprite"};
+    Property<bool> Bind{this, "Bind"};
+    Property<bool> Selected{this, "Selected"};
+    Command ClickCommand{this, "ClickCommand"};
+
+    /// Shows the part empty, but forgets nothing.
+    void Reset() { Bind = Ready = false; }
+    /// Takes all three by their item ids and shows the plain equipment. Without that it does nothing.
+    void SetMeta(const MetaRow<EquipmentObject>& meta, int32_t sb_type, int32_t xq_type, bool sb_bind, bool xq_bind);
+    void SetBaseMeta(const MetaRow<EquipmentObject>& meta);
+    void 显示装备(EquipmentTypeCode mode);
+
+private:
+    void Describe(const auto& row);
+    void Display(const auto& row, bool bound);
+
+    bool _sbBind = false, _xqBind = false;
+};
+
+}  // namespace vesk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "shared/meta/rows/generals.h"
+
+namespace vesk {
+
+/// One general in a list.
+struct AnimalItemViewModel : Bindable {
+    explicit AnimalItemViewModel(const ObjectId& id) { Id = id; }
+
+    MetaRow<AnimalObject> Meta;
+    /// The skin's model, or else the general's own.
+    MetaRow<ModelObject> ModelMeta;
+
+    Property<ObjectId> Id{this, "Id"};
+    Property<int32_t> Level{this, "Level"}, AnimalType{this, "AnimalType"};
+    Property<std::string> AnimalName{this, "AnimalName"}, Sprite{this, "Sprite"};
+    Property<CountryTypeCode> Country{this, "Country"};
+    Property<AnimalQualityTypeCode> Quality{this, "Quality"};
+    Property<bool> Selected{this, "Selected"};
+    /// Set to fight.
+    Property<bool> Active{this, "Active"};
+    Command ClickCommand{this, "ClickCommand"};
+
+    // The seat in a formation, which only the formation screen fills.
+    TeamPositionCode TeamPosition{};
+    Property<std::string> ModelName{this, "ModelName"}, PositionName{this, "PositionName"};
+    Property<bool> IsReady{this, "IsReady"}, IsMajor{this, "IsMajor"}, IsPlayerPosition{this, "IsPlayerPosition"};
+
+    /// From a general's record.
+    void Update(const ParameterTable& record);
+};
+
+}  // namespace vesk

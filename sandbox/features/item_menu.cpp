@@ -1,0 +1,100 @@
+// The item dialogs: what the server says about an item, and what the entries of its menu do.
+
+#include "sandbox/features/inventory.h"
+#include "shared/meta/tables.h"
+
+namespace vesk::sandbox {
+namespace {
+
+constexpr int32_t kShardsPerWhole = 10;
+
+std::map<std::string, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
+
+/// The gains of a divine weapon or artifact. They are not kept: the first rolls high and the others low.
+ParameterTable GainsOf(const Treasure& treasure) {
+    std::vector<IntItem> own, refined;
+    for (const GainRange& range : treasure.GainRanges)
+        own.push_back({range.Gain->Id, own.empty() ? range.Max : range.Min});
+    const auto refining = MetaTable<RefineAttributeObject>::First([&](auto& row) { return row.Part == treasure.Part; });
+    for (size_t index = 0; refining && index + 1 < treasure.Level && index < refining->RefineRanges.size(); ++index) {
+        const RefineRange& range = refining->RefineRanges[index];
+        refined.push_back({range.Gain->Id, index == 0 ? range.HighMax : range.NormalMax});
+    }
+    return {{1, own}, {2, refined}};
+}
+
+void Describe(Player& player, ObjectId id) {
+    const Stack stack = ItemOf(player, id);
+    const PropObject& meta = stack.Meta();
+    const MetaRow<Treasure> treasure = TreasureOf(meta);
+    std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", stack.amount);
+    if (meta.SellPrice > 0) text += Format("\n回收价：{0}银币", meta.SellPrice);
+    std::vector<std::string> menu;
+    for (const PropMenuCode action : meta.ActionCodes) menu.push_back(EnumName(action));
+    player.Push(SubEventCode::道具_实例_详情, {{1, text}, {2, menu}, {3, stack.bound}});
+    if (!treasure) return;
+    const bool is_artifact = meta.FunctionTypeName == PropObject::kArtifact;
+    player.Push(is_artifact ? SubEventCode::仙器_实例增益 : SubEventCode::神兵_实例增益, GainsOf(*treasure));
+}
+
+void Use(Player& player, const ItemChoice& choice) {
+    const Stack stack = ItemOf(player, choice.item);
+    Require(choice.amount > 0 && choice.amount <= stack.amount, "道具数量不足");
+    const auto use = uses.find(stack.Meta().FunctionTypeName);
+    Require(use != uses.end(), "现在还用不上这件道具");
+    use->second(player, stack.Meta(), choice);
+    TakeItem(player, stack.id, choice.amount);
+}
+
+void UseSeveral(Player& player, const ItemChoice& choice) {
+    if (choice.counted) return Use(player, choice);
+    const Stack stack = ItemOf(player, choice.item);
+    AskAmount(player, stack.id, stack.type, stack.amount, choice.general);
+}
+
+void Recycle(Player& player, const ItemChoice& choice) {
+    const Stack stack = ItemOf(player, choice.item);
+    const int32_t price = stack.Meta().SellPrice * stack.amount;
+    Require(price > 0, "这件道具不能回收");
+    const std::string question = Format("回收{0}×{1}，可得{2}银币。", stack.Meta().DisplayName(), stack.amount, price);
+    Confirm(player, "回收", question, [&player, stack, price] {
+        TakeItem(player, stack.id, stack.amount);
+        Reward(player, {{ToNumber(PropType::银币), price}});
+    });
+}
+
+/// "关羽碎片" make a "关羽之魂", and "神将丹碎片" a "神将丹".
+void Combine(Player& player, const ItemChoice& choice) {
+    const PropObject& shard = ItemOf(player, choice.item).Meta();
+    auto whole = MetaTable<PropObject>::ByName(ReplaceAll(shard.Name, "碎片", "之魂"));
+    if (!whole) whole = MetaTable<PropObject>::ByName(ReplaceAll(shard.Name, "碎片", ""));
+    Require(whole && whole->Id != shard.Id, "这件道具不能合成");
+    Require(CountItems(player, shard.Id) >= kShardsPerWhole, Format("集齐{0}枚才能合成", kShardsPerWhole));
+    TakeItems(player, shard.Id, kShardsPerWhole);
+    Reward(player, {{whole->Id, 1}});
+}
+
+void ExchangeShard(Player& player, const ItemChoice& choice) {
+    TakeItem(player, choice.item);
+    Reward(player, {{ToNumber(PropType::万能武将碎片), 1}});
+}
+
+const Feature item_menu([] {
+    OnRequest(OperationEventCode::道具_详情, Describe);
+    OnRequest(OperationEventCode::道具来源, [](Player& player, PropFromCode source, int16_t type) {
+        Toast(player, Format("{0}可以从「{1}」得到", Stack{type}.Meta().DisplayName(), source));
+    });
+    OnItemMenu("使用", Use);
+    OnItemMenu("使用多个", UseSeveral);
+    OnItemMenu("回收", Recycle);
+    OnItemMenu("合成", Combine);
+    OnItemMenu("万能碎片", ExchangeShard);
+});
+
+}  // namespace
+
+void OnUseItem(const std::string& function, std::function<void(Player&, const PropObject&, const ItemChoice&)> use) {
+    if (!uses.emplace(function, std::move(use)).second) throw std::logic_error("two features use " + function);
+}
+
+}  // namespace vesk::sandbox
