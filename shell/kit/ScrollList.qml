@@ -8,6 +8,7 @@ Item {
     property alias model: rows.model
     property alias spacing: rows.spacing
     readonly property alias count: rows.count
+    readonly property alias contentHeight: rows.contentHeight
     property bool horizontal: false
     // Keeps the last row in view as rows arrive, unless the player has scrolled away from it.
     property bool followEnd: false

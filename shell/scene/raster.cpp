@@ -69,6 +69,7 @@ Raster Tinted(Raster raster, Color tint) {
 
 void SceneFrame::Paint(QPainter& painter) const {
     const qreal opacity = painter.opacity();
+    if (round) painter.setClipRegion(QRegion(QRect({}, size), QRegion::Ellipse), Qt::IntersectClip);
     if (background.alpha() > 0) painter.fillRect(QRect({}, size), background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);

@@ -45,6 +45,8 @@ struct SceneFrame {
     QSize size;
     QColor background = Qt::transparent;
     std::vector<Blit> blits;
+    /// Cut to an ellipse, whose edge is not smoothed.
+    bool round = false;
 
     /// In device pixels from the painter's origin.
     void Paint(QPainter& painter) const;

@@ -83,6 +83,7 @@ SceneFrame SceneItem::Capture(const Camera& camera, QSizeF size) {
 void SceneItem::updatePolish() {
     const Camera* camera = ShownCamera();
     SceneFrame frame = camera && camera->IsEnabled() ? Capture(*camera, size()) : SceneFrame();
+    frame.round = round_;
     if (frame == frame_) return;
     frame_ = std::move(frame);
     update();

@@ -18,6 +18,8 @@ protected:
     virtual const Camera* ShownCamera() const = 0;
     SceneFrame Capture(const Camera& camera, QSizeF size);
 
+    bool round_ = false;
+
 private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -44,6 +46,7 @@ private:
 class CameraItem : public SceneItem {
     Q_OBJECT
     Q_PROPERTY(QJSValue camera READ ScriptCamera WRITE SetCamera)
+    Q_PROPERTY(bool round MEMBER round_)
 
 public:
     explicit CameraItem(QQuickItem* parent = nullptr) : SceneItem(parent) {}

@@ -8,7 +8,7 @@ Item {
         open: vm.LeftGroupOpen
         unfold: vm.OpenLeftGroup
         x: Theme.portrait ? Theme.padding : 348
-        y: Theme.portrait ? 192 : Theme.padding
+        y: Theme.portrait ? 200 : Theme.padding
     }
     DockBar {
         anchors.right: parent.right
@@ -19,7 +19,7 @@ Item {
         open: vm.ControlGroupOpen
         unfold: vm.OpenControlGroup
         upright: true
-        y: Theme.portrait ? 280 : 200
+        y: Theme.portrait ? 284 : 200
     }
     DockBar {
         anchors.bottom: main.top
@@ -51,12 +51,12 @@ Item {
     With {
         object: sources.视图_任务栏
         x: Theme.padding
-        y: Theme.portrait ? 280 : 172
+        y: Theme.portrait ? 284 : 172
 
         ActionButton {
             command: it.Unfold
             compact: true
-            glyph: "down"
+            glyph: "next"
             kind: "ink"
             text: "任务"
             visible: it.ShowLeft

@@ -3,6 +3,7 @@
 #include "client/net/session_news.h"
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
+#include "client/world/map/map_manager.h"
 
 namespace vesk {
 namespace {
@@ -38,6 +39,8 @@ void 视图_Dock::OnCreated() {
     Singleton::OnCreated();
     BindingHelper::AddSource(ClassName(), *this);
     Messages::Listen<ServerStatusChangedMessage>(this, [this](const auto&) { RefreshServerStatus(); });
+    Messages::Listen<MapLoadedMessage>(this,
+                                       [this](const auto& news) { AtHome = news.map->Id == MapManager::kHomeMapId; });
 
     for (const DockEntry& entry : DockEntries()) {
         if (entry.drawer || GraphNodeLoader::HasNode(entry.node.graph, entry.node.name)) AddButton(entry);

@@ -25,8 +25,8 @@ public:
     Property<bool> LeftGroupOpen{this, "LeftGroupOpen", true};
     Property<bool> ControlGroupOpen{this, "ControlGroupOpen", true};
     Action 显示右下角按钮组{this, "显示右下角按钮组", [this](bool show) { 展开右下角按钮组 = show; }};
-    Action ShowMenuCommand{this, "ShowMenuCommand", [this] { ShowMenu = true; }};
-    Action HideMenuCommand{this, "HideMenuCommand", [this] { ShowMenu = false; }};
+    Action ShowMenuCommand{this, "ShowMenuCommand", &视图_Dock::OnShowMenu};
+    Action HideMenuCommand{this, "HideMenuCommand", &视图_Dock::OnHideMenu};
     Action OpenLeftGroup{this, "OpenLeftGroup", [this] { LeftGroupOpen = true; }};
     Action CloseLeftGroup{this, "CloseLeftGroup", [this] { LeftGroupOpen = false; }};
     Action OpenControlGroup{this, "OpenControlGroup", [this] { ControlGroupOpen = true; }};
@@ -76,6 +76,8 @@ public:
                     [] { ChangeServer(ClientDisconnectReason::返回本服, OperationEventCode::月光宝盒_返回本服); }};
 
     void RefreshServerStatus();
+    void OnShowMenu() { ShowMenu = true; }
+    void OnHideMenu() { ShowMenu = false; }
 
 private:
     static void ChangeServer(ClientDisconnectReason reason, OperationEventCode request);

@@ -70,9 +70,13 @@ void 视图_HUD::武将_HUD(const EventData& push) {
     if (!model) LogDebug("animal active removed");
 }
 
-PushHandler 视图_HUD::Fills(SubEventCode code, Property<float>& bar) {
-    return {this, code,
-            [&bar](const EventData& push) { bar = Fraction(push.Read<int32_t>(1), push.Read<int32_t>(2)); }};
+void 视图_HUD::On角色_血量更新(const EventData& push) {
+    PlayerHpBar = BarOf(push);
+    LogDebug("------ hp={0},hpMax={1}", push.Read<int32_t>(1), push.Read<int32_t>(2));
+}
+
+float 视图_HUD::BarOf(const EventData& push) {
+    return Fraction(push.Read<int32_t>(1), push.Read<int32_t>(2));
 }
 
 }  // namespace vesk

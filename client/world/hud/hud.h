@@ -28,17 +28,22 @@ private:
     void 角色_经验值(const EventData& push);
     void 武将_设置参战(const EventData& push);
     void 武将_HUD(const EventData& push);
-    /// For a push of a value and its maximum.
-    PushHandler Fills(SubEventCode code, Property<float>& bar);
+    void On角色_血量更新(const EventData& push);
+    void On角色_法量更新(const EventData& push) { PlayerMpBar = BarOf(push); }
+    void On武将_血量更新(const EventData& push) { AnimalHpBar = BarOf(push); }
+    void On武将_法量更新(const EventData& push) { AnimalMpBar = BarOf(push); }
+    /// From a push of a value and its maximum.
+    static float BarOf(const EventData& push);
 
     PushHandler detail_{this, SubEventCode::角色_详情, &视图_HUD::角色_详情};
     PushHandler hero_{this, SubEventCode::角色_HUD, &视图_HUD::角色_HUD};
     PushHandler experience_{this, SubEventCode::角色_经验值, &视图_HUD::角色_经验值};
     PushHandler active_general_{this, SubEventCode::武将_设置参战, &视图_HUD::武将_设置参战};
     PushHandler general_{this, SubEventCode::武将_HUD, &视图_HUD::武将_HUD};
-    PushHandler bars_[4] = {
-        Fills(SubEventCode::角色_血量更新, PlayerHpBar), Fills(SubEventCode::角色_法量更新, PlayerMpBar),
-        Fills(SubEventCode::武将_血量更新, AnimalHpBar), Fills(SubEventCode::武将_法量更新, AnimalMpBar)};
+    PushHandler health_{this, SubEventCode::角色_血量更新, &视图_HUD::On角色_血量更新};
+    PushHandler mana_{this, SubEventCode::角色_法量更新, &视图_HUD::On角色_法量更新};
+    PushHandler general_health_{this, SubEventCode::武将_血量更新, &视图_HUD::On武将_血量更新};
+    PushHandler general_mana_{this, SubEventCode::武将_法量更新, &视图_HUD::On武将_法量更新};
 };
 
 }  // namespace vesk
