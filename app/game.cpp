@@ -12,6 +12,7 @@
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
 #include "client/world/register.h"
+#include "client/world/scenery/register.h"
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
 
@@ -45,6 +46,7 @@ void RegisterClient() {
     RegisterSystemScreens();
     RegisterStartup();
     RegisterWorld();
+    RegisterScenery();
     RegisterHud();
     RegisterBattle();
     RegisterItems();

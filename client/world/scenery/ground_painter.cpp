@@ -26,11 +26,21 @@ public:
             for (const Region& region : regions) shapes.push_back(region.outline.Grown(coat.grow, coat.rough));
             for (const Outline& shape : shapes) {
                 switch (coat.kind) {
-                    case Coat::Kind::Fill: Fill(coat, shape); break;
-                    case Coat::Kind::Blotches: Blotch(coat, shape); break;
-                    case Coat::Kind::Slabs: Pave(coat, shape); break;
-                    case Coat::Kind::Strew: Strew(coat, shape); break;
-                    case Coat::Kind::Fringe: Fringe(coat, shape, shapes); break;
+                    case Coat::Kind::Fill:
+                        Fill(coat, shape);
+                        break;
+                    case Coat::Kind::Blotches:
+                        Blotch(coat, shape);
+                        break;
+                    case Coat::Kind::Slabs:
+                        Pave(coat, shape);
+                        break;
+                    case Coat::Kind::Strew:
+                        Strew(coat, shape);
+                        break;
+                    case Coat::Kind::Fringe:
+                        Fringe(coat, shape, shapes);
+                        break;
                 }
             }
             Dry(coat);
@@ -70,7 +80,8 @@ private:
 
     void Dry(const Coat& coat) {
         for (const auto& [key, path] : std::exchange(wet_, {})) {
-            fmt::format_to(std::back_inserter(body_), R"(<path fill="{}" fill-opacity="{}" fill-rule="nonzero" d="{}"/>)",
+            fmt::format_to(std::back_inserter(body_),
+                           R"(<path fill="{}" fill-opacity="{}" fill-rule="nonzero" d="{}"/>)",
                            std::get<std::string>(key), coat.opacity, path);
         }
     }
@@ -102,7 +113,8 @@ private:
                 const Vec2 low = glm::max(corner + kJoint, shape.Low());
                 const Vec2 high = glm::min(corner + coat.size - kJoint, shape.High());
                 if (low.x >= high.x || low.y >= high.y || !shape.Contains((low + high) / 2.0f)) continue;
-                Add(corner, ColourAt(coat, corner), PathThrough({low, {high.x, low.y}, high, {low.x, high.y}}, 0) + "Z");
+                Add(corner, ColourAt(coat, corner),
+                    PathThrough({low, {high.x, low.y}, high, {low.x, high.y}}, 0) + "Z");
             }
         }
     }
