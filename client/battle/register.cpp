@@ -1,7 +1,14 @@
 #include "client/battle/register.h"
 
+#include "client/battle/behaviours/skill_effects.h"
+#include "client/battle/flow/battlefield.h"
+#include "client/ui/framework/screens.h"
+
 namespace vesk {
 
-void RegisterBattle() {}
+void RegisterBattle() {
+    RegisterSkillEffects();
+    Screens::AddToScene(Stage::World, AddBattlefield);
+}
 
 }  // namespace vesk

@@ -59,19 +59,20 @@ public:
     void PlayDamageFeedback();
 
 private:
+    void OnCreated() override;
     void OnFirstActivated() override;
+    void OnDestroyed() override;
     Routine 心跳检测();
 
     void OnFightEvent(const EventData& push);
-    void OnBattleStart(const ParameterTable& event);
-    /// False if the event lacks what it needs.
+    /// These two are false if the event lacks what it needs.
+    bool OnBattleStart(const ParameterTable& event);
     bool OnRoundEvent(FightEventCode code, const ParameterTable& event);
     void On战斗_战斗录像(const EventData& push);
     void On竖版_连续战斗开关(const EventData& push);
     void OnMmo_战斗喊话(const EventData& push);
 
     void PlayReplayRound(int index);
-    void ForgetReplay();
     void ParseSnapShot(const std::vector<ParameterTable>& tables);
     /// Brings the units in line with the snapshots.
     void ResetAllModels();

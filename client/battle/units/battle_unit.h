@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/battle/units/effect_hooks.h"
 #include "client/battle/units/floating_text.h"
 #include "client/battle/units/seats.h"
 #include "client/battle/units/snapshot.h"
@@ -18,6 +19,9 @@ public:
     BattleItemViewModel(vesk::BattleUnitId id, int32_t model_type_id, int32_t hp_max, int32_t mp_max,
                         Vec3 original_position, BottomEffectType bottom_effect, WeaponEffectType weapon_effect,
                         const std::string& title);
+
+    /// Null if there is none.
+    static MetaRow<ModelObject> ModelRow(int32_t id);
 
     const vesk::BattleUnitId BattleUnitId;
     /// Null if the table has no such model.
@@ -49,6 +53,8 @@ public:
     Property<WeaponEffectType> 武器特效{this, "武器特效"};
     Property<bool> 灼烧{this, "灼烧"}, 眩晕{this, "眩晕"}, 加攻{this, "加攻"}, 加防{this, "加防"}, 加速{this, "加速"},
         流血{this, "流血"}, 减速{this, "减速"}, 魅惑{this, "魅惑"}, 破防{this, "破防"};
+    /// It has left the fight and is about to be taken off the field.
+    Property<bool> IsLeaving{this, "IsLeaving"};
 
     int32_t Hp() const { return hp_; }
     int32_t Mp() const { return mp_; }
@@ -66,6 +72,9 @@ public:
     void SayHeaderMessage(const std::string& message, Color color);
     void SayBodyMessage(const std::string& message, Color color);
     void SayUserMessage(const std::string& message, Color color);
+
+    /// Tells the effect hooks, if there are any and the model has loaded.
+    void Announce(void (BattleEffectManager::*hook)(const std::string&, Vec3), const std::string& text) const;
 
 private:
     const Vec3 original_position_;
