@@ -103,7 +103,7 @@ private:
         const Vec3 heart = bodies.empty() ? middle : std::reduce(bodies.begin(), bodies.end()) / float(bodies.size());
         Flourish{"seal", Seal, 19, look_.seal}.Play(Object(), heart - Object().LocalPosition);
         if (look_.type == 单体伤害 || bodies.empty()) {
-            Strike(heart, kAlone, kTriggerTime);
+            Strike(heart, kAlone, kTriggerTime - kRipple / 2);
         } else {
             for (size_t i = 0; i < bodies.size(); ++i)
                 Strike(bodies[i], 1,

@@ -26,9 +26,9 @@ struct Formation {
 };
 
 // No two seats of a side share the axis of a melee run, so an attacker never strikes from afar.
-constexpr Formation kLandscape{{0, 0, -2}, {-8.4f, 0, 0}, {-7.2f, 0, 0}, {3, 0, 6.3f}, {-1, 1, 1}};
+constexpr Formation kLandscape{{0, 0, -2}, {-8.4f, 0, 0}, {-7.3f, 0, 0}, {3.4f, 0, 6.3f}, {-1, 1, 1}};
 // Every enemy has a greater x than every friend, from which a melee run takes its side.
-constexpr Formation kPortrait{{0, 0, 1.6f}, {3.9f, 0, 5.2f}, {6, 0, 2.4f}, {-1.7f, 0, 7.5f}, {-1, 1, -1}};
+constexpr Formation kPortrait{{0, 0, 1.8f}, {4.4f, 0, 4}, {5.4f, 0, 1.2f}, {-2.1f, 0, 8.8f}, {-1, 1, -1}};
 /// By order: the first in the middle, and the others outwards.
 constexpr float kPlaces[] = {0, 1, -1, 2, -2};
 

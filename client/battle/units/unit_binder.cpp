@@ -73,6 +73,7 @@ Routine BattleItemBinder::LoadModel(std::string name) {
     if (!co_await model_instance_) co_return;
     try {
         model_instance_.Instance()->LocalPosition = Vec3(0);
+        model_instance_.Instance()->LocalScale = Vec3(kFigureScale);
         ModelBox->Model = model_instance_.Instance()->Get<CharacterModel>();
         ModelBox->Model->FaceViewer(*meta);
         ModelBox->Model->ModelMeta = meta;

@@ -12,6 +12,8 @@ namespace vesk {
 class BattleItemBinder final : public Component {
 public:
     static constexpr float kStepBack = 1.9f;
+    /// A little smaller than on the map, so that twenty have room.
+    static constexpr float kFigureScale = 0.92f;
 
     Handle<CharacterModelBox> ModelBox;
     Handle<BattleItemViewModel> ViewModel;

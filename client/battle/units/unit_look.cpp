@@ -1,6 +1,7 @@
 #include "client/battle/units/unit_look.h"
 
 #include "client/battle/units/flourish.h"
+#include "client/battle/units/unit_binder.h"
 #include "engine/binding/object_list.h"
 #include "engine/core/clock.h"
 #include "engine/platform/platform.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr Color kHealth{0xd0, 0x45, 0x2f}, kMana{0x4f, 0x8f, 0xc4}, kGold{0xff, 0xd9, 0x70};
 constexpr Color kInk{0x24, 0x1d, 0x1a, 0xe6}, kFlush{0xff, 0x8a, 0x7a}, kAshen{0xb8, 0xb0, 0xa8};
-constexpr float kBarWidth = 3.3f;
+/// Among the figures and not over them, so that no name hides a nearer face or a blow.
+constexpr int kPlateOrder = DrawOrder::kStanding;
+constexpr float kBarWidth = 3.2f;
 /// The share of a bar that drains or fills in a second.
 constexpr float kBarSpeed = 2;
 
@@ -72,7 +75,7 @@ float Approach(float from, float to) {
 }  // namespace
 
 void UnitLook::OnCreated() {
-    ring_ = AddSprite("art/scenery/selection_ring.svg", {5.4f, 2.9f}, {0, 0}, DrawOrder::kGroundMark + 1);
+    ring_ = AddSprite(EffectArt("target"), {5.6f, 3}, {0, 0}, DrawOrder::kGroundMark + 1);
     ring_->SetEnabled(false);
     auras_.push_back(ring_);
 }
@@ -100,6 +103,7 @@ void UnitLook::AddPlate() {
         StatusBar& bar = Object().Add<StatusBar>(color);
         bar.Size = {kBarWidth, thickness};
         bar.Offset.y = height;
+        bar.Order = kPlateOrder;
         bar.Fill = std::clamp(fill, 0.0f, 1.0f);
         shown.Bind(this, [&bar](bool on) { bar.SetEnabled(on); });
         return &bar;
@@ -113,8 +117,9 @@ void UnitLook::AddPlate() {
     unit_->NameColor.Bind(this, [&name](Color color) { name.Tint = color; });
     if (unit_->ShowTitle) AddLine(-3, 0.8f, kGold).Text = unit_->MmoTitle;
 
-    TextLabel& stars = AddLine(-1.15f, 0.8f, kGold);
-    stars.Offset.x = (FacesLeft() ? -1 : 1) * (kBarWidth / 2 + 0.9f);
+    TextLabel& stars = AddLine(-0.4f, 0.8f, kGold);
+    stars.Offset.x = (FacesLeft() ? -1 : 1) * kBarWidth / 2;
+    stars.Order += 1;
     unit_->Star.Bind(this, [&stars](uint8_t count) { stars.Text = count > 0 ? Format("{0}★", count) : ""; });
 }
 
@@ -138,7 +143,7 @@ void UnitLook::AddBuffs() {
         flag.Bind(this, [&sprite](bool on) { sprite.SetEnabled(on); });
         auras_.emplace_back(sprite);
     };
-    show_while(unit_->眩晕, AddSprite(EffectArt("stun"), Vec2(3.4f), {0, Puppet::kHeight}, DrawOrder::kEffect));
+    show_while(unit_->眩晕, AddSprite(EffectArt("stun"), Vec2(3.4f), {0, Puppet::kHeight * BattleItemBinder::kFigureScale}, DrawOrder::kEffect));
     show_while(unit_->灼烧, AddSprite(EffectArt("fire"), Vec2(2.4f), {0, 0.9f}, DrawOrder::kEffect));
 
     // The glyphs pile up behind the figure, five to a column.
@@ -149,7 +154,7 @@ void UnitLook::AddBuffs() {
         for (size_t i = 0; i < glyphs.size(); ++i) {
             const bool on = *unit_.*kBuffMarks[i].flag;
             glyphs[i]->Text = on ? kBuffMarks[i].glyph : "";
-            glyphs[i]->Offset = Vec2((FacesLeft() ? 1 : -1) * (2 + 0.9f * (shown / 5)), 0.9f * (shown % 5));
+            glyphs[i]->Offset = Vec2((FacesLeft() ? 1 : -1) * (1.7f + 0.9f * (shown / 5)), 0.9f * (shown % 5));
             shown += on;
         }
     };
@@ -173,6 +178,7 @@ TextLabel& UnitLook::AddLine(float height, float font_size, Color color) {
     label.Offset.y = height;
     label.FontSize = font_size;
     label.Tint = color;
+    label.Order = kPlateOrder;
     return label;
 }
 
