@@ -25,12 +25,11 @@ struct Formation {
     }
 };
 
-// No two seats of a side share the axis of a melee run, so an attacker never strikes from afar.
 constexpr Formation kLandscape{{0, 0, -2}, {-8.4f, 0, 0}, {-7.3f, 0, 0}, {3.4f, 0, 6.3f}, {-1, 1, 1}};
-// Every enemy has a greater x than every friend, from which a melee run takes its side.
-constexpr Formation kPortrait{{0, 0, 1.8f}, {4.4f, 0, 4}, {5.4f, 0, 1.2f}, {-2.1f, 0, 8.8f}, {-1, 1, -1}};
-/// By order: the first in the middle, and the others outwards.
-constexpr float kPlaces[] = {0, 1, -1, 2, -2};
+// Melee measures its reach on z alone here, so the rows of the two sides interleave and never stand level. It takes
+// its side from x, so every enemy is right of every friend.
+constexpr Formation kPortrait{{0, 0, 2}, {4.4f, 0, 5.8f}, {5.3f, 0, 0.8f}, {-2.1f, 0, 8.3f}, {-1, 1, -1}};
+constexpr int kMiddleOrder = 3;
 
 /// The maps that have a backdrop of their own.
 constexpr std::pair<const char*, const char*> kBackdrops[] = {{"虎牢关", "battle_camp"}};
@@ -97,7 +96,7 @@ void AddSeats(SceneObject& object) {
             for (const BattleUnitOrder order : EnumValues<BattleUnitOrder>()) {
                 CombatSeat& seat = *seats.Seats.emplace_back(std::make_shared<CombatSeat>(side, row, order));
                 seat.Template =
-                    mark(seat.name, formation.At(side, row == BattleRow::后排, kPlaces[ToNumber(order) - 1]));
+                    mark(seat.name, formation.At(side, row == BattleRow::后排, ToNumber(order) - kMiddleOrder));
             }
         }
     }

@@ -54,7 +54,7 @@ void AddChannel(SceneObject& figure, BattleItemViewModel::MessageList& list, con
         text.LocalPosition.y = channel.height + channel.line * static_cast<float>((list.size() - 1) % 3);
         TextLabel& label = text.Add<TextLabel>();
         label.FontSize = channel.font_size;
-        label.MaxWidth = 7;
+        label.MaxWidth = 6.2f;
         label.Bubble = channel.bubble;
         label.Order += 1;
         text.Add<BattleTextBinder>();
@@ -143,7 +143,8 @@ void UnitLook::AddBuffs() {
         flag.Bind(this, [&sprite](bool on) { sprite.SetEnabled(on); });
         auras_.emplace_back(sprite);
     };
-    show_while(unit_->眩晕, AddSprite(EffectArt("stun"), Vec2(3.4f), {0, Puppet::kHeight * BattleItemBinder::kFigureScale}, DrawOrder::kEffect));
+    show_while(unit_->眩晕, AddSprite(EffectArt("stun"), Vec2(3.4f),
+                                      {0, Puppet::kHeight * BattleItemBinder::kFigureScale}, DrawOrder::kEffect));
     show_while(unit_->灼烧, AddSprite(EffectArt("fire"), Vec2(2.4f), {0, 0.9f}, DrawOrder::kEffect));
 
     // The glyphs pile up behind the figure, five to a column.
@@ -167,7 +168,7 @@ void UnitLook::AddChannels() {
     AddChannel(Object(), unit_->BodyMessageList, kBody);
     AddChannel(Object(), unit_->UserMessageList, kSpeech);
     // Towards the middle of the field, or the outermost seats would speak off the screen.
-    Object().Find("UserMessageList")->LocalPosition.x = FacesLeft() ? -1.2f : 1.2f;
+    Object().Find("UserMessageList")->LocalPosition.x = FacesLeft() ? -1.9f : 1.9f;
     unit_->HeaderMessageList.Changed.Listen(this, [this](ListChange change) {
         if (change.kind == ListChange::Kind::Inserted) OnHurt();
     });

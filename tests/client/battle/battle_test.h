@@ -60,7 +60,9 @@ protected:
         Step();
     }
 
-    void Fight(int code, ParameterTable event = {}) { server.Push(EventCode::FightChanelEvent, event.Set(0, U8(code))); }
+    void Fight(int code, ParameterTable event = {}) {
+        server.Push(EventCode::FightChanelEvent, event.Set(0, U8(code)));
+    }
     /// A live battle whose models have loaded.
     void Start(List units = {Fighter(kHero), Fighter(kFoe)}, const ParameterTable& more = {}) {
         Fight(0, ParameterTable{{3, U8(1)}, {6, std::move(units)}}.Merge(more));

@@ -52,10 +52,8 @@ TEST_F(Behaviours, ARecordsValuesAreShownOnce) {
         ParameterTable values;
         std::vector<std::string> header, body;
     } cases[] = {
-        {{{4, 80}, {17, U8(2)}}, {"-20"}, {"暴击"}},
-        {{{4, 120}, {17, U8(1)}}, {}, {"+20"}},
-        {{{4, 100}, {17, U8(200)}}, {}, {"200"}},
-        {{{4, INT32_MIN}}, {"-2147483748"}, {}},
+        {{{4, 80}, {17, U8(2)}}, {"-20"}, {"暴击"}},   {{{4, 120}, {17, U8(1)}}, {}, {"+20"}},
+        {{{4, 100}, {17, U8(200)}}, {}, {"200"}},      {{{4, INT32_MIN}}, {"-2147483748"}, {}},
         {{{4, 1.0f}, {15, ValueMap{{9, 9}}}}, {}, {}},
     };
     for (const auto& test : cases) {
@@ -68,7 +66,8 @@ TEST_F(Behaviours, ARecordsValuesAreShownOnce) {
 }
 
 TEST_F(Behaviours, MeleeRunsUpAlongTheAxisOfTheOrientationAndAResetRunsHome) {
-    for (const auto& [orientation, gap] : {std::pair(Orientation::Landscape, Vec3(0.2f, 0, 0)), {Orientation::Portrait, Vec3(0, 0, -2)}}) {
+    for (const auto& [orientation, gap] :
+         {std::pair(Orientation::Landscape, Vec3(0.2f, 0, 0)), {Orientation::Portrait, Vec3(0, 0, -2)}}) {
         BuildField(orientation);
         Start();
         const Vec3 home = PlaceOf(kHero);
@@ -83,6 +82,17 @@ TEST_F(Behaviours, MeleeRunsUpAlongTheAxisOfTheOrientationAndAResetRunsHome) {
     }
 }
 
+TEST_F(Behaviours, InPortraitNoSeatIsWithinReachOfAnOpposingOne) {
+    BuildField(Orientation::Portrait);
+    for (const auto& enemy : BattlePosition::Instance->Seats) {
+        for (const auto& ally : BattlePosition::Instance->Seats) {
+            if (enemy->ScreenCamp != BattleScreenCamp::敌方 || ally->ScreenCamp != BattleScreenCamp::友方) continue;
+            const Vec3 apart = enemy->OriginalPosition() - ally->OriginalPosition();
+            EXPECT_TRUE(apart.x > 0 && std::abs(apart.z) > 2) << enemy->name << ", " << ally->name;
+        }
+    }
+}
+
 TEST_F(Behaviours, TheKilledStayDownUntilTheyAreHealed) {
     struct Hooks final : BattleEffectManager {
         std::vector<std::string> heard;
@@ -90,7 +100,8 @@ TEST_F(Behaviours, TheKilledStayDownUntilTheyAreHealed) {
     };
     const Hooks& hooks = Spawn<Hooks>();
     Start();
-    Play({Act(3, kFoe, {{4, 50}, {15, ValueMap{{U8(8), U8(1)}}}}), Act(3, kFoe, {{4, 0}, {15, ValueMap{{U8(8), U8(1)}}}})});
+    Play({Act(3, kFoe, {{4, 50}, {15, ValueMap{{U8(8), U8(1)}}}}),
+          Act(3, kFoe, {{4, 0}, {15, ValueMap{{U8(8), U8(1)}}}})});
     EXPECT_THAT(hooks.heard, ElementsAre("眩晕", "受伤", "死亡"));
     EXPECT_THAT(sound.played, testing::IsSupersetOf({"音效/受击", "音效/倒下"}));
     EXPECT_LT(Play({Act(3, kFoe), Act(9, kFoe)}), 0.5);
@@ -127,7 +138,8 @@ TEST_F(Behaviours, ASkillIsPutOnTheOtherSide) {
 
 TEST_F(Behaviours, ALeaverLingersAndANewcomerTakesTheSeat) {
     Start();
-    Play({Act(6, kFoe), Fighter(kHero, {{0, U8(7)}, {2, "援军"}, {5, 400}, {16, "三星"}}), Act(7, BattleUnitId::FromByte(119))});
+    Play({Act(6, kFoe), Fighter(kHero, {{0, U8(7)}, {2, "援军"}, {5, 400}, {16, "三星"}}),
+          Act(7, BattleUnitId::FromByte(119))});
     EXPECT_EQ(Unit(kHero).MmoName, "援军");
     EXPECT_EQ(Unit(kHero).HpBar, 0.25f);
     EXPECT_TRUE(log.Has("进场行为出错:"));
@@ -141,7 +153,9 @@ TEST_F(Behaviours, ASpellGoesOnceItHasBothStruckAndLivedUnlessItIsAState) {
     const struct {
         BattleSpellType type;
         float trigger, life, gone;
-    } cases[] = {{BattleSpellType::群体伤害, 1.3f, 1.5f, 1.5f}, {BattleSpellType::单体增益, 2, 1, 2}, {BattleSpellType::增益状态, 1, 1, 5}};
+    } cases[] = {{BattleSpellType::群体伤害, 1.3f, 1.5f, 1.5f},
+                 {BattleSpellType::单体增益, 2, 1, 2},
+                 {BattleSpellType::增益状态, 1, 1, 5}};
     for (const auto& test : cases) {
         const Handle<BattleSpell> spell = Spawn<BattleSpell>();
         spell->EffectType = test.type;

@@ -27,7 +27,11 @@ struct BattleFlow : BattleTest {
 
 TEST_F(BattleFlow, ALiveBattleTakesTheScreenReportsOnBothConnectionsAndGivesItBack) {
     ConnectSiege();
-    Fight(0, {{3, U8(2)}, {6, List{Fighter(kHero), Fighter(kFoe)}}, {7, List{Act(2, kHero, {{13, kFoe}})}}, {9, true}, {11, "切磋"}});
+    Fight(0, {{3, U8(2)},
+              {6, List{Fighter(kHero), Fighter(kFoe)}},
+              {7, List{Act(2, kHero, {{13, kFoe}})}},
+              {9, true},
+              {11, "切磋"}});
     EXPECT_EQ(Sent(), kReady);
     EXPECT_EQ(Camera::Active(), BattleState::BattleCamera.Get());
     EXPECT_TRUE(Battle().DefaultBattleMap->IsActive());
@@ -55,9 +59,14 @@ TEST_F(BattleFlow, ALiveBattleTakesTheScreenReportsOnBothConnectionsAndGivesItBa
 
 TEST_F(BattleFlow, RoundEventsBecomeMessagesOnlyDuringABattleAndOnlyWhenWhole) {
     std::vector<std::string> heard;
-    Messages::Listen<BattleRoundStageEvent>(&Overlay(), [&](const auto& news) { heard.push_back(Format("{0} {1} {2}", news.Round, news.Stage, news.Timer)); });
-    Messages::Listen<BattleInputStageEvent>(&Overlay(), [&](const auto& news) { heard.push_back(EnumName(news.Stage)); });
-    Messages::Listen<BattleVideoEvent>(&Overlay(), [&](const auto& news) { heard.push_back(Format("{0} {1}", news.Video.size(), news.ReadOnlyVideo)); });
+    Messages::Listen<BattleRoundStageEvent>(&Overlay(), [&](const auto& news) {
+        heard.push_back(Format("{0} {1} {2}", news.Round, news.Stage, news.Timer));
+    });
+    Messages::Listen<BattleInputStageEvent>(&Overlay(),
+                                            [&](const auto& news) { heard.push_back(EnumName(news.Stage)); });
+    Messages::Listen<BattleVideoEvent>(&Overlay(), [&](const auto& news) {
+        heard.push_back(Format("{0} {1}", news.Video.size(), news.ReadOnlyVideo));
+    });
     const auto send_all = [&] {
         Fight(10, {{1, int16_t{3}}, {2, U8(2)}, {3, U8(30)}});
         Fight(10, {{1, 3}, {2, U8(2)}, {3, U8(30)}});
@@ -147,7 +156,8 @@ TEST_F(BattleFlow, EverySeatCanBeTappedInBothOrientationsButNotWhileWatching) {
     List all;
     std::vector<BattleUnitId> ids;
     for (const int row : {110, 120, 210, 220}) {
-        for (int order = 1; order <= 5; ++order) all.emplace_back(Fighter(ids.emplace_back(BattleUnitId::FromByte(U8(row + order)))));
+        for (int order = 1; order <= 5; ++order)
+            all.emplace_back(Fighter(ids.emplace_back(BattleUnitId::FromByte(U8(row + order)))));
     }
     for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
         BuildField(orientation);
@@ -157,7 +167,8 @@ TEST_F(BattleFlow, EverySeatCanBeTappedInBothOrientationsButNotWhileWatching) {
         for (const BattleUnitId id : ids) {
             Tap(id);
             seats.push_back(Unit(id).Seat->name);
-            EXPECT_TRUE((Rect{0, 0, device.CanvasSize().x, device.CanvasSize().y}.Contains(Unit(id).Binder->TapPoint())));
+            EXPECT_TRUE(
+                (Rect{0, 0, device.CanvasSize().x, device.CanvasSize().y}.Contains(Unit(id).Binder->TapPoint())));
         }
         Fight(1);
         EXPECT_EQ(Camera::Main()->CullingMask, world_layers);

@@ -41,7 +41,7 @@ protected:
                 unit.Hp = unit.Mp = 2200 - 200 * order;
                 unit.Stage = order % 3;
                 unit.Star = row % 20 == 0 ? order : 0;
-                if (order == 1) unit.Title = "常胜将军";
+                if (order == 3) unit.Title = "常胜将军";
                 if (order == 2) unit.BottomEffectType = static_cast<BottomEffectType>(row / 100);
                 if (order == 3) unit.WeaponEffectType = static_cast<WeaponEffectType>(row / 100);
                 if (order == 4) unit.Buffs = {{5, 1}, {6, 1}, {row % 20 == 0 ? 8 : 9, 1}};
@@ -59,18 +59,19 @@ VESK_IN_BOTH_ORIENTATIONS(FieldTest);
 TEST_P(FieldTest, AFullHouseStandsRunsStrikesAndFalls) {
     Seat(5);
     battle->TargetSide = BattleScreenCamp::敌方;
-    battle->FindUnit(BattleUnitId::B_B_5)->SayUserMessage("来将通名，某家刀下不斩无名之辈！", {});
+    battle->FindUnit(BattleUnitId::B_B_1)->SayUserMessage("来将通名，某家刀下不斩无名之辈！", {});
     Frames(2);
     SavePicture("field_full");
 
     battle->TargetSide = std::nullopt;
-    const BattleUnitId attacker = BattleUnitId::R_F_2, victim = BattleUnitId::B_F_1;
-    battle->PlayVideo({{{0, uint8_t{2}}, {1, attacker}, {13, victim}, {18, ArrayOf({victim})}, {19, ArrayOf<uint8_t>({0})}},
-                       {{0, uint8_t{3}}, {1, victim}, {4, 720}, {17, uint8_t{2}}},
-                       {{0, uint8_t{2}}, {1, attacker}, {13, victim}},
-                       {{0, uint8_t{3}}, {1, victim}, {4, 0}},
-                       {{0, uint8_t{9}}, {1, attacker}},
-                       {{1, attacker}, {4, 2000}}});
+    const BattleUnitId attacker = BattleUnitId::R_F_2, victim = BattleUnitId::B_F_3;
+    battle->PlayVideo(
+        {{{0, uint8_t{2}}, {1, attacker}, {13, victim}, {18, ArrayOf({victim})}, {19, ArrayOf<uint8_t>({0})}},
+         {{0, uint8_t{3}}, {1, victim}, {4, 720}, {17, uint8_t{2}}},
+         {{0, uint8_t{2}}, {1, attacker}, {13, victim}},
+         {{0, uint8_t{3}}, {1, victim}, {4, 0}},
+         {{0, uint8_t{9}}, {1, attacker}},
+         {{1, attacker}, {4, 2000}}});
     Pass(0.28f);
     SavePicture("field_running");
     Await("the blow", [&] { return battle->FindUnit(victim)->Hp() == 720; });
@@ -85,13 +86,13 @@ struct EffectsTest : FieldTest {};
 VESK_IN_LANDSCAPE(EffectsTest);
 
 TEST_P(EffectsTest, EverySkillIsDrawnAndClearsItselfAway) {
-    Seat(2);
+    Seat(3);
     const size_t objects = Scene::ObjectCount();
     const auto cast = [](BattleUnitId caster, int effect) {
         return ParameterTable{{0, uint8_t{10}}, {1, caster}, {11, static_cast<uint8_t>(effect)}, {9, uint8_t{5}}};
     };
     for (const EffectTypeCode effect : EnumValues<EffectTypeCode>()) {
-        battle->PlayVideo({cast(ToNumber(effect) % 2 ? BattleUnitId::R_F_1 : BattleUnitId::B_F_1, ToNumber(effect))});
+        battle->PlayVideo({cast(ToNumber(effect) % 2 ? BattleUnitId::R_F_3 : BattleUnitId::B_F_3, ToNumber(effect))});
         Await("the effect", [] { return !Scene::Root().GetAllBelow<BattleSpell>().empty(); });
         Pass(0.72f);
         SavePicture(Format("effects/{0}", effect));
