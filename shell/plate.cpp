@@ -1,17 +1,26 @@
 #include "shell/plate.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 
+#include "shell/scene/raster.h"
+
 namespace vesk::shell {
 namespace {
+
+constexpr qint64 kMostKeptPixels = 120'000;
+constexpr qsizetype kKeptBytes = 3 << 20;
 
 struct PlateNode final : QSGRenderNode {
     RenderingFlags flags() const override { return BoundedRectRendering; }
     /// With room for the edges' moving to whole pixels.
     QRectF rect() const override { return area.adjusted(-1, -1, 1, 1); }
     void render(const RenderState* state) override;
+    void Paint(QPainter& painter, const QRectF& outer, qreal scale) const;
+    /// Plates over the world are painted in every frame, and many look alike.
+    QImage Kept(QSize size, qreal scale) const;
 
     QQuickWindow* window = nullptr;
     QRectF area;
@@ -26,21 +35,40 @@ void PlateNode::render(const RenderState* state) {
     painter.resetTransform();
     painter.setClipRegion(*state->clipRegion());
     painter.setOpacity(inheritedOpacity());
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const QTransform transform = matrix()->toTransform();
-    QRectF outer = area;
-    qreal scale = 1;
     if (transform.isRotating()) {
         painter.setTransform(transform);
-    } else {
-        // Straight edges fall on whole pixels, or thin lines would blur.
-        const QRectF exact = transform.mapRect(area);
-        outer = QRectF(exact.topLeft().toPoint(), exact.bottomRight().toPoint()).normalized();
-        scale = std::abs(transform.m11());
+        return Paint(painter, area, 1);
     }
+    // Straight edges fall on whole pixels, or thin lines would blur.
+    const QRectF exact = transform.mapRect(area);
+    const QRect outer = QRectF(exact.topLeft().toPoint(), exact.bottomRight().toPoint()).normalized().toRect();
+    const qreal scale = std::abs(transform.m11());
+    if (painter.device()->devicePixelRatio() != 1 || qint64{outer.width()} * outer.height() > kMostKeptPixels)
+        return Paint(painter, outer, scale);
+    Blitter(painter, outer).Draw(outer.topLeft(), Kept(outer.size(), scale));
+}
 
+QImage PlateNode::Kept(QSize size, qreal scale) const {
+    static QCache<QList<qreal>, QImage> kept(kKeptBytes);
+    const auto code = [](const QColor& one) { return one.isValid() ? qreal(one.rgba()) : -1; };
+    const QList<qreal> key{qreal(size.width()), qreal(size.height()), scale,           edge_width, radius,
+                           code(color),         code(lower_color),    code(edge_color)};
+    if (const QImage* known = kept.object(key)) return *known;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    Paint(painter, image.rect(), scale);
+    painter.end();
+    kept.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+void PlateNode::Paint(QPainter& painter, const QRectF& outer, qreal scale) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const qreal edge = edge_color.isValid() && edge_width > 0 ? std::max(1.0, std::round(edge_width * scale)) : 0;
     const QRectF middle = outer.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     const qreal corner = std::max(0.0, std::min({radius * scale, outer.width() / 2, outer.height() / 2}) - edge / 2);

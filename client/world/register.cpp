@@ -7,9 +7,9 @@
 #include "client/world/hero/hero_manager.h"
 #include "client/world/hero/movement_stick.h"
 #include "client/world/hero/player_input.h"
-#include "client/world/legacy/mounted_widgets.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/teleporter.h"
+#include "client/world/older/mounted_widgets.h"
 #include "engine/assets/assets.h"
 #include "engine/binding/object_list.h"
 

@@ -30,6 +30,8 @@ void SetTimeout(ENetPeer& peer, std::chrono::milliseconds timeout) {
 }
 
 bool Queue(ENetPeer& peer, std::span<const uint8_t> bytes, SendOptions options) {
+    // The library would take a slow frame for congestion, and throw unreliable messages away unsent.
+    peer.packetThrottleDeceleration = 0;
     ENetPacket* packet =
         enet_packet_create(bytes.data(), bytes.size(), options.reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (packet && enet_peer_send(&peer, options.channel, packet) == 0) return true;

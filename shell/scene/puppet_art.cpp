@@ -14,16 +14,23 @@ constexpr QRectF kViewBox(0, 0, 1, 1);
 
 enum PlaceField { kLayer, kX, kY, kAngle, kScale };
 
+QPicture Record(QSvgRenderer& svg) {
+    QPicture strokes;
+    QPainter painter(&strokes);
+    svg.render(&painter, kViewBox);
+    painter.end();
+    return strokes;
+}
+
 }  // namespace
 
 PuppetArt::PuppetArt(const QByteArray& packed) {
     const QJsonDocument puppet = QJsonDocument::fromJson(packed);
     for (const QJsonValue layer : puppet["layers"].toArray()) {
-        auto svg = std::make_unique<QSvgRenderer>(R"(<svg viewBox="0 0 1 1"><g id="layer">)" +
-                                                  layer["svg"].toString().toUtf8() + "</g></svg>");
-        const QRectF bounds = svg->boundsOnElement("layer");
-        layers_.push_back({std::move(svg), bounds, layer["held"].toBool()});
+        QSvgRenderer svg(R"(<svg viewBox="0 0 1 1"><g id="layer">)" + layer["svg"].toString().toUtf8() + "</g></svg>");
+        layers_.push_back({Record(svg), svg.boundsOnElement("layer"), layer["held"].toBool()});
     }
+    build_.scale(puppet["build"][0].toDouble(1), puppet["build"][1].toDouble(1));
 
     const QJsonObject clips = puppet["clips"].toObject();
     for (const QString& name : clips.keys()) {
@@ -33,19 +40,13 @@ PuppetArt::PuppetArt(const QByteArray& packed) {
         for (const QJsonValue frame : frames) {
             std::vector<PlacedLayer>& pose = poses_.emplace_back();
             for (const QJsonValue placed : frame.toArray()) {
-                QTransform place;
-                place.scale(puppet["build"][0].toDouble(1), puppet["build"][1].toDouble(1));
-                place.translate(placed[kX].toDouble(), placed[kY].toDouble());
-                place.rotate(placed[kAngle].toDouble());
-                place.scale(placed[kScale].toDouble(), placed[kScale].toDouble());
-                const auto layer = static_cast<size_t>(placed[kLayer].toInteger());
-                if (layer < layers_.size()) pose.push_back({layer, place});
+                const auto field = [&](PlaceField name) { return static_cast<float>(placed[name].toDouble()); };
+                const auto layer = static_cast<uint32_t>(placed[kLayer].toInteger());
+                if (layer < layers_.size()) pose.push_back({layer, field(kX), field(kY), field(kAngle), field(kScale)});
             }
         }
     }
 }
-
-PuppetArt::~PuppetArt() = default;
 
 PuppetArt::Poses PuppetArt::PosesOf(const std::string& clip) const {
     const auto found = clips_.find(clip);
@@ -54,17 +55,20 @@ PuppetArt::Poses PuppetArt::PosesOf(const std::string& clip) const {
 
 Raster PuppetArt::Draw(int pose, qreal pixels_per_unit, bool armed) const {
     const qreal scale = pixels_per_unit / kArtUnitsPerSceneUnit;
-    const QTransform to_pixels = QTransform::fromScale(scale, scale);
-    const std::vector<PlacedLayer>& placed = poses_.at(static_cast<size_t>(pose));
+    const auto to_pixels = [&](const PlacedLayer& part) {
+        return QTransform().translate(part.x, part.y).rotate(part.angle).scale(part.scale, part.scale) * build_ *
+               QTransform::fromScale(scale, scale);
+    };
+    const std::vector<PlacedLayer>& parts = poses_.at(static_cast<size_t>(pose));
     QRectF bounds;
-    for (const auto& [layer, place] : placed) bounds |= (place * to_pixels).mapRect(layers_[layer].bounds);
+    for (const PlacedLayer& part : parts) bounds |= to_pixels(part).mapRect(layers_[part.layer].bounds);
 
     return Rasterise(bounds, [&](QPainter& painter) {
-        const QTransform to_image = to_pixels * painter.transform();
-        for (const auto& [layer, place] : placed) {
-            if (layers_[layer].held && !armed) continue;
-            painter.setTransform(place * to_image);
-            layers_[layer].svg->render(&painter, kViewBox);
+        const QTransform to_image = painter.transform();
+        for (const PlacedLayer& part : parts) {
+            if (layers_[part.layer].held && !armed) continue;
+            painter.setTransform(to_pixels(part) * to_image);
+            painter.drawPicture(0, 0, layers_[part.layer].strokes);
         }
     });
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QPicture>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "shell/scene/raster.h"
-
-class QSvgRenderer;
 
 namespace vesk::shell {
 
@@ -19,7 +17,6 @@ public:
 
     /// What can't be read gives a puppet without poses.
     explicit PuppetArt(const QByteArray& packed);
-    ~PuppetArt();
 
     /// The frames of a clip; none if it has no such clip.
     Poses PosesOf(const std::string& clip) const;
@@ -28,15 +25,17 @@ public:
 
 private:
     struct Layer {
-        std::unique_ptr<QSvgRenderer> svg;
+        /// A recording takes far less room than the parsed drawing.
+        QPicture strokes;
         QRectF bounds;
         bool held;
     };
     struct PlacedLayer {
-        size_t layer;
-        QTransform place;
+        uint32_t layer;
+        float x, y, angle, scale;
     };
 
+    QTransform build_;
     std::vector<Layer> layers_;
     std::vector<std::vector<PlacedLayer>> poses_;
     std::map<std::string, Poses> clips_;

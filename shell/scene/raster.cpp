@@ -67,13 +67,33 @@ Raster Tinted(Raster raster, Color tint) {
     return raster;
 }
 
+Blitter::Blitter(QPainter& painter, const QRect& bounds) : painter_(painter), open_(bounds) {
+    // Scaled pieces would show their seams.
+    if (!painter.hasClipping() || painter.deviceTransform().type() > QTransform::TxTranslate) return;
+    open_ &= painter.clipRegion();
+    painter.setClipping(false);
+}
+
+void Blitter::Fill(const QColor& color) const {
+    for (const QRect& open : open_) painter_.fillRect(open, color);
+}
+
+void Blitter::Draw(QPoint at, const QImage& image) const {
+    const QRect place(at, image.size());
+    for (const QRect& open : open_) {
+        if (const QRect piece = open & place; !piece.isEmpty())
+            painter_.drawImage(piece.topLeft(), image, piece.translated(-at));
+    }
+}
+
 void SceneFrame::Paint(QPainter& painter) const {
     const qreal opacity = painter.opacity();
     if (round) painter.setClipRegion(QRegion(QRect({}, size), QRegion::Ellipse), Qt::IntersectClip);
-    if (background.alpha() > 0) painter.fillRect(QRect({}, size), background);
+    const Blitter blitter(painter, QRect({}, size));
+    if (background.alpha() > 0) blitter.Fill(background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        painter.drawImage(blit.at, blit.mirrored ? blit.image.mirrored(true, false) : blit.image);
+        blitter.Draw(blit.at, blit.mirrored ? blit.image.mirrored(true, false) : blit.image);
     }
     painter.setOpacity(opacity);
 }

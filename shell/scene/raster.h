@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,20 @@ Raster Tinted(Raster raster, Color tint);
 inline QColor ToQt(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
+
+/// Takes a painter's clip over, and copies images one open rectangle at a time. Under any clip but a single rectangle,
+/// Qt hands each image to its threads row by row, which takes several times as long.
+class Blitter {
+public:
+    Blitter(QPainter& painter, const QRect& bounds);
+
+    void Fill(const QColor& color) const;
+    void Draw(QPoint at, const QImage& image) const;
+
+private:
+    QPainter& painter_;
+    QRegion open_;
+};
 
 /// One camera's view, as a list of plain copies. It refers to nothing in the scene.
 struct SceneFrame {

@@ -1,12 +1,12 @@
 #include "client/world/avatars/mmo_manager.h"
 
 #include "client/net/network_factory.h"
-#include "client/ui/framework/base_view_model.h"
+#include "client/net/session_news.h"
+#include "client/startup/system/settings.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/hero/hero_manager.h"
-#include "client/world/legacy/team_member.h"
 #include "client/world/map/vector_converter.h"
-#include "engine/platform/preferences.h"
+#include "client/world/older/team_member.h"
 
 namespace vesk {
 namespace {
@@ -124,6 +124,10 @@ Routine MmoManager::StartFollowUp(std::shared_ptr<TeamMemberViewModel> member) {
 void MmoManager::OnCreated() {
     Singleton::OnCreated();
     MmoViewModelList.Changed.Listen(this, &MmoManager::OnListChanged);
+    Messages::Listen<WorldResetMessage>(this, [this](const auto&) {
+        MmoViewModelList.Clear();
+        NpcViewModelList.Clear();
+    });
     Messages::Listen(this, &MmoManager::OnBattleStart);
     Messages::Listen(this, &MmoManager::OnBattleEnd);
 }
@@ -204,7 +208,8 @@ void MmoManager::OnNPC_列表(const EventData& push) {
 Routine MmoManager::CountDown() {
     for (;;) {
         co_await Seconds(kCapSeconds);
-        const float cap = Preferences::GetFloat("MmoBarCount", 20);
+        if (!视图_系统设置::Instance) continue;
+        const float cap = 视图_系统设置::Instance->MmoBar;
         float counted = 0;
         for (const Avatar& avatar : MmoViewModelList) {
             if (CountsTowardsCap(*avatar)) avatar->MyBinder->Visible(counted++ < cap);

@@ -9,9 +9,15 @@ struct Line {
     float height;
     float font_size;
 };
-constexpr Line kNameLine{-1.9f, 0.9f};
-constexpr Line kTitleLine{-2.9f, 0.8f};
+constexpr Line kNameLine{-1.7f, 0.9f};
+constexpr Line kTitleLine{-2.75f, 0.8f};
 constexpr Vec2 kMarkSize{1.8f, 1.8f};
+
+/// Pure colours glare, and pure red is lost in its ink outline, so each is washed with white.
+Color Softened(Color color) {
+    const auto wash = [](uint8_t channel) { return static_cast<uint8_t>(channel + (255 - channel) * 2 / 5); };
+    return {wash(color.r), wash(color.g), wash(color.b), color.a};
+}
 
 void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown, const std::string& text, Color color) {
     if (shown && !label) {
@@ -22,7 +28,7 @@ void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown,
     if (!label) return;
     label->SetEnabled(shown);
     label->Text = text;
-    label->Tint = color;
+    label->Tint = Softened(color);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "client/world/hero/hero_manager.h"
 
 #include "client/net/network_factory.h"
+#include "client/net/session_news.h"
+#include "client/startup/system/settings.h"
 #include "client/ui/binders/world_anchors.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
@@ -25,6 +27,7 @@ void OrUnstick(std::string_view complaint, const std::function<void()>& step) {
         step();
     } catch (const std::exception& error) {
         LogError("{0}{1}", complaint, error.what());
+        if (视图_系统设置::Instance) 视图_系统设置::Instance->解决卡机.Execute();
     }
 }
 
@@ -59,6 +62,12 @@ float HeroManager::GetCameraDistance() const {
 
 void HeroManager::OnCreated() {
     Singleton::OnCreated();
+    Reset();
+    Messages::Listen<WorldResetMessage>(this, [this](const auto&) { Reset(); });
+}
+
+void HeroManager::Reset() {
+    ViewModel = nullptr;
     ClientReady = false;
     TargetMmoId = ObjectId::Empty;
 }
@@ -177,7 +186,7 @@ Routine HeroManager::WalkFromGround(Vec3 destination) {
     LogDebug("heroPosition={0}, teleportPosition={1},distance={2}", Describe(place), Describe(ground), drop);
     body.SetPosition(ground);
     if (drop > 0) co_await EndOfFrame();
-    ViewModel->WalkTo(destination);
+    if (ViewModel) ViewModel->WalkTo(destination);
 }
 
 void HeroManager::OnHeroReachedTarget() {

@@ -26,7 +26,7 @@ public:
     static inline Static<ObjectId> ControllerId;
     /// The unit that the hero is walking to; empty for a plain point.
     static inline Static<ObjectId> TargetMmoId;
-    /// The server has been told so since this world scene was loaded.
+    /// The server has been told so since the world was last loaded.
     static inline Static<bool> ClientReady;
     /// The hero has entered another cell: its position in whole map units.
     static inline constinit Signal<Vector> OnHeroPositionChanged;
@@ -63,6 +63,8 @@ private:
     void OnBattleStart(const BattleStartMessage&);
     void OnBattleEnd(const BattleEndMessage&);
 
+    /// A world load begins without a hero.
+    void Reset();
     MmoItemBinder* Binder() const;
     float ArrivalDistance() const;
     /// The hero and those that it leads.

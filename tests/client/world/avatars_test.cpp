@@ -105,6 +105,24 @@ TEST_F(Avatars, ARemovalTakesTheFollowersOfThatTeamAndNeverTheHero) {
     EXPECT_EQ(Names(), "客1");
 }
 
+TEST_F(Avatars, TheCapHidesTheFiguresOfLatePlayersButNoNamesAndNoNpcs) {
+    for (const MmoClientItem& unit : {Unit(2), Unit(3, Npc), Unit(4, Animal), Unit(5, Monster), Unit(6)})
+        Add(unit, {40, 40});
+    const auto drawn = [&] {
+        StepSeconds(1.1);
+        std::string names;
+        for (int number = 1; number <= 6; ++number) names += IsDrawn(number) ? *Avatar(number).MmoName : "";
+        return names;
+    };
+    EXPECT_EQ(drawn(), "客1客2客3客4客5客6");
+    Property<float>& cap = Load<视图_系统设置>().MmoBar;
+    cap = 0;
+    EXPECT_EQ(drawn(), "客1客3客5");
+    EXPECT_THAT(TextsOn(Body(6)), ElementsAre("客6"));
+    cap = 1.5f;
+    EXPECT_EQ(drawn(), "客1客2客3客4客5");
+}
+
 TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
     const std::tuple<MmoTypeCode, uint8_t, const char*, const char*> cases[] = {{Character, 1, "", "#D18500"},
                                                                                 {Character, 2, "侠", "#00FFFC"},
@@ -116,7 +134,7 @@ TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
         unit.Stage = stage;
         unit.Title = title;
         Add(unit, {40, 40});
-        EXPECT_EQ(Body(2).Get<TextLabel>()->Tint, ParseColor(color)) << color;
+        EXPECT_EQ(*Avatar(2).NameColor, ParseColor(color)) << color;
     }
 }
 

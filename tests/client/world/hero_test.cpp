@@ -1,3 +1,4 @@
+#include "client/net/session_news.h"
 #include "client/world/hero/player_input.h"
 #include "client/world/map/static_npc.h"
 #include "engine/platform/input.h"
@@ -33,6 +34,23 @@ TEST_F(Hero, ComesWithItsPushAndReportsReadyOnceAWorldLoad) {
     EXPECT_TRUE(HeroManager::HasMoveControl());
     EXPECT_THAT(PlaceOf(kHero), IsAt(48, 52));
     EXPECT_NEAR(Camera::Main()->Project(PlaceOf(kHero)).x, 640, 0.1);
+
+    Messages::Send(WorldResetMessage());
+    EXPECT_EQ(Names(), "");
+    EXPECT_FALSE(HeroManager::HasMoveControl());
+    server.Push(SubEventCode::Mmo_设置主控, Batch(Unit(kHero), {60, 52}));
+    StepSeconds(1);
+    EXPECT_EQ(Sent(), Requests{Request(OperationEventCode::客户端就绪)});
+    EXPECT_NEAR(Camera::Main()->Project(PlaceOf(kHero)).x, 640, 0.1);
+}
+
+TEST_F(Hero, ACameraThatCannotBeSetUpUnsticksTheGame) {
+    Load<视图_系统设置>();
+    HeroManager::Instance->CameraController = nullptr;
+    server.Push(SubEventCode::Mmo_设置主控, Batch(Unit(kHero), {50, 50}));
+    Step();
+    EXPECT_EQ(log.TakeErrors("SetupCamera出现严重错误:"), 1u);
+    EXPECT_EQ(Sent(), Requests{Request(OperationEventCode::系统_解决卡机)});
 }
 
 TEST_F(Hero, ARefusedPushKeepsTheOldHeroAndAnotherControllerTakesItsTaps) {

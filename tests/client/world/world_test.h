@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/startup/system/settings.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
@@ -25,7 +26,7 @@ protected:
     static constexpr int kHero = 1;
     static constexpr char kGuanYu[] = "武将系列/关羽.prefab", kZhangFei[] = "武将系列/张飞.prefab";
 
-    WorldTest() : ScreenTest({RegisterMaps, RegisterWorld}) {
+    WorldTest() : ScreenTest({RegisterSettings, RegisterMaps, RegisterWorld}) {
         OpenPackedAssets();
         RegisterFigures();
         GameManager::AddressKeyList = Assets::AllKeys();
@@ -103,6 +104,7 @@ private:
         map.Layer = Layers::kGround;
         map.Add<BoxCollider>(Vec3(100, 1, 100), Vec3(50, height - 0.5f, 50));
     }
+    static void RegisterSettings() { Screens::Add<视图_系统设置>({}); }
     static void RegisterMaps() {
         MapManager::AddMap("Town", [](SceneObject& map) {
             map.AddChild("Hall").Add<BoxCollider>(Vec3(10, 1, 4), Vec3(50, 0, 70), ColliderRole::Obstacle);

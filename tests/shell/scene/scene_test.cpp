@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <limits>
 
 #include "engine/binding/property.h"
@@ -58,6 +59,23 @@ TEST_P(SceneTest, ThingsAreDrawnByOrderAndThenFromFarToNear) {
     EXPECT_EQ(ColourAt({0, 1.4f, 0}), kRed);
     near.SetEnabled(false);
     EXPECT_NE(ColourAt({0, 1.4f, 0}), kRed);
+}
+
+TEST_P(SceneTest, ABlitterPaintsJustWhatItsClipLeavesOpen) {
+    QImage picture(30, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 30 * 30; ++i) picture.setPixel(i % 30, i / 30, kBlue | i << 8);
+    const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+        QImage canvas(60, 60, QImage::Format_RGB32);
+        canvas.fill(kRed);
+        QPainter painter(&canvas);
+        painter.setClipRegion(QRegion(5, 5, 40, 40, QRegion::Ellipse) - QRect(20, 20, 6, 9));
+        painter.translate(3, 7);
+        draw(painter);
+        painter.end();
+        return canvas;
+    };
+    EXPECT_EQ(paint([&](QPainter& painter) { shell::Blitter(painter, {0, 0, 50, 50}).Draw({9, 2}, picture); }),
+              paint([&](QPainter& painter) { painter.drawImage(9, 2, picture); }));
 }
 
 TEST_P(SceneTest, ASpriteIsMirroredTintedAndScaledWithSharpEdgesInAnyWindow) {

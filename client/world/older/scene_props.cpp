@@ -1,4 +1,4 @@
-#include "client/world/legacy/scene_props.h"
+#include "client/world/older/scene_props.h"
 
 #include "engine/scene/scene.h"
 

@@ -1,9 +1,11 @@
-#include "client/world/legacy/mmo_item.h"
-#include "client/world/legacy/mounted_widgets.h"
-#include "client/world/legacy/polygon_shape.h"
-#include "client/world/legacy/scene_props.h"
-#include "client/world/legacy/team_member.h"
-#include "client/world/legacy/world_map.h"
+#include "client/world/hud/older/picture_minimap.h"
+#include "client/world/older/mmo_item.h"
+#include "client/world/older/mounted_widgets.h"
+#include "client/world/older/polygon_shape.h"
+#include "client/world/older/scene_props.h"
+#include "client/world/older/team_member.h"
+#include "client/world/older/world_map.h"
+#include "foundation/files/files.h"
 #include "tests/client/world/world_test.h"
 
 namespace vesk::test {
@@ -128,6 +130,32 @@ TEST_F(OlderComponents, TheWorldMapFillsTheCanvasAndTravelsOnlyToKnownMaps) {
 
     for (const char* name : {"蓬莱", "原"}) WorldMapMouseDriver::ClickedMapFromWorldMap(name);
     EXPECT_EQ(Sent(), Requests{Request(OperationCode::ClickedMapFromWorldMap, {{1, kPlateau}})});
+}
+
+TEST_F(OlderComponents, TheOlderMinimapFitsItsMarkersAndWaitsForItsPicture) {
+    Catalogue pictures;
+    pictures.Add({.key = "Address/地图/小地图/Town.jpg", .file = "town.jpg", .size = 1, .digest = DigestOf("x")});
+    WriteFileAtomically(data_directory / "town.jpg", "x");
+    WriteFileAtomically(data_directory / "catalogue.json", pictures.ToJson());
+    Assets::Open({.packed = data_directory.Path()});
+    tables.Add(NpcObject{.Id = 1, .Name = "掌柜", .Map = town, .Position = {25, 100}, .ShowInMiniMap = true});
+    tables.Add(NpcObject{.Id = 2, .Name = "无处", .Map = town, .ShowInMiniMap = true});
+    LoadMap(kTown, {});
+
+    MapUiViewModel& minimap = Spawn<MapUiViewModel>();
+    UiView& view = minimap.Object().Add<UiView>(ViewId(), ViewOptions());
+    Step();
+    for (int opening = 0; opening < 2; ++opening) {
+        view.Show(/*instant=*/true);
+        ASSERT_EQ(minimap.npcItemList.size(), 1u);
+        EXPECT_EQ(Vec2(*minimap.npcItemList[0]->X, *minimap.npcItemList[0]->Y), Vec2(-130, 260));
+        EXPECT_EQ(*minimap.teleportList[0]->Text, "至原");
+        EXPECT_FALSE(*minimap.MiniMapCanvas.Active);
+        Step(2);
+        EXPECT_TRUE(*minimap.MiniMapCanvas.Active);
+        view.Hide(/*instant=*/true);
+        EXPECT_FALSE(minimap.isOpen);
+    }
 }
 
 TEST_F(OlderComponents, APropThatSticksToTheHeroComesIntoView) {

@@ -1,4 +1,4 @@
-#include "client/world/legacy/world_map.h"
+#include "client/world/older/world_map.h"
 
 #include "client/net/network_factory.h"
 #include "engine/platform/platform.h"

@@ -1,4 +1,4 @@
-#include "client/world/legacy/mmo_item.h"
+#include "client/world/older/mmo_item.h"
 
 #include "client/net/network_factory.h"
 #include "client/world/map/vector_converter.h"

@@ -1,4 +1,4 @@
-#include "client/world/legacy/mounted_widgets.h"
+#include "client/world/older/mounted_widgets.h"
 
 #include "engine/motion/tween.h"
 

@@ -1,4 +1,4 @@
-#include "client/world/legacy/polygon_shape.h"
+#include "client/world/older/polygon_shape.h"
 
 #include <numeric>
 

@@ -1,0 +1,135 @@
+#include "benchmarks/world/crowded_game.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "client/startup/account/login.h"
+#include "client/startup/home/home.h"
+#include "client/startup/system/settings.h"
+#include "client/world/avatars/mmo_manager.h"
+#include "client/world/hero/hero_manager.h"
+#include "client/world/map/map_manager.h"
+#include "client/world/map/vector_converter.h"
+#include "engine/paths/path_grid.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "shell/window.h"
+
+namespace vesk::bench {
+namespace {
+
+constexpr std::chrono::seconds kPatience{60};
+constexpr uint64_t kFirstId = 1'000'000;
+/// Half of what stays in view round the map's birthplace, in map units.
+constexpr Vec2 kInView{24, 18};
+
+}  // namespace
+
+CrowdedGame::CrowdedGame() {
+    StartSandbox();
+    game_.emplace(Options{.data_directory = directory_.filePath("game").toStdString(),
+                          .settings_file = directory_.filePath("settings.ini").toStdString(),
+                          .installation = VESK_BUILD_DIRECTORY,
+                          .isolated = true});
+    RealtimeConnection::MakePeer = [this](const Line& line, PeerListener& listener, const PeerOptions& options) {
+        if (&line == &main_line) connection_ = &listener;
+        return MakeUdpPeer(listener, options);
+    };
+    SignIn();
+}
+
+CrowdedGame::~CrowdedGame() {
+    game_.reset();
+    sandbox_.terminate();
+    sandbox_.waitForFinished();
+}
+
+void CrowdedGame::StartSandbox() {
+    const QString settings = directory_.filePath("settings.ini");
+    sandbox_.start(VESK_BUILD_DIRECTORY "/bin/vesk-sandbox",
+                   {"--data-dir", directory_.filePath("sandbox"), "--assets", VESK_BUILD_DIRECTORY "/assets",
+                    "--write-settings", settings, "--exit-with-parent"});
+    for (const QDeadlineTimer deadline(kPatience); !QFile::exists(settings); QThread::msleep(10)) {
+        if (deadline.hasExpired()) throw std::runtime_error("the sandbox did not start");
+    }
+}
+
+void CrowdedGame::SignIn() {
+    Await("the sign-in screen", [] { return 视图_用户登录::Instance && 视图_用户登录::Instance->IsVisible(); });
+    视图_用户登录::Instance->Username = "demo";
+    视图_用户登录::Instance->Password = "demo123";
+    视图_用户登录::Instance->点击账号登录按钮.Execute();
+    Await("the profile and a server", [] { return Preferences::HasKey("Nickname") && *GameManager::SelectedServer; });
+    视图_主页默认界面::Instance->EnterGameButton.Click.Execute();
+    Await("the hero", [] { return HeroManager::Position().has_value(); });
+}
+
+void CrowdedGame::VisitEveryMap() {
+    const auto walk_to = [](Vector place) {
+        HeroManager::Instance->SetPositionByClient(VectorConverter::VectorToVector2(place), ObjectId::Empty);
+    };
+    // The table lists each way out of the home map, and then the way back.
+    for (const auto& teleporter : MetaTable<TeleporterObject>::ItemList()) {
+        walk_to(teleporter->TeleportPosition);
+        Await("the next map", [&] { return MapManager::Meta()->Name == teleporter->Target; });
+    }
+    const Vector home = MapManager::Meta()->BornPosition;
+    walk_to(home);
+    Await("the way home",
+          [&] { return Vector::Distance(VectorConverter::Vector2ToVector(*HeroManager::Position()), home) < 1; });
+}
+
+void CrowdedGame::SetCrowd(int avatars) {
+    MmoManager::Instance->ClearInstanceMmo();
+    视图_系统设置::Instance->MmoBar = static_cast<float>(avatars + 100);  // the sandbox's own players count too
+    const auto& models = MetaTable<ModelObject>::ItemList();
+    for (crowd_ = 0; crowd_ < avatars; ++crowd_) {
+        const MmoClientItem avatar{.Id = ObjectId::FromNumber(kFirstId + crowd_),
+                                   .Name = Format("少侠{0}", crowd_),
+                                   .ModelTypeId = models[crowd_ % models.size()]->Id};
+        Push(SubEventCode::Mmo_实例_添加, {{1, avatar}, {2, List{}}, {3, MapManager::Meta()->Id}, {4, Somewhere()}});
+    }
+    if (std::ssize(MmoManager::Instance->MmoViewModelList) <= avatars) throw std::runtime_error("no crowd came");
+}
+
+void CrowdedGame::StopDrawing() {
+    game_->GetWindow().hide();
+}
+
+void CrowdedGame::Frames(int count) {
+    for (const int end = frame_ + count; frame_ < end; ++frame_) {
+        for (int avatar = frame_ % kFramesASecond; avatar < crowd_; avatar += kFramesASecond)
+            Push(SubEventCode::Mmo_实例_移动, {{1, ObjectId::FromNumber(kFirstId + avatar)}, {2, Somewhere()}});
+        Input::FeedStick("Movement", {frame_ / kFramesASecond % 2 ? -1 : 1, 0});
+        Step();
+    }
+}
+
+void CrowdedGame::Step() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    game_->Step(kFrameSeconds);
+}
+
+void CrowdedGame::Await(const char* what, const std::function<bool()>& condition) {
+    for (const QDeadlineTimer deadline(kPatience); !condition(); QThread::msleep(4)) {
+        if (deadline.hasExpired()) throw std::runtime_error(Format("gave up waiting for {0}", what));
+        Step();
+    }
+}
+
+void CrowdedGame::Push(SubEventCode code, ParameterTable parameters) {
+    connection_->OnEvent({EventCode::SubEvent, parameters.Set(255, code)});
+}
+
+Vector CrowdedGame::Somewhere() {
+    std::uniform_real_distribution<float> spread(-1, 1);
+    for (;;) {
+        const Vector point =
+            MapManager::Meta()->BornPosition + Vector{spread(random_) * kInView.x, spread(random_) * kInView.y};
+        if (PathGrid::Active().IsWalkable({point.X, point.Y})) return point;
+    }
+}
+
+}  // namespace vesk::bench

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+
+#include "app/game.h"
+#include "foundation/wire/peer.h"
+#include "shared/codes/codes.h"
+#include "shared/model/positions.h"
+
+namespace vesk::bench {
+
+/// The game in the world of a sandbox, with a crowd that is pushed at it beside what the sandbox sends.
+class CrowdedGame {
+public:
+    static constexpr int kFramesASecond = 25;
+    static constexpr double kFrameSeconds = 1.0 / kFramesASecond;
+
+    CrowdedGame();
+    ~CrowdedGame();
+
+    /// Walks through their teleporters, and ends where it began.
+    void VisitEveryMap();
+    /// In place of the last one. All are drawn, and each is sent somewhere else in view once a second.
+    void SetCrowd(int avatars);
+    /// From now on a frame is only its logic.
+    void StopDrawing();
+    /// The hero paces up and down meanwhile, so the whole view moves.
+    void Frames(int count);
+
+private:
+    void StartSandbox();
+    void SignIn();
+    void Step();
+    void Await(const char* what, const std::function<bool()>& condition);
+    void Push(SubEventCode code, ParameterTable parameters);
+    Vector Somewhere();
+
+    QTemporaryDir directory_;
+    QProcess sandbox_;
+    std::optional<Game> game_;
+    PeerListener* connection_ = nullptr;
+    std::mt19937 random_{1};
+    int crowd_ = 0;
+    int frame_ = 0;
+};
+
+}  // namespace vesk::bench

@@ -1,0 +1,105 @@
+// The whole client in the world, signed in to a sandbox of its own, with a crowd walking round the hero.
+//   crowd         a frame with 200 named avatars, against a plain Qt Quick scene of one Image and one Text for each
+//   crowd-growth  a frame's logic with 1,000 avatars, against that with 100
+//   memory        the peak, after all three maps and the crowd of 200, against an empty window's
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <fstream>
+
+#include "benchmarks/support/report.h"
+#include "benchmarks/world/crowded_game.h"
+#include "shell/window.h"
+
+namespace vesk::bench {
+namespace {
+
+constexpr int kFrames = 300;
+
+constexpr char kPlainScene[] = R"(
+    import QtQuick
+    Rectangle {
+        id: scene
+        property real time
+        required property url figure
+        width: 1280; height: 720; color: "#b6c39a"
+        Repeater {
+            model: 200
+            Image {
+                x: 100 + index * 397 % 1000 + 80 * Math.sin(scene.time + index); y: 20 + index * 131 % 560
+                source: scene.figure; sourceSize: Qt.size(80, 120)
+                Text { y: 120; text: "少侠" + index; color: "white"; style: Text.Outline; font { family: "LXGW WenKai"; pixelSize: 18 } }
+            }
+        }
+    })";
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+double PlainFrameMilliseconds() {
+    shell::Window window(false);
+    QQmlEngine qml;
+    QQmlComponent component(&qml);
+    component.setData(kPlainScene, {});
+    const QUrl figure = QUrl::fromLocalFile(VESK_BUILD_DIRECTORY "/assets/art/scenery/lantern_post.svg");
+    const std::unique_ptr<QObject> scene(component.createWithInitialProperties({{"figure", figure}}));
+    qobject_cast<QQuickItem*>(scene.get())->setParentItem(&window.Stage());
+    window.show();
+    double time = 0;
+    return MedianMilliseconds(kFrames, [&] {
+        QCoreApplication::processEvents();
+        scene->setProperty("time", time += CrowdedGame::kFrameSeconds);
+        window.Present();
+    });
+}
+
+double EmptyWindowMegabytes() {
+    QQmlEngine qml;
+    shell::Window window(false);
+    window.show();
+    QCoreApplication::processEvents();
+    window.Present();
+    return PeakMegabytes();
+}
+
+/// Timed by the second, in which every avatar gets one move and the cap makes one pass.
+double FrameMilliseconds(CrowdedGame& game, int avatars) {
+    constexpr int kWarmingSeconds = 4;
+    const auto second = [&] { game.Frames(CrowdedGame::kFramesASecond); };
+    game.SetCrowd(avatars);
+    for (int i = 0; i < kWarmingSeconds; ++i) second();
+    return MedianMilliseconds(kFrames / CrowdedGame::kFramesASecond, second) / CrowdedGame::kFramesASecond;
+}
+
+void Measure() {
+    const double empty_window = EmptyWindowMegabytes();
+    double crowd = 0;
+    {
+        CrowdedGame game;
+        game.VisitEveryMap();
+        crowd = FrameMilliseconds(game, 200);
+        Report("memory", PeakMegabytes(), empty_window, "MB");
+
+        game.StopDrawing();
+        const double few = FrameMilliseconds(game, 100);
+        Report("crowd-growth", FrameMilliseconds(game, 1000), few, "ms");
+    }
+    Report("crowd", crowd, PlainFrameMilliseconds(), "ms");
+}
+
+}  // namespace
+}  // namespace vesk::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vesk::shell::Shell::Prepare();
+    const QGuiApplication application(argc, argv);
+    vesk::bench::Measure();
+}
