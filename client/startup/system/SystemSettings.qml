@@ -7,7 +7,7 @@ Panel {
 
     footer: ActionButton {
         command: vm.测试断开
-        text: "退出游戏"
+        text: "退出到首页"
     }
 
     Heading {

@@ -5,7 +5,6 @@
 #include "client/services/app_store.h"
 #include "client/services/installer.h"
 #include "client/ui/framework/navigation.h"
-#include "client/ui/notices/toast.h"
 #include "engine/assets/assets.h"
 #include "engine/core/messages.h"
 #include "engine/platform/web_call.h"
@@ -117,9 +116,7 @@ void AppUpdateScreen::VerifyAndInstall() {
         std::error_code ignored;
         remove(PackageFile(), ignored);
         Failure = "安装包校验失败，请重新下载";
-    } else if (Installer::Get().Install(package.installer, PackageFile())) {
-        视图_冒泡消息::ShowMessage("下载完成，已交给安装程序");
-    } else {
+    } else if (!Installer::Get().Install(package.installer, PackageFile())) {
         Failure = "安装包已下载，但这台设备无法安装";
     }
 }

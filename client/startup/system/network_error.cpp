@@ -1,8 +1,6 @@
 #include "client/startup/system/network_error.h"
 
-#include "client/net/game_manager.h"
 #include "client/net/session_news.h"
-#include "engine/assets/assets.h"
 #include "engine/core/messages.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -60,7 +58,7 @@ Routine 视图_网络异常::CheckConnect() {
         co_await Seconds(kPollSeconds);
         if (*GameManager::DisconnectReason == 被其他人顶号) {
             LogDebug("被其他人顶号，不继续重连");
-            LoadSignInScene();
+            GameManager::LoadSignInScene();
             co_return;
         }
         if (check_count_ < UINT8_MAX) ++check_count_;
@@ -81,10 +79,6 @@ void 视图_网络异常::ReconnectNow() {
     IsReconnect = true;
     NetworkFactory::Instance->ReConnect();
     check_count_ = 0;
-}
-
-void 视图_网络异常::LoadSignInScene() {
-    Assets::LoadScene(IsPortrait() ? "PortraitLevel1" : "Level1");
 }
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/game_manager.h"
 #include "client/ui/screen.h"
 
 namespace vesk {
@@ -9,7 +10,7 @@ class 视图_网络异常 final : public BaseViewModel<视图_网络异常> {
 public:
     Property<bool> IsReconnect{this, "IsReconnect"};
     Action 立即重连{this, "立即重连", &视图_网络异常::ReconnectNow};
-    Action 返回首页{this, "返回首页", LoadSignInScene};
+    Action 返回首页{this, "返回首页", GameManager::LoadSignInScene};
 
 private:
     void OnEnabled() override;
@@ -21,7 +22,6 @@ private:
     Routine CheckConnect();
     void DetectLoss();
     void ReconnectNow();
-    static void LoadSignInScene();
 
     /// Polls since the start, or since the player last asked to reconnect.
     uint8_t check_count_ = 0;

@@ -81,8 +81,8 @@ void 视图_系统设置::OnPropertyChanged(std::string_view name) {
     if (name == "MusicBar" || name == "SoundBar" || name == "BrightnessBar") {
         LogDebug("{0} change to {1}", name, BoundText(FindMember(name)->Read()));
     }
-    if (name == "MusicBar" || name == "EnableMusic") SetMusicVolume(MusicBar);
-    if (name == "SoundBar" || name == "EnableSound") SetSoundVolume(SoundBar);
+    if (name == "MusicBar" || name == "EnableMusic") ToggleMusic.Execute();
+    if (name == "SoundBar" || name == "EnableSound") ToggleSound.Execute();
     if (name == "MmoBar") Preferences::SetFloat(kCrowdKey, MmoBar);
 }
 

@@ -17,6 +17,8 @@ public:
     Command ClickMusicCommand{this, "ClickMusicCommand", &视图_系统设置::OnClickMusic};
     Command ClickSoundCommand{this, "ClickSoundCommand", &视图_系统设置::OnClickSound};
     Command ClickEffectCommand{this, "ClickEffectCommand", &视图_系统设置::OnClickEffect};
+    Action ToggleMusic{this, "ToggleMusic", [this] { SetMusicVolume(MusicBar); }};
+    Action ToggleSound{this, "ToggleSound", [this] { SetSoundVolume(SoundBar); }};
 
     // Levels in decibels. Every run starts them in the middle.
     Property<float> MusicMin{this, "MusicMin", 最小音乐}, MusicMax{this, "MusicMax", 最大音乐};

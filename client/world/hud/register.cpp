@@ -1,6 +1,7 @@
 #include "client/world/hud/register.h"
 
 #include "client/net/session_news.h"
+#include "client/startup/system/stronger.h"
 #include "client/ui/framework/navigation.h"
 #include "client/world/hud/attribute_tip.h"
 #include "client/world/hud/dock.h"
@@ -41,6 +42,7 @@ void RegisterHud() {
     Screens::Add<视图_小地图HUD>(
         {.layout = "client/world/hud/MinimapDial.qml", .layer = Hud, .node = dock, .with = world});
     ConnectDockNodes();
+    视图_我要变强::PlayerLevel = [] { return 视图_HUD::Instance ? *视图_HUD::Instance->PlayerLevel : 0; };
 
     Screens::Add<视图_小地图>({.layout = "client/world/hud/Minimap.qml", .node = {"地图", "小地图"}, .with = world});
     Screens::Add<视图_选择点击目标>({.layout = "client/world/hud/TargetPicker.qml", .with = world});

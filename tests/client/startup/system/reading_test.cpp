@@ -1,5 +1,6 @@
 // The screens that are there to be read: announcement, help, community activities and advice.
 
+#include "client/services/platform_account.h"
 #include "client/startup/system/announcement.h"
 #include "client/startup/system/community.h"
 #include "client/startup/system/help.h"
@@ -93,6 +94,10 @@ TEST_F(Help, OpensOnlyAtAnItemThatTheServerLists) {
 }
 
 TEST_F(Community, ListsTheLatestPushAndJoinsByTheUnionId) {
+    struct Account : PlatformAccount {
+        std::string Unionid() const override { return "u-7"; }
+    };
+    PlatformAccount::Current = std::make_shared<Account>();
     OpenNode("其他", "TapTap活动");
     const auto& list = 视图_TapTap活动::Instance->ItemList;
     server.Push(SubEventCode::活动_Tap_List, {{1, List{ParameterTable{{1, 4}, {2, "旧"}, {3, "剑"}, {4, 12}}}}});
@@ -101,7 +106,7 @@ TEST_F(Community, ListsTheLatestPushAndJoinsByTheUnionId) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(Format("{0} {1} {2}", list[0]->Title, list[0]->Sprite, list[0]->LikeAmount), "新 枪 0");
     list[0]->ClickCommand.Execute();
-    EXPECT_EQ(server.Take(), (Requests{Request(活动_Tap_List), Request(活动_Tap_调用, {{1, 5}, {2, ""}})}));
+    EXPECT_EQ(server.Take(), (Requests{Request(活动_Tap_List), Request(活动_Tap_调用, {{1, 5}, {2, "u-7"}})}));
 }
 
 TEST_F(Stronger, OffersTheChatGroupFromLevelThirty) {

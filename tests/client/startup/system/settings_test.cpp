@@ -1,5 +1,6 @@
 #include "client/startup/system/settings.h"
 
+#include "client/services/platform_account.h"
 #include "client/startup/system/share.h"
 #include "client/ui/framework/battle_state.h"
 #include "tests/client/startup/system/system_test.h"
@@ -69,6 +70,18 @@ TEST_F(Settings, AfterUnstickingAReconnectEntersWithTheSameCharacter) {
 
     server.Respond(OperationCode::Auth, {{1, List{ParameterTable{{1, 8}}, ParameterTable{{1, 9}}}}});
     EXPECT_EQ(server.Take(), Requests{Request(OperationCode::EnterGame, {{1, 9}})});
+}
+
+TEST_F(Settings, ClearingTheCacheAlsoSignsOutOfThePlatform) {
+    struct Account : PlatformAccount {
+        void Logout() override { ++logouts; }
+        int logouts = 0;
+    };
+    const auto account = std::make_shared<Account>();
+    PlatformAccount::Current = account;
+    screen.清空缓存.Execute();
+    EXPECT_EQ(account->logouts, 1);
+    EXPECT_THAT(TakeToasts(), ElementsAre("操作成功"));
 }
 
 struct RecordingShare : WechatShare {
