@@ -69,6 +69,8 @@ public:
             if (fighter && fighter->Stands() && !newcomers_.contains(seat) && !field_.Winner()) Act(*fighter, order);
         }
         WearOffBuffs();
+        // So that the last fall is seen.
+        if (field_.Winner()) records_.push_back(ParameterTable{{Key::Delay, kPause}});
         return std::move(records_);
     }
 
@@ -139,9 +141,10 @@ private:
         }
         fighter.stats.Mp -= kSkillMana;
         Say(fighter, skill.SkillName + "！");
+        if (!skill.IsAOE && skill.Tag != "法术") return Attack(fighter, *technique, target);
+        Write(Behaviour::群体特效, fighter, {{Key::EffectId, ParseEnum<EffectTypeCode>(skill.Effect).value()}});
         if (skill.IsGain) return Support(fighter, *technique);
-        if (skill.IsAOE || skill.Tag == "法术") return Cast(fighter, *technique, skill.Effect, target);
-        Attack(fighter, *technique, target);
+        Blast(fighter, *technique, target);
     }
 
     std::vector<Fighter*> TargetsOf(const Fighter& fighter, const Technique& technique, BattleUnitId chosen) {
@@ -168,8 +171,7 @@ private:
         if (!from_afar) Write(Behaviour::复位动作, fighter);
     }
 
-    void Cast(Fighter& fighter, const Technique& technique, const std::string& effect, BattleUnitId chosen) {
-        Write(Behaviour::群体特效, fighter, {{Key::EffectId, ParseEnum<EffectTypeCode>(effect).value()}});
+    void Blast(Fighter& fighter, const Technique& technique, BattleUnitId chosen) {
         const std::vector<Fighter*> targets = TargetsOf(fighter, technique, chosen);
         for (Fighter* target : targets) {
             ParameterTable hit = Hit(fighter, *target, technique, target->stats.Mf);
@@ -202,7 +204,6 @@ private:
     }
 
     void Support(Fighter& fighter, const Technique& technique) {
-        Write(Behaviour::远程攻击, fighter, {{Key::TargetId, fighter.seat}});
         for (Fighter* ally : Standing(fighter.seat.Camp)) {
             Restore(*ally, fighter.stats.Ap * technique.percent / 100);
             if (technique.leaves) ally->buffs[*technique.leaves] = kBuffRounds;

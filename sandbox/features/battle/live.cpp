@@ -3,6 +3,7 @@
 #include "sandbox/features/battle/medicines.h"
 #include "sandbox/features/encounters.h"
 #include "sandbox/features/hero.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 
@@ -179,7 +180,9 @@ void TakeCommand(Player& player, BattleInstructionType type, BattleUnitId target
             std::ranges::count(battle->orders, item_id, [](const auto& given) { return given.second.remedy.item_id; });
         if (const auto remedy = RemedyOf(player, item_id, static_cast<int32_t>(promised))) {
             order.remedy = *remedy;
-            order.carried_out = [&player, item_id] { UseUpMedicine(player, item_id); };
+            order.carried_out = [&player, item_id] {
+                TakeItems(player, item_id, std::min(CountItems(player, item_id), 1));
+            };
         } else {
             attack_instead("道具已经用完");
         }

@@ -1,21 +1,18 @@
 #include "sandbox/features/battle/medicines.h"
 
 #include "foundation/text/parse.h"
-#include "shared/meta/rows/items.h"
+#include "sandbox/features/inventory.h"
 
 namespace vesk::sandbox {
 namespace {
 
-struct Pouch {
-    std::map<int16_t, int32_t> amounts{{1, 12}, {2, 8}, {3, 5}, {5, 3}, {10, 1}};
-};
-
 void SendMedicines(Player& player, uint8_t) {
-    List rows;
-    for (const auto& [id, amount] : player.State<Pouch>().amounts) {
-        if (amount > 0) rows.push_back(ParameterTable{{1, ObjectId::FromNumber(id)}, {2, id}, {3, amount}});
-    }
-    player.Respond(OperationCode::LoadBattleProps, {{1, rows}});
+    std::vector<Stack> stacks = ItemsOf(player);
+    std::erase_if(stacks, [](const Stack& stack) { return !stack.Meta().SupportBattle; });
+    player.Respond(OperationCode::LoadBattleProps, {{1, Rows(stacks, [](const Stack& stack) {
+                                                         return ParameterTable{
+                                                             {1, stack.id}, {2, stack.type}, {3, stack.amount}};
+                                                     })}});
 }
 
 /// The number in "恢复200点气血", where `what` is "点气血".
@@ -32,13 +29,9 @@ const Feature medicines([] { OnRequest(OperationCode::LoadBattleProps, SendMedic
 
 std::optional<Remedy> RemedyOf(Player& player, int16_t item_id, int32_t promised) {
     const auto item = MetaTable<PropObject>::ById(item_id);
-    if (!item || !item->SupportBattle || player.State<Pouch>().amounts[item_id] <= promised) return std::nullopt;
+    if (!item || !item->SupportBattle || CountItems(player, item_id) <= promised) return std::nullopt;
     return Remedy{item_id, item->Name, AmountIn(item->Desc, "点气血"), AmountIn(item->Desc, "点法力"),
                   Contains(item->Desc, "救起")};
-}
-
-void UseUpMedicine(Player& player, int16_t item_id) {
-    --player.State<Pouch>().amounts[item_id];
 }
 
 }  // namespace vesk::sandbox

@@ -8,6 +8,5 @@ namespace vesk::sandbox {
 
 /// None if it is no medicine, or if the player has no more than `promised`, which earlier orders will use.
 std::optional<Remedy> RemedyOf(Player& player, int16_t item_id, int32_t promised);
-void UseUpMedicine(Player& player, int16_t item_id);
 
 }  // namespace vesk::sandbox

@@ -1,0 +1,96 @@
+#include "client/battle/input/pickers.h"
+
+#include "client/battle/input/battle_screen.h"
+#include "client/ui/framework/navigation.h"
+#include "client/ui/notices/toast.h"
+#include "foundation/text/rich_text.h"
+
+namespace vesk {
+
+template <class Self, class Row>
+void PickerInstruction<Self, Row>::OnCreated() {
+    Instance = static_cast<Self*>(this);
+    BindingHelper::AddSource(source_name_, vm);
+}
+
+template <class Self, class Row>
+void PickerInstruction<Self, Row>::Open(const std::string& node) {
+    functionId = ObjectId::Empty;
+    vm.Waiting = true;
+    GraphNodeLoader::LoadNode(BattleGraph::kName, node);
+}
+
+template <class Self, class Row>
+void PickerInstruction<Self, Row>::OnResponse(const OperationResponse& response) {
+    if constexpr (std::same_as<Self, BI_道具>) LogDebug("OnLoadBattlePropsResponse");
+    vm.Waiting = false;
+    vm.ViewModelList.Rebuild([&] {
+        for (const ParameterTable& entry : response.Parameters.Rows(1)) {
+            if (auto row = std::make_shared<Row>(entry); row->meta) vm.ViewModelList.Add(std::move(row));
+        }
+    });
+}
+
+template class PickerInstruction<BI_道具, BattleItemRow>;
+template class PickerInstruction<BI_召唤, BattleGeneralRow>;
+
+BattleItemRow::BattleItemRow(const ParameterTable& entry)
+    : Id(entry.Read<ObjectId>(1)), meta(MetaTable<PropObject>::ById(entry.Read<int16_t>(2))) {
+    if (!meta) return;
+    Name = meta->Name;
+    Desc = meta->Desc;
+    Sprite = meta->Icon;
+    Amount = entry.Read<int32_t>(3);
+    ClickCommand = [this] { BI_道具::Instance->SetFunctionId(Id, meta); };
+}
+
+BattleGeneralRow::BattleGeneralRow(const ParameterTable& entry)
+    : Id(entry.Read<ObjectId>(1)), meta(MetaTable<AnimalObject>::ById(entry.Read<int16_t>(2))) {
+    if (meta && meta->PrefabModel) Sprite = meta->PrefabModel->IconPrefab;
+    NickName = entry.Read<std::string>(3);
+    if (meta) Title = meta->ColorName(Literal(*NickName));
+    Level = entry.Read<int32_t>(5);
+    Active = entry.Read<bool>(6);
+    Status = entry.Read<AnimalBattleStatus>(7);
+    ClickCommand = [this] { BI_召唤::Instance->SetFunctionId(Id); };
+}
+
+BI_道具::BI_道具() : PickerInstruction(OperationCode::LoadBattleProps, "道具视图") {}
+
+void BI_道具::OnInit() {
+    NetworkFactory::SendOperation(OperationCode::LoadBattleProps, BiOwner);
+    Open(BiOwner == BiOwner::人物 ? BattleGraph::kCharacterItems : BattleGraph::kGeneralItems);
+}
+
+void BI_道具::SetFunctionId(ObjectId id, MetaRow<PropObject> item) {
+    functionId = id;
+    meta = std::move(item);
+    ShowSelectTarget(BiOwner == BiOwner::人物 ? BattleGraph::kCharacterItemTarget : BattleGraph::kGeneralItemTarget,
+                     meta->Name, meta->Desc);
+}
+
+void BI_道具::OnClickTarget(const CombatSeat& seat) {
+    if (!meta) {
+        LogDebug("先选择道具");
+        return 视图_冒泡消息::ShowMessage("先选择道具");
+    }
+    if (IsListed(meta->Name)) SendAction({"道具", BattleInstructionType::道具, seat, 0, meta->Id});
+}
+
+BI_召唤::BI_召唤() : PickerInstruction(OperationCode::LoadBattleAnimals, "召唤视图") {}
+
+void BI_召唤::OnInit() {
+    NetworkFactory::SendOperation(OperationCode::LoadBattleAnimals);
+    Open(BattleGraph::kSummon);
+}
+
+void BI_召唤::SetFunctionId(ObjectId id) {
+    functionId = id;
+    const auto row = vm.ViewModelList.Find([&](const BattleGeneralRow& general) { return general.Id == id; });
+    if (!row) return 视图_冒泡消息::ShowMessage("目标不存在");
+    if (row->Status == AnimalBattleStatus::已出战) return 视图_冒泡消息::ShowMessage("已出战的武将不能再次出战");
+    if (row->Status == AnimalBattleStatus::出战中) return 视图_冒泡消息::ShowMessage("出战中的武将不能再次出战");
+    if (IsListed("召唤")) SendAction({.name = "召唤", .type = BattleInstructionType::召唤, .general_id = id});
+}
+
+}  // namespace vesk
