@@ -27,7 +27,9 @@ void Speak(Player& player, ChatChannelTypeCode channel, const std::string& text)
         Broadcast(SubEventCode::频道_广播世界消息, line);
         return;
     }
-    for (Player* hearer : PlayersOn(PlaceOf(player).map_id)) hearer->Push(SubEventCode::频道_广播当前消息, line);
+    for (Player* hearer : OnlinePlayers()) {
+        if (PlaceOf(*hearer).map_id == PlaceOf(player).map_id) hearer->Push(SubEventCode::频道_广播当前消息, line);
+    }
     Say(player, text);
 }
 

@@ -13,12 +13,7 @@ void 视图_每日签到::福利_签到_奖励列表(const EventData& push) {
 void 视图_每日签到::AddItem(int16_t item_id, int32_t amount, uint8_t day, DailyCheckinStatus status) {
     const auto meta = MetaTable<PropObject>::ById(item_id);
     if (!meta) return;
-    const auto row = ViewModelList.Emplace();
-    row->Meta = meta;
-    row->Name = meta->DisplayName();
-    row->Sprite = meta->Icon;
-    row->Quality = ToNumber(meta->Quality);
-    row->Amount = amount;
+    const auto row = ViewModelList.Emplace(meta, amount);
     row->Day = day;
     row->Status = status;
     row->ClickCommand = [&row = *row] { OnClickItem(row); };

@@ -1,23 +1,18 @@
 #pragma once
 
+#include "client/screens/character/items/rows/prop_row.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
-#include "shared/meta/rows/items.h"
 
 namespace vesk {
 
 /// The daily sign-in: one cell a day. A tap signs in for today, or makes up a day that was missed.
 class 视图_每日签到 final : public BaseViewModel<视图_每日签到> {
 public:
-    struct ItemViewModel : Bindable {
-        MetaRow<PropObject> Meta;
-        Property<std::string> Name{this, "Name"};
-        Property<std::string> Sprite{this, "Sprite"};
-        Property<uint8_t> Quality{this, "Quality"};
-        Property<int32_t> Amount{this, "Amount"};
+    struct ItemViewModel : PropItemViewModel {
+        using PropItemViewModel::PropItemViewModel;
         Property<uint8_t> Day{this, "Day"};
         Property<DailyCheckinStatus> Status{this, "Status"};
-        Command ClickCommand{this, "ClickCommand"};
     };
 
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};

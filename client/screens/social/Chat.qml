@@ -12,14 +12,16 @@ Panel {
         titles: channels.map(tab => tab.ChannelName)
     }
     Repeater {
-        model: channels
+        model: vm.ChannelViewModelList
 
         ScrollList {
+            required property var row
+
             dragCommand: vm.开始拖动
             emptyText: "还没有人说话"
-            handle: modelData.ScrollRect
-            model: modelData.MessageList
-            visible: modelData.Selected
+            handle: row.ScrollRect
+            model: row.MessageList
+            visible: row.Selected
 
             ChatLine {
             }
@@ -53,6 +55,7 @@ Panel {
     HBox {
         TextField {
             bind: vm.$_InputField
+            objectName: "message"
             placeholder: "说点什么……"
             submit: vm.PressReturn
         }

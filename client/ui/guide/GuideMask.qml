@@ -38,14 +38,14 @@ Item {
             }
         }
     }
-    Rectangle {
+    Plate {
         id: marker
 
         readonly property rect target: mask.onScreen(vm.Focus)
         property real halo: 3
 
-        border.color: Theme.goldLight
-        border.width: 3
+        edgeColor: Theme.goldLight
+        edgeWidth: 3
         color: "transparent"
         height: target.height + 2 * halo
         radius: Theme.radius + halo
