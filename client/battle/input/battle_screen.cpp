@@ -58,7 +58,7 @@ void 战斗界面::OnBattleEnd(const BattleEndMessage&) {
     IsWaitInput = false;
     if (视图_战斗_自动指令::Instance) 视图_战斗_自动指令::Instance->StopAllRoutines();
     // Not on the game event, which comes a frame late and might close the next battle's first panel.
-    if (UiGraph* graph = Graphs::Find(BattleGraph::kName)) graph->GoTo(UiGraph::kDefaultNode);
+    if (UiGraph* graph = Graphs::Find(BattleGraph::kName)) graph->GoTo(BattleGraph::kNoCommands);
 }
 
 void 战斗界面::OnRoundStageChanged(const BattleRoundStageEvent& event) {

@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-/// The steps of giving a command. The overlay itself is in no node, so it stays when the graph is reset.
+/// The steps of giving a command. The overlay itself is in no node.
 struct BattleGraph {
     static constexpr const char* kName = "战斗";
     static constexpr const char* kNoCommands = "无指令";

@@ -10,36 +10,50 @@
 namespace vesk {
 namespace {
 
+using Node = BattleGraph;
+
+constexpr const char* kNodes[] = {
+    Node::kNoCommands,        Node::kWaiting,        Node::kCharacterCommands, Node::kGeneralCommands,
+    Node::kAttackTarget,      Node::kCharacterItems, Node::kGeneralItems,      Node::kCharacterItemTarget,
+    Node::kGeneralItemTarget, Node::kSummon};
+
 /// They all come with the world, since the battle enters their nodes without waiting for a load.
 template <class T>
-void AddView(const std::string& name, std::string_view layout, ViewLayer layer, std::vector<const char*> nodes) {
+ViewId AddView(const std::string& name, std::string_view layout, ViewLayer layer) {
     const ViewId view{std::string(Screens::kCommonCategory), name};
     Screens::Add<T>({.layout = Format("client/battle/input/{0}.qml", layout),
                      .view = view,
                      .layer = layer,
                      .with = {Stage::World}});
-    for (const char* node : nodes) Screens::Node(BattleGraph::kName, node).show.push_back(view);
+    return view;
+}
+
+/// Only the graph's other named nodes hide it. So it stays when the chat opens and sends the graph to "default".
+void ShowAt(const ViewId& view, std::vector<std::string_view> nodes) {
+    for (const char* name : kNodes) {
+        GraphNode& node = Screens::Node(BattleGraph::kName, name);
+        node.hides_on_leaving = false;
+        (std::ranges::count(nodes, name) > 0 ? node.show : node.hide).push_back(view);
+    }
 }
 
 }  // namespace
 
 void RegisterBattleInput() {
     using enum ViewLayer;
-    using Node = BattleGraph;
     Screens::AddToScene(Stage::World, [](SceneObject& scene) {
         SceneObject& pickers = scene.AddChild("BattlePickers");
         pickers.Add<BI_道具>();
         pickers.Add<BI_召唤>();
     });
-    Screens::Node(BattleGraph::kName, Node::kNoCommands);
-    AddView<战斗界面>("战斗界面", "BattleScreen", Hud, {});
-    AddView<视图_战斗_自动指令>("战斗_自动指令", "AutoCommands", Hud, {Node::kWaiting});
-    AddView<视图_战斗_手动指令>("战斗_手动指令", "CommandPanel", Hud,
-                                {Node::kCharacterCommands, Node::kGeneralCommands});
-    AddView<TargetPrompt>("战斗_选择目标", "TargetPrompt", Panel,
-                          {Node::kAttackTarget, Node::kCharacterItemTarget, Node::kGeneralItemTarget});
-    AddView<CommandStep>("战斗_道具", "ItemPicker", Panel, {Node::kCharacterItems, Node::kGeneralItems});
-    AddView<CommandStep>("战斗_召唤", "GeneralPicker", Panel, {Node::kSummon});
+    AddView<战斗界面>("战斗界面", "BattleScreen", Hud);
+    ShowAt(AddView<视图_战斗_自动指令>("战斗_自动指令", "AutoCommands", Hud), {Node::kWaiting});
+    ShowAt(AddView<视图_战斗_手动指令>("战斗_手动指令", "CommandPanel", Hud),
+           {Node::kCharacterCommands, Node::kGeneralCommands});
+    ShowAt(AddView<TargetPrompt>("战斗_选择目标", "TargetPrompt", Panel),
+           {Node::kAttackTarget, Node::kCharacterItemTarget, Node::kGeneralItemTarget});
+    ShowAt(AddView<CommandStep>("战斗_道具", "ItemPicker", Panel), {Node::kCharacterItems, Node::kGeneralItems});
+    ShowAt(AddView<CommandStep>("战斗_召唤", "GeneralPicker", Panel), {Node::kSummon});
 }
 
 }  // namespace vesk

@@ -156,7 +156,7 @@ TEST_P(Battle, AStreakStartsAgainUntilThePlayerGivesUp) {
     AwaitRequest(OperationEventCode::竖版_连续战斗开关);
     Tap("自动");
     See("战斗胜利");
-    See("speed");
+    SeeNo("speed");
     Tap("手动");
     Tap("认输");
     See("你退出了战斗");

@@ -6,6 +6,7 @@
 #include "client/battle/input/pickers.h"
 #include "client/battle/input/register.h"
 #include "client/battle/input/timers.h"
+#include "client/ui/framework/navigation.h"
 #include "engine/core/clock.h"
 #include "shared/meta/tables.h"
 #include "tests/support/screens/screen_test.h"
@@ -212,7 +213,15 @@ TEST_F(BattleInputTest, TakingOverOrTheBattlesEndDropsAWaitingCommand) {
     StepSeconds(2);
     EXPECT_EQ(server.Take(), Requests{});
     EXPECT_TRUE(automatic.IsEnableAuto);
-    EXPECT_EQ(Node(), "default");
+    EXPECT_EQ(Node(), "无指令");
+}
+
+TEST_F(BattleInputTest, TheButtonsOutlastAnotherGraphsScreenButNotTheBattle) {
+    Open(Character);
+    GraphNodeLoader::ResetAllGraph("其他");
+    EXPECT_TRUE(视图_战斗_手动指令::Instance->IsVisible());
+    BattleEndMessage::Trigger();
+    EXPECT_FALSE(视图_战斗_手动指令::Instance->IsVisible());
 }
 
 TEST_F(BattleInputTest, TheServerSetsTheSpeedWhichLastsButOnlyInBattles) {
