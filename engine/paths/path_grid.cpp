@@ -85,6 +85,22 @@ std::vector<Vec2> PathGrid::FindCells(Vec2 start, Vec2 goal) const {
     return ends ? Search(CellAt(ends->first), CellAt(ends->second)) : std::vector<Vec2>();
 }
 
+Vec2 PathGrid::Deflect(Vec2 from, Vec2 step) const {
+    constexpr float kLookAhead = 3 * kCellSize;
+    constexpr int kTurn = 10, kSharpestTurn = 80;
+    if (step == Vec2(0) || !IsWalkable(from)) return step;
+    const auto is_clear = [&](Vec2 way) { return IsClear(from, from + glm::normalize(way) * kLookAhead); };
+    if (is_clear(step)) return step;
+    for (int degrees = kTurn; degrees <= kSharpestTurn; degrees += kTurn) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        const Vec2 ahead = step * std::cos(angle), aside = Vec2(-step.y, step.x) * std::sin(angle);
+        const bool left = is_clear(ahead + aside), right = is_clear(ahead - aside);
+        if (left && right) break;
+        if (left || right) return left ? ahead + aside : ahead - aside;
+    }
+    return step;
+}
+
 PathGrid::Cell PathGrid::CellAt(Vec2 point) const {
     return glm::min(Cell(Within(point, Size()) / kCellSize), cells_ - 1);
 }

@@ -1,6 +1,7 @@
 #include "client/world/avatars/movers.h"
 
 #include "client/world/hero/hero_manager.h"
+#include "client/world/map/vector_converter.h"
 
 namespace vesk {
 namespace {
@@ -18,6 +19,7 @@ void MmoPath::SetDestination(Vec3 target) {
     Destination = target;
     IsStopped = false;
     CanMove = true;
+    LogDebug("teleportPosition={0},target={1}", Describe(Object().Position()), Describe(target));
     SearchPath();
 }
 

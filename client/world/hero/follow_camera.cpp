@@ -10,6 +10,8 @@ namespace {
 constexpr Vec2 kLookAhead{0, 3};
 /// A map too small for the view is enlarged to fill it, but no further than this.
 constexpr float kGreatestZoom = 1.5f * Camera::kStandardZoom;
+/// The canvas units at the bottom and the top that the target's feet stay out of, lest the controls hide it.
+constexpr float kClearBelow = 150, kClearAbove = 210;
 
 }  // namespace
 
@@ -24,6 +26,11 @@ void FollowCamera::LookAt(Vec3 point) {
         camera->Zoom = std::clamp(std::max(view.x / size.x, view.y / size.y), Camera::kStandardZoom, kGreatestZoom);
         const Vec2 margin = glm::min(view / camera->Zoom, size) / 2.0f;
         focus = glm::clamp(focus, margin, size - margin);
+
+        const float pixels = camera->Zoom * foreshortening.y;
+        const float half = view.y / camera->Zoom / 2;
+        focus.y = std::max(focus.y, point.z - half + kClearAbove / pixels);
+        focus.y = std::min(focus.y, point.z + half - kClearBelow / pixels);
     }
     camera->LookAt({focus.x, point.y, focus.y});
 }

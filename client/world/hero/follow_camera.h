@@ -4,7 +4,8 @@
 
 namespace vesk {
 
-/// Keeps the camera beside it on its target, as far as it can without looking over the edge of the map.
+/// Keeps the camera beside it on its target, and looks over the map's edge only to keep the target
+/// clear of the controls.
 class FollowCamera final : public Component {
 public:
     /// While it is absent the camera stays where it was.

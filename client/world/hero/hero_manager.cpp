@@ -11,6 +11,7 @@
 #include "client/world/hero/player_input.h"
 #include "client/world/map/teleporter.h"
 #include "client/world/map/vector_converter.h"
+#include "engine/paths/path_grid.h"
 
 namespace vesk {
 namespace {
@@ -84,7 +85,8 @@ void HeroManager::OnUpdate() {
     if (!position) return;
     if (const Vec2 axes = MovementStick::Axes(); axes != Vec2(0)) {
         TargetMmoId = ObjectId::Empty;
-        ViewModel->WalkTo(*position + Vec3(axes.x, 0, axes.y));
+        const Vec2 step = PathGrid::Active().Deflect(OnGround(*position), axes);
+        ViewModel->WalkTo(*position + Vec3(step.x, 0, step.y));
     }
 
     MmoPath& path = *Binder()->MmoPath;

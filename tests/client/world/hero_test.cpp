@@ -212,6 +212,28 @@ TEST_F(Hero, StandsStillAgainstAWallAndSlidesAlongItAtASlant) {
     EXPECT_GT(PlaceOf(kHero).z, 72);
 }
 
+TEST_F(Hero, TheStickSlidesItRoundACurvedBankWithoutDithering) {
+    std::vector<Vec2> bank;
+    for (float angle = 0; angle < 6.2f; angle += 0.2f) bank.push_back(Vec2(30, 30) + 8.0f * Vec2(std::cos(angle), std::sin(angle)));
+    Spawn<PolygonCollider2D>(bank, ColliderRole::Obstacle);
+    Enter();
+    for (float angle = 0; angle < 6.2f; angle += 0.37f) {
+        const Vec2 way(std::cos(angle), std::sin(angle));
+        const Vec2 start = Vec2(30, 30) - 12.0f * way + 4.0f * Vec2(way.y, -way.x);
+        HeroManager::TeleportMain({start.x, 0, start.y});
+        Input::FeedStick("Movement", way);
+        const Puppet& figure = *ModelOf(kHero).Object().Get<Puppet>();
+        int turns = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            const bool faced_left = figure.FacesLeft({1, 0, 0});
+            Step();
+            turns += frame > 0 && figure.FacesLeft({1, 0, 0}) != faced_left;
+        }
+        EXPECT_GT(glm::dot(OnGround(PlaceOf(kHero)) - start, way), 20) << "heading " << angle;
+        EXPECT_LE(turns, 2) << "heading " << angle;
+    }
+}
+
 TEST_F(Hero, ReportsMovesOfMoreThanOneUnitAndEveryNewCell) {
     Enter({2, 50});
     std::vector<float> cells;
@@ -259,12 +281,15 @@ TEST_F(Hero, OfSkinsInOneFrameOnlyTheLastKnownOneIsWorn) {
     EXPECT_EQ(ModelOf(kHero).Object().Name, kZhangFei);
 }
 
-TEST_F(Hero, TheCameraStopsAtTheMapsEdge) {
-    Enter({1, 1});
+TEST_F(Hero, TheCameraStopsAtTheMapsEdgeUnlessTheControlsWouldHideIt) {
+    Enter({1, 15});
     EXPECT_THAT(*Camera::Main()->RayThrough({0, 0}).HitLevel(), IsAt(0, 0));
-    HeroManager::TeleportMain({99, 0, 99});
+    HeroManager::TeleportMain({99, 0, 80});
     Step();
     EXPECT_THAT(*Camera::Main()->RayThrough({1280, 720}).HitLevel(), IsAt(100, 100));
+    HeroManager::TeleportMain({50, 0, 1});
+    Step();
+    EXPECT_NEAR(Camera::Main()->Project(PlaceOf(kHero)).y, 150, 1);
 }
 
 }  // namespace
