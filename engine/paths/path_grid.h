@@ -27,8 +27,8 @@ public:
     std::vector<Vec2> FindPath(Vec2 start, Vec2 goal) const;
     /// The centres of all the cells that such a way passes, before it is pulled straight.
     std::vector<Vec2> FindCells(Vec2 start, Vec2 goal) const;
-    /// The step, turned aside as little as will keep it clear, so that one who is steered glides along a bank instead of
-    /// catching on its cells. Head on, where neither side is better, it stays as it is.
+    /// The step, turned aside as little as will keep it clear, so that one who is steered glides along a bank instead
+    /// of catching on its cells. Head on, where neither side is better, it stays as it is.
     Vec2 Deflect(Vec2 from, Vec2 step) const;
 
 private:

@@ -214,7 +214,8 @@ TEST_F(Hero, StandsStillAgainstAWallAndSlidesAlongItAtASlant) {
 
 TEST_F(Hero, TheStickSlidesItRoundACurvedBankWithoutDithering) {
     std::vector<Vec2> bank;
-    for (float angle = 0; angle < 6.2f; angle += 0.2f) bank.push_back(Vec2(30, 30) + 8.0f * Vec2(std::cos(angle), std::sin(angle)));
+    for (float angle = 0; angle < 6.2f; angle += 0.2f)
+        bank.push_back(Vec2(30, 30) + 8.0f * Vec2(std::cos(angle), std::sin(angle)));
     Spawn<PolygonCollider2D>(bank, ColliderRole::Obstacle);
     Enter();
     for (float angle = 0; angle < 6.2f; angle += 0.37f) {
