@@ -112,7 +112,7 @@ void 复位行为::PreAction() {
 void 群体特效行为::PreAction() {
     const Unit owner = RequireOwner();
     if (!owner) return;
-    const std::string effect = EnumName(Dic.Read<EffectTypeCode>(BattleParameterCode::EffectId));
+    const std::string effect = EnumName(TryGetEffectId().value_or(EffectTypeCode{}));
     UpdateUnit();
     const BattlePosition& field = *BattlePosition::Instance;
     const bool friendly = owner->Seat->ScreenCamp == BattleScreenCamp::友方;

@@ -51,7 +51,7 @@ std::optional<BuffSet> BuffsOf(const BattleBehaviourRecord& record) {
 void BattleClientBehaviour::Setup(BattleBehaviourRecord record) {
     Dic = std::move(record);
     BehaviorType = Dic.Read<BattleClientBehaviorTypeCode>(Key::BehaviorType);
-    if (const std::optional<float> duration = SecondsAt(Key::Duration)) SetPreActionDone(*duration);
+    if (const std::optional<float> duration = TryGetDuration()) SetPreActionDone(*duration);
 }
 
 void BattleClientBehaviour::Perform() {
@@ -76,7 +76,7 @@ void BattleClientBehaviour::UpdateUnit() {
 }
 
 void BattleClientBehaviour::SetBehaviourDone() {
-    SetPreActionDone(SecondsAt(Key::Delay).value_or(0));
+    SetPreActionDone(TryGetDelay().value_or(0));
 }
 
 std::function<void()> BattleClientBehaviour::Ending() {

@@ -38,6 +38,11 @@ protected:
 
     Unit TryGetOwner() const { return UnitAt(BattleParameterCode::OwnerId); }
     Unit TryGetTarget() const { return UnitAt(BattleParameterCode::TargetId); }
+    std::optional<float> TryGetDuration() const { return SecondsAt(BattleParameterCode::Duration); }
+    std::optional<float> TryGetDelay() const { return SecondsAt(BattleParameterCode::Delay); }
+    std::optional<EffectTypeCode> TryGetEffectId() const {
+        return Dic.Get<EffectTypeCode>(BattleParameterCode::EffectId);
+    }
 
     /// Plays the unit's attack, with `at_hit` as the clip's only event.
     static void Strike(BattleItemViewModel& unit, std::function<void()> at_hit);

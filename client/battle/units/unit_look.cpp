@@ -94,7 +94,7 @@ void UnitLook::OnUpdate() {
     bars_->SetHp(Approach(bars_->HpImage->Fill, unit_->HpBar));
     bars_->SetMp(Approach(bars_->MpImage->Fill, unit_->MpBar));
     const auto breath = static_cast<float>(0.8 + 0.2 * std::sin(5 * Clock::RealTime()));
-    for (Sprite* aura : auras_) aura->Alpha = breath;
+    for (Sprite* aura : auras_) aura->Alpha = unit_->Hp() > 0 || aura == ring_ ? breath : 0;
     if (Puppet* body = Body(); body && body->Tint != kFlush) body->Tint = unit_->Hp() > 0 ? Color() : kAshen;
 }
 

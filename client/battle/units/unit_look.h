@@ -31,7 +31,7 @@ private:
     Handle<BattleItemViewModel> unit_;
     Handle<BattleUnitBar> bars_;
     Handle<Sprite> ring_;
-    /// These breathe.
+    /// These breathe, and all but the ring go out when the unit falls.
     std::vector<Handle<Sprite>> auras_;
 };
 

@@ -1,5 +1,8 @@
+#include "client/battle/flow/screen_shake.h"
+#include "client/net/session_news.h"
 #include "client/ui/notices/toast.h"
 #include "client/world/hero/player_input.h"
+#include "client/world/map/map_manager.h"
 #include "tests/client/battle/battle_test.h"
 
 namespace vesk::test {
@@ -185,6 +188,31 @@ TEST_F(BattleFlow, TheHeartbeatRunsOnGameTimeAndTellsTheSpeed) {
     Clock::SetTimeScale(3);
     Step(85);
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode::心跳检测, {{1, U8(3)}})});
+}
+
+TEST_F(BattleFlow, BlowsInQuickSuccessionShakeTheFieldOnce) {
+    const auto shakes = [&] {
+        Battle().PlayDamageFeedback();
+        Step();
+        const bool moved = Battle().DamageFeedback->Offset != Vec3(0);
+        StepSeconds(0.2);
+        return moved;
+    };
+    EXPECT_TRUE(shakes());
+    EXPECT_FALSE(shakes());
+    EXPECT_TRUE(shakes());
+}
+
+TEST_F(BattleFlow, AMapWithABackdropOfItsOwnShowsItUntilTheWorldIsReset) {
+    MapManager& maps = Spawn<MapManager>();
+    maps.StartRoutine(maps.LoadMapAsync(tables.Add(MapObject{.Id = 2, .Name = "虎牢关"}), {}));
+    StepUntil([] { return MapManager::Meta() != nullptr; });
+    Start();
+    const SceneObject& backdrop = *Handle(Scene::Root().Find("虎牢关战斗地图"));
+    EXPECT_TRUE(backdrop.IsActive());
+    EXPECT_FALSE(Battle().DefaultBattleMap->IsActive());
+    Messages::Send(WorldResetMessage{});
+    EXPECT_FALSE(backdrop.IsActive() || BattleState::IsBattleActive);
 }
 
 TEST_F(BattleFlow, LeavingTheSceneInMidBattleLeavesNothingBehind) {
