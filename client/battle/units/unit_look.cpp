@@ -56,7 +56,7 @@ void AddChannel(SceneObject& figure, BattleItemViewModel::MessageList& list, con
         label.FontSize = channel.font_size;
         label.MaxWidth = 6.2f;
         label.Bubble = channel.bubble;
-        label.Order += 1;
+        if (!channel.bubble) label.Order += 1;  // numbers over speech
         text.Add<BattleTextBinder>();
         Tween(label).MoveLocal(text, text.LocalPosition + Vec3(0, channel.rise, 0), 0.6f);
     });
