@@ -27,7 +27,8 @@ Bytes ListPush(int32_t count, int32_t edition) {
     List rows;
     for (int32_t row = edition; row < edition + count; ++row) {
         const auto type = static_cast<int16_t>(row % kIcons.size());
-        rows.push_back(ParameterTable{{0, ObjectId::FromNumber(row + 1)}, {2, type}, {3, row + 1}, {4, false}, {5, false}});
+        rows.push_back(
+            ParameterTable{{0, ObjectId::FromNumber(row + 1)}, {2, type}, {3, row + 1}, {4, false}, {5, false}});
     }
     return EncodeMessage(EventData{EventCode::SubEvent, {{1, rows}, {SubCodeKey, SubEventCode::道具_临时_列表}}});
 }
@@ -45,8 +46,8 @@ void Measure() {
     }
 
     SceneObject& object = SceneObject::Create("bag");
-    UiView& view = object.Add<UiView>(ViewId{"benchmark", "bag"},
-                                      ViewOptions{.layout = "client/screens/character/items/Bag.qml"});
+    UiView& view =
+        object.Add<UiView>(ViewId{"benchmark", "bag"}, ViewOptions{.layout = "client/screens/character/items/Bag.qml"});
     视图_背包& bag = object.Add<视图_背包>();
     view.ViewModel = bag;
     shell.Step(kFrameSeconds);

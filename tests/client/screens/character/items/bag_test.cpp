@@ -42,15 +42,16 @@ TEST_F(BagTest, ShowingTellsTheServerWhatTheClientHolds) {
     const DateTime updated = DateTime::Today();
     server.Push(SubEventCode{110}, {{16, updated}, {20, 800}, {22, 900}, {5, 36}, {31, uint8_t{1}}, {2, 7}});
     server.Push(SubEventCode{150}, {{1, List{Item(0xab, 10, 5), Item(0x1cd, 20, 7)}}});
-    EXPECT_EQ(Reopen(), (Requests{Request(Op{150}, {{1, 1651175385}}), Request(Op{111}, {{1, 123}}), Request(Op{110}, {{1, updated}})}));
+    EXPECT_EQ(Reopen(), (Requests{Request(Op{150}, {{1, 1651175385}}), Request(Op{111}, {{1, 123}}),
+                                  Request(Op{110}, {{1, updated}})}));
     EXPECT_EQ(Format("{0} {1} {2} {3} {4}", bag.PlayerId, bag.Level, bag.Stage, bag.PlayerPower, bag.TotalPower),
               "7 36 1 800 900");
 }
 
 TEST_F(BagTest, AListIsSortedByFunctionAndSpreadOverTheTabs) {
     server.Push(SubEventCode{150}, {{1, List{Item(9, 10)}}});
-    server.Push(SubEventCode{150}, {{1, List{Item(1, 999), Item(2, 40), Item(3, 20), 7, Item(0, 10), Item(4, 30),
-                                             Item(5, 10, 3)}}});
+    server.Push(SubEventCode{150},
+                {{1, List{Item(1, 999), Item(2, 40), Item(3, 20), 7, Item(0, 10), Item(4, 30), Item(5, 10, 3)}}});
     EXPECT_EQ(Items(bag.FullViewModelList), (Texts{"1:黄芪×3", "2:青釭剑×1", "3:碎片×1", "4:玉葫×1", "5:神秘物品×1"}));
     EXPECT_EQ(Items(bag.SlotViewModelList1), Texts{"3:碎片×1"});
     EXPECT_EQ(Items(bag.SlotViewModelList3), (Texts{"1:黄芪×3", "5:神秘物品×1"}));

@@ -117,7 +117,8 @@ TEST_F(StaticDialogTest, ShowsSourcesOfAnItemAndGainsOfEquipment) {
                                        Request(OperationCode{18}, {{1, ObjectId()}, {2, uint8_t{1}}}),
                                        Request(OperationCode{18}, {{1, ObjectId()}, {2, uint8_t{11}}})}));
 
-    for (const auto& [show, gain] : {std::pair{&dialog.ShowAnimalEquipment, "攻12"}, {&dialog.ShowPlayerEquipment, "攻18"}}) {
+    for (const auto& [show, gain] :
+         {std::pair{&dialog.ShowAnimalEquipment, "攻12"}, {&dialog.ShowPlayerEquipment, "攻18"}}) {
         show(iron_sword);
         Step(3);
         EXPECT_EQ(Lines(dialog.BaseGain, [](auto& row) { return *row.Name + ToText(row.GainValue); }), Texts{gain});

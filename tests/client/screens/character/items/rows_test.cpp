@@ -41,7 +41,8 @@ TEST_F(RowsTest, AGeneralWearsItsSkinOrItsOwnModel) {
     for (const auto& [type, model, sprite] :
          {std::tuple<int16_t, int16_t, std::string>{5, 0, "白袍"}, {5, 2, "金甲"}, {6, 1, "金甲"}}) {
         row.Update({{1, type}, {2, "子龙"}, {3, 30}, {30, uint8_t{1}}, {35, model}});
-        EXPECT_EQ(Format("{0} {1} {2} {3}", row.AnimalName, row.Level, row.Quality, row.Sprite), "子龙 30 神将 " + sprite);
+        EXPECT_EQ(Format("{0} {1} {2} {3}", row.AnimalName, row.Level, row.Quality, row.Sprite),
+                  "子龙 30 神将 " + sprite);
     }
 }
 
