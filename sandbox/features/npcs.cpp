@@ -59,6 +59,7 @@ const Feature npcs([] {
     OnReachedTarget([](Player& player, const ObjectId& target) {
         if (const auto npc = Npcs::First([&](const NpcObject& row) { return IdOf(row) == target; })) Talk(player, *npc);
     });
+    AddNpcMenuEntry("城门卫", "请教江湖规矩", [](Player& player) { OpenView(player, "用户界面", "NPC对话面板"); });
     // Opens the menu from wherever the hero stands, for the tests of what it offers.
     OnCommand("talk", [](Player& player, const std::string& name) {
         OpenNpcMenu(player, SpeakerOf(NpcNamed(name)), NpcNamed(name).Desc);

@@ -53,6 +53,7 @@ void RegisterHud() {
         {.layout = "client/world/hud/OpeningStory.qml", .layer = Dialog, .node = {"其他", "初始剧情"}});
     Screens::Add<视图_属性提升提示>({.layout = "client/world/hud/AttributeTip.qml", .layer = Toast, .with = world});
     PromptOpeners->emplace(Prompt::NpcMenu, 视图_NPC交互面板::OnOpenNpcMenuAsync);
+    视图_我要变强::PlayerLevel = [] { return 视图_HUD::Instance ? *视图_HUD::Instance->PlayerLevel : 0; };
 }
 
 }  // namespace vesk
