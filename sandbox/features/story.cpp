@@ -44,8 +44,11 @@ MetaRow<StoryObject> StepOf(Player& player) {
 }
 
 void PointAtTaskBar(Player& player) {
-    ShowGuide(player,
-              {.id = kTaskBarGuide, .text = "点击任务，就会自动前往目的地。", .list = "任务栏", .row = kStoryName});
+    ShowGuide(player, {.id = kTaskBarGuide,
+                       .text = "点击任务，就会自动前往目的地。",
+                       .list = "任务栏",
+                       .row = kStoryName,
+                       .forced = true});
 }
 
 void ShowStep(Player& player);

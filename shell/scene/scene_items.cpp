@@ -57,6 +57,7 @@ private:
             to_device.scale(scale, scale);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }
+        if (matrix()->toTransform().m11() < 0) to_device.translate(frame_.size.width(), 0).scale(-1, 1);
         painter.setTransform(to_device * QTransform::fromScale(1 / density, 1 / density));
         frame_.Paint(painter);
     }

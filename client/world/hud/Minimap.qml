@@ -13,7 +13,7 @@ Panel {
         property alias color: plate.color
 
         height: 24
-        reach: 36
+        reach: Theme.touch
         width: words.implicitWidth + 14
         x: Math.round(Math.max(4, Math.min(picture.width - width - 4, (picture.width - width) / 2 + row.X)))
         y: Math.round(Math.max(4, picture.height / 2 - row.Y - height - 7))

@@ -8,7 +8,7 @@ Item {
         height: column.height + column.y + 26
         width: Theme.portrait ? menu.width - 2 * Theme.margin : 420
         x: Theme.portrait ? Theme.margin : menu.width - width - 100
-        y: Theme.portrait ? menu.height - height - 124 : Math.max(64, Math.round((menu.height - height) / 2) - 10)
+        y: Theme.portrait ? menu.height - height - 124 : Math.min(200, menu.height - height - Theme.margin)
 
         Portrait {
             id: face
@@ -46,7 +46,7 @@ Item {
             ScrollColumn {
                 id: entries
                 Layout.fillHeight: false
-                Layout.preferredHeight: Math.min(Theme.portrait ? 216 : 336, contentHeight)
+                Layout.preferredHeight: Math.min(Theme.portrait ? 216 : 300, contentHeight)
                 spacing: 8
                 visible: vm.ItemList.count > 0
 

@@ -68,8 +68,8 @@ Item {
             width: 290
         }
         Prop {
-            across: 0
-            down: -70
+            across: 130
+            down: -110
             name: "campfire"
             width: 120
         }

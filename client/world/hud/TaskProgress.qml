@@ -8,8 +8,9 @@ Item {
 
     InkBox {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.portrait ? 440 : 196
+        anchors.bottomMargin: Theme.portrait ? 300 : 196
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: Theme.portrait ? 50 : 0 // clear of the stick
         width: 420
 
         HBox {

@@ -33,7 +33,7 @@ std::span<const DockEntry> DockEntries() {
          .dots = {&Dock::福利按钮红点}},
         {.place = Left, .name = "活动", .icon = "art/ui/activity.svg", .node = {"其他", "活动界面"}, .guide_id = 109,
          .dots = {&Dock::活动按钮红点}, .badges = {Red::活跃度奖励}},
-        {.place = Left, .name = "征战", .icon = "art/ui/siege.svg", .drawer = War, .guide_id = 110},
+        {.place = Left, .name = "征战", .icon = "art/ui/attack.svg", .drawer = War, .guide_id = 110},
         {.place = Left, .name = "商城", .icon = "art/ui/shop.svg", .node = {"其他", "商城"}, .needs = &Dock::HasShop,
          .dots = {&Dock::商城按钮红点}},
         {.place = Left, .name = "充值", .icon = "元宝", .node = {"其他", "充值"}, .needs = &Dock::CanPay,

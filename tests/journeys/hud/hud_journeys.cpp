@@ -1,6 +1,7 @@
 #include "client/world/avatars/mmo_manager.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/hud/attribute_tip.h"
+#include "client/world/hud/dock.h"
 #include "client/world/map/map_manager.h"
 #include "tests/support/journey/journey.h"
 
@@ -84,7 +85,9 @@ TEST_P(Hud, TalksToAnNpcAndWalksAway) {
 TEST_P(Hud, AsksWhomATapMeant) {
     const Vec3 clerk = PlaceOf("荀主簿");
     StandAt(clerk - Vec3(0, 0, 8));
-    const MmoClientItem visitor{.Id = ObjectId::FromNumber(777), .Name = "过路书生", .ModelTypeId = MetaTable<ModelObject>::ByName("男法师")->Id};
+    const MmoClientItem visitor{.Id = ObjectId::FromNumber(777),
+                                .Name = "过路书生",
+                                .ModelTypeId = MetaTable<ModelObject>::ByName("男法师")->Id};
     sandbox.Push(SubEventCode::Mmo_实例_添加,
                  {{1, visitor}, {2, List{}}, {3, MapManager::kHomeMapId}, {4, Vector{clerk.x + 0.5f, clerk.z - 1}}});
     Await("the visitor", [&] {
@@ -160,6 +163,32 @@ TEST_P(Hud, WalksByTheMinimap) {
     Tap("蒲铁匠");
     See("好铁要百炼");
     SeeNo("至虎牢关");
+}
+
+using FullDock = Journey;
+VESK_IN_BOTH_ORIENTATIONS(FullDock);
+
+TEST_P(FullDock, HasRoomForEveryFeature) {
+    for (const DockEntry& entry : DockEntries()) {
+        if (!entry.drawer) Screens::Node(entry.node.graph, entry.node.name);
+    }
+    EnterWorld();
+    视图_Dock& dock = *视图_Dock::Instance;
+    for (const DockEntry& entry : DockEntries()) {
+        if (entry.needs) dock.*entry.needs = true;
+    }
+    for (uint8_t id = 1; id <= 5; ++id)
+        sandbox.Push(SubEventCode::TaskBarAdd,
+                     {{1, id}, {3, "日常·一个很长很长的任务名字"}, {4, "到很远的地方去，找一位很难找的人"}, {5, true}});
+    See("到很远的地方去");
+    Picture("hud_full");
+
+    for (const auto* bar : {&dock.MainGroup, &dock.MenuGroup, &dock.LeftGroup, &dock.ControlGroup}) {
+        for (const auto& button : *bar) EXPECT_TRUE(Sees(*button->Name)) << *button->Name;
+    }
+    Tap("福利");
+    See("赞助");
+    Picture("hud_full_drawer");
 }
 
 }  // namespace

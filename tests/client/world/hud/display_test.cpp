@@ -156,15 +156,16 @@ TEST_F(DockButtonsTest, AButtonNeedsItsNodeAndItsFlagAndADrawerWearsItsButtonsDo
 
 TEST_F(HudTest, AttributeChangesComeOutOneByOneAndFade) {
     const auto& lines = 视图_属性提升提示::Instance->ItemViewModel;
-    const std::tuple<int32_t, int32_t, bool> changes[] = {{200, 320, false}, {0, 320, false},    {320, 200, false},
-                                                          {5, 5, false},     {1000, 1150, true}, {300, 100, true},
+    const std::tuple<int32_t, int32_t, bool> changes[] = {{200, 320, false},     {0, 320, false},    {320, 200, false},
+                                                          {5, 5, false},         {1000, 1150, true}, {300, 100, true},
                                                           {-2, INT32_MAX, false}};
     for (const auto& [before, now, percent] : changes) 视图_属性提升提示::ShowMessage("攻击", before, now, percent);
 
     std::vector<std::string> values;
     for (int turn = 0; turn < 5; ++turn) {
-        StepUntil([&] { return !lines.empty() && (values.empty() || lines[lines.size() - 1]->ValueString != values.back()); },
-                  0.4);
+        StepUntil(
+            [&] { return !lines.empty() && (values.empty() || lines[lines.size() - 1]->ValueString != values.back()); },
+            0.4);
         values.push_back(lines[lines.size() - 1]->ValueString);
     }
     EXPECT_THAT(values, ElementsAre("+120", "-120", "+1.5%", "-2%", "+2147483649"));

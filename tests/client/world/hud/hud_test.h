@@ -20,9 +20,9 @@ protected:
     }
 
     /// Adds the avatar with this number for an id.
-    void AddAvatar(uint64_t number, MmoTypeCode type, const std::string& name,
-                   SubEventCode code = SubEventCode{200}) {
-        const MmoClientItem item{.Id = ObjectId::FromNumber(number), .MmoType = type, .Name = name, .ModelTypeId = kModel};
+    void AddAvatar(uint64_t number, MmoTypeCode type, const std::string& name, SubEventCode code = SubEventCode{200}) {
+        const MmoClientItem item{
+            .Id = ObjectId::FromNumber(number), .MmoType = type, .Name = name, .ModelTypeId = kModel};
         server.Push(code, {{1, item}, {2, List{}}, {3, uint8_t{18}}, {4, Vector{10, 10}}});
     }
 
