@@ -39,6 +39,7 @@ Plate {
         id: label
         anchors.centerIn: parent
         color: Theme.paperLight
+        outlined: true
         size: Theme.smallText
         text: bar.showNumbers ? `${bar.value}/${bar.maximum}` : bar.text
     }

@@ -19,8 +19,8 @@ Panel {
 
             dragCommand: vm.开始拖动
             emptyText: "还没有人说话"
-            handle: row.ScrollRect
-            model: row.MessageList
+            handle: vm[`_ScrollRect_${row.ChannelName}`]
+            model: vm[`${row.ChannelName}消息列表`]
             visible: row.Selected
 
             ChatLine {

@@ -34,25 +34,35 @@ public:
         Command ClickCopyCommand{this, "ClickCopyCommand"};
     };
 
+    using Lines = ObservableList<ItemViewModel>;
+
     struct ChannelViewModel : Bindable {
-        explicit ChannelViewModel(ChatChannelTypeCode type)
-            : ChannelType(this, "ChannelType", type), ChannelName(this, "ChannelName", EnumName(type)) {}
+        ChannelViewModel(ChatChannelTypeCode type, Lines& lines, ScrollArea& area)
+            : ChannelType(this, "ChannelType", type), MessageList(lines), ScrollRect(area) {}
 
         Property<ChatChannelTypeCode> ChannelType;
-        Property<std::string> ChannelName;
+        Property<std::string> ChannelName{this, "ChannelName", EnumName(*ChannelType)};
         Property<bool> Selected{this, "Selected"};
         Command ClickCommand{this, "ClickCommand"};
-        ObservableList<ItemViewModel> MessageList{this, "MessageList"};
-        ScrollArea ScrollRect{this, "ScrollRect"};
+        Lines& MessageList;
+        ScrollArea& ScrollRect;
     };
     using Channel = const std::shared_ptr<ChannelViewModel>;
 
     static constexpr size_t kLinesInATab = 50;
 
-    Channel 当前频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::当前);
-    Channel 世界频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::世界);
-    Channel 系统频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::系统);
-    Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合);
+    Lines 当前消息列表{this, "当前消息列表"};
+    Lines 世界消息列表{this, "世界消息列表"};
+    Lines 系统消息列表{this, "系统消息列表"};
+    Lines 综合消息列表{this, "综合消息列表"};
+    ScrollArea _ScrollRect_当前{this, "_ScrollRect_当前"};
+    ScrollArea _ScrollRect_世界{this, "_ScrollRect_世界"};
+    ScrollArea _ScrollRect_系统{this, "_ScrollRect_系统"};
+    ScrollArea _ScrollRect_综合{this, "_ScrollRect_综合"};
+    Channel 当前频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::当前, 当前消息列表, _ScrollRect_当前);
+    Channel 世界频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::世界, 世界消息列表, _ScrollRect_世界);
+    Channel 系统频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::系统, 系统消息列表, _ScrollRect_系统);
+    Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合, 综合消息列表, _ScrollRect_综合);
     ObservableList<ChannelViewModel> ChannelViewModelList{this, "ChannelViewModelList"};
     Property<ChatChannelTypeCode> ActiveChannel{this, "ActiveChannel"};
 
