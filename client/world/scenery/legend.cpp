@@ -15,12 +15,26 @@ const Value& Named(const std::map<std::string, Value>& known, const std::string&
     return found->second;
 }
 
+Art PictureOf(const Statement& line) {
+    return Format("art/scenery/{0}.svg", line.Word(0));
+}
+
+Wisps ReadWisps(const Statement& line) {
+    return {.picture = PictureOf(line),
+            .from = line.Pair("from"),
+            .to = line.Pair("to"),
+            .spread = line.Number("spread", 0),
+            .seconds = line.Length("seconds"),
+            .count = static_cast<int>(line.Number("count", 1))};
+}
+
 Prop ReadProp(const Statement& line) {
-    return {.picture = Format("art/scenery/{0}.svg", line.Word(0)),
+    return {.picture = PictureOf(line),
             .flat = line.Has("flat"),
             .blocks = line.Pair("blocks"),
             .opens = line.Pair("opens"),
-            .sign = line.Pair("sign")};
+            .sign = line.Pair("sign"),
+            .roams = line.Number("roams", 0)};
 }
 
 Coat ReadCoat(const Statement& line, const Marks& marks) {
@@ -44,10 +58,14 @@ Coat ReadCoat(const Statement& line, const Marks& marks) {
 
 Legend::Legend(std::string_view text) {
     Marks marks;
+    std::shared_ptr<Prop> prop;
     std::shared_ptr<Surface> surface;
     ReadStatements(text, [&](const Statement& line) {
         if (line.Verb == "prop") {
-            props_[line.Word(0)] = std::make_shared<Prop>(ReadProp(line));
+            prop = props_[line.Word(0)] = std::make_shared<Prop>(ReadProp(line));
+        } else if (line.Verb == "wisps") {
+            if (!prop) throw std::runtime_error("wisps need a prop");
+            prop->wisps.push_back(ReadWisps(line));
         } else if (line.Verb == "mark") {
             marks[line.Word(0)].push_back({line.Words.size() > 1 ? line.Word(1) : "", line.Text});
         } else if (line.Verb == "surface") {

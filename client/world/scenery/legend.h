@@ -12,6 +12,16 @@
 
 namespace vesk::scenery {
 
+/// What a prop gives off, over and over: petals, leaves, smoke. Its way is given from the prop's foot.
+struct Wisps {
+    Art picture;
+    Vec2 from{0}, to{0};
+    /// How far to either side of that way they may be.
+    float spread = 0;
+    float seconds = 1;
+    int count = 1;
+};
+
 /// A kind of thing that stands or lies on a map.
 struct Prop {
     Art picture;
@@ -20,6 +30,9 @@ struct Prop {
     Vec2 blocks{0}, opens{0};
     /// Where its name is written, from its foot.
     Vec2 sign{0};
+    /// How far it floats to either side.
+    float roams = 0;
+    std::vector<Wisps> wisps;
 };
 
 /// One colour of a small drawing that is painted into the ground.
@@ -62,7 +75,7 @@ public:
     std::shared_ptr<const Surface> SurfaceNamed(const std::string& name) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const Prop>> props_;
+    std::map<std::string, std::shared_ptr<Prop>> props_;
     std::map<std::string, std::shared_ptr<Surface>> surfaces_;
 };
 

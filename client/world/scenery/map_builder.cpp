@@ -1,6 +1,7 @@
 #include "client/world/scenery/map_builder.h"
 
 #include "client/world/scenery/ground_painter.h"
+#include "client/world/scenery/stirring.h"
 #include "engine/drawing/drawables.h"
 #include "engine/physics/colliders.h"
 
@@ -38,6 +39,7 @@ void BuildFixture(SceneObject& object, const Fixture& fixture) {
                                : object.Add<Sprite>(prop.picture);
     sprite.Mirrored = fixture.mirrored;
     if (!prop.flat) sprite.Offset.y = -kBelowTheFoot;
+    if (prop.roams > 0 || !prop.wisps.empty()) object.Add<Stirring>(fixture.prop, object, sprite);
 
     if (prop.blocks != Vec2(0)) {
         object.Add<BoxCollider>(Vec3(prop.blocks.x, 0, prop.blocks.y), Vec3(0, 0, prop.blocks.y / 2),

@@ -14,6 +14,11 @@ Vec2 Flat(Vector position) {
     return {position.X, position.Y};
 }
 
+Puppet& Stand(const NpcObject& npc, SceneObject& object) {
+    object.LocalPosition = {npc.Position.X, 0, npc.Position.Y};
+    return object.Add<Puppet>("puppets/" + ReplaceAll(npc.Model->ModelPrefab, ".prefab", ".json"));
+}
+
 class SampleMaps : public test::StageTest {
 protected:
     SampleMaps() {
@@ -57,6 +62,22 @@ TEST_P(SampleMaps, EveryPlaceThatTheTablesNameCanBeWalkedTo) {
     }
 }
 
+TEST_P(SampleMaps, NoNpcIsHiddenByScenery) {
+    constexpr QSize kAboutAFigure(64, 112);
+    Camera& camera = SceneObject::Create("camera").Add<Camera>(CameraUse::Image);
+    camera.CullingMask &= ~Layers::Mask(Layers::kGround);
+    shell::ArtCache cache;
+    for (const auto& npc : MetaTable<NpcObject>::ItemList()) {
+        Show(*npc->Map);
+        Puppet& figure = Stand(*npc, SceneObject::Create("npc"));
+        camera.LookAt(figure.Object().Position() + Vec3(0, Puppet::kHeight / 2 + 0.5f, 0));
+        const QImage in_place = shell::Compose(camera, kAboutAFigure, 1, cache).ToImage();
+        figure.Order = DrawOrder::kEffect - 1;
+        EXPECT_TRUE(in_place == shell::Compose(camera, kAboutAFigure, 1, cache).ToImage()) << npc->Name;
+        figure.Object().Destroy();
+    }
+}
+
 TEST_P(SampleMaps, EachIsDrawnToItsEdges) {
     Camera& camera = SceneObject::Create("camera").Add<Camera>(CameraUse::Image);
     const std::filesystem::path folder = test::BuildDirectory().parent_path() / "screens/landscape";
@@ -64,11 +85,10 @@ TEST_P(SampleMaps, EachIsDrawnToItsEdges) {
     for (const MetaRow<MapObject>& map : MetaTable<MapObject>::ItemList()) {
         Show(*map);
         SceneObject& people = SceneObject::Create("people");
-        for (const auto& npc : MetaTable<NpcObject>::Where([&](const NpcObject& row) { return row.Map == map; })) {
-            SceneObject& person = people.AddChild(npc->Name);
-            person.LocalPosition = {npc->Position.X, 0, npc->Position.Y};
-            person.Add<Puppet>("puppets/" + ReplaceAll(npc->Model->ModelPrefab, ".prefab", ".json"));
+        for (const auto& npc : MetaTable<NpcObject>::ItemList()) {
+            if (npc->Map == map) Stand(*npc, people.AddChild(npc->Name));
         }
+        Frames();
         camera.LookAt({map->Size.X / 2, 0, map->Size.Y / 2});
         const Vec2 size = Flat(map->Size) * Vec2(1, camera.View().up.z) * camera.Zoom - 2.0f;
         shell::ArtCache cache;
