@@ -4,6 +4,7 @@
 #include "client/net/session.h"
 #include "client/net/settings.h"
 #include "client/screens/character/items/register.h"
+#include "client/platform/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -52,6 +53,7 @@ void RegisterClient() {
     RegisterItems();
     RegisterShops();
     RegisterSocial();
+    RegisterPlatform();
 }
 
 Game::Game(const Options& options)

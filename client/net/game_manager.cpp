@@ -99,12 +99,12 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::打开淘宝(std::string_view url) {
     LogDebug("打开淘宝:{0}", LoggableUrl(url));
-    if (*QQGroupBridge::Current && QQGroupBridge::Current->gotoShop(url)) return;
+    if (QQGroupBridge::Get().gotoShop(url)) return;
     SessionUi::Get().ShowTopMessage("未安装手机淘宝或者版本不支持");
 }
 
 void GameManager::JoinQQGroup(std::string_view key) {
-    if (*QQGroupBridge::Current && QQGroupBridge::Current->joinQQGroup(key)) return;
+    if (QQGroupBridge::Get().joinQQGroup(key)) return;
     SessionUi::Get().ShowTopMessage(Format("未安装手机QQ或者版本不支持\n可以手动加入QQ群:<color=blue>{0}</color>",
                                            Instance->LocalSettings.QQGroupNumber));
 }

@@ -20,6 +20,8 @@ public:
     virtual void StartLoginAsync() {}
     /// The real-name check. If it passes, the home screen enters the game.
     virtual void 验证防沉迷() {}
+    /// Binds the platform account to the game account; with `force`, even if it is bound to another.
+    virtual void StartBindAsync(bool /*force*/) {}
     virtual void Logout() {}
     /// Opens the game's review page in the store.
     virtual void LoadReview() {}

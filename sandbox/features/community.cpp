@@ -41,6 +41,7 @@ void Join(Player& player, int32_t id, const std::string& union_id) {
 const Feature community([] {
     OnRequest(OperationEventCode::活动_Tap_List, ListActivities);
     OnRequest(OperationEventCode::活动_Tap_调用, Join);
+    OnRequest(OperationEventCode::TapMomentCallback, [](Player&, int32_t /*event*/, const std::string& /*message*/) {});
     OnRequest(OperationEventCode::申请加入QQ群,
               [](Player& player) { player.Push(SubEventCode::打开QQ群, {{1, "sandbox"}}); });
 });

@@ -134,10 +134,11 @@ void 视图_主页默认界面::OnToggleAccept() {
 }
 
 void 视图_主页默认界面::UpdateApp(std::string_view app_id, std::string_view url) {
-    if (*AppStore::Current) AppStore::Current->UpdateGame(app_id, url);
+    AppStore::Get().UpdateGame(app_id, url);
 }
 
 void 视图_主页默认界面::EnterGame() {
+    if (!EnterGameButton.Interactable) return;  // a second verdict of the real-name check
     if (IsRealNameRemembered()) PlatformAccount::IsChinaVerify = true;
     if (!PlatformAccount::IsChinaVerify) return PlatformAccount::Get().验证防沉迷();
     if (!*GameManager::SelectedServer) return TopMessageViewModel::Show("请先选择服务器");

@@ -115,6 +115,10 @@ Panel {
             text: "邀请好友"
         }
         Service {
+            handle: vm.绑定TapTap
+            text: "绑定TapTap"
+        }
+        Service {
             command: vm.测试反馈
             text: "测试反馈"
             visible: vm.AdminModel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/services/wechat_share.h"
+#include "client/startup/system/tap_binder.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/model/value_types.h"
@@ -47,6 +48,8 @@ public:
     Action 测试反馈{this, "测试反馈", PlayFeedback};
     Action 测试充值{this, "测试充值", [] {}};
     Button 升级正式版{this, "升级正式版"};
+    Button 绑定TapTap{this, "绑定TapTap"};
+    TapBinder Binder{绑定TapTap, /*强制绑定=*/true};
 
     static void 微信分享图片(const std::filesystem::path& path, ShareScene scene);
 

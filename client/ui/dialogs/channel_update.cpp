@@ -20,7 +20,7 @@ void 视图_渠道版更新::Upgrade() {
 }
 
 void 视图_渠道版更新::UpdateApp() {
-    if (*AppStore::Current) AppStore::Current->UpdateGame(app_id_, url_);
+    AppStore::Get().UpdateGame(app_id_, url_);
 }
 
 }  // namespace vesk

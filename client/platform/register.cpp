@@ -1,0 +1,33 @@
+#include "client/platform/register.h"
+
+#include "client/platform/login_controller.h"
+#include "client/platform/stand_ins/bridges.h"
+#include "client/platform/stand_ins/game_platform.h"
+#include "client/platform/taptap_manager.h"
+#include "client/ui/framework/screens.h"
+
+namespace vesk {
+namespace {
+
+template <class... StandIns>
+void Use() {
+    ((StandIns::Current = std::make_shared<StandIns>()), ...);
+}
+
+void UseStandIns() {
+    Use<SignInStandIn, AntiAddictionStandIn, AnalyticsStandIn, CommunityFeedStandIn, AppStoreStandIn>();
+    Use<WechatLoginStandIn, WechatShareStandIn, QQGroupStandIn, InstallerStandIn, SpeechStandIn>();
+}
+
+}  // namespace
+
+void RegisterPlatform() {
+    Screens::AddToScene(Stage::Launch, [](SceneObject& scene) {
+        if (GameManager::Instance->LocalSettings.UseStandIns) UseStandIns();
+        scene.AddChild("TaptapManager").Add<TaptapManager>();
+    });
+    Screens::AddToScene(Stage::SignIn,
+                        [](SceneObject& scene) { scene.AddChild("LoginController").Add<LoginController>(); });
+}
+
+}  // namespace vesk

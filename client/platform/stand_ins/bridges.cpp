@@ -1,0 +1,39 @@
+#include "client/platform/stand_ins/bridges.h"
+
+#include "client/net/device_identity.h"
+#include "foundation/text/format.h"
+
+namespace vesk {
+
+bool WechatLoginStandIn::WeixinLogin() {
+    if (!Pretend("WeixinLogin", "使用的是模拟的微信账号")) return false;
+    Later([] { Agreed.Raise(GetDeviceUniqueId()); });
+    return true;
+}
+
+bool WechatShareStandIn::WeixinShare(const Page& page, ShareScene scene) {
+    return Pretend(Format("WeixinShare {0} {1}", page.url, scene), "链接没有真的分享出去");
+}
+
+bool WechatShareStandIn::WeixinShareImage(const std::filesystem::path& image, ShareScene scene) {
+    return Pretend(Format("WeixinShareImage {0} {1}", image.filename().string(), scene), "图片没有真的分享出去");
+}
+
+bool QQGroupStandIn::gotoShop(std::string_view url) {
+    return Pretend(Format("gotoShop {0}", url), "这里没有店铺可以打开");
+}
+
+bool QQGroupStandIn::joinQQGroup(std::string_view key) {
+    return Pretend(Format("joinQQGroup {0}", key), "这里没有QQ群可以加入");
+}
+
+bool InstallerStandIn::Install(std::string_view activity, const std::filesystem::path& package) {
+    return Pretend(Format("Install {0} {1}", activity, package.filename().string()), "安装包已校验，但不会安装");
+}
+
+void SpeechStandIn::StopRecording(Listener listener) {
+    const bool works = Pretend("StopRecording", "没有真的录音");
+    Later([listener, works] { works ? listener.heard("", "stand-in", "（演示语音）") : listener.failed("语音识别失败"); });
+}
+
+}  // namespace vesk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/platform/stand_ins/stand_in.h"
+#include "client/services/installer.h"
+#include "client/services/qq_group_bridge.h"
+#include "client/services/speech.h"
+#include "client/services/wechat_login.h"
+#include "client/services/wechat_share.h"
+
+// The stand-ins for the bridges to other apps and to the device.
+
+namespace vesk {
+
+/// Knows one user for each installation.
+class WechatLoginStandIn final : public WechatLogin, public StandIn {
+public:
+    bool WeixinLogin() override;
+};
+
+class WechatShareStandIn final : public WechatShare, public StandIn {
+public:
+    bool WeixinShare(const Page& page, ShareScene scene) override;
+    bool WeixinShareImage(const std::filesystem::path& image, ShareScene scene) override;
+};
+
+class QQGroupStandIn final : public QQGroupBridge, public StandIn {
+public:
+    bool gotoShop(std::string_view url) override;
+    bool joinQQGroup(std::string_view key) override;
+};
+
+class InstallerStandIn final : public Installer, public StandIn {
+public:
+    bool Install(std::string_view activity, const std::filesystem::path& package) override;
+};
+
+/// Records nothing, and always hears the same words.
+class SpeechStandIn final : public Speech, public StandIn {
+public:
+    void StartRecording() override { Record("StartRecording"); }
+    void StopRecording(Listener listener) override;
+};
+
+}  // namespace vesk
