@@ -80,8 +80,9 @@ void TaptapManager::StartLoginAsync() {
 
 void TaptapManager::PostLogin(const PlatformToken& token) {
     static constexpr const char* kFailure = "TapTap登录失败";
-    const HttpRequest request{.url = Format("{0}/oauth/taptap/user?{1}", GameManager::Settings->ApiServer, QueryOf(token)),
-                              .headers = {{"Accept", "application/json"}}};
+    const HttpRequest request{
+        .url = Format("{0}/oauth/taptap/user?{1}", GameManager::Settings->ApiServer, QueryOf(token)),
+        .headers = {{"Accept", "application/json"}}};
     const auto answered = [this](const std::string& body) {
         // In the world, where the server asked for it, the platform's sign-in is all that was wanted.
         if (视图_主页默认界面::Instance && !视图_用户登录::HandOver(body, kFailure)) Logout();

@@ -45,7 +45,8 @@ private:
     PushHandler close_feed_{this, SubEventCode::Tap_关闭动态, &TaptapManager::OnTap_关闭动态};
     PushHandler review_{this, SubEventCode::Tap_打开评论, &TaptapManager::LoadReview};
     PushHandler sign_in_{this, SubEventCode::Tap_登录, &TaptapManager::StartLoginAsync};
-    PushHandler bind_{this, SubEventCode::Tap_绑定, [this](const EventData& push) { StartBindAsync(push.Read<bool>(1)); }};
+    PushHandler bind_{this, SubEventCode::Tap_绑定,
+                      [this](const EventData& push) { StartBindAsync(push.Read<bool>(1)); }};
 };
 
 }  // namespace vesk

@@ -28,7 +28,8 @@ Item {
         y: 52
 
         Label {
-            anchors.centerIn: parent
+            anchors.fill: parent
+            centered: true
             color: Theme.paperLight
             lineHeight: 0.9
             size: Theme.largeText

@@ -33,7 +33,9 @@ bool InstallerStandIn::Install(std::string_view activity, const std::filesystem:
 
 void SpeechStandIn::StopRecording(Listener listener) {
     const bool works = Pretend("StopRecording", "没有真的录音");
-    Later([listener, works] { works ? listener.heard("", "stand-in", "（演示语音）") : listener.failed("语音识别失败"); });
+    Later([listener, works] {
+        works ? listener.heard("", "stand-in", "（演示语音）") : listener.failed("语音识别失败");
+    });
 }
 
 }  // namespace vesk

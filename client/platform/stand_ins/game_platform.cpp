@@ -34,13 +34,16 @@ void SignInStandIn::SignOut() {
 }
 
 void AntiAddictionStandIn::Init(Options options) {
-    Record(Format("Init {0} {1} {2} {3}", options.game_id, options.time_limit, options.payment_limit, options.switch_account));
+    Record(Format("Init {0} {1} {2} {3}", options.game_id, options.time_limit, options.payment_limit,
+                  options.switch_account));
     options_ = std::move(options);
 }
 
 void AntiAddictionStandIn::StartCheck(bool platform_account, const std::string& user) {
     const bool works = Pretend(Format("StartCheck {0} {1}", platform_account, user), "没有进行真实的实名认证");
-    Later([works, options = options_, verdict = Verdict] { works ? options.on_verdict(verdict) : options.on_error("failing"); });
+    Later([works, options = options_, verdict = Verdict] {
+        works ? options.on_verdict(verdict) : options.on_error("failing");
+    });
 }
 
 void AnalyticsStandIn::Start(const Options& options) {

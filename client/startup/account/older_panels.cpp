@@ -51,7 +51,8 @@ Routine LoginViewModel::PostLogin(std::string username, std::string password) {
     Loading = true;
     const LocalGameSettings& build = GameManager::Instance->LocalSettings;
     const HttpRequest request{
-        GameManager::Settings->ApiServer + "/oauth/token", HttpMethod::Post,
+        GameManager::Settings->ApiServer + "/oauth/token",
+        HttpMethod::Post,
         {{"Content-Type", "application/x-www-form-urlencoded"}},
         Format("grant_type=password&username={0}&password={1}&client_id={2}&client_secret={3}", PercentEncode(username),
                PercentEncode(password), PercentEncode(build.OAuthClientId), PercentEncode(build.OAuthClientSecret))};
@@ -63,7 +64,8 @@ Routine LoginViewModel::PostLogin(std::string username, std::string password) {
 
 Routine LoginViewModel::GetUserInfo(AuthToken at) {
     std::string error;
-    if (!ReadAnswer<UserInfo>(co_await WebCall(AuthorizedRequest("/api/user", at.access_token)), error)) OnLoginFailed(error);
+    if (!ReadAnswer<UserInfo>(co_await WebCall(AuthorizedRequest("/api/user", at.access_token)), error))
+        OnLoginFailed(error);
     Loading = false;
 }
 

@@ -87,7 +87,7 @@ Panel {
     }
     GridLayout {
         columnSpacing: Theme.gap
-        columns: Theme.portrait ? 2 : 3
+        columns: Theme.portrait ? 2 : 4
         rowSpacing: Theme.gap
 
         Service {

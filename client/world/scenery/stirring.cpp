@@ -22,7 +22,8 @@ Stirring::Stirring(std::shared_ptr<const Prop> prop, SceneObject& object, Sprite
         for (int i = 0; i < kind.count; ++i) {
             Sprite& sprite = object.Add<Sprite>(kind.picture, Sprite::kMiddle);
             sprite.Alpha = 0;
-            wisps_.push_back({kind, sprite, Chance(place_, 0) + static_cast<float>(i) / static_cast<float>(kind.count)});
+            wisps_.push_back(
+                {kind, sprite, Chance(place_, 0) + static_cast<float>(i) / static_cast<float>(kind.count)});
         }
     }
 }

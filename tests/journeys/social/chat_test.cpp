@@ -65,5 +65,16 @@ TEST_P(Chat, ALongTabFollowsItsEndUntilItIsDragged) {
     See("第32道军令");
 }
 
+TEST_P(Chat, AVoiceMessageIsSentAsText) {
+    EnterWorld();
+    LongPress("voice");
+    See("演示语音");
+    Tap("当前");
+    Picture("voice_message");
+    Tap("发送");
+    See("发送成功");
+    EXPECT_EQ(AwaitRequest(OperationEventCode::频道_发送消息)[1], Value(ChatChannelTypeCode::当前));
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -43,9 +43,10 @@ TEST_F(MapPlanTest, APropClosesTheGroundBehindItsFootAtItsOwnScale) {
 }
 
 TEST_F(MapPlanTest, AGroveKeepsOffRoadsAndHouses) {
-    const MapPlan plan("map Vale grass width=40 depth=40\nlay road 0,18 40,22\nput house 10,5\n"
-                       "grove tree every=3 0,0 40,40",
-                       legend);
+    const MapPlan plan(
+        "map Vale grass width=40 depth=40\nlay road 0,18 40,22\nput house 10,5\n"
+        "grove tree every=3 0,0 40,40",
+        legend);
     ASSERT_GT(plan.fixtures.size(), 50u);
     for (const Fixture& tree : std::span(plan.fixtures).subspan(1)) {
         EXPECT_GE(std::abs(tree.place.y - 20), 4);

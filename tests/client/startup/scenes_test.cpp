@@ -1,0 +1,100 @@
+#include "client/net/session_news.h"
+#include "client/startup/characters/character_creation.h"
+#include "client/startup/characters/character_select.h"
+#include "client/startup/home/home.h"
+#include "client/startup/scenes/loading_screens.h"
+#include "client/startup/scenes/update_screen.h"
+#include "engine/assets/assets.h"
+#include "engine/core/messages.h"
+#include "shared/meta/tables.h"
+#include "tests/client/startup/startup_test.h"
+
+namespace vesk::test {
+namespace {
+
+struct ScenesTest : StartupTest {
+    void Enter(const char* scene) {
+        server.Accept();
+        server.Take();
+        Assets::LoadScene(scene);
+        Step(2);
+    }
+    size_t Sent(OperationEventCode code) { return std::ranges::count(server.Take(), Request(code)); }
+};
+
+TEST_F(ScenesTest, TheWorldIsReadyOnceThoughASecondAnswerComesWhileItLoads) {
+    Enter("Level3");
+    ASSERT_TRUE(StepUntil([] { return LevelLoadingScreen::Instance && LevelLoadingScreen::Instance->Percent > 0; }));
+    ASSERT_FALSE(WorldLoader::IsReady());
+    server.Respond(OperationCode::EnterGame);
+    Step(100);
+    EXPECT_EQ(Sent(OperationEventCode{1}), 1u);
+    EXPECT_FALSE(LevelLoadingScreen::Instance->IsVisible());
+
+    server.Respond(OperationCode::EnterGame);
+    Step(5);
+    EXPECT_EQ(Sent(OperationEventCode{1}), 1u) << "after a reconnect";
+}
+
+TEST_F(ScenesTest, AWorldThatCannotBeLoadedSaysSoAndFreesTheButton) {
+    auto& home = Load<视图_主页默认界面>();
+    log.AllowErrors();
+    home.EnterGameButton.Interactable = false;
+    Messages::Send(LoadWorldMessage{});  // the catalogue has no static data
+    EXPECT_EQ(TopMessage(), "加载游戏失败，请重试");
+    EXPECT_TRUE(home.EnterGameButton.Interactable);
+    EXPECT_FALSE(home.ShowLoad);
+}
+
+TEST_F(ScenesTest, AnUpdateThatFailsIsNoSuccess) {
+    log.AllowErrors();
+    OpenPackedAssets("http://download");
+    Enter(kLaunchScene);
+    const auto update = 视图_更新进度::Instance;
+    size_t answered = http.requests.size();
+    for (int frame = 0; frame < 200; ++frame) {
+        for (; answered < http.requests.size(); ++answered) http.Answer("http://download", {503});
+        Step();
+    }
+    EXPECT_TRUE(update->HasError);
+    EXPECT_FALSE(视图_更新进度::PatchReady);
+    EXPECT_TRUE(log.Has("下载出错"));
+    EXPECT_FALSE(log.Has("成功下载"));
+}
+
+TEST_F(ScenesTest, CharacterSelectSkipsAnUnknownClassAndForgetsItsChoice) {
+    tables.Add(CharacterObject{.Id = 1});
+    GameManager::SelectedPlayerId = 8;
+    auto& select = Load<视图_选择角色>();
+    select.LoadPlayers({{{1, 7}, {2, 30}, {3, uint8_t{1}}, {4, "甲"}}, {{1, 8}, {3, uint8_t{9}}}});
+    ASSERT_EQ(select.PlayerList.size(), 1u);
+    EXPECT_EQ(*GameManager::SelectedPlayerId, 0);
+    select.PlayerList[0]->SelectCommand.Execute();
+    EXPECT_EQ(*GameManager::SelectedPlayerId, 7);
+}
+
+TEST_F(ScenesTest, CreationBrowsesEnabledClassesAndGetsItsButtonBack) {
+    using enum GenderTypeCode;
+    tables.Add(
+        CharacterObject{.Id = 1, .CharacterName = "a", .Race = RaceTypeCode::刺客, .Gender = 男, .Enable = true});
+    tables.Add(CharacterObject{.Id = 2, .CharacterName = "b", .Race = RaceTypeCode::法师, .Gender = 男});
+    tables.Add(
+        CharacterObject{.Id = 3, .CharacterName = "c", .Race = RaceTypeCode::法师, .Gender = 女, .Enable = true});
+    Enter("Level2");
+    auto& creation = Load<CreateCharacterViewModel>();
+    creation.Race1Command.Execute();
+    EXPECT_EQ(creation.CharacterName, "a");
+    creation.LastCommand.Execute();
+    EXPECT_EQ(creation.CharacterName, "c");
+
+    creation.CreateButton.Click.Execute();
+    EXPECT_EQ(TopMessage(), "名字不能为空");
+    creation.PlayerName = "甲";
+    for (int tap = 0; tap < 2; ++tap) creation.CreateButton.Click.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationCode{11}, {{1, uint8_t{3}}, {2, "甲"}})});
+    server.Drop();
+    EXPECT_TRUE(creation.CreateButton.Interactable);
+}
+
+}  // namespace
+}  // namespace vesk::test
