@@ -95,7 +95,8 @@ private:
     enum class State { Idle, Connecting, Connected };
 
     void Open(const std::optional<ENetAddress>& address) {
-        if (!host_) host_ = transport::OpenHost(nullptr, kLinks, options_.channels, PeerStatus::None);
+        // A new socket where possible: a late answer to an abandoned attempt would be taken for a refusal of this one.
+        if (!HasLinks()) host_ = transport::OpenHost(nullptr, kLinks, options_.channels, PeerStatus::None);
         if (!host_ || !address) return End(PeerStatus::ExceptionOnConnect);
         const auto connect = [&] { return enet_host_connect(host_.get(), &*address, options_.channels, application_); };
         if (!(link_ = connect())) {
@@ -104,6 +105,11 @@ private:
         }
         transport::SetTimeout(*link_, kNever);
         enet_host_flush(host_.get());
+    }
+
+    bool HasLinks() const {
+        const auto in_use = [](const ENetPeer& link) { return link.state != ENET_PEER_STATE_DISCONNECTED; };
+        return host_ && std::ranges::any_of(std::span(host_->peers, host_->peerCount), in_use);
     }
 
     /// Goes idle and notes what the listener is to hear.

@@ -33,7 +33,7 @@ Item {
                         id: words
                         lineHeight: 24
                         lineHeightMode: Text.FixedHeight
-                        lines: 2
+                        lines: 1
                         rich: row.Content
                         size: Theme.smallText
                         width: parent.width

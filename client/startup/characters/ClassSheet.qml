@@ -26,6 +26,7 @@ InkBox {
     }
     GridLayout {
         columnSpacing: Theme.padding
+        rowSpacing: Theme.gap
         columns: Theme.portrait ? 3 : 1
 
         Repeater {
@@ -41,7 +42,7 @@ InkBox {
                 }
                 RichLabel {
                     rich: modelData[1]
-                    size: Theme.smallText + 1
+                    size: Theme.smallText
                 }
             }
         }

@@ -127,6 +127,18 @@ TEST_F(PeerTest, AFailedAttemptEndsAndTheNextOneWorks) {
     Open();
 }
 
+TEST_F(PeerTest, ALateAnswerToAnAbandonedAttemptDoesNotSpoilTheNext) {
+    client.peer->Connect(Address(server.host.Port()), kApplication);
+    client.peer->Disconnect();
+    server.silent = true;
+    EXPECT_THAT(StatusesToTheEnd(), ElementsAre(Disconnect));
+
+    server.silent = false;
+    client.peer->Connect(Address(server.host.Port()), kApplication);
+    RunUntil([&] { return !client.statuses.empty(); });
+    EXPECT_THAT(client.statuses, ElementsAre(Connect));
+}
+
 TEST_F(PeerTest, AnotherApplicationIsTurnedAway) {
     client.peer->Connect(Address(server.host.Port()), "Other");
     EXPECT_THAT(StatusesToTheEnd(), testing::Contains(DisconnectByServer));
