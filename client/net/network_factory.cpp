@@ -38,6 +38,7 @@ void NetworkFactory::OnFirstActivated() {
     LogDebug("NetworkFactory Start1");
     Sources::Add("NetworkView", NetworkView);
     ConnectionOn::OnFirstActivated();
+    LogDebug("NetworkFactory Start4");
     LogDebug("NetworkFactory Start5");
 }
 

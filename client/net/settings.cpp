@@ -55,7 +55,9 @@ GameSettings GameSettings::FromText(std::string_view text) {
 
 const std::string& GameSettings::GetLevel1Name() const {
     LogDebug("GetLevel1Name {0}", Platform::Get().device.Orientation());
-    return IsPortrait() ? PortraitLevel1Name : Level1Name;
+    const std::string& name = IsPortrait() ? PortraitLevel1Name : Level1Name;
+    IsPortrait() ? LogDebug("aaaaaaaaa={0}", name) : LogDebug("bbbbbb={0}", name);
+    return name;
 }
 
 const std::string& GameSettings::GetLevel3Name() const {

@@ -1,5 +1,6 @@
 #include "client/world/register.h"
 
+#include "client/net/siege_connection.h"
 #include "client/ui/framework/screens.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr Color kBeyondTheMap{0x24, 0x1D, 0x1A};
 /// The hero stops a figure's width short of whom it walks up to.
 constexpr float kTalkingDistance = 3;
+
+void AddSiegeConnection(SceneObject& scene) {
+    scene.AddChild("Siege connection").Add<攻城战守护进程>();
+}
 
 void AddMaps(SceneObject& scene) {
     SceneObject& cover = scene.AddChild("Cover");
@@ -57,7 +62,9 @@ void AddInput(SceneObject& scene) {
 
 void RegisterWorld() {
     Assets::AddTemplate(MapManager::kTeleporterKey, MmoTeleporter::Build);
-    for (const auto add : {AddMaps, AddAvatars, AddHero, AddInput}) Screens::AddToScene(Stage::World, add);
+    for (const auto add : {AddSiegeConnection, AddMaps, AddAvatars, AddHero, AddInput}) {
+        Screens::AddToScene(Stage::World, add);
+    }
     Screens::Add<MovementStick>({.layout = "client/world/hero/MovementStick.qml",
                                  .layer = ViewLayer::Backdrop,
                                  .with = {Stage::World},

@@ -8,11 +8,17 @@
 #include "shared/meta/meta_factory.h"
 
 namespace vesk {
+namespace {
+
+bool Report(const std::optional<LoadFailure>& failure) {
+    if (failure) LogError("Static data: {0}", *failure);
+    return !failure;
+}
+
+}  // namespace
 
 bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& log) {
-    const LoadResult result = MetaFactory::LoadStream(name, file, log);
-    if (result.failure) LogError("Static data: {0}", *result.failure);
-    return !result.failure;
+    return Report(MetaFactory::LoadStream(name, file, log).failure);
 }
 
 StaticDataArchive::StaticDataArchive(std::string_view bytes, std::string_view password) {
@@ -21,18 +27,28 @@ StaticDataArchive::StaticDataArchive(std::string_view bytes, std::string_view pa
         const std::string& entry = zip.Names()[index];
         if (vesk::Contains(entry, "meta")) continue;  // notes about a workbook, not a workbook
         std::string name = ReplaceAll(entry, ".bytes", "");
-        if (!Contains(name)) entries_.push_back({std::move(name), zip.Read(index)});
+        if (Contains(name)) continue;
+        try {
+            entries_.push_back({.name = name, .file = zip.Read(index)});
+        } catch (const WorkbookError& error) {
+            entries_.push_back({.name = name, .failure = error.what()});
+        }
+    }
+    if (!entries_.empty() && std::ranges::none_of(entries_, &std::string::empty, &Entry::failure)) {
+        throw WorkbookError(entries_.front().failure);
     }
 }
 
 bool StaticDataArchive::Load(std::string_view name, const MetaLog& log) const {
     const Entry* entry = Find(name);
-    return entry && LoadWorkbook(entry->name, entry->file, log);
+    if (!entry) return false;
+    if (!entry->failure.empty()) return Report(LoadFailure{.workbook = entry->name, .reason = entry->failure});
+    return LoadWorkbook(name, entry->file, log);
 }
 
 bool StaticDataArchive::LoadAll(const MetaLog& log) const {
     bool all = true;
-    for (const Entry& entry : entries_) all &= LoadWorkbook(entry.name, entry.file, log);
+    for (const Entry& entry : entries_) all &= Load(entry.name, log);
     return all;
 }
 

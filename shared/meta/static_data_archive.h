@@ -14,7 +14,8 @@ bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& l
 /// The archive that holds one workbook for each table, unpacked into memory.
 class StaticDataArchive {
 public:
-    /// Throws WorkbookError if the archive is damaged or the password is wrong.
+    /// Throws WorkbookError if nothing in it can be unpacked, as with a wrong password. One damaged entry fails alone,
+    /// when it is loaded.
     StaticDataArchive(std::string_view bytes, std::string_view password);
 
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
@@ -28,6 +29,7 @@ private:
     struct Entry {
         std::string name;
         std::string file;
+        std::string failure;  ///< why it could not be unpacked; empty if it was
     };
 
     const Entry* Find(std::string_view name) const;

@@ -31,6 +31,7 @@ void 视图_主页默认界面::OnStart() {
 
     EnterGameButton.Clicked.Listen(this, &视图_主页默认界面::EnterGame);
     NetworkFactory::OnNetworkStatusChanged.Listen(this, &视图_主页默认界面::OnNetworkStatusChanged);
+    Messages::Listen<ConnectedMessage>(this, [this](auto&) { EnterText = "成功连接"; });
     Messages::Listen<SignInFailedMessage>(this, [this](auto&) { OnResponseError(); });
     Messages::Listen<ClientOutdatedMessage>(this, [this](auto&) { OnResponseError(); });
     Messages::Listen<LoadWorldMessage>(this, [this](auto&) { 开始加载场景3(); });

@@ -22,7 +22,7 @@ class WorldTargetBinder : public Component, public CanvasPlace {
 public:
     /// At this distance of the camera the offset is as it was given.
     static constexpr float kReferenceDistance = 25;
-    /// Kept by the world's follow camera.
+    /// For a camera that draws back from the scene. The world's own keeps its distance and zooms instead.
     static inline Static<float> CameraDistance{kReferenceDistance};
 
     explicit WorldTargetBinder(SceneObject* target = nullptr, Vec3 offset = {0, 6.5f, 0})

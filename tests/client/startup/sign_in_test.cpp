@@ -38,6 +38,13 @@ TEST_F(SignInTest, AnAnswerThatNamesNoAccountStoresNothing) {
     }
 }
 
+TEST_F(SignInTest, TheEnterButtonTellsOfTheConnectionUntilItIsLost) {
+    NetworkFactory::Instance->OnStatusChanged(PeerStatus::Connect);
+    EXPECT_EQ(home.EnterText, "成功连接");
+    NetworkFactory::Instance->OnStatusChanged(PeerStatus::Disconnect);
+    EXPECT_EQ(home.EnterText, "进入\n游戏");
+}
+
 TEST_F(SignInTest, ASignInKeepsItsSecretsAndASignOutForgetsItsRights) {
     SignIn(kGoodAnswer);
     EXPECT_EQ(GameManager::UserId(), 42);

@@ -1,5 +1,6 @@
 // What the server can put in front of the player: dialogs, the guide, badges and nodes.
 
+#include "client/net/siege_connection.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
 
@@ -38,6 +39,18 @@ TEST_P(Prompts, AConfirmationAnAlertAndAGiftAreAnswered) {
     Picture("gift");
     Tap("收下");
     SeeNo("开服贺礼");
+}
+
+TEST_P(Prompts, TheBattleServerReachesTheWorldOnItsOwnConnection) {
+    EnterWorld();
+    ASSERT_TRUE(攻城战守护进程::Instance);
+    sandbox.ClearRequests();
+    攻城战守护进程::Instance->StartBattle();
+    AwaitRequest(OperationCode::EnterGame);
+    sandbox.Push(EventCode::OpenConfirmPanelEvent, {{1, "是否出城迎战？"}}, kOnSiege);
+    See("是否出城迎战");
+    Tap("确定");
+    Await("a yes on both connections", [&] { return sandbox.Requests(OperationCode::ConfirmOperation).size() == 2; });
 }
 
 TEST_P(Prompts, AStoryAQuizAndAnAmountAreAnswered) {

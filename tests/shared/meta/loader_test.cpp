@@ -102,6 +102,17 @@ TEST_F(Loader, TheArchiveSkipsNotesAndRepeatsAndGoesOnAfterAFailure) {
     EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
 }
 
+TEST_F(Loader, AnEntryThatCannotBeUnpackedFailsOnlyItsOwnWorkbook) {
+    LogCapture log;
+    const ZipEntry entries[] = {{"49官职.bytes", File("h")}, {"56木桩.bytes", File("h\n1\tfirst\t1")}};
+    std::string zip = WriteZip(entries, "123456");
+    zip[200] ^= 1;  // within the first entry
+
+    EXPECT_FALSE(StaticDataArchive(zip, "123456").LoadAll());
+    EXPECT_EQ(log.TakeErrors("workbook 49官职: the entry 49官职.bytes is damaged"), 1);
+    EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
+}
+
 TEST_F(Loader, GainAndSkillListsKeepWhatComesBeforeABadPiece) {
     tables.Add(GainObject{.Id = 15, .Name = "伤害"});
     tables.Add(BattleInstructionObject{.Id = 1, .SkillName = "防御"});

@@ -60,7 +60,7 @@ protected:
             if (client.peer) client.peer->Service();
             if (relay) relay->Service();
             if (!server.silent) server.host.Service();
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(frame);
         }
     }
     void Open(const std::string& address) {
@@ -78,6 +78,7 @@ protected:
     Server server;
     Client client;
     std::optional<test::LossyRelay> relay;
+    std::chrono::milliseconds frame = 1ms;
 };
 
 TEST_F(PeerTest, CarriesEachKindOfMessage) {
@@ -204,6 +205,29 @@ TEST_F(PeerTest, AListenerThatAlwaysRetriesDoesNotHangService) {
     client.peer->Connect("nonsense", kApplication);
     client.peer->Service();
     EXPECT_THAT(client.statuses, ElementsAre(ExceptionOnConnect));
+}
+
+TEST_F(PeerTest, ASlowFrameCostsNoUnreliableMessages) {
+    // The library never throttles a link whose first round trip took next to nothing.
+    frame = 10ms;
+    Open();
+    client.peer->Send({1, {}}, {});
+    RunUntil([&] { return !server.requests.empty() && client.peer->Statistics().unacknowledged_bytes == 0; });
+    server.requests.clear();
+
+    // Each acknowledgement that waits through the slow frame looks like a long round trip.
+    constexpr size_t kBurst = 32;
+    for (size_t i = 0; i < kBurst; ++i) client.peer->Send({1, {}}, {});
+    client.peer->Service();
+    server.host.Service();
+    std::this_thread::sleep_for(300ms);
+    client.peer->Service();
+
+    for (size_t i = 0; i < kBurst; ++i) client.peer->Send({54, {}}, {.reliable = false});
+    const OperationRequest last{2, {}};
+    client.peer->Send(last, {});
+    RunUntil([&] { return !server.requests.empty() && server.requests.back() == last; });
+    EXPECT_EQ(server.requests.size(), 2 * kBurst + 1);
 }
 
 TEST_F(PeerTest, ReliableMessagesCrossALossyRelayOnceAndInOrder) {
