@@ -1,4 +1,4 @@
-// 行侠仗义, the daily task: a small favour for someone, as often as one likes.
+// 行侠仗义, the daily task: a round of small favours, as often as one likes.
 
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/tasks.h"
@@ -34,15 +34,22 @@ const Favour& FavourOf(Player& player) {
     return kFavours[player.State<Errands>().done % std::size(kFavours)];
 }
 
+void Take(Player& player);
+
 void Finish(Player& player) {
     Errands& errands = player.State<Errands>();
     if (!std::exchange(errands.taken, false)) return;
     ++errands.done;
     RemoveTask(player, kErrandTask);
     GiveTaskReward(player, "日常", 1);
+    // One leads to the next, until everyone has been helped.
+    if (errands.done % std::size(kFavours) != 0) return Take(player);
+    Toast(player, "这一轮委托都办完了，可以再找荀主簿领取");
 }
 
 void Help(Player& player) {
+    // It may have been dropped on the way here.
+    if (!player.State<Errands>().taken) return;
     const Favour& favour = FavourOf(player);
     TellStory(player, SpeakerOf(NpcNamed(favour.npc)), {{favour.plea}, {favour.reply, true}},
               [&] { RunProgressBar(player, kWorkSeconds, favour.work, [&] { Finish(player); }); });
@@ -61,6 +68,7 @@ void Take(Player& player) {
 
 const Feature errands([] {
     AddNpcMenuEntry("荀主簿", "领取委托", Take);
+    OnActivityCalled(kErrandName, Take);
     OnNpcMenu([](Player& player, const Speaker& npc, std::vector<MenuEntry>& entries) {
         if (!player.State<Errands>().taken || npc.name != FavourOf(player).npc) return;
         entries.push_back({Format("日常·{0}", FavourOf(player).work), [&] { Help(player); }});

@@ -25,8 +25,10 @@ struct Inventory {
     int32_t slots = kFirstSlots;
 
     explicit Inventory(const Player& player) {
-        bag = Stacks("新手礼包:1|黄芪:5|浑元丹:3");
+        // A beginner gets the starter pack from the story.
+        bag = Stacks("黄芪:5|浑元丹:3");
         if (player.level < kSeasonedLevel) return;
+        bag.insert(bag.begin(), Stacks("新手礼包:1").front());
         std::ranges::move(
             Stacks(
                 "黄芪:12|红参:8|桂枝汤:6|千年灵芝:3|火凤羽:2|人物经验丹:5|招募令:10|抽奖券:3|大袋银币:4|玫瑰花:9|"

@@ -1,6 +1,7 @@
 // The item dialogs: what the server says about an item, and what the entries of its menu do.
 
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/story.h"
 #include "shared/meta/tables.h"
 
 namespace vesk::sandbox {
@@ -44,6 +45,7 @@ void Use(Player& player, const ItemChoice& choice) {
     Require(use != uses.end(), "现在还用不上这件道具");
     use->second(player, stack.Meta(), choice);
     TakeItem(player, stack.id, choice.amount);
+    NoteItemUsed(player, stack.Meta().Name);
 }
 
 void UseSeveral(Player& player, const ItemChoice& choice) {

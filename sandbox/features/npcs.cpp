@@ -10,8 +10,6 @@ namespace {
 using Npcs = MetaTable<NpcObject>;
 
 constexpr uint64_t kNpcIds = uint64_t{2} << 56;
-/// The hero stops a little short of this point: beside the NPC, so that both can be seen.
-constexpr float kBeside = 2;
 
 struct Appointment {
     int16_t npc_id = 0;
@@ -78,9 +76,7 @@ Speaker SpeakerOf(const NpcObject& npc) {
 
 void LeadToNpc(Player& player, const NpcObject& npc, Action met) {
     player.State<Appointment>() = {npc.Id, std::move(met)};
-    const Place from = PlaceOf(player);
-    const float side = from.map_id == npc.Map->Id && from.position.X < npc.Position.X ? -1 : 1;
-    Lead(player, {npc.Map->Id, {npc.Position.X + side * kBeside, npc.Position.Y}}, IdOf(npc));
+    Lead(player, {npc.Map->Id, npc.Position}, IdOf(npc));
 }
 
 }  // namespace vesk::sandbox

@@ -1,10 +1,12 @@
-// The main story. Each step is a talk with an NPC and then a trial, written "kind:subject" in the table.
+// The main story. Each step is a talk with an NPC and then a trial, written "kind:subject" in the table; a fight's
+// subject may be followed by ":ally" for each general who joins in.
 
 #include "sandbox/features/story.h"
 
 #include "foundation/text/parse.h"
-#include "sandbox/features/encounters.h"
+#include "sandbox/features/battle/live.h"
 #include "sandbox/features/guide.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/world.h"
@@ -18,6 +20,7 @@ constexpr uint8_t kStoryTask = 100;
 constexpr auto kStoryName = "主线";
 constexpr uint8_t kGatherSeconds = 3;
 constexpr int16_t kTaskBarGuide = 1;
+constexpr BattleUnitId kAllySeats[] = {BattleUnitId::R_F_2, BattleUnitId::R_B_4};
 
 struct Story {
     static constexpr auto kSavedAs = "story";
@@ -31,11 +34,13 @@ struct Trial {
     explicit Trial(const StoryObject& step) {
         const std::vector<std::string_view> parts = Split(step.TaskType, ":");
         kind = parts.front();
-        subject = parts.back();
+        if (parts.size() > 1) subject = parts[1];
+        if (parts.size() > 2) allies.assign(parts.begin() + 2, parts.end());
     }
 
     std::string kind;
     std::string subject;
+    std::vector<std::string> allies;
 };
 
 /// Null once the story is over.
@@ -64,8 +69,31 @@ void Complete(Player& player, const StoryObject& step) {
         OnTitleEarned.Raise(player, step.TitleName);
     }
     ShowStep(player);
-    if (const auto next = StepOf(player)) return OnStoryStep.Raise(player, Trial(*next).kind);
-    Alert(player, step.ChapterTitle, "烽烟暂歇，你的名字已经传回洛阳。\n天下还大，去结识更多的英雄吧。");
+    if (StepOf(player)) return;
+    Alert(player, step.ChapterTitle,
+          "烽烟暂歇，你的名字已经传回洛阳。\n荀主簿那里还有委托可领。\n等本领再高些，回来会一会张角和吕布吧。");
+}
+
+bool Owns(Player& player, const std::string& item) {
+    return std::ranges::any_of(ItemsOf(player), [&](const Stack& stack) { return stack.Meta().Name == item; });
+}
+
+void Fight(Player& player, const Trial& trial) {
+    Challenge challenge = ChallengeOf(LineUpNamed(trial.subject));
+    for (size_t index = 0; index < std::min(trial.allies.size(), std::size(kAllySeats)); ++index) {
+        const General ally{{}, MetaTable<AnimalObject>::ByName(trial.allies[index]), player.level};
+        if (ally.type) challenge.allies.push_back(GeneralFighter(ally, kAllySeats[index]));
+    }
+    StartBattle(player, std::move(challenge));
+}
+
+/// A fight counts however it was picked: by the task, or from the enemy's menu.
+void JudgeFight(Player& player, const Challenge& challenge, Outcome outcome) {
+    const MetaRow<StoryObject> step = StepOf(player);
+    if (!step || Trial(*step).subject != challenge.description) return;
+    if (outcome == Outcome::Won) Complete(player, *step);
+    if (outcome != Outcome::Lost) return;
+    Alert(player, "再接再厉", "伤势已经养好，点击任务即可再战。\n危急时用“道具”疗伤；武将倒下了，就“召唤”下一位。");
 }
 
 void Ask(Player& player, const Speaker& npc, const QuestionObject& question, const Action& passed) {
@@ -85,15 +113,20 @@ void SetTrial(Player& player, const StoryObject& step) {
         Ask(player, SpeakerOf(*step.TargetNpc), Need(question, "没有这道题"), passed);
     } else if (trial.kind == "采集") {
         RunProgressBar(player, kGatherSeconds, trial.subject, passed);
+    } else if (trial.kind == "道具" && Owns(player, trial.subject)) {
+        OpenNode(player, "其他", "背包");
+        Toast(player, Format("点击{0}，再点“使用”", trial.subject));
     } else if (trial.kind == "战斗") {
         Confirm(player, trial.subject, "准备好了吗？这就动手！",
-                [&player, trial, passed] { Fight(player, trial.subject, passed); });
+                [&player, trial] { Fight(player, trial); });
     } else {
         passed();
     }
 }
 
 void Play(Player& player, const StoryObject& step) {
+    // The step may have been passed on the way here.
+    if (player.State<Story>().step != step.Id) return;
     std::vector<StoryLine> lines;
     for (const StoryDialogItem& line : step.Dialogs) lines.push_back({line.Content, line.IsSelf});
     TellStory(player, SpeakerOf(*step.TargetNpc), lines, [&player, &step] { SetTrial(player, step); });
@@ -120,6 +153,7 @@ void OfferStep(Player& player, const Speaker& npc, std::vector<MenuEntry>& entri
 const Feature story([] {
     OnEnter(ShowStep);
     OnNpcMenu(OfferStep);
+    OnBattleEnd(JudgeFight);
     OnClientReady([](Player& player) {
         if (player.level == 1 && !player.State<Story>().opening_seen) OpenNode(player, "其他", "初始剧情");
     });
@@ -138,8 +172,8 @@ const Feature story([] {
 
 }  // namespace
 
-void AdvanceStory(Player& player, const std::string& kind) {
-    if (const auto step = StepOf(player); step && Trial(*step).kind == kind) Complete(player, *step);
+void NoteItemUsed(Player& player, const std::string& item) {
+    if (const auto step = StepOf(player); step && step->TaskType == "道具:" + item) Complete(player, *step);
 }
 
 }  // namespace vesk::sandbox

@@ -6,11 +6,9 @@
 
 namespace vesk::sandbox {
 
-/// Ends the player's present step if it is of this kind, with no visit to its NPC.
-void AdvanceStory(Player& player, const std::string& kind);
+/// Ends the player's present step if it asks for this item to be used, with no visit to its NPC.
+void NoteItemUsed(Player& player, const std::string& item);
 
-/// A step of this kind has begun: the moment for a guide step that explains it.
-inline Hook<Player&, const std::string&> OnStoryStep;
 /// The hero already wears it.
 inline Hook<Player&, const std::string&> OnTitleEarned;
 

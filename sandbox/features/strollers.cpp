@@ -15,6 +15,8 @@ constexpr float kLongestLeg = 24;
 /// A little under the clients' pace, in units a beat.
 constexpr float kPace = 5;
 constexpr int kLongestRest = 5;
+/// Nobody stops nearer than this to another stroller, an NPC or the birthplace, so that names can be read.
+constexpr float kElbowRoom = 10;
 /// One stop in this many has a remark.
 constexpr int kStopsToARemark = 3;
 
@@ -26,10 +28,10 @@ struct Haunt {
 
 const Haunt kHaunts[] = {
     {"洛阳",
-     7,
+     5,
      {"有人一起去通天塔吗？", "醉仙楼的杜康又涨价了。", "收五色石，价钱好商量！", "今天的签到领了没有？",
       "我的关羽就差三张碎片了……", "洛阳的牡丹，果然名不虚传。", "秦教头的木人，比山贼还难打。"}},
-    {"桃源村", 3, {"这里的桃花开得真好。", "溪里有鱼！可惜没带钓竿。", "谁来和我结拜？二缺一。"}},
+    {"桃源村", 2, {"这里的桃花开得真好。", "溪里有鱼！可惜没带钓竿。", "谁来和我结拜？二缺一。"}},
     {"虎牢关", 2, {"前面就是黄巾大营，组队再去。", "刚被吕布一戟送了回来……", "药带够了吗？"}},
 };
 
@@ -54,9 +56,24 @@ void TellViewers(const Stroller& stroller, SubEventCode code, ParameterTable new
     for (Player* viewer : PlayersOn(stroller.map->Id)) viewer->Push(code, news);
 }
 
+std::vector<Vector> FreeStops(const MetaRow<MapObject>& map, const Stroller* asker = nullptr) {
+    std::vector<Vector> stops = map->FreeRegion;
+    const auto keep_clear_of = [&](Vector taken) {
+        std::erase_if(stops, [&](Vector stop) { return Vector::Distance(stop, taken) < kElbowRoom; });
+    };
+    keep_clear_of(map->BornPosition);
+    for (const auto& npc : MetaTable<NpcObject>::ItemList()) {
+        if (npc->Map == map) keep_clear_of(npc->Position);
+    }
+    for (const Stroller& other : strollers) {
+        if (other.map == map && &other != asker) keep_clear_of(other.position);
+    }
+    return stops;
+}
+
 void Stroll(Stroller& stroller) {
     if (stroller.beats_to_wait-- > 0) return;
-    std::vector<Vector> stops = stroller.map->FreeRegion;
+    std::vector<Vector> stops = FreeStops(stroller.map, &stroller);
     std::erase_if(stops, [&](Vector stop) {
         const float leg = Vector::Distance(stop, stroller.position);
         return leg < kShortestLeg || leg > kLongestLeg;
@@ -74,9 +91,11 @@ void FillStreets() {
     std::vector<Player*> residents = Residents();
     for (const Haunt& haunt : kHaunts) {
         const MetaRow<MapObject> map = MetaTable<MapObject>::ByName(haunt.map);
-        if (!map || map->FreeRegion.empty()) continue;
+        if (!map) continue;
         for (size_t count = 0; count < haunt.strollers && !residents.empty(); ++count) {
-            strollers.push_back({residents.back(), &haunt, map, map->FreeRegion[Roll(map->FreeRegion.size())]});
+            const std::vector<Vector> stops = FreeStops(map);
+            if (stops.empty()) break;
+            strollers.push_back({residents.back(), &haunt, map, stops[Roll(stops.size())]});
             residents.pop_back();
         }
     }

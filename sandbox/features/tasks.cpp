@@ -4,6 +4,7 @@
 
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/world.h"
+#include "shared/meta/random_draw.h"
 #include "shared/meta/rows/activities.h"
 
 namespace vesk::sandbox {
@@ -92,10 +93,14 @@ void GiveTaskReward(Player& player, const std::string& group, int32_t step) {
     const auto reward = MetaTable<ActivityAwardObject>::First(
         [&](const ActivityAwardObject& row) { return row.GroupName == group && row.ProgressId == step; });
     if (!reward) return;
-    for (const RandomPropItem& item : reward->RandomMultiplePropList) {
+    const auto give = [&](const auto& item) {
         const int32_t amount = item.GetRandomAmount();
         GiveItem(player, item.Prop->Id, amount);
         GiftNotice(player, reward->Name, Format("{0} ×{1}", item.Prop->Name, amount));
+    };
+    std::ranges::for_each(reward->RandomMultiplePropList, give);
+    if (const std::vector<WeightPropItem>& lots = reward->RandomSinglePropList; !lots.empty()) {
+        give(*std::ranges::lower_bound(lots, DrawBetween(1, lots.back().WeightEnd), {}, &WeightPropItem::WeightEnd));
     }
     GiveExperience(player, reward->CharacterExp);
     GiftNotice(player, reward->Name, Format("经验 +{0}", reward->CharacterExp));

@@ -16,6 +16,8 @@ using Teleporters = MetaTable<TeleporterObject>;
 
 /// The client repeats an order's point to within this.
 constexpr float kSamePoint = 0.5f;
+/// The hero is led to the near side of an avatar, and stops a little short of that, so that both can be seen.
+constexpr float kBeside = 3;
 
 struct Route {
     Place place;
@@ -99,7 +101,9 @@ void WalkNextLeg(Player& player) {
     if (!where.route || !where.on_map) return;
     const Route route = *std::exchange(where.route, {});
     if (route.place.map_id == where.place.map_id) {
-        return player.Push(EventCode::SetDestination, {{1, route.place.position}, {2, route.target}});
+        Vector goal = route.place.position;
+        if (!route.target.IsEmpty()) goal.X += where.place.position.X < goal.X ? -kBeside : kBeside;
+        return player.Push(EventCode::SetDestination, {{1, goal}, {2, route.target}});
     }
     const auto teleporter = FirstTeleporter(MapOf(where.place.map_id).Name, MapOf(route.place.map_id).Name);
     const Vector gate = Need(teleporter, "没有通往那里的路").TeleportPosition;

@@ -11,9 +11,9 @@ namespace {
 
 constexpr qsizetype kMostPictures = 160;
 constexpr qsizetype kMostPuppets = 64;
-constexpr qsizetype kLeastRasterBytes = 44 << 20;
+constexpr qsizetype kLeastRasterBytes = 32 << 20;
 /// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
-constexpr qsizetype kViewsOfRasters = 12;
+constexpr qsizetype kViewsOfRasters = 9;
 /// What an entry costs beside its pixels.
 constexpr qsizetype kEntryBytes = 256;
 

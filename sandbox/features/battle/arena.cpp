@@ -12,23 +12,21 @@ struct Offer {
     const char* npc;
     const char* entry;
     const char* line_up;
-    const char* taunt;
 };
 
 constexpr Offer kOffers[] = {
-    {kDrillmaster, "与禁军切磋", "禁军操演", "列阵，请赐教！"},
-    {"演武木人", "试一试招", "木人试招", "咔哒。"},
-    {"演武木人", "闯木人阵", "木人阵", "咔哒，咔哒。"},
-    {"拦路山贼", "教训山贼", "拦路山贼", "敬酒不吃吃罚酒！"},
-    {"黄巾哨兵", "硬闯哨卡", "黄巾哨卡", "有人闯卡，放箭！"},
-    {"黄巾渠帅", "攻打大营", "黄巾大营", "黄天当立！"},
-    {"黄巾渠帅", "挑战张角", "大贤良师", "雷公助我！"},
-    {"吕布", "挑战吕布", "虎牢战神", "谁敢挡我！"},
+    {kDrillmaster, "与禁军切磋", "禁军操演"},
+    {"演武木人", "试一试招", "木人试招"},
+    {"演武木人", "闯木人阵", "木人阵"},
+    {"拦路山贼", "教训山贼", "拦路山贼"},
+    {"黄巾哨兵", "硬闯哨卡", "黄巾哨卡"},
+    {"黄巾渠帅", "攻打大营", "黄巾大营"},
+    {"黄巾渠帅", "挑战张角", "大贤良师"},
+    {"吕布", "挑战吕布", "虎牢战神"},
 };
 
 void Accept(Player& player, const Offer& offer) {
     Challenge challenge = ChallengeOf(LineUpNamed(offer.line_up));
-    challenge.taunt = offer.taunt;
     challenge.repeatable = true;
     StartBattle(player, std::move(challenge));
 }

@@ -17,6 +17,12 @@ constexpr uint8_t kCommandSeconds = 60;
 /// Between two battles of a streak: long enough to read the spoils.
 constexpr auto kBreather = 2s;
 
+/// By line-up.
+const std::map<std::string, std::string> kTaunts = {
+    {"禁军操演", "列阵，请赐教！"}, {"木人试招", "咔哒。"}, {"木人阵", "咔哒，咔哒。"}, {"拦路山贼", "敬酒不吃吃罚酒！"},
+    {"黄巾哨卡", "有人闯卡，放箭！"}, {"黄巾大营", "黄天当立！"}, {"大贤良师", "雷公助我！"}, {"虎牢战神", "谁敢挡我！"},
+};
+
 struct Battle {
     Challenge challenge;
     Field field;
@@ -68,7 +74,8 @@ void Finish(Player& player) {
     } else {
         Toast(player, battle.field.fled ? "你退出了战斗" : "胜败乃兵家常事，整顿之后再来吧");
     }
-    LeaveBattle(player, won);
+    LeaveBattle(player);
+    OnBattleEnd.Raise(player, battle.challenge, won ? Outcome::Won : battle.field.fled ? Outcome::Fled : Outcome::Lost);
     if (!won || !campaign.continuous || !battle.challenge.repeatable) return;
     player.After(kBreather, [&player, again = battle.challenge] {
         if (!player.State<Look>().in_battle) StartBattle(player, again);
@@ -215,9 +222,6 @@ void SwitchContinuous(Player& player) {
 }
 
 const Feature live([] {
-    StartLineUpBattle = [](Player& player, const std::string& line_up) {
-        StartBattle(player, ChallengeOf(LineUpNamed(line_up)));
-    };
     OnRequest(OperationEventCode::战斗_设置角色指令, TakeCommand);
     OnRequest(OperationCode::LoadBattleAnimals, SendGenerals);
     OnRequest(OperationCode::DeleteBattle, GiveUp);
@@ -237,6 +241,7 @@ const Feature live([] {
 Challenge ChallengeOf(const BattleUnitSetObject& line_up) {
     return {.description = line_up.Name,
             .enemies = LineUpFighters(line_up, BattleCamp::蓝方),
+            .taunt = kTaunts.contains(line_up.Name) ? kTaunts.at(line_up.Name) : Challenge().taunt,
             .experience = line_up.Exp,
             .silver = 2 * line_up.Exp};
 }
@@ -246,6 +251,7 @@ void StartBattle(Player& player, Challenge challenge) {
     const General general = GeneralsOf(player).front();
     Field field{{GeneralFighter(general, kGeneralSeat), HeroFighter(player, kHeroSeat)}};
     std::ranges::copy(challenge.enemies, std::back_inserter(field.fighters));
+    std::ranges::copy(challenge.allies, std::back_inserter(field.fighters));
     Recording recording{Format("{0} 对 {1}", player.name, challenge.description)};
     Battle& battle = player.State<Campaign>().battle.emplace(
         Battle{std::move(challenge), std::move(field), std::move(recording), {general.id}});

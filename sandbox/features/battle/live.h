@@ -10,6 +10,8 @@ struct Challenge {
     std::string description;
     /// Of the blue camp.
     std::vector<Fighter> enemies;
+    /// Of the red camp, beside the hero and the general. Nobody commands them.
+    std::vector<Fighter> allies = {};
     std::string taunt = "看招！";
     /// What a victory is worth.
     int32_t experience = 0;
@@ -20,6 +22,10 @@ struct Challenge {
 
 Challenge ChallengeOf(const BattleUnitSetObject& line_up);
 void StartBattle(Player& player, Challenge challenge);
+
+enum class Outcome { Won, Lost, Fled };
+/// A battle is over, and the map is back.
+inline Hook<Player&, const Challenge&, Outcome> OnBattleEnd;
 
 /// Null before the first.
 const Recording* LastBattleOf(Player& player);

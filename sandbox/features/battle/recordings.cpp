@@ -26,7 +26,7 @@ void TakeSeat(Player& player, Viewing viewing) {
 void Leave(Player& player) {
     if (std::exchange(player.State<Viewing>(), {}).of == Viewing::Nothing) return;
     PushFightEvent(player, FightEventCode::BattleEnd);
-    LeaveBattle(player, false);
+    LeaveBattle(player);
 }
 
 void ShowNextRound(Player& player) {
