@@ -117,8 +117,7 @@ void SetTrial(Player& player, const StoryObject& step) {
         OpenNode(player, "其他", "背包");
         Toast(player, Format("点击{0}，再点“使用”", trial.subject));
     } else if (trial.kind == "战斗") {
-        Confirm(player, trial.subject, "准备好了吗？这就动手！",
-                [&player, trial] { Fight(player, trial); });
+        Confirm(player, trial.subject, "准备好了吗？这就动手！", [&player, trial] { Fight(player, trial); });
     } else {
         passed();
     }

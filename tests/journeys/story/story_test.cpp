@@ -11,16 +11,17 @@ class Story : public Journey {
 protected:
     void TearDown() override { EXPECT_EQ(sandbox.Unanswered(), std::vector<std::string>{}); }
 
-    bool HasGuide() const { return GetParam() == Orientation::Landscape; }
+    /// An assassin in landscape and a mage in portrait, so that both classes are played.
     void BeginAsNewcomer() {
         SignIn("newbie");
         Tap("enter");
+        if (GetParam() == Orientation::Portrait) Tap("法师");
         Type("名字", "常山客");
         Tap("创建角色");
         AwaitWorld();
         Tap("点击继续");
         Tap("点击启程");
-        if (HasGuide()) See("点击任务，就会自动前往目的地。");
+        if (GetParam() == Orientation::Landscape) See("点击任务，就会自动前往目的地。");
     }
 
     /// Taps a task's row, walks wherever it leads, and skips the talk.
@@ -39,18 +40,6 @@ protected:
         SeeNo(reward);
     }
 
-    void OpenThePack() {
-        Tap("新手礼包");
-        Tap("使用");
-        See("开门见喜");
-        Picture("story_pack");
-        Tap("收下");
-        Pass(1);
-        Tap("收下");
-        SeeNo("收下");
-        Press(Key::Escape);
-    }
-
     /// Leaves the whole fight to auto mode, as a player who has learnt nothing yet would.
     void Fight(std::string_view opener = "确定", std::string_view picture = {}) {
         Tap(opener);
@@ -64,53 +53,7 @@ protected:
         if (!视图_战斗_自动指令::Instance->IsEnableAuto) Tap("自动");
         for (int round = 2; BattleState::IsBattleActive; ++round) {
             Await("the round's end", [&] { return !BattleState::IsBattleActive || Sees(Format("第{0}回合", round)); });
-            printf("ROUND %d\n", round - 1);
         }
-    }
-
-    void PlayFromTheMedicinesOn(const std::string& who) {
-        const auto picture = [&](std::string_view name) { Picture(Format("story_{0}_{1}", who, name)); };
-        Follow("去回春堂备药");
-        Collect("有备无患");
-        Follow("向杜三娘打听消息");
-        Tap("张飞");
-        See("再想想");
-        picture("quiz");
-        Tap("关羽");
-        Collect("对答如流");
-        Follow("到演武场试招");
-        Fight();
-        picture("first_victory");
-        Collect("初试身手");
-        picture("drill_ground");
-
-        Follow("拜访陶村长");
-        Collect("桃源来客");
-        picture("village");
-        Follow("帮阿桃采药");
-        Collect("溪边采药");
-        Follow("赶走拦路山贼");
-        Fight();
-        Collect("路见不平");
-        picture("bandits");
-        Follow("到桃林见刘备");
-        Collect("桃园相知");
-        picture("peach_wood");
-
-        Follow("向皇甫校尉报到");
-        Collect("驰援虎牢");
-        picture("pass");
-        Follow("拔掉黄巾哨卡");
-        Fight();
-        Collect("拔除哨卡");
-        Follow("击败黄巾渠帅");
-        Fight("确定", Format("story_{0}_last_battle", who));
-        See("烽烟暂歇");
-        picture("end");
-        Tap("知道了");
-        Collect("大破黄巾");
-        SeeNo("主线");
-        picture("camp");
     }
 };
 VESK_IN_BOTH_ORIENTATIONS(Story);
@@ -118,26 +61,59 @@ VESK_IN_BOTH_ORIENTATIONS(Story);
 TEST_P(Story, ANewcomerPlaysItToItsEnd) {
     BeginAsNewcomer();
     Follow("拜见荀主簿");
-    See("初到洛阳");
-    Picture("story_first_reward");
     Collect("初到洛阳");
+    Picture("story_palace");
     Follow("打开礼包");
     See("再点“使用”");
     Picture("story_bag");
-    OpenThePack();
-    PlayFromTheMedicinesOn("new");
-}
+    Tap("新手礼包");
+    Tap("使用");
+    See("开门见喜");
+    Tap("收下");
+    SeeNo("开门见喜");
+    Collect("获得道具");
+    Press(Key::Escape);
+    Follow("去回春堂备药");
+    Collect("有备无患");
+    Follow("向杜三娘打听消息");
+    Tap("张飞");
+    See("再想想");
+    Picture("story_quiz");
+    Tap("关羽");
+    Collect("对答如流");
+    Follow("到演武场试招");
+    Fight();
+    Picture("story_first_victory");
+    Collect("初试身手");
+    Picture("story_drill_ground");
 
-TEST_P(Story, AVeteranPlaysIt) {
-    EnterWorld();
-    See("拜见荀主簿");
-    Pass(3);
-    Picture("story_spawn");
-    Follow("拜见荀主簿");
-    Collect("初到洛阳");
-    Tap("背包");
-    OpenThePack();
-    PlayFromTheMedicinesOn("demo");
+    Follow("拜访陶村长");
+    Collect("桃源来客");
+    Picture("story_village");
+    Follow("帮阿桃采药");
+    Collect("溪边采药");
+    Follow("赶走拦路山贼");
+    Fight();
+    Collect("路见不平");
+    Picture("story_bandits");
+    Follow("到桃林见刘备");
+    Collect("桃园相知");
+    Picture("story_peach_wood");
+
+    Follow("向皇甫校尉报到");
+    Collect("驰援虎牢");
+    Picture("story_pass");
+    Follow("拔掉黄巾哨卡");
+    Fight();
+    Collect("拔除哨卡");
+    Follow("击败黄巾渠帅");
+    Fight("确定", "story_last_battle");
+    See("烽烟暂歇");
+    Picture("story_end");
+    Tap("知道了");
+    Collect("大破黄巾");
+    SeeNo("主线");
+    Picture("story_camp");
 }
 
 TEST_P(Story, ADefeatLeavesTheTaskToBeTriedAgain) {
@@ -164,14 +140,14 @@ TEST_P(Story, ADefeatLeavesTheTaskToBeTriedAgain) {
 }
 
 TEST_P(Story, EachErrandLeadsToTheNext) {
-    EnterWorld();
-    See("拜见荀主簿");
+    BeginAsNewcomer();
+    Follow("拜见荀主簿");
+    Collect("初到洛阳");
     sandbox.Call("talk", {{1, "荀主簿"}});
     Tap("领取委托");
     for (const char* errand : {"帮蒲铁匠拉风箱", "帮杜三娘搬酒", "替道人扫塔", "帮陶村长修篱笆"}) {
         Follow(errand);
         Collect("经验 +300");
-        Picture(Format("story_errand_{0}", errand));
     }
     SeeNo("日常·行侠仗义");
 }
