@@ -2,18 +2,11 @@
 
 #include "client/battle/flow/battle_manager.h"
 #include "client/battle/units/unit_binder.h"
-#include "client/net/game_manager.h"
+#include "client/world/avatars/mmo_item_view_model.h"
 #include "shared/protocol/network_data_contract.h"
 
 namespace vesk {
 namespace {
-
-Color NameColorOf(uint8_t stage) {
-    return ParseColor(stage == 2   ? GameManager::颜色_2转
-                      : stage == 1 ? GameManager::颜色_1转
-                                   : GameManager::颜色_0转)
-        .value();
-}
 
 bool HasStrayed(const BattleItemViewModel& unit) {
     if (!unit.Binder) return false;
@@ -62,7 +55,7 @@ void BattleManager::ResetAllModels() {
 
 void BattleManager::AddBattleUnit(const BattleClientUnitSnapshot& snapshot, CombatSeat& seat) {
     seat.IsModelLoaded = false;
-    const MetaRow<ModelObject> meta = BattleItemViewModel::ModelRow(snapshot.ModelTypeId);
+    const MetaRow<ModelObject> meta = MetaTable<ModelObject>::ById(snapshot.ModelTypeId);
     if (!meta) return LogError("未找到模型Meta: {0}", snapshot.ModelTypeId);
 
     auto unit = BattleItemViewModelList.Find([&](const BattleItemViewModel& seated) { return seated.Seat == &seat; });
@@ -82,7 +75,7 @@ void BattleManager::AddBattleUnit(const BattleClientUnitSnapshot& snapshot, Comb
     unit->Star = snapshot.Star;
     unit->Stage = snapshot.Stage;
     unit->ResetPosition();
-    unit->NameColor = NameColorOf(snapshot.Stage);
+    unit->NameColor = MmoItemViewModel::ColorOfStage(snapshot.Stage);
     unit->Angle = FacingOf(*unit);
     if (is_new) BattleItemViewModelList.Add(unit);
     seat.IsModelLoaded = true;

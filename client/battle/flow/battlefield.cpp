@@ -27,8 +27,9 @@ struct Formation {
 
 constexpr Formation kLandscape{{0, 0, -2}, {-8.4f, 0, 0}, {-7.3f, 0, 0}, {3.4f, 0, 6.3f}, {-1, 1, 1}};
 // Melee measures its reach on z alone here, so the rows of the two sides interleave and never stand level. It takes
-// its side from x, so every enemy is right of every friend.
-constexpr Formation kPortrait{{0, 0, 2}, {4.4f, 0, 5.8f}, {5.3f, 0, 0.8f}, {-2.1f, 0, 8.3f}, {-1, 1, -1}};
+// its side from x, so every enemy is right of every friend. A side's own rows are exactly level, in quarters that a
+// float holds without rounding, or an attacker beside one unit would count as within reach of its neighbour.
+constexpr Formation kPortrait{{0, 0, 2}, {4.4f, 0, 6.25f}, {5.3f, 0, 0}, {-2.1f, 0, 8.25f}, {-1, 1, -1}};
 constexpr int kMiddleOrder = 3;
 
 /// The maps that have a backdrop of their own.

@@ -47,8 +47,8 @@ void 战斗界面::OnGameEvent(const std::string& event) {
 }
 
 void 战斗界面::OnBattleStart(const BattleStartMessage&) {
-    UpdateSpeed();
     BattleStarted = true;
+    UpdateSpeed();
     if (!IsLive()) GoToNode(BattleGraph::kNoCommands);
 }
 
@@ -108,7 +108,8 @@ void 战斗界面::ShowSelectTargetNode(const std::string& node, const std::stri
 
 void 战斗界面::UpdateSpeed() {
     if (Speed < 1 || Speed > kTopSpeed) Speed = 1;
-    Clock::SetTimeScale(Speed);
+    // An answer that comes after the battle's end must not hurry the world.
+    if (BattleStarted) Clock::SetTimeScale(Speed);
 }
 
 void 战斗界面::On战斗加速(const EventData& push) {

@@ -17,17 +17,11 @@ void Say(BattleItemViewModel::MessageList& channel, FloatingMessage message) {
 
 }  // namespace
 
-MetaRow<ModelObject> BattleItemViewModel::ModelRow(int32_t id) {
-    const auto& models = MetaTable<ModelObject>::ItemList();
-    const auto found = std::ranges::find(models, id, [](const auto& model) { return int32_t{model->Id}; });
-    return found == models.end() ? nullptr : *found;
-}
-
 BattleItemViewModel::BattleItemViewModel(vesk::BattleUnitId id, int32_t model_type_id, int32_t hp_max, int32_t mp_max,
                                          Vec3 original_position, BottomEffectType bottom_effect,
                                          WeaponEffectType weapon_effect, const std::string& title)
     : BattleUnitId(id),
-      Meta(ModelRow(model_type_id)),
+      Meta(MetaTable<ModelObject>::ById(model_type_id)),
       HpMax(hp_max),
       MpMax(mp_max),
       original_position_(original_position) {

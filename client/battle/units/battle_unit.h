@@ -20,9 +20,6 @@ public:
                         Vec3 original_position, BottomEffectType bottom_effect, WeaponEffectType weapon_effect,
                         const std::string& title);
 
-    /// Null if there is none.
-    static MetaRow<ModelObject> ModelRow(int32_t id);
-
     const vesk::BattleUnitId BattleUnitId;
     /// Null if the table has no such model.
     const MetaRow<ModelObject> Meta;

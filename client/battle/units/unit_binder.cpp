@@ -62,10 +62,8 @@ void BattleItemBinder::OnFirstActivated() {
 }
 
 Routine BattleItemBinder::LoadModel(std::string name) {
-    const auto& models = MetaTable<ModelObject>::ItemList();
-    const auto found = std::ranges::find(models, name, &ModelObject::Name);
-    if (name.empty() || found == models.end()) co_return;
-    const MetaRow<ModelObject> meta = *found;
+    const MetaRow<ModelObject> meta = MetaTable<ModelObject>::ByName(name);
+    if (name.empty() || !meta) co_return;
 
     model_instance_.Release();
     model_instance_ = Assets::Instantiate(ModelKeyOrDefault(*meta, "***小错误：模型不存在："),

@@ -9,11 +9,11 @@ namespace {
 constexpr Color kYellow{0xDA, 0xFF, 0x00};
 constexpr Color kRed{0xFF, 0x00, 0x00};
 
-Color ColorOfStage(uint8_t stage) {
+}  // namespace
+
+Color MmoItemViewModel::ColorOfStage(uint8_t stage) {
     return *ParseColor(stage == 1 ? GameManager::颜色_1转 : stage == 2 ? GameManager::颜色_2转 : GameManager::颜色_0转);
 }
-
-}  // namespace
 
 MmoItemViewModel::MmoItemViewModel(int32_t npc_id, int32_t model_type_id)
     : NpcId(npc_id),

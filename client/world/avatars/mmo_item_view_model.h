@@ -24,6 +24,9 @@ public:
     /// An NPC of the static tables, which the server does not know as a unit.
     MmoItemViewModel(int32_t npc_id, int32_t model_type_id);
 
+    /// The colour of a player's name, on the map and in battle.
+    static Color ColorOfStage(uint8_t stage);
+
     const ObjectId Id;
     int32_t NpcId = 0;
     MetaRow<vesk::NpcObject> NpcObject;

@@ -102,10 +102,14 @@ void HeroManager::OnUpdate() {
 void HeroManager::Mmo_设置主控(const EventData& push) {
     LogDebug("********* Mmo_设置主控");
     OrUnstick("设置主控出现严重错误:", [&] {
-        if (auto hero = MmoManager::Instance ? MmoManager::Instance->BatchAddMmo(push.Parameters) : nullptr) {
+        auto hero = MmoManager::Instance ? MmoManager::Instance->BatchAddMmo(push.Parameters) : nullptr;
+        // A battle refuses the avatars, but a team may still break up or change its leader during one.
+        if (hero || BattleState::IsBattleActive) {
             const std::optional<ObjectId> controller = push.Get<ObjectId>(5);
             LogDebug("{0}", controller ? "*********A2" : "*********A1");
             ControllerId = controller.value_or(*Id);
+        }
+        if (hero) {
             ViewModel = std::move(hero);
             TeleportMain(VectorConverter::VectorToVector2(push.Read<Vector>(4)));
         }

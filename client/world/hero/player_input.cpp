@@ -54,9 +54,9 @@ void PlayerInputController::OnPointerClick(Vec2 pointer) {
     }
 
     ClickStaticNpcs(ray);
-    const std::optional<Vec3> ground = HighestGround(hits);
-    if (!ground) return;
-    const Vec3 point = *ground + Vec3(0, kAboveGround, 0);
+    if (hits.empty()) return;
+    // Someone at the map's far edge has no ground behind him, and can be tapped all the same.
+    const Vec3 point = HighestGround(hits).value_or(hits.front().point) + Vec3(0, kAboveGround, 0);
     LogDebug("------- p = {0}", Describe(point));
 
     std::vector<SceneObject*> objects;

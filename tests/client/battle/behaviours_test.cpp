@@ -82,6 +82,23 @@ TEST_F(Behaviours, MeleeRunsUpAlongTheAxisOfTheOrientationAndAResetRunsHome) {
     }
 }
 
+TEST_F(Behaviours, EveryBlowOfAChainReachesItsOwnTargetFromEitherCamp) {
+    for (const auto& [orientation, reach] : {std::pair(Orientation::Landscape, 0.2f), {Orientation::Portrait, 2.0f}}) {
+        for (const auto& [attacker, camp] : {std::pair(kHero, 200), {kFoe, 100}}) {
+            BuildField(orientation);
+            const auto seat = [camp](int place) { return BattleUnitId::FromByte(U8(camp + place)); };
+            List units{Fighter(attacker)};
+            for (int order = 1; order <= 5; ++order)
+                units.insert(units.end(), {Fighter(seat(10 + order)), Fighter(seat(20 + order))});
+            Start(units);
+            for (const int place : {21, 11, 11, 21, 22, 12, 23, 13, 14, 24, 25, 15, 25, 13, 21}) {
+                Play({Act(2, attacker, {{13, seat(place)}})});
+                EXPECT_NEAR(glm::distance(PlaceOf(attacker), PlaceOf(seat(place))), reach, 0.01) << camp + place;
+            }
+        }
+    }
+}
+
 TEST_F(Behaviours, InPortraitNoSeatIsWithinReachOfAnOpposingOne) {
     BuildField(Orientation::Portrait);
     for (const auto& enemy : BattlePosition::Instance->Seats) {
@@ -168,6 +185,18 @@ TEST_F(Behaviours, ASpellGoesOnceItHasBothStruckAndLivedUnlessItIsAState) {
         EXPECT_NEAR(struck, test.trigger, 0.1);
         EXPECT_NEAR(Clock::Time() - began, test.gone, 0.1);
     }
+}
+
+TEST_F(Behaviours, TheSpellRegistryTakesEachCodeOnceAndOnlyFromActiveObjects) {
+    Scene::Root().AddChild("Spells", [](SceneObject& spells) {
+        for (const auto& [name, code] : {std::pair("first", 3), {"twin", 3}, {"hidden", 4}})
+            spells.AddChild(name).Add<BattleSpell>().EffectTypeCode = U8(code);
+        spells.Find("hidden")->SetActive(false);
+        spells.Add<SpellManager>();
+    });
+    ASSERT_EQ(SpellManager::Instance->SpellDic.size(), 1u);
+    EXPECT_EQ(SpellManager::Instance->SpellDic.at(3)->Object().Name, "first");
+    EXPECT_EQ(log.TakeErrors("错误的特效3,twin"), 1u);
 }
 
 }  // namespace

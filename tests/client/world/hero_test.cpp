@@ -65,6 +65,12 @@ TEST_F(Hero, ARefusedPushKeepsTheOldHeroAndAnotherControllerTakesItsTaps) {
     server.Push(SubEventCode::Mmo_设置主控, led);
     TapAt({55, 0, 50});
     EXPECT_THAT(Sent(), IsEmpty());
+
+    StartBattle();
+    server.Push(SubEventCode::Mmo_设置主控, Batch(Unit(kHero), {9, 9}));
+    EndBattle();
+    EXPECT_TRUE(HeroManager::HasMoveControl()) << "control that is given back during a battle holds after it";
+    EXPECT_THAT(*HeroManager::Position(), IsAt(50, 50));
 }
 
 TEST_F(Hero, ATapWalksToTheGroundUnderItInBothOrientations) {
@@ -124,6 +130,13 @@ TEST_F(Hero, ATapOnAUnitActsByItsKind) {
         if (kind == Npc) EXPECT_NEAR(glm::distance(PlaceOf(kHero), PlaceOf(2)), 2.8, 0.4);
         server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(2)}});
     }
+}
+
+TEST_F(Hero, APlayerAtTheFarEdgeCanBeTappedAgainstTheVoid) {
+    Enter({50, 98});
+    Add(Unit(2), {60, 99});
+    TapAt({60, 4, 99});
+    EXPECT_EQ(Sent(), Requests{Request(OperationEventCode::玩家详情, {{1, IdOf(2)}})});
 }
 
 TEST_F(Hero, SeveralUnitsUnderATapAreOfferedOnceEach) {

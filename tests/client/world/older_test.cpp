@@ -1,4 +1,5 @@
 #include "client/world/hud/older/picture_minimap.h"
+#include "client/world/map/static_npc.h"
 #include "client/world/older/mmo_item.h"
 #include "client/world/older/mounted_widgets.h"
 #include "client/world/older/polygon_shape.h"
@@ -166,6 +167,26 @@ TEST_F(OlderComponents, APropThatSticksToTheHeroComesIntoView) {
     prop.Add<movetoposition>().target = Body(kHero);
     Step();
     EXPECT_TRUE(log.Has("---我来了test"));
+}
+
+TEST_F(OlderComponents, AnNpcsButtonReportsItsClicksWhileItLives) {
+    struct Sign : Bindable {
+        Button button{this, "button"};
+    };
+    const auto sign = std::make_shared<Sign>();
+    {
+        const StaticNpcInvoke npc(sign->button, 12);
+        sign->button.Click.Execute();
+    }
+    sign->button.Click.Execute();
+    EXPECT_EQ(Sent(), Requests{Request(OperationEventCode{3747}, {{1, int16_t{12}}})});
+}
+
+TEST_F(OlderComponents, AMapsPictureHasItsCornerAtTheOrigin) {
+    SceneObject& picture = SceneObject::Create("picture");
+    picture.Add<Sprite>(Art()).Size = Vec2(10.5f, 7);
+    EXPECT_EQ(picture.Add<ClientMap>().Size, Vec2(10, 7));
+    EXPECT_EQ(picture.Position(), Vec3(5.25f, 3.5f, 0));
 }
 
 }  // namespace

@@ -236,6 +236,12 @@ TEST_F(BattleInputTest, TheServerSetsTheSpeedWhichLastsButOnlyInBattles) {
     EXPECT_EQ(Clock::TimeScale(), 1);
     Start(ClientBattleType::实时战斗);
     EXPECT_EQ(Clock::TimeScale(), 3);
+
+    BattleEndMessage::Trigger();
+    server.Push(SubEventCode{3447}, {{1, uint8_t{2}}});
+    EXPECT_EQ(Clock::TimeScale(), 1) << "a late answer waits for the next battle";
+    Start(ClientBattleType::实时战斗);
+    EXPECT_EQ(Clock::TimeScale(), 2);
 }
 
 TEST_F(BattleInputTest, ANewCommandStageReplacesTheCountdown) {

@@ -35,7 +35,7 @@ protected:
             for (int order = 1; order <= per_row; ++order, ++model) {
                 BattleClientUnitSnapshot unit;
                 unit.Id = BattleUnitId::FromByte(static_cast<uint8_t>(row + order));
-                unit.Name = BattleItemViewModel::ModelRow(model)->Name;
+                unit.Name = MetaTable<ModelObject>::ById(model)->Name;
                 unit.ModelTypeId = model;
                 unit.HpMax = unit.MpMax = 2000;
                 unit.Hp = unit.Mp = 2200 - 200 * order;
@@ -80,6 +80,12 @@ TEST_P(FieldTest, AFullHouseStandsRunsStrikesAndFalls) {
     Await("the attacker's return", [&] { return battle->FindUnit(attacker)->Hp() == 2000; });
     Frames(4);
     SavePicture("field_fallen");
+
+    battle->PlayVideo(
+        {{{0, uint8_t{2}}, {1, BattleUnitId::B_F_1}, {13, attacker}}, {{0, uint8_t{3}}, {1, attacker}, {4, 1500}}});
+    Await("the answering blow", [&] { return battle->FindUnit(attacker)->Hp() == 1500; });
+    Frames(3);
+    SavePicture("field_struck");
 }
 
 struct EffectsTest : FieldTest {};
