@@ -104,6 +104,7 @@ Shell::Parts::Parts(const ShellOptions& options)
 }
 
 void Shell::Parts::LayOut() {
+    views.DropDestroyed();  // first, so that a scene's layouts don't see its sources go
     bridge.Flush();
     views.Synchronize();
     window.Present();

@@ -75,12 +75,16 @@ ViewStack::ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString ro
     Views::Changed.Listen(this, [this](UiView& view) { changed_.emplace_back(view); });
 }
 
+void ViewStack::DropDestroyed() {
+    std::erase_if(items_, [](const auto& item) { return !item->View(); });
+}
+
 void ViewStack::Synchronize() {
     if (changed_.empty()) return;
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }
-    std::erase_if(items_, [](const auto& item) { return !item->View(); });
+    DropDestroyed();
     std::ranges::sort(
         items_, {}, [](const auto& item) { return std::pair(item->View()->Options.layer, item->View()->ShowOrder()); });
     for (size_t depth = 0; depth < items_.size(); ++depth) items_[depth]->setZ(depth);

@@ -23,6 +23,8 @@ public:
     ~ViewItem() override;
 
     void Build(QQmlComponent& layout, Bridge& bridge);
+    /// Frees the layouts of the views that are gone.
+    void DropDestroyed();
     /// Catches up with the view's state.
     void Follow();
     UiView* View() const { return view_; }
@@ -52,6 +54,8 @@ public:
     /// A layout's path is taken from `root`.
     ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root);
 
+    /// Frees the layouts of the views that are gone.
+    void DropDestroyed();
     /// Catches up with the views that have changed.
     void Synchronize();
     /// Escape: does what the foremost panel's close button does, or else leaves it to the engine.

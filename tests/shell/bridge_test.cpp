@@ -33,6 +33,18 @@ TEST_P(Bindings, FollowPropertiesListsAndLateSources) {
     See("来源：无");
 }
 
+TEST_P(Bindings, ALayoutThatGoesWithItsSourceNeverReadsItAsNull) {
+    auto other = std::make_unique<KitPage>();
+    other->Name = "乙";
+    Sources::Add("Other", *other);
+    UiView& dependant = Open("tests/shell/fixtures/NeedsSource.qml", page);
+    See("来源：乙");
+    dependant.Object().Destroy();
+    other.reset();
+    SeeNo("来源：乙");
+    EXPECT_EQ(log.TakeErrors(), 0u);
+}
+
 TEST_P(Bindings, ANameThatTheViewModelLacksIsAnError) {
     page.Music = false;
     Frames();

@@ -13,6 +13,7 @@ Dialog {
     CellGrid {
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: false
+        cellHeight: 146
         columns: Math.max(1, Math.min(4, count))
         emptyText: "这次什么也没有得到"
         implicitHeight: count > 0 ? Math.ceil(count / columns) * (cellHeight + spacing) - spacing : 180
@@ -20,9 +21,9 @@ Dialog {
         model: vm.ViewModelList
 
         ItemCell {
-            amount: "×" + row.Amount
-            caption: row.Name
+            caption: "×" + row.Amount
             command: row.ClickCommand
+            heading: row.Name
             icon: row.Sprite
             quality: row.Quality
         }
