@@ -133,7 +133,7 @@ TEST_P(Battle, IsFoughtByHandAndFinishedByAutoMode) {
     Picture("battle_won");
 }
 
-TEST_P(Battle, AMageCastsRecallsAndFlees) {
+TEST_P(Battle, AMageCastsRecallsFleesAndLooksBack) {
     Begin("黄巾渠帅", "挑战张角", "friend");
     AwaitRound(1);
     Command("烈火燎原", Seat::B_B_3);
@@ -147,6 +147,11 @@ TEST_P(Battle, AMageCastsRecallsAndFlees) {
     EXPECT_FALSE(Unit(kGeneral));
     Tap("逃跑");
     See("你退出了战斗");
+    AwaitWorldAgain();
+
+    Choose("秦教头", "录像：我的上一战");
+    See("3倍速");
+    Tap("退出录像");
     AwaitWorldAgain();
 }
 
