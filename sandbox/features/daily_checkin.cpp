@@ -4,6 +4,7 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/badges.h"
+#include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/rewards.h"
 
@@ -13,11 +14,10 @@ namespace {
 using enum DailyCheckinStatus;
 using Rewards = MetaTable<DailyCheckinObject>;
 
-/// A character's first period is under way, with one day missed, so that every state of a cell can be seen.
 struct Calendar {
     static constexpr auto kSavedAs = "checkin";
-    int64_t first_day = DayNumber() - 8;
-    std::set<int64_t> signed_days{1, 2, 3, 4, 6, 7, 8};
+    int64_t first_day = 0;
+    std::set<int64_t> signed_days;
 
     static int64_t DayNumber() { return (DateTime::Today() - DateTime()) / 24h; }
     int64_t Today() const { return DayNumber() - first_day + 1; }
@@ -30,6 +30,8 @@ struct Calendar {
 
 Calendar& CalendarOf(Player& player) {
     Calendar& calendar = player.State<Calendar>();
+    // A ready-made character's first period is under way, with one day missed, so that every state of a cell shows.
+    if (calendar.first_day == 0 && player.level > 1) calendar = {Calendar::DayNumber() - 8, {1, 2, 3, 4, 6, 7, 8}};
     if (calendar.Today() > std::ssize(Rewards::ItemList())) calendar = {Calendar::DayNumber(), {}};
     return calendar;
 }
@@ -52,7 +54,7 @@ void SignIn(Player& player, uint8_t day, DailyCheckinStatus expected) {
     const DailyCheckinObject& reward = Need(Rewards::ById(day), "没有这一天");
     Require(CalendarOf(player).StatusOf(day) == expected, "这一天现在不能签到");
     CalendarOf(player).signed_days.insert(day);
-    GiveItem(player, reward.Prop->Id, reward.Amount);
+    Reward(player, {{reward.Prop->Id, reward.Amount}});
     SendCalendar(player);
     Remind(player);
 }

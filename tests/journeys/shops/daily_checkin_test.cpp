@@ -12,8 +12,10 @@ TEST_P(DailyCheckin, SignsInMakesUpADayAndFindsTheRewardInTheBag) {
     See("本期已签到 7 天");
     Picture("daily_checkin");
     TapBeside("第9天", "签到");
+    Tap("收下");
     See("本期已签到 8 天");
     Tap("补签");
+    Tap("收下");
     See("本期已签到 9 天");
     Tap("close");
 
