@@ -6,7 +6,7 @@ namespace {
 using DailyCheckin = Journey;
 VESK_IN_BOTH_ORIENTATIONS(DailyCheckin);
 
-TEST_P(DailyCheckin, SignsInMakesUpADayAndFindsTheRewardInTheBag) {
+TEST_P(DailyCheckin, SignsInMakesUpADayAndUsesTheRewardFromTheBag) {
     EnterWorld();
     Tap("签到");
     See("本期已签到 7 天");
@@ -20,8 +20,11 @@ TEST_P(DailyCheckin, SignsInMakesUpADayAndFindsTheRewardInTheBag) {
     Tap("close");
 
     Tap("背包");
-    Tap("藏宝图");
-    See("边角磨损的旧图");
+    Tap("红色材料包");
+    See("稀有的装备材料");
+    Tap("使用");
+    See("获得道具");
+    See("×3");
 }
 
 }  // namespace
