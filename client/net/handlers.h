@@ -2,6 +2,7 @@
 
 #include "client/net/line.h"
 #include "engine/scene/component.h"
+#include "shared/protocol/message_contract.h"
 
 namespace vesk {
 
@@ -34,13 +35,59 @@ private:
     Via via_;
 };
 
-/// Hears a sub-event or an event while its component is enabled. The call is a method or a lambda that takes the
-/// `const EventData&`, or nothing.
+namespace detail {
+
+/// The declared message that a handler takes: `void (T::*)(const push::X&)`, or a lambda's `(const push::X&)`.
+template <class Call>
+struct MessageArgument {};
+template <class Call>
+    requires requires { &Call::operator(); }
+struct MessageArgument<Call> : MessageArgument<decltype(&Call::operator())> {};
+template <class R, class C, class M>
+struct MessageArgument<R (C::*)(const M&)> {
+    using type = M;
+};
+template <class R, class C, class M>
+struct MessageArgument<R (C::*)(const M&) const> {
+    using type = M;
+};
+
+template <class Call>
+using MessageOf = typename MessageArgument<Call>::type;
+
+template <class Call>
+concept TakesDeclaredPush = requires { typename MessageArgument<Call>::type; } && DeclaredPush<MessageOf<Call>>;
+
+/// Reads the message as its declaration says before it reaches the call.
+template <class Message, class Raw, class T, class Call>
+auto Decoding(T* owner, Call call) {
+    return [owner, call = std::move(call)](const Raw& raw) {
+        const Message message = MessageContract::Read<Message>(raw.Parameters);
+        if constexpr (std::is_member_function_pointer_v<Call>) {
+            (owner->*call)(message);
+        } else {
+            call(message);
+        }
+    };
+}
+
+}  // namespace detail
+
+/// Hears a push while its component is enabled, read as its declaration in `shared/protocol/messages/` says. The
+/// call is a method or a lambda that takes the declared push; the push's code comes from its type.
 ///
-///     PushHandler list_{this, SubEventCode::邮件_邮件列表, &视图_邮件::On邮件_邮件列表};
-///     PushHandler toast_{this, EventCode::OpenMessagePop, &视图_冒泡消息::OnOpenMessagePop, Via::Both};
+///     PushHandler list_{this, &视图_邮件::On邮件_邮件列表};  // void On邮件_邮件列表(const push::邮件_邮件列表&)
+///     PushHandler toast_{this, &视图_冒泡消息::OnOpenMessagePop, Via::Both};
+///
+/// A push whose keys come in several forms can be taken whole, as the `const EventData&`, with its code; the call then
+/// reads the form that it finds with `MessageContract::Read`.
 class PushHandler final : EnabledHandler<EventData> {
 public:
+    template <class T, class Call>
+        requires detail::TakesDeclaredPush<Call>
+    PushHandler(T* owner, Call call, Via via = Via::Main)
+        : PushHandler(owner, detail::MessageOf<Call>::kCode,
+                      detail::Decoding<detail::MessageOf<Call>, EventData>(owner, std::move(call)), via) {}
     template <class T, class Call>
     PushHandler(T* owner, SubEventCode code, Call call, Via via = Via::Main)
         : EnabledHandler(owner, &Line::SubEventHandlers, code, {owner, std::move(call)}, via) {}
@@ -49,7 +96,8 @@ public:
         : EnabledHandler(owner, &Line::EventHandlers, code, {owner, std::move(call)}, via) {}
 };
 
-/// The same for the `const OperationResponse&` to an operation.
+/// The same for the response to an operation. Its body may differ with its return code, so the call takes the
+/// `const OperationResponse&` and reads the body that goes with the code with `MessageContract::Read`.
 class ResponseHandler final : EnabledHandler<OperationResponse> {
 public:
     template <class T, class Call>

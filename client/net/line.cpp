@@ -77,4 +77,8 @@ void Line::SendUnreliable(OperationCode code, uint8_t channel, std::span<const V
     Transmit(*this, code, Numbered(arguments, kMaxArguments), {.reliable = false, .channel = channel});
 }
 
+void Line::SendUnreliable(OperationCode code, uint8_t channel, ParameterTable table) {
+    if (IsReadyFor(*this, code)) Transmit(*this, code, std::move(table), {.reliable = false, .channel = channel});
+}
+
 }  // namespace vesk

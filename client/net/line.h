@@ -29,6 +29,7 @@ struct Line {
     void SendOperation(OperationCode code, std::span<const Value> arguments);
     void SendOperation(OperationCode code, ParameterTable table);
     void SendUnreliable(OperationCode code, uint8_t channel, std::span<const Value> arguments);
+    void SendUnreliable(OperationCode code, uint8_t channel, ParameterTable table);
 };
 
 /// To the game server.

@@ -45,16 +45,30 @@ private:
 };
 
 /// Gives a connection class its static face, so that a caller needs no object:
-/// `NetworkFactory::SendOperationEvent(OperationEventCode::邮件_读取邮件, mail.Id);`
+/// `NetworkFactory::Send(request::邮件_读取邮件{.Id = mail.Id});`
 ///
-/// Arguments travel under the keys 1, 2, … at exactly their widths: `3` is 32 bits wide and `uint8_t{3}` is 8. A
-/// property or a `Static` stands for its value. All but `SendUnReliableOperation` go reliably on channel 0.
+/// A request is declared in `shared/protocol/messages/`, which gives its code, keys and widths. All but
+/// `SendUnreliable` go reliably on channel 0.
 template <class Self, Line& line>
 class ConnectionOn : public RealtimeConnection {
 public:
     static inline Handle<Self> Instance;
     static constexpr PeerStatus& StatusCode = line.StatusCode;
     static bool IsConnected() { return StatusCode == PeerStatus::Connect; }
+
+    template <DeclaredRequest Request>
+    static void Send(const Request& request) {
+        if constexpr (std::same_as<std::remove_cv_t<decltype(Request::kCode)>, OperationEventCode>) {
+            line.SendSubOperation(Request::kCode, MessageContract::Write(request));
+        } else {
+            line.SendOperation(Request::kCode, MessageContract::Write(request));
+        }
+    }
+    template <DeclaredRequest Request>
+        requires std::same_as<std::remove_cv_t<decltype(Request::kCode)>, OperationCode>
+    static void SendUnreliable(uint8_t channel, const Request& request) {
+        line.SendUnreliable(Request::kCode, channel, MessageContract::Write(request));
+    }
 
     static void SendOperationEvent(OperationEventCode code, const auto&... arguments) {
         line.SendSubOperation(code, Pack(arguments...));

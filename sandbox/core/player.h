@@ -15,6 +15,7 @@
 #include "sandbox/core/hook.h"
 #include "sandbox/core/timers.h"
 #include "shared/model/value_types.h"
+#include "shared/protocol/message_contract.h"
 
 namespace vesk::sandbox {
 
@@ -45,6 +46,19 @@ public:
     void Push(PushCode code, ParameterTable parameters = {});
     void PushSiege(PushCode code, ParameterTable parameters = {});
     void Respond(OperationCode operation, ParameterTable parameters = {});
+    /// A push as `shared/protocol/messages/` declares it: `player.Push(push::邮件_邮件列表{.Mails = …});`
+    template <DeclaredPush Message>
+    void Push(const Message& push) {
+        Push(Message::kCode, MessageContract::Write(push));
+    }
+    template <DeclaredPush Message>
+    void PushSiege(const Message& push) {
+        PushSiege(Message::kCode, MessageContract::Write(push));
+    }
+    template <DeclaredRequest Message>
+    void Respond(const Message& response) {
+        Respond(Message::kCode, MessageContract::Write(response));
+    }
     void Kick();
 
     /// Runs `action` after the delay, unless the player has left the game in between.
@@ -116,6 +130,10 @@ Player* FindPlayer(std::string_view name);
 
 /// Pushes to every player who is online, but for `except`.
 void Broadcast(PushCode code, const ParameterTable& parameters = {}, const Player* except = nullptr);
+template <DeclaredPush Message>
+void Broadcast(const Message& push, const Player* except = nullptr) {
+    Broadcast(Message::kCode, MessageContract::Write(push), except);
+}
 
 /// An id that nothing else has, for an item, a mail or the like.
 ObjectId NewId();

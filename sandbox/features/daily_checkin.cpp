@@ -7,6 +7,7 @@
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/daily_checkin.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -43,11 +44,14 @@ void Remind(Player& player) {
 
 void SendCalendar(Player& player) {
     const Calendar& calendar = CalendarOf(player);
-    const List days = Rows(Rewards::ItemList(), [&](const auto& reward) {
-        return ParameterTable{
-            {1, reward->Day}, {2, calendar.StatusOf(reward->Day)}, {3, reward->Prop->Id}, {4, reward->Amount}};
-    });
-    player.Push(SubEventCode::福利_签到_奖励列表, {{1, days}, {2, static_cast<uint8_t>(calendar.signed_days.size())}});
+    push::福利_签到_奖励列表 push{.CheckinAmount = static_cast<uint8_t>(calendar.signed_days.size())};
+    for (const auto& reward : Rewards::ItemList()) {
+        push.Days.push_back({.Day = reward->Day,
+                             .Status = calendar.StatusOf(reward->Day),
+                             .PropId = reward->Prop->Id,
+                             .Amount = reward->Amount});
+    }
+    player.Push(push);
 }
 
 void SignIn(Player& player, uint8_t day, DailyCheckinStatus expected) {
@@ -61,9 +65,9 @@ void SignIn(Player& player, uint8_t day, DailyCheckinStatus expected) {
 
 const Feature checkin([] {
     OnSceneReady(Remind);
-    OnRequest(OperationEventCode::福利_签到_奖励列表, SendCalendar);
-    OnRequest(OperationEventCode::福利_签到_签到, [](Player& player, uint8_t day) { SignIn(player, day, 可签到); });
-    OnRequest(OperationEventCode::福利_签到_补签, [](Player& player, uint8_t day) { SignIn(player, day, 可补签); });
+    OnRequest<request::福利_签到_奖励列表>(SendCalendar);
+    OnRequest([](Player& player, const request::福利_签到_签到& request) { SignIn(player, request.Day, 可签到); });
+    OnRequest([](Player& player, const request::福利_签到_补签& request) { SignIn(player, request.Day, 可补签); });
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/screens/character/items/rows/prop_row.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/daily_checkin.h"
 
 namespace vesk {
 
@@ -26,14 +27,14 @@ public:
     Action Milestone2Command{this, "Milestone2Command", [] {}};
 
 private:
-    void OnShowStart() override { NetworkFactory::SendOperationEvent(OperationEventCode::福利_签到_奖励列表); }
-    void 福利_签到_奖励列表(const EventData& push);
-    void On等级礼包提醒() { ShowLevelRedPoint = true; }
-    void AddItem(int16_t item_id, int32_t amount, uint8_t day, DailyCheckinStatus status);
+    void OnShowStart() override { NetworkFactory::Send(request::福利_签到_奖励列表{}); }
+    void 福利_签到_奖励列表(const push::福利_签到_奖励列表& push);
+    void On等级礼包提醒(const push::等级礼包提醒&) { ShowLevelRedPoint = true; }
+    void AddItem(const CheckinDayRow& day);
     static void OnClickItem(const ItemViewModel& row);
 
-    PushHandler list_{this, SubEventCode::福利_签到_奖励列表, &视图_每日签到::福利_签到_奖励列表};
-    PushHandler reminder_{this, SubEventCode::等级礼包提醒, &视图_每日签到::On等级礼包提醒};
+    PushHandler list_{this, &视图_每日签到::福利_签到_奖励列表};
+    PushHandler reminder_{this, &视图_每日签到::On等级礼包提醒};
 };
 
 }  // namespace vesk

@@ -1,0 +1,305 @@
+#pragma once
+
+#include <concepts>
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/wire/value.h"
+#include "shared/codes/event_codes.h"
+#include "shared/codes/operation_codes.h"
+#include "shared/model/record.h"
+
+// Every push, request and response is declared once, in `shared/protocol/messages/`, as a record that carries its code.
+// The client's handler takes the declared type and the sandbox builds it, so the two can't disagree on a key or a width.
+//
+//     namespace vesk::push {
+//     struct 福利_签到_奖励列表 {
+//         VESK_MESSAGE(SubEventCode, 福利_签到_奖励列表);
+//         VESK_FIELD(1, std::vector<CheckinDay>, Days);  // a list of tables, each a record
+//         VESK_FIELD(2, uint8_t, CheckinAmount);
+//     };
+//     }
+//
+// The struct's name is the code's member, so a misspelling does not compile. Where one code has two forms, or two
+// codes of one kind share a name, `VESK_MESSAGE_AS(Name, code)` gives the code apart.
+//
+// A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
+// list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be absent),
+// or a `Value` (any type, for a key that comes in several forms).
+
+#define VESK_MESSAGE(Kind, Name) VESK_MESSAGE_AS(Name, Kind::Name)
+
+#define VESK_MESSAGE_AS(Name, code)          \
+    VESK_RECORD(Name);                       \
+    static constexpr auto kCode = code;      \
+    static constexpr const char* kName = #Name
+
+namespace vesk {
+
+/// A list that travels as a typed array, whose elements' type goes once.
+template <class T>
+struct ArrayList : std::vector<T> {
+    using std::vector<T>::vector;
+    ArrayList(std::vector<T> elements) : std::vector<T>(std::move(elements)) {}
+};
+
+template <class T>
+concept DeclaredMessage = Record<T> && requires { T::kCode; };
+
+template <class T>
+concept DeclaredPush = DeclaredMessage<T> && (std::same_as<std::remove_cv_t<decltype(T::kCode)>, SubEventCode> ||
+                                              std::same_as<std::remove_cv_t<decltype(T::kCode)>, EventCode>);
+
+/// A request, or the response to an operation: both carry an operation's code.
+template <class T>
+concept DeclaredRequest =
+    DeclaredMessage<T> && (std::same_as<std::remove_cv_t<decltype(T::kCode)>, OperationEventCode> ||
+                           std::same_as<std::remove_cv_t<decltype(T::kCode)>, OperationCode>);
+
+namespace MessageContract {
+namespace detail {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsArrayList : std::false_type {};
+template <class T>
+struct IsArrayList<ArrayList<T>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V>
+struct IsMap<std::map<K, V>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+/// Vectors that a Value holds as they are (a list of values, a map).
+template <class T>
+inline constexpr bool kIsHeldVector = std::same_as<T, List> || std::same_as<T, ValueMap>;
+
+[[noreturn]] void ThrowWrong(TableKey key, std::string_view expected, const Value& found);
+[[noreturn]] void ThrowUnexpected(TableKey key);
+[[noreturn]] void ThrowMissing(TableKey key, std::string_view expected);
+void LogWrong(TableKey key, std::string_view expected, const Value& found);
+
+/// For diagnostics: what a field of this type wants.
+template <class T>
+std::string_view Expected() {
+    if constexpr (IsOptional<T>::value) {
+        return Expected<typename T::value_type>();
+    } else if constexpr (Record<T> || std::same_as<T, ParameterTable>) {
+        return "table";
+    } else if constexpr (IsMap<T>::value) {
+        return "map";
+    } else if constexpr ((IsVector<T>::value || IsArrayList<T>::value) && !kIsHeldVector<T>) {
+        return "list";
+    } else if constexpr (std::same_as<T, Value>) {
+        return "any";
+    } else {
+        return Value(T{}).Type().name;
+    }
+}
+
+}  // namespace detail
+
+template <Record R>
+ParameterTable Write(const R& record);
+template <Record R>
+void ReadInto(const ParameterTable& table, R& record);
+template <Record R>
+void ReadExactInto(const ParameterTable& table, R& record);
+
+/// A field as it travels.
+template <class T>
+Value ToValue(const T& field) {
+    using namespace detail;
+    if constexpr (Record<T>) {
+        return Write(field);
+    } else if constexpr (IsArrayList<T>::value) {
+        return ArrayOf(static_cast<const std::vector<typename T::value_type>&>(field));
+    } else if constexpr (IsMap<T>::value) {
+        ValueMap map;
+        for (const auto& [key, mapped] : field) map.emplace_back(ToValue(key), ToValue(mapped));
+        return map;
+    } else if constexpr (IsVector<T>::value && !kIsHeldVector<T>) {
+        List elements;
+        elements.reserve(field.size());
+        for (const auto& element : field) elements.push_back(ToValue(element));
+        return elements;
+    } else {
+        return Value(field);
+    }
+}
+
+// Reading what a server sent: a value of another type is logged and leaves the field as it was. In a list, each element
+// of another type is skipped.
+
+/// Sets `field` from `value` if it has the field's type; returns false (without logging) if it has not.
+template <class T>
+bool FromValue(const Value& value, T& field) {
+    using namespace detail;
+    if constexpr (std::same_as<T, Value>) {
+        field = value;
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        typename T::value_type inner{};
+        if (!FromValue(value, inner)) return false;
+        field = std::move(inner);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (value.IsNull()) return field = T{}, true;
+        const auto* table = value.If<ParameterTable>();
+        if (!table) return false;
+        T record{};
+        ReadInto(*table, record);
+        field = std::move(record);
+        return true;
+    } else if constexpr (IsMap<T>::value) {
+        if (value.IsNull()) return field = T{}, true;
+        const auto* map = value.If<ValueMap>();
+        if (!map) return false;
+        field.clear();
+        for (const auto& [key, mapped] : *map) {
+            typename T::key_type k{};
+            typename T::mapped_type v{};
+            if (FromValue(key, k) && FromValue(mapped, v)) field.insert_or_assign(std::move(k), std::move(v));
+        }
+        return true;
+    } else if constexpr ((IsVector<T>::value || IsArrayList<T>::value) && !kIsHeldVector<T>) {
+        if (value.IsNull()) return field = T{}, true;
+        if (!value.IsSequence()) return false;
+        field.clear();
+        field.reserve(value.Elements().size());
+        for (const Value& element : value.Elements()) {
+            typename T::value_type item{};
+            if (FromValue(element, item)) field.push_back(std::move(item));
+        }
+        return true;
+    } else {
+        if (kIsNullable<T> && value.IsNull()) return field = T{}, true;
+        std::optional<T> exact = value.As<T>();
+        if (!exact) return false;
+        field = std::move(*exact);
+        return true;
+    }
+}
+
+/// The fields whose keys the table has. A missing key leaves its field's default; one of another type is logged and
+/// leaves it too, and the rest are read all the same.
+template <Record R>
+void ReadInto(const ParameterTable& table, R& record) {
+    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
+        if constexpr (Code != kNoWireCode) {
+            const Value* entry = table.Find(static_cast<uint8_t>(Code));
+            if (!entry) return;
+            if (!FromValue(*entry, field)) {
+                detail::LogWrong(static_cast<uint8_t>(Code), detail::Expected<Field>(), *entry);
+            }
+        }
+    });
+}
+
+/// What a server sent, as the declared type.
+template <Record R>
+R Read(const ParameterTable& table) {
+    R record{};
+    ReadInto(table, record);
+    return record;
+}
+
+// Reading what a client sent, in the sandbox: every key that is not optional must be there with exactly its type, and
+// no other key may be. Anything else is a WireError that names the key.
+
+template <class T>
+void FromValueExact(TableKey key, const Value& value, T& field) {
+    using namespace detail;
+    if constexpr (std::same_as<T, Value>) {
+        field = value;
+    } else if constexpr (IsOptional<T>::value) {
+        typename T::value_type inner{};
+        FromValueExact(key, value, inner);
+        field = std::move(inner);
+    } else if constexpr (Record<T>) {
+        const auto* table = value.If<ParameterTable>();
+        if (!table) ThrowWrong(key, "table", value);
+        ReadExactInto(*table, field);
+    } else if constexpr (IsMap<T>::value) {
+        const auto* map = value.If<ValueMap>();
+        if (!map) ThrowWrong(key, "map", value);
+        for (const auto& [k, v] : *map) {
+            typename T::key_type typed_key{};
+            typename T::mapped_type typed_value{};
+            FromValueExact(key, k, typed_key);
+            FromValueExact(key, v, typed_value);
+            field.insert_or_assign(std::move(typed_key), std::move(typed_value));
+        }
+    } else if constexpr ((IsVector<T>::value || IsArrayList<T>::value) && !kIsHeldVector<T>) {
+        if (!value.IsNull() && !value.IsSequence()) ThrowWrong(key, "list", value);
+        for (const Value& element : value.Elements()) {
+            typename T::value_type item{};
+            FromValueExact(key, element, item);
+            field.push_back(std::move(item));
+        }
+    } else {
+        if (kIsNullable<T> && value.IsNull()) return void(field = T{});
+        std::optional<T> exact = value.As<T>();
+        if (!exact) ThrowWrong(key, Expected<T>(), value);
+        field = std::move(*exact);
+    }
+}
+
+template <Record R>
+void ReadExactInto(const ParameterTable& table, R& record) {
+    size_t known = 0;
+    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
+        if constexpr (Code != kNoWireCode) {
+            const auto key = static_cast<uint8_t>(Code);
+            const Value* entry = table.Find(key);
+            if (!entry) {
+                if constexpr (!detail::IsOptional<Field>::value) detail::ThrowMissing(key, detail::Expected<Field>());
+                return;
+            }
+            ++known;
+            FromValueExact(key, *entry, field);
+        }
+    });
+    if (known == table.size()) return;
+    for (const auto& entry : table) {
+        bool declared = false;
+        ForEachField(record, [&]<int Code>(FieldInfo<Code>, const auto&) { declared |= Code == entry.key; });
+        if (!declared) detail::ThrowUnexpected(entry.key);
+    }
+}
+
+/// What a client sent, as the declared type, or else a WireError.
+template <Record R>
+R ReadExact(const ParameterTable& table) {
+    R record{};
+    ReadExactInto(table, record);
+    return record;
+}
+
+/// One entry for each coded field; an empty optional is left out.
+template <Record R>
+ParameterTable Write(const R& record) {
+    ParameterTable table;
+    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, const Field& field) {
+        if constexpr (Code != kNoWireCode) {
+            if constexpr (detail::IsOptional<Field>::value) {
+                if (field) table.Add(static_cast<uint8_t>(Code), ToValue(*field));
+            } else {
+                table.Add(static_cast<uint8_t>(Code), ToValue(field));
+            }
+        }
+    });
+    return table;
+}
+
+}  // namespace MessageContract
+}  // namespace vesk
