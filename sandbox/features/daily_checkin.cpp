@@ -1,5 +1,7 @@
 // The sign-in calendar. A period has as many days as the table has rewards.
 
+#include "shared/protocol/messages/daily_checkin.h"
+
 #include <set>
 
 #include "sandbox/feature.h"
@@ -7,7 +9,6 @@
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/rewards.h"
-#include "shared/protocol/messages/daily_checkin.h"
 
 namespace vesk::sandbox {
 namespace {

@@ -1,0 +1,156 @@
+#include "shared/protocol/message_contract.h"
+
+#include <gmock/gmock.h>
+
+#include "shared/codes/activity_codes.h"
+#include "shared/model/object_id.h"
+#include "tests/support/log_capture.h"
+
+namespace vesk {
+
+struct TestRow {
+    VESK_RECORD(TestRow);
+    VESK_FIELD(1, uint8_t, Day);
+    VESK_FIELD(2, std::string, Name);
+};
+
+namespace push {
+
+// Any member of the code's enumeration will do for a test.
+struct 福利_签到_奖励列表 {
+    VESK_MESSAGE(SubEventCode, 福利_签到_奖励列表);
+    VESK_FIELD(1, std::vector<TestRow>, Rows);
+    VESK_FIELD(2, int32_t, Amount, 7);
+    VESK_FIELD(3, std::optional<ObjectId>, Owner);
+    VESK_FIELD(4, std::vector<int16_t>, Ids);
+    VESK_FIELD(5, TestRow, Best);
+    VESK_FIELD(6, ArrayList<int32_t>, Packed);
+    VESK_FIELD(7, Value, Either);
+    VESK_FIELD(8, DailyCheckinStatus, Status);
+};
+
+}  // namespace push
+
+namespace request {
+
+struct 福利_签到_签到 {
+    VESK_MESSAGE(OperationEventCode, 福利_签到_签到);
+    VESK_FIELD(1, uint8_t, Day);
+    VESK_FIELD(2, std::optional<std::string>, Note);
+    VESK_FIELD(3, std::vector<TestRow>, Rows);
+};
+
+}  // namespace request
+
+namespace {
+
+using MessageContract::Read;
+using MessageContract::ReadExact;
+using MessageContract::Write;
+using test::LogCapture;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Push = push::福利_签到_奖励列表;
+using Request = request::福利_签到_签到;
+
+const ObjectId kOwner = ObjectId::FromNumber(9);
+
+TEST(MessageContract, DeclaresItsCodeByItsName) {
+    static_assert(DeclaredPush<Push> && !DeclaredRequest<Push>);
+    static_assert(DeclaredRequest<Request> && !DeclaredPush<Request>);
+    EXPECT_EQ(Push::kCode, SubEventCode::福利_签到_奖励列表);
+    EXPECT_EQ(Request::kCode, OperationEventCode::福利_签到_签到);
+}
+
+TEST(MessageContract, WritesEachKeyAtItsWidthAndLeavesOutAnEmptyOptional) {
+    const Push push{.Rows = {{.Day = 1, .Name = "甲"}},
+                    .Amount = 3,
+                    .Ids = {4, 5},
+                    .Best = {.Day = 2},
+                    .Packed = {6},
+                    .Either = "文",
+                    .Status = DailyCheckinStatus::可签到};
+    EXPECT_EQ(Write(push), (ParameterTable{{1, List{ParameterTable{{1, uint8_t{1}}, {2, "甲"}}}},
+                                           {2, 3},
+                                           {4, List{int16_t{4}, int16_t{5}}},
+                                           {5, ParameterTable{{1, uint8_t{2}}, {2, ""}}},
+                                           {6, ArrayOf({6})},
+                                           {7, "文"},
+                                           {8, DailyCheckinStatus::可签到}}));
+    EXPECT_EQ(Write(Push{.Owner = kOwner}).Find(3)->As<ObjectId>(), kOwner);
+}
+
+TEST(MessageContract, ReadsWhatItWrote) {
+    const Push push{.Rows = {{.Day = 1, .Name = "甲"}, {.Day = 2}},
+                    .Amount = -1,
+                    .Owner = kOwner,
+                    .Ids = {4},
+                    .Best = {.Name = "乙"},
+                    .Packed = {6, 7},
+                    .Either = 1.5f,
+                    .Status = DailyCheckinStatus::已签到};
+    EXPECT_EQ(Read<Push>(Write(push)), push);
+    const Request request{.Day = 3, .Note = "x", .Rows = {{.Day = 4}}};
+    EXPECT_EQ(ReadExact<Request>(Write(request)), request);
+}
+
+TEST(MessageContract, AServerGetsTheDefaultForAMissingOrMistypedKeyAndTheRestAllTheSame) {
+    LogCapture log;
+    const Push push =
+        Read<Push>(ParameterTable{{2, int16_t{3}}, {3, "not an id"}, {4, List{int16_t{1}, 2, int16_t{3}}}});
+    EXPECT_EQ(push.Amount, 7) << "the field's own first value";
+    EXPECT_FALSE(push.Owner);
+    EXPECT_THAT(push.Ids, ElementsAre(1, 3)) << "a mistyped element is skipped";
+    EXPECT_TRUE(push.Rows.empty());
+    EXPECT_TRUE(log.Has("读取Dic失败. key=2"));
+    EXPECT_TRUE(log.Has("key=3"));
+    EXPECT_FALSE(log.Has("key=4"));
+}
+
+TEST(MessageContract, AServersRowsAreReadLikeItsTable) {
+    LogCapture log;
+    const Push push = Read<Push>(ParameterTable{
+        {1, List{ParameterTable{{1, uint8_t{1}}, {2, 5}}, "no row", ParameterTable{{1, uint8_t{2}}}, Value()}},
+        {5, Value()},
+        {6, List{1, 2}},
+        {8, uint8_t{1}}});
+    ASSERT_EQ(push.Rows.size(), 3u) << "a null row is an empty one; one that is no table is skipped";
+    EXPECT_EQ(push.Rows[0], (TestRow{.Day = 1}));
+    EXPECT_EQ(push.Rows[1], (TestRow{.Day = 2}));
+    EXPECT_EQ(push.Rows[2], TestRow{});
+    EXPECT_TRUE(log.Has("读取Dic失败. key=2")) << "a row's mistyped key is logged and left alone";
+    EXPECT_EQ(push.Best, TestRow{});
+    EXPECT_THAT(push.Packed, ElementsAre(1, 2)) << "a plain list will do for a typed array";
+    EXPECT_EQ(push.Status, DailyCheckinStatus::可签到);
+}
+
+TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {
+    const struct {
+        ParameterTable table;
+        const char* error;
+    } cases[] = {
+        {{}, "key=1: expected u8, found nothing"},
+        {{{1, 3}}, "key=1: expected u8, found i32"},
+        {{{1, uint8_t{3}}, {2, 5}}, "key=2: expected text, found i32"},
+        {{{1, uint8_t{3}}}, "key=3: expected list, found nothing"},
+        {{{1, uint8_t{3}}, {3, List{}}, {4, uint8_t{0}}}, "key=4: not declared"},
+        {{{1, uint8_t{3}}, {3, List{ParameterTable{{1, 3}}}}}, "key=1: expected u8, found i32"},
+        {{{1, uint8_t{3}}, {3, List{ParameterTable{{1, uint8_t{3}}, {2, ""}, {9, true}}}}}, "key=9: not declared"},
+        {{{1, uint8_t{3}}, {3, 4}}, "key=3: expected list, found i32"},
+    };
+    for (const auto& [table, error] : cases) {
+        EXPECT_THROW(
+            try { ReadExact<Request>(table); } catch (const WireError& thrown) {
+                EXPECT_THAT(thrown.what(), HasSubstr(error)) << table;
+                throw;
+            },
+            WireError)
+            << table;
+    }
+    EXPECT_EQ(ReadExact<Request>({{1, uint8_t{3}}, {3, Value()}}), (Request{.Day = 3}))
+        << "an optional may be absent, and null is an empty list";
+}
+
+}  // namespace
+}  // namespace vesk
