@@ -1,6 +1,7 @@
+#include "shared/protocol/message_contract.h"
+
 #include "shared/model/avatars.h"
 #include "shared/model/value_types.h"
-#include "shared/protocol/message_contract.h"
 
 namespace vesk {
 namespace {
