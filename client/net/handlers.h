@@ -66,6 +66,7 @@ auto Decoding(T* owner, Call call) {
         if constexpr (std::is_member_function_pointer_v<Call>) {
             (owner->*call)(message);
         } else {
+            static_cast<void>(owner);  // a lambda brings its own
             call(message);
         }
     };

@@ -3,6 +3,7 @@
 #include "sandbox/features/encounters.h"
 
 #include "sandbox/features/world.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void MarkInBattle(Player& player, bool in_battle) {
     player.State<Look>().in_battle = in_battle;
     for (Player* viewer : PlayersOn(PlaceOf(player).map_id)) {
-        viewer->Push(SubEventCode::Mmo_显示战斗, {{1, player.Id()}, {2, in_battle}});
+        viewer->Push(push::Mmo_显示战斗{.Id = player.Id(), .InBattle = in_battle});
     }
 }
 

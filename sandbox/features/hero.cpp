@@ -5,6 +5,7 @@
 #include "foundation/text/parse.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -44,7 +45,7 @@ void Heal(Player& player) {
 }
 
 const Feature hero([] {
-    OnRequest(OperationEventCode::角色_详情, [](Player& player, std::optional<DateTime>) { SendCharacter(player); });
+    OnRequest([](Player& player, const request::角色_详情&) { SendCharacter(player); });
     OnSceneReady(SendCharacter);
     OnGiveExperience(GainExperience);
     AddNpcMenuEntry("华佗", "请先生诊治", Heal);
@@ -69,10 +70,9 @@ CreatureAttribute AttributesOf(Player& player) {
 
 void SendVitals(Player& player) {
     const CreatureAttribute attributes = AttributesOf(player);
-    player.Push(SubEventCode::角色_血量更新, {{1, attributes.Hp}, {2, attributes.HpMax}});
-    player.Push(SubEventCode::角色_法量更新, {{1, attributes.Mp}, {2, attributes.MpMax}});
-    player.Push(SubEventCode::角色_经验值,
-                {{1, player.State<Vitals>().experience}, {2, ExperienceToNextLevel(player)}});
+    player.Push(push::角色_血量更新{.Hp = attributes.Hp, .HpMax = attributes.HpMax});
+    player.Push(push::角色_法量更新{.Mp = attributes.Mp, .MpMax = attributes.MpMax});
+    player.Push(push::角色_经验值{.Exp = player.State<Vitals>().experience, .ExpMax = ExperienceToNextLevel(player)});
 }
 
 void SendCharacter(Player& player) {

@@ -3,6 +3,7 @@
 #include "sandbox/features/npcs.h"
 
 #include "sandbox/features/world.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -48,9 +49,10 @@ void Talk(Player& player, const NpcObject& npc) {
 }
 
 const Feature npcs([] {
-    OnRequest(OperationEventCode::NPC_列表, SendNpcList);
-    OnRequest(OperationEventCode::静态NPC_点击,
-              [](Player& player, int16_t id) { Talk(player, Need(Npcs::ById(id), "这里没有这个人")); });
+    OnRequest<request::NPC_列表>(SendNpcList);
+    OnRequest([](Player& player, const request::静态NPC_点击& request) {
+        Talk(player, Need(Npcs::ById(request.NpcId), "这里没有这个人"));
+    });
     OnAvatarsWanted([](Player& viewer, uint8_t map_id) {
         for (const auto& npc : NpcsOn(map_id)) ShowAvatar(viewer, AvatarOf(*npc), {map_id, npc->Position});
     });

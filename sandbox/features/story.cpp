@@ -11,6 +11,7 @@
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/texts.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -156,7 +157,7 @@ const Feature story([] {
     OnClientReady([](Player& player) {
         if (player.level == 1 && !player.State<Story>().opening_seen) OpenNode(player, "其他", "初始剧情");
     });
-    OnRequest(OperationEventCode::初始剧情播放完毕, [](Player& player) {
+    OnRequest<request::初始剧情播放完毕>([](Player& player) {
         if (!std::exchange(player.State<Story>().opening_seen, true)) PointAtTaskBar(player);
     });
     AddNpcMenuEntry("荀主簿", "接下来该去哪里？", [](Player& player) {

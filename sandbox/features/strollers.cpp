@@ -4,6 +4,7 @@
 
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/world.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -51,9 +52,11 @@ size_t Roll(size_t sides) {
     return dice() % sides;
 }
 
-void TellViewers(const Stroller& stroller, SubEventCode code, ParameterTable news) {
-    news.Set(1, stroller.resident->Id());
-    for (Player* viewer : PlayersOn(stroller.map->Id)) viewer->Push(code, news);
+/// The news is of the stroller.
+template <DeclaredPush Message>
+void TellViewers(const Stroller& stroller, Message news) {
+    news.Id = stroller.resident->Id();
+    for (Player* viewer : PlayersOn(stroller.map->Id)) viewer->Push(news);
 }
 
 std::vector<Vector> FreeStops(const MetaRow<MapObject>& map, const Stroller* asker = nullptr) {
@@ -81,10 +84,9 @@ void Stroll(Stroller& stroller) {
     if (stops.empty()) return;
     const Vector from = std::exchange(stroller.position, stops[Roll(stops.size())]);
     stroller.beats_to_wait = static_cast<int>(Vector::Distance(from, stroller.position) / kPace + Roll(kLongestRest));
-    TellViewers(stroller, SubEventCode::Mmo_实例_移动, {{2, stroller.position}});
+    TellViewers(stroller, push::Mmo_实例_移动{.Destination = stroller.position});
     const std::vector<std::string>& remarks = stroller.haunt->remarks;
-    if (Roll(kStopsToARemark) == 0)
-        TellViewers(stroller, SubEventCode::Mmo_普通喊话, {{2, remarks[Roll(remarks.size())]}});
+    if (Roll(kStopsToARemark) == 0) TellViewers(stroller, push::Mmo_普通喊话{.Words = remarks[Roll(remarks.size())]});
 }
 
 void FillStreets() {
@@ -112,8 +114,7 @@ const Feature feature([] {
     });
     // For a test whose taps must not land on a passer-by.
     OnCommand("empty-streets", [](Command&) {
-        for (const Stroller& stroller : std::exchange(strollers, {}))
-            TellViewers(stroller, SubEventCode::Mmo_实例_删除, {});
+        for (const Stroller& stroller : std::exchange(strollers, {})) TellViewers(stroller, push::Mmo_实例_删除{});
     });
 });
 

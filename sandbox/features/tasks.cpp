@@ -6,6 +6,7 @@
 #include "sandbox/features/world.h"
 #include "shared/meta/random_draw.h"
 #include "shared/meta/rows/activities.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -20,15 +21,16 @@ struct TaskBar {
 std::map<std::string, std::function<void(Player&)>> activities;
 
 void SendRow(Player& player, const Task& task) {
-    player.Push(SubEventCode::TaskBarAdd, {{1, task.id},
-                                           {2, uint8_t{0}},
-                                           {3, task.title},
-                                           {4, task.content},
-                                           {5, task.dropped != nullptr},
-                                           {6, task.activity}});
+    player.Push(push::TaskBarAdd{.Id = task.id,
+                                 .Code = 0,
+                                 .Title = task.title,
+                                 .Content = task.content,
+                                 .CanDrop = task.dropped != nullptr,
+                                 .ActivityName = task.activity});
 }
 
-void Call(Player& player, uint8_t id) {
+void Call(Player& player, const request::活动_调用& request) {
+    const uint8_t id = request.Id;
     const std::map<uint8_t, Task>& rows = player.State<TaskBar>().rows;
     // A copy, since the action may replace its own row.
     if (rows.contains(id)) return Action(rows.at(id).tapped)();
@@ -38,7 +40,8 @@ void Call(Player& player, uint8_t id) {
     LeadToNpc(player, Need(activity.Npc, "这项活动还没有开始"));
 }
 
-void Drop(Player& player, uint8_t id) {
+void Drop(Player& player, const request::放弃任务& request) {
+    const uint8_t id = request.Id;
     const std::map<uint8_t, Task>& rows = player.State<TaskBar>().rows;
     Require(rows.contains(id) && rows.at(id).dropped, "这个任务不能放弃");
     Confirm(player, "放弃任务", Format("真的要放弃“{0}”吗？", rows.at(id).title), [&player, task = rows.at(id)] {
@@ -52,15 +55,14 @@ void FinishProgress(Player& player) {
 }
 
 void BreakOffProgress(Player& player) {
-    if (std::exchange(player.State<TaskBar>().progress_finished, {})) player.Push(SubEventCode::任务进度条_结束);
+    if (std::exchange(player.State<TaskBar>().progress_finished, {})) player.Push(push::任务进度条_结束{});
 }
 
 const Feature tasks([] {
-    OnRequest(OperationEventCode::活动_调用, Call);
-    OnRequest(OperationEventCode::放弃任务, Drop);
-    OnRequest(OperationEventCode::任务进度条_完成, FinishProgress);
-    OnRequest(OperationEventCode::任务进度条_终止,
-              [](Player& player) { player.State<TaskBar>().progress_finished = {}; });
+    OnRequest(Call);
+    OnRequest(Drop);
+    OnRequest<request::任务进度条_完成>(FinishProgress);
+    OnRequest<request::任务进度条_终止>([](Player& player) { player.State<TaskBar>().progress_finished = {}; });
     OnMapEntered(BreakOffProgress);
     OnSceneReady([](Player& player) {
         player.State<TaskBar>().on_screen = true;
@@ -77,7 +79,7 @@ void ShowTask(Player& player, Task task) {
 }
 
 void RemoveTask(Player& player, uint8_t id) {
-    if (player.State<TaskBar>().rows.erase(id)) player.Push(SubEventCode::TaskBarDelete, {{1, int32_t{id}}});
+    if (player.State<TaskBar>().rows.erase(id)) player.Push(push::TaskBarDelete{.Id = int32_t{id}});
 }
 
 void OnActivityCalled(const std::string& activity, std::function<void(Player&)> called) {
@@ -86,7 +88,7 @@ void OnActivityCalled(const std::string& activity, std::function<void(Player&)> 
 
 void RunProgressBar(Player& player, uint8_t seconds, const std::string& name, Action finished) {
     player.State<TaskBar>().progress_finished = std::move(finished);
-    player.Push(SubEventCode::任务进度条_开始, {{1, seconds}, {2, name}});
+    player.Push(push::任务进度条_开始{.Seconds = seconds, .TaskName = name});
 }
 
 void GiveTaskReward(Player& player, const std::string& group, int32_t step) {

@@ -7,6 +7,7 @@
 #include "sandbox/features/settings.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/world.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -65,22 +66,26 @@ std::vector<Player*> Neighbours(Player& player) {
     return neighbours;
 }
 
-void TellNeighbours(Player& player, SubEventCode code, const ParameterTable& news) {
-    for (Player* neighbour : Neighbours(player)) neighbour->Push(code, news);
+template <DeclaredPush Message>
+void TellNeighbours(Player& player, const Message& news) {
+    for (Player* neighbour : Neighbours(player)) neighbour->Push(news);
 }
 
-ParameterTable AvatarBatch(const MmoClientItem& avatar, const Place& place) {
-    return {{1, avatar}, {2, List{}}, {3, place.map_id}, {4, place.position}};
+/// An avatar without followers.
+template <class Push>
+Push AvatarBatch(const MmoClientItem& avatar, const Place& place) {
+    return {
+        .Leader = avatar, .Members = std::vector<MmoClientItem>{}, .MapId = place.map_id, .Position = place.position};
 }
 
 void Appear(Player& player) {
-    TellNeighbours(player, SubEventCode::Mmo_实例_添加, AvatarBatch(AvatarOf(player), PlaceOf(player)));
+    TellNeighbours(player, AvatarBatch<push::Mmo_实例_添加>(AvatarOf(player), PlaceOf(player)));
 }
 
 void Vanish(Player& player) {
     Whereabouts& where = player.State<Whereabouts>();
     where.heading.reset();
-    if (std::exchange(where.on_map, false)) TellNeighbours(player, SubEventCode::Mmo_实例_删除, {{1, player.Id()}});
+    if (std::exchange(where.on_map, false)) TellNeighbours(player, push::Mmo_实例_删除{.Id = player.Id()});
 }
 
 /// The first teleporter on the shortest way between two maps; null if there is no way.
@@ -103,19 +108,19 @@ void WalkNextLeg(Player& player) {
     if (route.place.map_id == where.place.map_id) {
         Vector goal = route.place.position;
         if (!route.target.IsEmpty()) goal.X += where.place.position.X < goal.X ? -kBeside : kBeside;
-        return player.Push(EventCode::SetDestination, {{1, goal}, {2, route.target}});
+        return player.Push(push::SetDestination{.Position = goal, .TargetId = route.target});
     }
     const auto teleporter = FirstTeleporter(MapOf(where.place.map_id).Name, MapOf(route.place.map_id).Name);
     const Vector gate = Need(teleporter, "没有通往那里的路").TeleportPosition;
     where.route = {route.place, route.target, gate};
-    player.Push(EventCode::SetDestination, {{1, gate}, {2, ObjectId::Empty}});
+    player.Push(push::SetDestination{.Position = gate, .TargetId = ObjectId::Empty});
 }
 
 void EnterMap(Player& player) {
     Whereabouts& where = player.State<Whereabouts>();
     where.on_map = true;
     if (!std::exchange(where.hero_sent, true)) {
-        player.Push(SubEventCode::Mmo_设置主控, AvatarBatch(AvatarOf(player), PlaceOf(player)));
+        player.Push(AvatarBatch<push::Mmo_设置主控>(AvatarOf(player), PlaceOf(player)));
     }
     Appear(player);
     ResendAvatars(player);
@@ -123,28 +128,28 @@ void EnterMap(Player& player) {
     WalkNextLeg(player);
 }
 
-void SetOut(Player& player, Vector destination) {
+void SetOut(Player& player, const request::SetDestination& request) {
     Whereabouts& where = player.State<Whereabouts>();
-    destination = WithinMap(destination, PlaceOf(player).map_id);
+    const Vector destination = WithinMap(request.Destination, PlaceOf(player).map_id);
     if (!where.on_map) return;
     if (where.route && Vector::Distance(where.route->next_stop, destination) > kSamePoint) where.route.reset();
     where.heading = destination;
-    TellNeighbours(player, SubEventCode::Mmo_实例_移动, {{1, player.Id()}, {2, destination}});
+    TellNeighbours(player, push::Mmo_实例_移动{.Id = player.Id(), .Destination = destination});
 }
 
 /// A walk by the stick has no destination, so the others follow these reports instead.
-void ReportPosition(Player& player, Vector position, ObjectId) {
+void ReportPosition(Player& player, const request::MapUpdatePosition& report) {
     Whereabouts& where = player.State<Whereabouts>();
-    position = WithinMap(position, PlaceOf(player).map_id);
+    const Vector position = WithinMap(report.Position, PlaceOf(player).map_id);
     if (!where.on_map) return;
     const Vector before = std::exchange(where.place.position, position);
     if (where.heading && Vector::Distance(position, *where.heading) < Vector::Distance(before, *where.heading)) return;
     where.heading.reset();
-    TellNeighbours(player, SubEventCode::Mmo_实例_移动, {{1, player.Id()}, {2, position}});
+    TellNeighbours(player, push::Mmo_实例_移动{.Id = player.Id(), .Destination = position});
 }
 
-void Teleport(Player& player, int32_t id) {
-    const TeleporterObject& teleporter = Need(Teleporters::ById(id), "没有这个传送点");
+void Teleport(Player& player, const request::TriggerTeleport& request) {
+    const TeleporterObject& teleporter = Need(Teleporters::ById(request.TeleportId), "没有这个传送点");
     if (teleporter.From != MapOf(PlaceOf(player).map_id).Name) return;
     std::optional<Route>& route = player.State<Whereabouts>().route;
     if (route && route->next_stop != teleporter.TeleportPosition) route.reset();
@@ -164,13 +169,13 @@ const Feature world([] {
         Vanish(player);
         player.State<Whereabouts>().place = Birthplace(PlaceOf(player).map_id);
     });
-    OnRequest(OperationEventCode::地图加载完成, EnterMap);
-    OnRequest(OperationCode::SetDestination, SetOut);
-    OnRequest(OperationCode::MapUpdatePosition, ReportPosition);
-    OnRequest(OperationCode::TriggerTeleport, Teleport);
-    OnRequest(OperationEventCode::停止跟踪, [](Player& player) { player.State<Whereabouts>().route.reset(); });
-    OnRequest(OperationEventCode::抵达目标,
-              [](Player& player, ObjectId target) { OnReachedTarget.Raise(player, target); });
+    OnRequest<request::地图加载完成>(EnterMap);
+    OnRequest(SetOut);
+    OnRequest(ReportPosition);
+    OnRequest(Teleport);
+    OnRequest<request::停止跟踪>([](Player& player) { player.State<Whereabouts>().route.reset(); });
+    OnRequest(
+        [](Player& player, const request::抵达目标& request) { OnReachedTarget.Raise(player, request.TargetId); });
     OnCommand("transport", [](Player& player, uint8_t map_id, std::optional<Vector> position) {
         Transport(player, position ? Place{map_id, *position} : Birthplace(map_id));
     });
@@ -187,7 +192,7 @@ Place PlaceOf(Player& player) {
 void Transport(Player& player, const Place& place) {
     Vanish(player);
     player.State<Whereabouts>().place = place;
-    player.Push(SubEventCode::加载地图, {{1, place.map_id}, {2, place.position}});
+    player.Push(push::加载地图{.MapId = place.map_id, .Position = place.position});
 }
 
 void Lead(Player& player, const Place& place, const ObjectId& target) {
@@ -209,14 +214,14 @@ MmoClientItem AvatarOf(Player& player) {
 }
 
 void RefreshAvatar(Player& player) {
-    player.Push(SubEventCode::Mmo_外观刷新, {{1, AvatarOf(player)}});
+    player.Push(push::Mmo_外观刷新{.Avatar = AvatarOf(player)});
     if (player.State<Whereabouts>().on_map) Appear(player);
 }
 
 void Say(Player& player, const std::string& words) {
-    const ParameterTable speech{{1, player.Id()}, {2, words}};
-    player.Push(SubEventCode::Mmo_普通喊话, speech);
-    TellNeighbours(player, SubEventCode::Mmo_普通喊话, speech);
+    const push::Mmo_普通喊话 speech{.Id = player.Id(), .Words = words};
+    player.Push(speech);
+    TellNeighbours(player, speech);
 }
 
 void ResendAvatars(Player& viewer) {
@@ -225,7 +230,7 @@ void ResendAvatars(Player& viewer) {
 }
 
 void ShowAvatar(Player& viewer, const MmoClientItem& avatar, const Place& place) {
-    viewer.Push(SubEventCode::Mmo_实例_添加, AvatarBatch(avatar, place));
+    viewer.Push(AvatarBatch<push::Mmo_实例_添加>(avatar, place));
 }
 
 std::vector<Player*> PlayersOn(uint8_t map_id) {

@@ -80,6 +80,10 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+/// A record that travels as a table of its coded fields; one that is also a custom value travels as that value.
+template <class T>
+concept TableRecord = Record<T> && !CustomValue<T>;
+
 /// Vectors that a Value holds as they are (a list of values, a map).
 template <class T>
 inline constexpr bool kIsHeldVector = std::same_as<T, List> || std::same_as<T, ValueMap>;
@@ -94,7 +98,7 @@ template <class T>
 std::string_view Expected() {
     if constexpr (IsOptional<T>::value) {
         return Expected<typename T::value_type>();
-    } else if constexpr (Record<T> || std::same_as<T, ParameterTable>) {
+    } else if constexpr (TableRecord<T> || std::same_as<T, ParameterTable>) {
         return "table";
     } else if constexpr (IsMap<T>::value) {
         return "map";
@@ -120,7 +124,7 @@ void ReadExactInto(const ParameterTable& table, R& record);
 template <class T>
 Value ToValue(const T& field) {
     using namespace detail;
-    if constexpr (Record<T>) {
+    if constexpr (detail::TableRecord<T>) {
         return Write(field);
     } else if constexpr (IsArrayList<T>::value) {
         return ArrayOf(static_cast<const std::vector<typename T::value_type>&>(field));
@@ -153,7 +157,7 @@ bool FromValue(const Value& value, T& field) {
         if (!FromValue(value, inner)) return false;
         field = std::move(inner);
         return true;
-    } else if constexpr (Record<T>) {
+    } else if constexpr (TableRecord<T>) {
         if (value.IsNull()) return field = T{}, true;
         const auto* table = value.If<ParameterTable>();
         if (!table) return false;
@@ -226,7 +230,7 @@ void FromValueExact(TableKey key, const Value& value, T& field) {
         typename T::value_type inner{};
         FromValueExact(key, value, inner);
         field = std::move(inner);
-    } else if constexpr (Record<T>) {
+    } else if constexpr (TableRecord<T>) {
         const auto* table = value.If<ParameterTable>();
         if (!table) ThrowWrong(key, "table", value);
         ReadExactInto(*table, field);

@@ -13,33 +13,6 @@ namespace {
 
 constexpr float kCapSeconds = 1;
 
-/// A leader with its followers, as the server sends it.
-struct AvatarBatchPush {
-    MmoClientItem leader;
-    std::vector<MmoClientItem> members;
-    uint8_t map_id;
-    Vector position;
-    ObjectId team;
-
-    static std::optional<AvatarBatchPush> Read(const ParameterTable& data) {
-        const auto lacks = [](const auto& value, const char* what) {
-            if (!value) LogWarning("not found {0}", what);
-            return !value;
-        };
-        const auto leader = data.Get<MmoClientItem>(1);
-        const auto members =
-            data[2].IsSequence() || data.Get<List>(2) ? std::optional(data.ListOf<MmoClientItem>(2)) : std::nullopt;
-        const auto map_id = data.Get<uint8_t>(3);
-        const auto position = data.Get<Vector>(4);
-        if (lacks(leader, "leader") || lacks(members, "member") || lacks(map_id, "mapId") ||
-            lacks(position, "targetPosition"))
-            return std::nullopt;
-        return AvatarBatchPush{*leader, *members, *map_id, *position, data.Read<ObjectId>(5)};
-    }
-
-    bool Holds(ObjectId id) const { return leader.Id == id || std::ranges::count(members, id, &MmoClientItem::Id) > 0; }
-};
-
 bool CountsTowardsCap(const MmoItemViewModel& avatar) {
     return avatar.MyBinder && avatar.Id != *HeroManager::Id && avatar.MmoType != MmoTypeCode::Npc &&
            avatar.MmoType != MmoTypeCode::Monster;
@@ -59,8 +32,39 @@ std::vector<MmoManager::Avatar> MmoManager::FollowersOf(const MmoItemViewModel& 
     return followers;
 }
 
-MmoManager::Avatar MmoManager::BatchAddMmo(const ParameterTable& data) {
-    const std::optional<AvatarBatchPush> batch = AvatarBatchPush::Read(data);
+/// A leader with its followers, as the server sends it.
+struct MmoManager::Batch {
+    MmoClientItem leader;
+    std::vector<MmoClientItem> members;
+    uint8_t map_id;
+    Vector position;
+    ObjectId team;
+
+    /// None if a part is missing.
+    template <class Push>
+    static std::optional<Batch> Of(const Push& push, const std::optional<ObjectId>& team) {
+        const auto lacks = [](const auto& value, const char* what) {
+            if (!value) LogWarning("not found {0}", what);
+            return !value;
+        };
+        if (lacks(push.Leader, "leader") || lacks(push.Members, "member") || lacks(push.MapId, "mapId") ||
+            lacks(push.Position, "targetPosition"))
+            return std::nullopt;
+        return Batch{*push.Leader, *push.Members, *push.MapId, *push.Position, team.value_or(ObjectId{})};
+    }
+
+    bool Holds(ObjectId id) const { return leader.Id == id || std::ranges::count(members, id, &MmoClientItem::Id) > 0; }
+};
+
+MmoManager::Avatar MmoManager::BatchAddMmo(const push::Mmo_设置主控& push) {
+    return AddBatch(Batch::Of(push, push.ControllerId));
+}
+
+MmoManager::Avatar MmoManager::BatchAddMmo(const push::Mmo_实例_添加& push) {
+    return AddBatch(Batch::Of(push, push.TeamId));
+}
+
+MmoManager::Avatar MmoManager::AddBatch(const std::optional<Batch>& batch) {
     if (!batch) return nullptr;
     LogDebug("添加/刷新地图单位({0}),带有{1}个跟随者,{2},{3}", batch->leader.Name, batch->members.size(),
              batch->leader.IsInBattle, batch->leader.IsTeamLeader);
@@ -153,48 +157,43 @@ void MmoManager::OnBattleEnd(const BattleEndMessage&) {
     for (const Avatar& npc : NpcViewModelList.Snapshot()) npc->Show();
 }
 
-void MmoManager::Mmo_实例_添加(const EventData& push) {
+void MmoManager::Mmo_实例_添加(const push::Mmo_实例_添加& push) {
     ++NetworkFactory::Instance->Diagnostics.Real实例添加数;
-    const std::optional<MmoClientItem> leader = push.Get<MmoClientItem>(1);
-    if (!leader) return LogWarning("not found leader");
-    if (leader->Id != *HeroManager::Id) BatchAddMmo(push.Parameters);
+    if (!push.Leader) return LogWarning("not found leader");
+    if (push.Leader->Id != *HeroManager::Id) BatchAddMmo(push);
 }
 
-void MmoManager::Mmo_实例_删除(const EventData& push) {
+void MmoManager::Mmo_实例_删除(const push::Mmo_实例_删除& push) {
     ++NetworkFactory::Instance->Diagnostics.Real实例删除数;
-    const std::optional<ObjectId> id = push.Get<ObjectId>(1);
-    const Avatar leader = id ? Find(*id) : nullptr;
+    const Avatar leader = push.Id ? Find(*push.Id) : nullptr;
     if (!leader || BattleState::IsBattleActive) return;
     RemoveMmoInstance(leader->Id);
     for (const Avatar& follower : FollowersOf(*leader)) {
-        if (follower->TeamId == push.Read<ObjectId>(2)) RemoveMmoInstance(follower->Id);
+        if (follower->TeamId == push.TeamId.value_or(ObjectId{})) RemoveMmoInstance(follower->Id);
     }
 }
 
-void MmoManager::Mmo_实例_移动(const EventData& push) {
-    const Avatar avatar = Find(push.Read<ObjectId>(1));
-    if (avatar && avatar->Id != *HeroManager::Id)
-        avatar->WalkTo(VectorConverter::VectorToVector2(push.Read<Vector>(2)));
+void MmoManager::Mmo_实例_移动(const push::Mmo_实例_移动& push) {
+    const Avatar avatar = Find(push.Id);
+    if (avatar && avatar->Id != *HeroManager::Id) avatar->WalkTo(VectorConverter::VectorToVector2(push.Destination));
 }
 
-void MmoManager::Mmo_显示战斗(const EventData& push) {
-    const std::optional<bool> in_battle = push.Get<bool>(2);
-    if (!in_battle) LogError("result 参数错误");
-    if (const Avatar avatar = Find(push.Read<ObjectId>(1))) avatar->IsInBattle = in_battle.value_or(false);
+void MmoManager::Mmo_显示战斗(const push::Mmo_显示战斗& push) {
+    if (!push.InBattle) LogError("result 参数错误");
+    if (const Avatar avatar = Find(push.Id)) avatar->IsInBattle = push.InBattle.value_or(false);
 }
 
-void MmoManager::Mmo_外观刷新(const EventData& push) {
-    const std::optional<MmoClientItem> item = push.Get<MmoClientItem>(1);
+void MmoManager::Mmo_外观刷新(const push::Mmo_外观刷新& push) {
+    const std::optional<MmoClientItem>& item = push.Avatar;
     if (!item) return;
     LogDebug("Mmo_外观刷新 {0}", item->Name);
     if (const Avatar avatar = Find(item->Id)) avatar->SetTitle(item->Title);
 }
 
-void MmoManager::Mmo_普通喊话(const EventData& push) {
-    const auto message = push.Read<std::string>(2);
-    LogDebug("message is {0}", message);
-    const Avatar avatar = Find(push.Read<ObjectId>(1));
-    if (avatar && avatar->MyBinder) avatar->MyBinder->Say(message);
+void MmoManager::Mmo_普通喊话(const push::Mmo_普通喊话& push) {
+    LogDebug("message is {0}", push.Words);
+    const Avatar avatar = Find(push.Id);
+    if (avatar && avatar->MyBinder) avatar->MyBinder->Say(push.Words);
 }
 
 void MmoManager::OnNPC_列表(const EventData& push) {

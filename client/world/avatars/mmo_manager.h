@@ -4,6 +4,7 @@
 #include "client/ui/framework/battle_state.h"
 #include "client/world/avatars/mmo_item_view_model.h"
 #include "engine/binding/list.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 
@@ -31,7 +32,8 @@ public:
     std::vector<Avatar> FollowersOf(const MmoItemViewModel& leader) const;
 
     /// Makes or refreshes a leader and its followers. The leader, or none if the batch is refused.
-    Avatar BatchAddMmo(const ParameterTable& data);
+    Avatar BatchAddMmo(const push::Mmo_设置主控& push);
+    Avatar BatchAddMmo(const push::Mmo_实例_添加& push);
     Avatar AddInstanceMmo(const MmoClientItem& item);
     /// Never the hero.
     void RemoveMmoInstance(ObjectId id);
@@ -48,14 +50,16 @@ private:
     void OnBattleStart(const BattleStartMessage&);
     void OnBattleEnd(const BattleEndMessage&);
 
-    void Mmo_实例_添加(const EventData& push);
-    void Mmo_实例_删除(const EventData& push);
-    void Mmo_实例_移动(const EventData& push);
-    void Mmo_显示战斗(const EventData& push);
-    void Mmo_外观刷新(const EventData& push);
-    void Mmo_普通喊话(const EventData& push);
+    void Mmo_实例_添加(const push::Mmo_实例_添加& push);
+    void Mmo_实例_删除(const push::Mmo_实例_删除& push);
+    void Mmo_实例_移动(const push::Mmo_实例_移动& push);
+    void Mmo_显示战斗(const push::Mmo_显示战斗& push);
+    void Mmo_外观刷新(const push::Mmo_外观刷新& push);
+    void Mmo_普通喊话(const push::Mmo_普通喊话& push);
     void OnNPC_列表(const EventData& push);
 
+    struct Batch;
+    Avatar AddBatch(const std::optional<Batch>& batch);
     Avatar FindOrAdd(const MmoClientItem& item);
     /// Draws only as many of the other players as the settings allow.
     Routine CountDown();
@@ -63,14 +67,15 @@ private:
     std::unordered_map<ObjectId, Avatar> by_id_;
 
     // A change of a team comes as a whole batch, so these two tell nothing new.
-    PushHandler follower_added_{this, SubEventCode::Mmo_跟随者_添加, [] { LogDebug("Mmo_添加跟随者"); }};
-    PushHandler follower_removed_{this, SubEventCode::Mmo_跟随者_删除, [] { LogDebug("Mmo_删除跟随者"); }};
-    PushHandler added_{this, SubEventCode::Mmo_实例_添加, &MmoManager::Mmo_实例_添加};
-    PushHandler removed_{this, SubEventCode::Mmo_实例_删除, &MmoManager::Mmo_实例_删除};
-    PushHandler moved_{this, SubEventCode::Mmo_实例_移动, &MmoManager::Mmo_实例_移动};
-    PushHandler in_battle_{this, SubEventCode::Mmo_显示战斗, &MmoManager::Mmo_显示战斗};
-    PushHandler look_{this, SubEventCode::Mmo_外观刷新, &MmoManager::Mmo_外观刷新};
-    PushHandler speech_{this, SubEventCode::Mmo_普通喊话, &MmoManager::Mmo_普通喊话};
+    PushHandler follower_added_{this, [](const push::Mmo_跟随者_添加&) { LogDebug("Mmo_添加跟随者"); }};
+    PushHandler follower_removed_{this, [](const push::Mmo_跟随者_删除&) { LogDebug("Mmo_删除跟随者"); }};
+    PushHandler added_{this, &MmoManager::Mmo_实例_添加};
+    PushHandler removed_{this, &MmoManager::Mmo_实例_删除};
+    PushHandler moved_{this, &MmoManager::Mmo_实例_移动};
+    PushHandler in_battle_{this, &MmoManager::Mmo_显示战斗};
+    PushHandler look_{this, &MmoManager::Mmo_外观刷新};
+    PushHandler speech_{this, &MmoManager::Mmo_普通喊话};
+    // Its keys are the maps' ids, so it has no fixed shape to declare.
     PushHandler npcs_{this, SubEventCode::NPC_列表, &MmoManager::OnNPC_列表};
 };
 

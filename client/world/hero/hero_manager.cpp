@@ -99,19 +99,18 @@ void HeroManager::OnUpdate() {
     if (std::exchange(last_cell_, cell) != cell) OnHeroPositionChanged.Raise(cell);
 }
 
-void HeroManager::Mmo_设置主控(const EventData& push) {
+void HeroManager::Mmo_设置主控(const push::Mmo_设置主控& push) {
     LogDebug("********* Mmo_设置主控");
     OrUnstick("设置主控出现严重错误:", [&] {
-        auto hero = MmoManager::Instance ? MmoManager::Instance->BatchAddMmo(push.Parameters) : nullptr;
+        auto hero = MmoManager::Instance ? MmoManager::Instance->BatchAddMmo(push) : nullptr;
         // A battle refuses the avatars, but a team may still break up or change its leader during one.
         if (hero || BattleState::IsBattleActive) {
-            const std::optional<ObjectId> controller = push.Get<ObjectId>(5);
-            LogDebug("{0}", controller ? "*********A2" : "*********A1");
-            ControllerId = controller.value_or(*Id);
+            LogDebug("{0}", push.ControllerId ? "*********A2" : "*********A1");
+            ControllerId = push.ControllerId.value_or(*Id);
         }
         if (hero) {
             ViewModel = std::move(hero);
-            TeleportMain(VectorConverter::VectorToVector2(push.Read<Vector>(4)));
+            TeleportMain(VectorConverter::VectorToVector2(push.Position.value_or(Vector{})));
         }
         StartRoutine(SetupCamera());
     });
@@ -131,13 +130,13 @@ Routine HeroManager::SetupCamera() {
     NetworkFactory::SendOperationEvent(OperationEventCode::客户端就绪);
 }
 
-void HeroManager::OnSetDestination(const EventData& push) {
+void HeroManager::OnSetDestination(const push::SetDestination& push) {
     LogDebug("OnSetDestination");
-    SetPositionByClient(VectorConverter::VectorToVector2(push.Read<Vector>(1)), push.Read<ObjectId>(2));
+    SetPositionByClient(VectorConverter::VectorToVector2(push.Position), push.TargetId);
 }
 
-void HeroManager::On角色_皮肤更换成功(const EventData& push) {
-    const MetaRow<ModelObject> model = MetaTable<ModelObject>::ById(push.Read<int16_t>(1));
+void HeroManager::On角色_皮肤更换成功(const push::角色_皮肤更换成功& push) {
+    const MetaRow<ModelObject> model = MetaTable<ModelObject>::ById(push.ModelId);
     if (Binder() && model) ViewModel->ModelName = model->Name;
 }
 
@@ -180,7 +179,7 @@ void HeroManager::SetPositionByClient(Vec3 position, ObjectId mmo_id) {
     if (binder && binder->ModelBox->Model && glm::distance(binder->Object().Position(), position) <= ArrivalDistance())
         return OnHeroReachedTarget();
     StartRoutine(WalkFromGround(position));
-    NetworkFactory::SendOperation(OperationCode::SetDestination, VectorConverter::Vector2ToVector(position));
+    NetworkFactory::Send(request::SetDestination{.Destination = VectorConverter::Vector2ToVector(position)});
 }
 
 Routine HeroManager::WalkFromGround(Vec3 destination) {
@@ -201,7 +200,7 @@ void HeroManager::OnHeroReachedTarget() {
     ViewModel->StopMove();
     if (TargetMmoId->IsEmpty()) return;
     LogDebug("OnHeroReachedTarget {0},{1}", VectorConverter::Vector2ToVector(*Position()), TargetMmoId);
-    NetworkFactory::SendOperationEvent(OperationEventCode::抵达目标, TargetMmoId);
+    NetworkFactory::Send(request::抵达目标{.TargetId = *TargetMmoId});
     HeroPathReachedEvent::Trigger();
     TargetMmoId = ObjectId::Empty;
 }
@@ -212,8 +211,9 @@ Routine HeroManager::ReportPositions() {
         const std::optional<Vec3> position = Position();
         if (!position || glm::distance(*position, reported) <= kLeastReportedMove) continue;
         reported = *position;
-        NetworkFactory::SendUnReliableOperation(OperationCode::MapUpdatePosition, kPositionChannel,
-                                                VectorConverter::Vector2ToVector(reported), ObjectId::Empty);
+        NetworkFactory::SendUnreliable(
+            kPositionChannel, request::MapUpdatePosition{.Position = VectorConverter::Vector2ToVector(reported),
+                                                         .TargetId = ObjectId::Empty});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "client/net/game_manager.h"
 #include "client/ui/framework/battle_state.h"
 #include "client/world/avatars/mmo_item_view_model.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 
@@ -56,9 +57,9 @@ private:
     void OnFirstActivated() override;
     void OnUpdate() override;
 
-    void Mmo_设置主控(const EventData& push);
-    void OnSetDestination(const EventData& push);
-    void On角色_皮肤更换成功(const EventData& push);
+    void Mmo_设置主控(const push::Mmo_设置主控& push);
+    void OnSetDestination(const push::SetDestination& push);
+    void On角色_皮肤更换成功(const push::角色_皮肤更换成功& push);
     void OnPointerClickGround(Vec3 position, const std::vector<SceneObject*>& objects);
     void OnBattleStart(const BattleStartMessage&);
     void OnBattleEnd(const BattleEndMessage&);
@@ -76,9 +77,9 @@ private:
     Vector last_cell_;
     Vec3 clicked_ground_position_{0};
 
-    PushHandler destination_{this, EventCode::SetDestination, &HeroManager::OnSetDestination};
-    PushHandler hero_{this, SubEventCode::Mmo_设置主控, &HeroManager::Mmo_设置主控};
-    PushHandler skin_{this, SubEventCode::角色_皮肤更换成功, &HeroManager::On角色_皮肤更换成功};
+    PushHandler destination_{this, &HeroManager::OnSetDestination};
+    PushHandler hero_{this, &HeroManager::Mmo_设置主控};
+    PushHandler skin_{this, &HeroManager::On角色_皮肤更换成功};
 };
 
 }  // namespace vesk

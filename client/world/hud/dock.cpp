@@ -73,7 +73,7 @@ void 视图_Dock::OnDisabled() {
     Messages::Forget<BattleEndMessage>(this);
 }
 
-void 视图_Dock::On等级礼包提醒() {
+void 视图_Dock::On等级礼包提醒(const push::等级礼包提醒&) {
     LogDebug("On等级礼包提醒");
     ShowFiliRedPoint = true;
 }

@@ -3,6 +3,8 @@
 #include "client/net/game_manager.h"
 #include "client/ui/screen.h"
 #include "client/world/hud/dock_button.h"
+#include "shared/protocol/messages/daily_checkin.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk {
 
@@ -86,30 +88,28 @@ private:
     void OnEnabled() override;
     void OnFirstActivated() override;
     void OnDisabled() override;
-    void On等级礼包提醒();
+    void On等级礼包提醒(const push::等级礼包提醒&);
 
     void AddButton(const DockEntry& entry);
     void RefreshButtons();
     void OnClick(const DockEntry& entry);
     std::vector<std::shared_ptr<DockButton>> ButtonsAt(DockPlace place) const;
     std::vector<std::shared_ptr<DockButton>> ShownIn(std::optional<DockPlace> drawer) const;
-    PushHandler Lights(SubEventCode code, Property<bool>& flag) {
-        return {this, code, [&flag] { flag = true; }};
+    template <class Push>
+    PushHandler Lights(Property<bool>& flag) {
+        return {this, [&flag](const Push&) { flag = true; }};
     }
 
     std::vector<std::shared_ptr<DockButton>> buttons_;
 
-    PushHandler level_gift_{this, SubEventCode::等级礼包提醒, &视图_Dock::On等级礼包提醒};
-    PushHandler flags_[10] = {Lights(SubEventCode::Alert_帮派成员申请列表, FactionAlert),
-                              Lights(SubEventCode::显示福利基金按钮, 显示福利基金按钮),
-                              Lights(SubEventCode::红点_成就按钮, 成就按钮红点),
-                              Lights(SubEventCode::红点_商城按钮, 商城按钮红点),
-                              Lights(SubEventCode::红点_活动按钮, 活动按钮红点),
-                              Lights(SubEventCode::红点_福利按钮, 福利按钮红点),
-                              Lights(SubEventCode::红点_主城按钮, 主城按钮红点),
-                              Lights(SubEventCode::红点_攻城按钮, 攻城按钮红点),
-                              Lights(SubEventCode::红点_抽奖按钮, 抽奖按钮红点),
-                              Lights(SubEventCode::红点_抽奖累积按钮, 抽奖累积按钮红点)};
+    PushHandler level_gift_{this, &视图_Dock::On等级礼包提醒};
+    PushHandler flags_[10] = {
+        Lights<push::Alert_帮派成员申请列表>(FactionAlert), Lights<push::显示福利基金按钮>(显示福利基金按钮),
+        Lights<push::红点_成就按钮>(成就按钮红点),          Lights<push::红点_商城按钮>(商城按钮红点),
+        Lights<push::红点_活动按钮>(活动按钮红点),          Lights<push::红点_福利按钮>(福利按钮红点),
+        Lights<push::红点_主城按钮>(主城按钮红点),          Lights<push::红点_攻城按钮>(攻城按钮红点),
+        Lights<push::红点_抽奖按钮>(抽奖按钮红点),          Lights<push::红点_抽奖累积按钮>(抽奖累积按钮红点),
+    };
 };
 
 /// The panel that holds the buttons of one of the dock's drawers.

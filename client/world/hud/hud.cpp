@@ -12,47 +12,46 @@ float Fraction(int64_t value, int64_t maximum) {
     return maximum == 0 ? 0 : static_cast<float>(value) / static_cast<float>(maximum);
 }
 
-float Percent(const EventData& push, uint8_t key) {
-    return Fraction(push.Read<uint8_t>(key), 100);
+float Percent(uint8_t percent) {
+    return Fraction(percent, 100);
 }
 
 }  // namespace
 
 void 视图_HUD::OnStart() {
     PlayerName = *HeroIdentity::HeroName;
-    NetworkFactory::SendOperationEvent(OperationEventCode::角色_详情);
+    NetworkFactory::Send(request::角色_详情{});
 }
 
-void 视图_HUD::角色_详情(const EventData& push) {
+void 视图_HUD::角色_详情(const push::角色_详情& push) {
     LogDebug("-------- 角色_详情");
     PlayerName = *HeroIdentity::HeroName;
-    PlayerLevel = push.Read<int32_t>(5);
-    if (const auto character = MetaTable<CharacterObject>::ById(push.Read<uint8_t>(4))) {
-        const auto skin = MetaTable<ModelObject>::ById(push.Read<int16_t>(35));
+    PlayerLevel = push.Level;
+    if (const auto character = MetaTable<CharacterObject>::ById(push.CharacterType)) {
+        const auto skin = MetaTable<ModelObject>::ById(push.ModelId);
         PlayerSprite = IconOf(skin ? skin : character->ModelMeta);
     }
-    const auto attribute = push.Get<CreatureAttribute>(13);
+    const auto& attribute = push.Attribute;
     if (!attribute) return;
     PlayerHpBar = Fraction(attribute->Hp, attribute->HpMax);
     PlayerMpBar = Fraction(attribute->Mp, attribute->MpMax);
-    PlayerExpBar = Fraction(push.Read<int64_t>(6), push.Read<int64_t>(7));
-    const auto country = push.Read<CountryTypeCode>(24);
-    CountryName = country == CountryTypeCode::中立 ? "" : Format("{0}", country);
+    PlayerExpBar = Fraction(push.Exp, push.ExpMax);
+    CountryName = push.Country == CountryTypeCode::中立 ? "" : Format("{0}", push.Country);
 }
 
-void 视图_HUD::角色_HUD(const EventData& push) {
-    PlayerHpBar = Percent(push, 3);
-    PlayerMpBar = Percent(push, 4);
-    PlayerLevel = push.Read<int16_t>(2);
-    if (const auto model = MetaTable<ModelObject>::ById(push.Read<int16_t>(1))) PlayerSprite = model->IconPrefab;
+void 视图_HUD::角色_HUD(const push::角色_HUD& push) {
+    PlayerHpBar = Percent(push.HpPercent);
+    PlayerMpBar = Percent(push.MpPercent);
+    PlayerLevel = push.Level;
+    if (const auto model = MetaTable<ModelObject>::ById(push.ModelId)) PlayerSprite = model->IconPrefab;
 }
 
-void 视图_HUD::角色_经验值(const EventData& push) {
-    PlayerExpBar = Fraction(push.Read<int64_t>(1), push.Read<int64_t>(2));
+void 视图_HUD::角色_经验值(const push::角色_经验值& push) {
+    PlayerExpBar = Fraction(push.Exp, push.ExpMax);
 }
 
-void 视图_HUD::武将_设置参战(const EventData& push) {
-    HasActiveAnimal = push.Read<bool>(2);
+void 视图_HUD::武将_设置参战(const push::武将_设置参战& push) {
+    HasActiveAnimal = push.IsActive;
     if (HasActiveAnimal) return;
     AnimalSprite = "";
     AnimalLevel = 0;
@@ -60,23 +59,31 @@ void 视图_HUD::武将_设置参战(const EventData& push) {
     AnimalMpBar = 0;
 }
 
-void 视图_HUD::武将_HUD(const EventData& push) {
-    AnimalHpBar = Percent(push, 3);
-    AnimalMpBar = Percent(push, 4);
-    AnimalLevel = push.Read<int16_t>(2);
-    const auto model = MetaTable<ModelObject>::ById(push.Read<int16_t>(1));
+void 视图_HUD::武将_HUD(const push::武将_HUD& push) {
+    AnimalHpBar = Percent(push.HpPercent);
+    AnimalMpBar = Percent(push.MpPercent);
+    AnimalLevel = push.Level;
+    const auto model = MetaTable<ModelObject>::ById(push.ModelId);
     HasActiveAnimal = model != nullptr;
     AnimalSprite = IconOf(model);
     if (!model) LogDebug("animal active removed");
 }
 
-void 视图_HUD::On角色_血量更新(const EventData& push) {
-    PlayerHpBar = BarOf(push);
-    LogDebug("------ hp={0},hpMax={1}", push.Read<int32_t>(1), push.Read<int32_t>(2));
+void 视图_HUD::On角色_血量更新(const push::角色_血量更新& push) {
+    PlayerHpBar = Fraction(push.Hp, push.HpMax);
+    LogDebug("------ hp={0},hpMax={1}", push.Hp, push.HpMax);
 }
 
-float 视图_HUD::BarOf(const EventData& push) {
-    return Fraction(push.Read<int32_t>(1), push.Read<int32_t>(2));
+void 视图_HUD::On角色_法量更新(const push::角色_法量更新& push) {
+    PlayerMpBar = Fraction(push.Mp, push.MpMax);
+}
+
+void 视图_HUD::On武将_血量更新(const push::武将_血量更新& push) {
+    AnimalHpBar = Fraction(push.Hp, push.HpMax);
+}
+
+void 视图_HUD::On武将_法量更新(const push::武将_法量更新& push) {
+    AnimalMpBar = Fraction(push.Mp, push.MpMax);
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk {
 
@@ -23,27 +24,25 @@ public:
 
 private:
     void OnStart() override;
-    void 角色_详情(const EventData& push);
-    void 角色_HUD(const EventData& push);
-    void 角色_经验值(const EventData& push);
-    void 武将_设置参战(const EventData& push);
-    void 武将_HUD(const EventData& push);
-    void On角色_血量更新(const EventData& push);
-    void On角色_法量更新(const EventData& push) { PlayerMpBar = BarOf(push); }
-    void On武将_血量更新(const EventData& push) { AnimalHpBar = BarOf(push); }
-    void On武将_法量更新(const EventData& push) { AnimalMpBar = BarOf(push); }
-    /// From a push of a value and its maximum.
-    static float BarOf(const EventData& push);
+    void 角色_详情(const push::角色_详情& push);
+    void 角色_HUD(const push::角色_HUD& push);
+    void 角色_经验值(const push::角色_经验值& push);
+    void 武将_设置参战(const push::武将_设置参战& push);
+    void 武将_HUD(const push::武将_HUD& push);
+    void On角色_血量更新(const push::角色_血量更新& push);
+    void On角色_法量更新(const push::角色_法量更新& push);
+    void On武将_血量更新(const push::武将_血量更新& push);
+    void On武将_法量更新(const push::武将_法量更新& push);
 
-    PushHandler detail_{this, SubEventCode::角色_详情, &视图_HUD::角色_详情};
-    PushHandler hero_{this, SubEventCode::角色_HUD, &视图_HUD::角色_HUD};
-    PushHandler experience_{this, SubEventCode::角色_经验值, &视图_HUD::角色_经验值};
-    PushHandler active_general_{this, SubEventCode::武将_设置参战, &视图_HUD::武将_设置参战};
-    PushHandler general_{this, SubEventCode::武将_HUD, &视图_HUD::武将_HUD};
-    PushHandler health_{this, SubEventCode::角色_血量更新, &视图_HUD::On角色_血量更新};
-    PushHandler mana_{this, SubEventCode::角色_法量更新, &视图_HUD::On角色_法量更新};
-    PushHandler general_health_{this, SubEventCode::武将_血量更新, &视图_HUD::On武将_血量更新};
-    PushHandler general_mana_{this, SubEventCode::武将_法量更新, &视图_HUD::On武将_法量更新};
+    PushHandler detail_{this, &视图_HUD::角色_详情};
+    PushHandler hero_{this, &视图_HUD::角色_HUD};
+    PushHandler experience_{this, &视图_HUD::角色_经验值};
+    PushHandler active_general_{this, &视图_HUD::武将_设置参战};
+    PushHandler general_{this, &视图_HUD::武将_HUD};
+    PushHandler health_{this, &视图_HUD::On角色_血量更新};
+    PushHandler mana_{this, &视图_HUD::On角色_法量更新};
+    PushHandler general_health_{this, &视图_HUD::On武将_血量更新};
+    PushHandler general_mana_{this, &视图_HUD::On武将_法量更新};
 };
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include "client/world/hero/player_input.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/vector_converter.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 namespace {
@@ -42,7 +43,7 @@ void MiniMapDriver::OnTap() {
 void 视图_小地图::OnStart() {
     MiniMapCamera = AddOverheadCamera(Object());
     Messages::Listen(this, &视图_小地图::OnMapLoaded);
-    NetworkFactory::SendOperationEvent(OperationEventCode::NPC_列表);
+    NetworkFactory::Send(request::NPC_列表{});
 }
 
 void 视图_小地图::OnEnabled() {

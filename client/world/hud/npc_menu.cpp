@@ -38,8 +38,8 @@ void 视图_NPC交互面板::OnHeroPositionChanged(Vector position) {
         View->Hide(/*instant=*/true);
 }
 
-void 视图_NPC交互面板::加载地图(const EventData& push) {
-    if (currentMapId != 0 && push.Read<uint8_t>(1) != currentMapId) View->Hide(/*instant=*/true);
+void 视图_NPC交互面板::加载地图(const push::加载地图& push) {
+    if (currentMapId != 0 && push.MapId != currentMapId) View->Hide(/*instant=*/true);
 }
 
 void 视图_NPC交互面板::ShowMenu(int16_t model_id, std::string npc_name, std::string content,

@@ -2,6 +2,7 @@
 
 #include "client/ui/screen.h"
 #include "shared/model/activities.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 
@@ -26,7 +27,7 @@ private:
     void OnDisabled() override;
     void OnBattleStart(const BattleStartMessage&) override { View->Hide(/*instant=*/true); }
     void OnHeroPositionChanged(Vector position);
-    void 加载地图(const EventData& push);
+    void 加载地图(const push::加载地图& push);
 
     void ShowMenu(int16_t model_id, std::string npc_name, std::string content, const std::vector<NpcMenuItem>& entries);
     void OnClickItem(const NpcMenuItem& item);
@@ -35,7 +36,7 @@ private:
     Vector currentPosition;
     uint8_t currentMapId = 0;
 
-    PushHandler map_{this, SubEventCode::加载地图, &视图_NPC交互面板::加载地图};
+    PushHandler map_{this, &视图_NPC交互面板::加载地图};
 };
 
 /// A page of fixed words on dealing with NPCs, which the server can open.

@@ -1,6 +1,7 @@
 #include "client/world/hud/opening_story.h"
 
 #include "client/ui/framework/navigation.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk {
 
@@ -14,7 +15,7 @@ void 视图_初始剧情::Advance() {
         Step1 = false;
         Step2 = true;
     } else if (Step2) {
-        NetworkFactory::SendOperationEvent(OperationEventCode::初始剧情播放完毕);
+        NetworkFactory::Send(request::初始剧情播放完毕{});
         GraphNodeLoader::LoadNode("其他", "default");
     }
 }

@@ -3,6 +3,7 @@
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/notices/toast.h"
 #include "client/world/hero/player_input.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 namespace {
@@ -33,36 +34,35 @@ void 视图_任务栏::OnDisabled() {
     PlayerInputController::OnClickGroundAction.Forget(this);
 }
 
-void 视图_任务栏::OnTaskBarAdd(const EventData& push) {
-    const auto id = push.Read<uint8_t>(1);
+void 视图_任务栏::OnTaskBarAdd(const push::TaskBarAdd& push) {
+    const uint8_t id = push.Id;
     auto row = Find(id);
     if (!row) {
         row = ItemList.Emplace();
         row->Id = id;
-        row->CanDrop = push.Read<bool>(5);
-        row->ActivityName = push.Read<std::string>(6);
+        row->CanDrop = push.CanDrop;
+        row->ActivityName = push.ActivityName;
         row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
-        row->DropCommand = [id] { NetworkFactory::SendOperationEvent(OperationEventCode::放弃任务, id); };
+        row->DropCommand = [id] { NetworkFactory::Send(request::放弃任务{.Id = id}); };
     }
-    row->Title = push.Read<std::string>(3);
-    row->Content = push.Read<std::string>(4);
+    row->Title = push.Title;
+    row->Content = push.Content;
     Select(*row);
 }
 
-void 视图_任务栏::OnTaskBarDelete(const EventData& push) {
-    const auto id = push.Get<int32_t>(1);
-    if (const auto row = id ? Find(*id) : nullptr) ItemList.Remove(*row);
+void 视图_任务栏::OnTaskBarDelete(const push::TaskBarDelete& push) {
+    if (const auto row = push.Id ? Find(*push.Id) : nullptr) ItemList.Remove(*row);
 }
 
 void 视图_任务栏::OnClickItem(ItemViewModel& row) {
     TrackingId = row.Id;
-    NetworkFactory::SendOperationEvent(OperationEventCode::活动_调用, row.Id);
+    NetworkFactory::Send(request::活动_调用{.Id = row.Id});
     Select(row);
 }
 
 void 视图_任务栏::OnClickGround() {
     if (BattleState::IsBattleActive) return;
-    if (std::exchange(*TrackingId, 0) > 0) NetworkFactory::SendOperationEvent(OperationEventCode::停止跟踪);
+    if (std::exchange(*TrackingId, 0) > 0) NetworkFactory::Send(request::停止跟踪{});
 }
 
 std::shared_ptr<视图_任务栏::ItemViewModel> 视图_任务栏::Find(int32_t id) const {
@@ -91,7 +91,7 @@ Routine 视图_任务栏::Assist() {
         co_await Seconds(kAssistSeconds);
         if (BattleState::IsBattleActive || *TrackingId != kAssistedTask) continue;
         视图_冒泡消息::ShowMessage("长坂坡自动点击辅助中");
-        NetworkFactory::SendOperationEvent(OperationEventCode::活动_调用, kAssistedTask);
+        NetworkFactory::Send(request::活动_调用{.Id = kAssistedTask});
     }
 }
 

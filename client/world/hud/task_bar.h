@@ -3,6 +3,7 @@
 #include "client/ui/guide/guide_manager.h"
 #include "client/ui/screen.h"
 #include "foundation/time/date_time.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk {
 
@@ -52,8 +53,8 @@ private:
     void OnShowStart() override { StartRoutine(ScrollToTop()); }
     void OnShowFinished() override { SetFolded(false); }
     void OnHideFinished() override { SetFolded(true); }
-    void OnTaskBarAdd(const EventData& push);
-    void OnTaskBarDelete(const EventData& push);
+    void OnTaskBarAdd(const push::TaskBarAdd& push);
+    void OnTaskBarDelete(const push::TaskBarDelete& push);
     void OnClickItem(ItemViewModel& row);
     void OnClickGround();
 
@@ -63,8 +64,8 @@ private:
     Routine ScrollToTop();
     Routine Assist();
 
-    PushHandler add_{this, SubEventCode::TaskBarAdd, &视图_任务栏::OnTaskBarAdd};
-    PushHandler delete_{this, SubEventCode::TaskBarDelete, &视图_任务栏::OnTaskBarDelete};
+    PushHandler add_{this, &视图_任务栏::OnTaskBarAdd};
+    PushHandler delete_{this, &视图_任务栏::OnTaskBarDelete};
 };
 
 }  // namespace vesk

@@ -9,21 +9,22 @@ constexpr float kStepSeconds = 0.03f;
 
 void 视图_任务进度条::OnHideFinished() {
     LogDebug("{0}", finished_ ? "task finished" : "task terminated");
-    NetworkFactory::SendOperationEvent(finished_ ? OperationEventCode::任务进度条_完成
-                                                 : OperationEventCode::任务进度条_终止);
+    if (finished_) {
+        NetworkFactory::Send(request::任务进度条_完成{});
+    } else {
+        NetworkFactory::Send(request::任务进度条_终止{});
+    }
 }
 
-void 视图_任务进度条::任务进度条_开始(const EventData& push) {
+void 视图_任务进度条::任务进度条_开始(const push::任务进度条_开始& push) {
     finished_ = false;
     StopAllRoutines();
     TaskProgress = 0;
-    const auto seconds = push.Get<uint8_t>(1);
-    if (!seconds) return LogError("任务进度条_开始 second error");
-    const auto name = push.Get<std::string>(2);
-    if (!name) return LogError("任务进度条_开始 taskName error");
-    TaskName = *name;
+    if (!push.Seconds) return LogError("任务进度条_开始 second error");
+    if (!push.TaskName) return LogError("任务进度条_开始 taskName error");
+    TaskName = *push.TaskName;
     View->Show(/*instant=*/true);
-    StartRoutine(Run(*seconds));
+    StartRoutine(Run(*push.Seconds));
 }
 
 void 视图_任务进度条::任务进度条_结束() {

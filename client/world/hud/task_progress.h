@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk {
 
@@ -18,14 +19,14 @@ public:
 private:
     void OnHideStart() override { StopAllRoutines(); }
     void OnHideFinished() override;
-    void 任务进度条_开始(const EventData& push);
+    void 任务进度条_开始(const push::任务进度条_开始& push);
     void 任务进度条_结束();
     Routine Run(float total);
 
     bool finished_ = false;
 
-    PushHandler start_{this, SubEventCode::任务进度条_开始, &视图_任务进度条::任务进度条_开始};
-    PushHandler end_{this, SubEventCode::任务进度条_结束, &视图_任务进度条::任务进度条_结束};
+    PushHandler start_{this, &视图_任务进度条::任务进度条_开始};
+    PushHandler end_{this, [this](const push::任务进度条_结束&) { 任务进度条_结束(); }};
 };
 
 }  // namespace vesk

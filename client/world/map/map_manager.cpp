@@ -46,10 +46,10 @@ void MapManager::OnCreated() {
     IsReady = true;
 }
 
-void MapManager::加载地图(const EventData& push) {
-    const MetaRow<MapObject> map = MetaTable<MapObject>::ById(push.Read<uint8_t>(1));
+void MapManager::加载地图(const push::加载地图& push) {
+    const MetaRow<MapObject> map = MetaTable<MapObject>::ById(push.MapId);
     if (!map) return;
-    const auto position = push.Read<Vector>(2);
+    const Vector position = push.Position;
     LogDebug("开始加载地图 {0},{1},{2}", map->Name, position, map->Size);
     StartRoutine(LoadMapAsync(map, position));
 }
@@ -72,7 +72,7 @@ Routine MapManager::LoadMapAsync(MetaRow<MapObject> map, Vector position) {
         SetSceneryActive(false);
     }
     LogDebug("成功加载地图 {0}({1},出生在{2})", map->Name, map->Size, Describe(arrival));
-    NetworkFactory::SendOperationEvent(OperationEventCode::地图加载完成);
+    NetworkFactory::Send(request::地图加载完成{});
 
     HeroManager::TeleportMain(arrival);
     if (HeroManager::Instance && HeroManager::Instance->CameraController)

@@ -4,6 +4,7 @@
 #include "client/ui/framework/battle_state.h"
 #include "client/world/map/game_map.h"
 #include "engine/assets/operation.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 
@@ -37,7 +38,7 @@ public:
 
 private:
     void OnCreated() override;
-    void 加载地图(const EventData& push);
+    void 加载地图(const push::加载地图& push);
     void OnBattleStart(const BattleStartMessage&);
     void OnBattleEnd(const BattleEndMessage&);
     /// Loads take their turns, in the order of their pushes.
@@ -52,7 +53,7 @@ private:
     std::vector<AssetOperation> teleporters_;
     bool is_locked_ = false;
 
-    PushHandler load_{this, SubEventCode::加载地图, &MapManager::加载地图};
+    PushHandler load_{this, &MapManager::加载地图};
 };
 
 }  // namespace vesk

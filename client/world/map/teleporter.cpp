@@ -2,6 +2,7 @@
 
 #include "client/net/network_factory.h"
 #include "engine/drawing/drawables.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 namespace {
@@ -29,7 +30,7 @@ void FooterTrigger::OnTriggerEnter(Collider& trigger) {
     LogDebug("{0} steps into {1}", Object().Name, trigger.Object().Name);
     const MmoTeleporter* teleporter = trigger.Object().Get<MmoTeleporter>();
     if (CanTriggerEnter2D && teleporter)
-        NetworkFactory::SendOperation(OperationCode::TriggerTeleport, teleporter->TeleportId);
+        NetworkFactory::Send(request::TriggerTeleport{.TeleportId = teleporter->TeleportId});
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "client/net/network_factory.h"
 #include "client/world/map/vector_converter.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 namespace {
@@ -58,7 +59,7 @@ void MmoItem::SetDestination(Vector target) {
     agent_->Destination = VectorConverter::VectorToVector2(target);
     agent_->SearchPath();
     agent_->IsStopped = false;
-    NetworkFactory::SendOperation(OperationCode::SetDestination, target);
+    NetworkFactory::Send(request::SetDestination{.Destination = target});
 }
 
 void MmoItem::StopFollowUp() {

@@ -3,6 +3,7 @@
 #include "client/net/network_factory.h"
 #include "engine/platform/platform.h"
 #include "shared/meta/rows/world.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk {
 
@@ -22,7 +23,7 @@ void WorldMapScaler::OnEnabled() {
 
 void WorldMapMouseDriver::ClickedMapFromWorldMap(const std::string& map_name) {
     if (const MetaRow<MapObject> map = MetaTable<MapObject>::ByName(map_name))
-        NetworkFactory::SendOperation(OperationCode::ClickedMapFromWorldMap, map->Id);
+        NetworkFactory::Send(request::ClickedMapFromWorldMap{.MapId = map->Id});
 }
 
 }  // namespace vesk

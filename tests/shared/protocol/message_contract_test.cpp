@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "shared/codes/activity_codes.h"
+#include "shared/model/avatars.h"
 #include "shared/model/object_id.h"
+#include "shared/model/value_types.h"
 #include "tests/support/log_capture.h"
 
 namespace vesk {
@@ -41,6 +43,13 @@ struct 福利_签到_签到 {
 };
 
 }  // namespace request
+
+// A record that is also a custom value travels as that value, not as a table of its (uncoded) members.
+struct Carrier {
+    VESK_RECORD(Carrier);
+    VESK_FIELD(1, CreatureAttribute, Attribute);
+    VESK_FIELD(2, std::vector<MmoClientItem>, Avatars);
+};
 
 namespace {
 
@@ -150,6 +159,23 @@ TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {
     }
     EXPECT_EQ(ReadExact<Request>({{1, uint8_t{3}}, {3, Value()}}), (Request{.Day = 3}))
         << "an optional may be absent, and null is an empty list";
+}
+
+TEST(MessageContract, CarriesCustomValueRecordsAsValues) {
+    const Carrier sent{.Attribute = {.Hp = 7, .HpMax = 9}, .Avatars = {{.Name = "甲"}, {.Name = "乙"}}};
+    const ParameterTable table = Write(sent);
+    EXPECT_EQ(table.Get<CreatureAttribute>(1), sent.Attribute);
+    ASSERT_EQ(table.ListOf<MmoClientItem>(2).size(), 2u);
+
+    const auto lenient = Read<Carrier>(table);
+    EXPECT_EQ(lenient.Attribute, sent.Attribute);
+    ASSERT_EQ(lenient.Avatars.size(), 2u);
+    EXPECT_EQ(lenient.Avatars[1].Name, "乙");
+    EXPECT_EQ(ReadExact<Carrier>(table).Avatars, sent.Avatars);
+
+    LogCapture log;
+    EXPECT_EQ(Read<Carrier>(ParameterTable{{1, ParameterTable{{1, 7}}}}).Attribute, CreatureAttribute{})
+        << "a table in place of the value is of another type";
 }
 
 }  // namespace

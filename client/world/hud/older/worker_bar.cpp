@@ -1,6 +1,7 @@
 #include "client/world/hud/older/worker_bar.h"
 
 #include "client/ui/framework/battle_state.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk {
 namespace {
@@ -46,7 +47,7 @@ Routine WorkerViewModel::CountDown() {
 
 void WorkerViewModel::Finish() {
     if (!is_active_) return;
-    NetworkFactory::SendOperation(OperationCode::WorkerEndOperation);
+    NetworkFactory::Send(request::WorkerEndOperation{});
     LogDebug("worker end");
     Stop();
 }
