@@ -13,7 +13,8 @@
 #include "shared/model/record.h"
 
 // Every push, request and response is declared once, in `shared/protocol/messages/`, as a record that carries its code.
-// The client's handler takes the declared type and the sandbox builds it, so the two can't disagree on a key or a width.
+// The client's handler takes the declared type and the sandbox builds it, so the two can't disagree on a key or a
+// width.
 //
 //     namespace vesk::push {
 //     struct 福利_签到_奖励列表 {
@@ -27,14 +28,14 @@
 // codes of one kind share a name, `VESK_MESSAGE_AS(Name, code)` gives the code apart.
 //
 // A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
-// list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be absent),
-// or a `Value` (any type, for a key that comes in several forms).
+// list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be
+// absent), or a `Value` (any type, for a key that comes in several forms).
 
 #define VESK_MESSAGE(Kind, Name) VESK_MESSAGE_AS(Name, Kind::Name)
 
-#define VESK_MESSAGE_AS(Name, code)          \
-    VESK_RECORD(Name);                       \
-    static constexpr auto kCode = code;      \
+#define VESK_MESSAGE_AS(Name, code)     \
+    VESK_RECORD(Name);                  \
+    static constexpr auto kCode = code; \
     static constexpr const char* kName = #Name
 
 namespace vesk {
