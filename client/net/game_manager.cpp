@@ -69,7 +69,7 @@ RoutineHandle GameManager::Run(Routine routine) {
 }
 
 void GameManager::Logout() {
-    NetworkFactory::SendOperation(OperationCode::Logout);
+    NetworkFactory::Send(request::Logout{});
 }
 
 void GameManager::GoHome() {

@@ -5,6 +5,7 @@
 #include "engine/core/statics.h"
 #include "shared/codes/character_codes.h"
 #include "shared/model/object_id.h"
+#include "shared/protocol/messages/account.h"
 
 namespace vesk {
 
@@ -80,8 +81,9 @@ public:
     /// Starts the routine on the manager; without one it does nothing.
     static RoutineHandle Run(Routine routine);
 
-    /// What both the game server and the battle server authenticate by.
-    static ParameterTable AuthParameters();
+    /// What both the game server and the battle server authenticate by: a `request::Auth` or `request::SiegeAuth`.
+    template <class Request>
+    static Request AuthRequest();
     /// Starts the handshake.
     static void OnConnected();
     /// 0 lets the server choose the character.
@@ -104,11 +106,11 @@ private:
     void OnAuthResponse(const OperationResponse& response);
     void OnEnterGame(const OperationResponse& response);
     void OnCreatePlayerResponse(const OperationResponse& response);
-    void KeepAuthAnswer(const ParameterTable& answer);
+    void KeepAuthAnswer(const response::Auth& answer);
 
-    ResponseHandler auth_{this, OperationCode::Auth, &GameManager::OnAuthResponse};
-    ResponseHandler enter_game_{this, OperationCode::EnterGame, &GameManager::OnEnterGame};
-    ResponseHandler create_player_{this, OperationCode::PlayerCreate, &GameManager::OnCreatePlayerResponse};
+    ResponseHandler auth_{this, response::Auth::kCode, &GameManager::OnAuthResponse};
+    ResponseHandler enter_game_{this, response::EnterGame::kCode, &GameManager::OnEnterGame};
+    ResponseHandler create_player_{this, response::PlayerCreate::kCode, &GameManager::OnCreatePlayerResponse};
 };
 
 }  // namespace vesk

@@ -61,15 +61,11 @@ concept TakesDeclaredPush = requires { typename MessageArgument<Call>::type; } &
 /// Reads the message as its declaration says before it reaches the call.
 template <class Message, class Raw, class T, class Call>
 auto Decoding(T* owner, Call call) {
-    return [owner, call = std::move(call)](const Raw& raw) {
-        const Message message = MessageContract::Read<Message>(raw.Parameters);
-        if constexpr (std::is_member_function_pointer_v<Call>) {
-            (owner->*call)(message);
-        } else {
-            static_cast<void>(owner);  // a lambda brings its own
-            call(message);
-        }
-    };
+    if constexpr (std::is_member_function_pointer_v<Call>) {
+        return [owner, call](const Raw& raw) { (owner->*call)(MessageContract::Read<Message>(raw.Parameters)); };
+    } else {
+        return [call = std::move(call)](const Raw& raw) { call(MessageContract::Read<Message>(raw.Parameters)); };
+    }
 }
 
 }  // namespace detail

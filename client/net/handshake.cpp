@@ -27,24 +27,24 @@ void GiveUp(const std::string& why) {
     Disconnect();
 }
 
-void ChooseCharacter(const Value& players) {
-    if (!players.IsSequence()) return GameManager::EnterGame(kAnyPlayer);
-    LogDebug("身份验证成功,共找到{0}个角色", players.Elements().size());
+void ChooseCharacter(const std::optional<std::vector<ParameterTable>>& players) {
+    if (!players) return GameManager::EnterGame(kAnyPlayer);
+    LogDebug("身份验证成功,共找到{0}个角色", players->size());
     if (GameManager::SelectedPlayerId >= 1) return GameManager::EnterGame(GameManager::SelectedPlayerId);
-    if (players.Elements().size() < 2) return GameManager::EnterGame(kAnyPlayer);
-    Messages::Send(ChooseCharacterMessage{players.ListOf<ParameterTable>()});
+    if (players->size() < 2) return GameManager::EnterGame(kAnyPlayer);
+    Messages::Send(ChooseCharacterMessage{*players});
 }
 
-void OnEntered(const ParameterTable& answer) {
-    GameManager::PlayerName = answer.Read<std::string>(3);
+void OnEntered(const response::EnterGame& answer) {
+    GameManager::PlayerName = answer.PlayerName;
     LogDebug("TapTap*******************TapTap 防沉迷开始计时");
     Messages::Send(EnteredGameMessage{GameManager::UserId()});
-    Preferences::SetInt("GameManager", answer.Read<bool>(6) ? 1 : 0);
-    GameManager::CharacterId = answer.Read<uint8_t>(2);
-    HeroIdentity::Id = answer.Read<ObjectId>(1);
+    Preferences::SetInt("GameManager", answer.GameManager ? 1 : 0);
+    GameManager::CharacterId = answer.CharacterId;
+    HeroIdentity::Id = answer.Id;
     HeroIdentity::HeroName = GameManager::PlayerName;
-    HeroIdentity::PlayerId = answer.Read<int32_t>(4);
-    HeroIdentity::ServerId = answer.Read<int32_t>(5);
+    HeroIdentity::PlayerId = answer.PlayerId;
+    HeroIdentity::ServerId = answer.ServerId;
     GameManager::DisconnectReason = ClientDisconnectReason::未知原因;
 
     if (Contains(Scene::Name(), "Level3")) return Messages::Send(ServerStatusChangedMessage{});
@@ -53,17 +53,28 @@ void OnEntered(const ParameterTable& answer) {
 
 }  // namespace
 
-ParameterTable GameManager::AuthParameters() {
+template <class Request>
+Request GameManager::AuthRequest() {
     const LocalGameSettings& build = Instance->LocalSettings;
-    return {{1, UserId()},           {2, Token()},           {3, build.AppVersion},  {4, build.ClientVersion},
-            {5, build.AssetVersion}, {6, build.ChannelType}, {7, build.PublishType}, {8, GetOsType()},
-            {9, GetDeviceUniqueId()}};
+    return {.UserId = UserId(),
+            .Token = Token(),
+            .AppVersion = build.AppVersion,
+            .ClientVersion = build.ClientVersion,
+            .AssetVersion = build.AssetVersion,
+            .ChannelType = build.ChannelType,
+            .PublishType = build.PublishType,
+            .OsType = GetOsType(),
+            .DeviceId = GetDeviceUniqueId()};
 }
+template request::Auth GameManager::AuthRequest();
+template request::SiegeAuth GameManager::AuthRequest();
 
 void GameManager::OnConnected() {
     if (!Instance) return;
-    const Orientation orientation = Platform::Get().device.Orientation();
-    NetworkFactory::SendOperation(OperationCode::Auth, AuthParameters().Set(10, orientation).Set(11, GetDeviceModel()));
+    auto request = AuthRequest<request::Auth>();
+    request.Orientation = ToNumber(Platform::Get().device.Orientation());
+    request.DeviceModel = GetDeviceModel();
+    NetworkFactory::Send(request);
     LogDebug("auth with LocalSettings.ChannelType={0}", Instance->LocalSettings.ChannelType);
 }
 
@@ -71,9 +82,11 @@ void GameManager::OnAuthResponse(const OperationResponse& response) {
     const auto code = static_cast<ReturnCode>(response.ReturnCode);
     VersionValid = code != ReturnCode::ClientVersionNotValid;
     switch (code) {
-        case ReturnCode::Ok:
-            KeepAuthAnswer(response.Parameters);
-            return ChooseCharacter(response.Parameters[1]);
+        case ReturnCode::Ok: {
+            const auto answer = MessageContract::Read<response::Auth>(response.Parameters);
+            KeepAuthAnswer(answer);
+            return ChooseCharacter(answer.Characters);
+        }
         case ReturnCode::ClientVersionNotValid:
             LogDebug("客户端版本过低");
             return Messages::Send(ClientOutdatedMessage{});
@@ -85,35 +98,37 @@ void GameManager::OnAuthResponse(const OperationResponse& response) {
     }
 }
 
-void GameManager::KeepAuthAnswer(const ParameterTable& answer) {
-    CanPay = answer.Read<bool>(2);
-    CanTrade = answer.Read<bool>(3);
-    LastChannelVersion = answer.Read<std::string>(4);
-    GlobalServer = answer.Read<bool>(5);
-    ServerId = answer.Read<int32_t>(6);
-    ServerName = answer.Read<std::string>(7);
+void GameManager::KeepAuthAnswer(const response::Auth& answer) {
+    CanPay = answer.CanPay;
+    CanTrade = answer.CanTrade;
+    LastChannelVersion = answer.LastChannelVersion;
+    GlobalServer = answer.GlobalServer;
+    ServerId = answer.ServerId;
+    ServerName = answer.ServerName;
     if (GlobalServer) return;
     OriginalServerId = ServerId;
     OriginalServerName = ServerName;
 }
 
 void GameManager::EnterGame(int32_t player_id) {
-    NetworkFactory::SendOperation(OperationCode::EnterGame, player_id);
+    NetworkFactory::Send(request::EnterGame{.PlayerId = player_id});
 }
 
 void GameManager::OnEnterGame(const OperationResponse& response) {
     switch (static_cast<ReturnCode>(response.ReturnCode)) {
         case ReturnCode::Ok:
-            return OnEntered(response.Parameters);
+            return OnEntered(MessageContract::Read<response::EnterGame>(response.Parameters));
         case ReturnCode::PlayerNotFound:
             LogDebug("还未创建角色,引导创建");
             if (*Settings) Assets::LoadScene(Settings->CreateCharacterSceneName);
             return;
-        case ReturnCode::PlayerInCrossServer:
-            OriginalServerId = response.Parameters.Read<int32_t>(1);
-            OriginalServerName = response.Parameters.Read<std::string>(2);
+        case ReturnCode::PlayerInCrossServer: {
+            const auto origin = MessageContract::Read<response::EnterGameInCrossServer>(response.Parameters);
+            OriginalServerId = origin.OriginalServerId;
+            OriginalServerName = origin.OriginalServerName;
             DisconnectReason = ClientDisconnectReason::进入跨服;
             return Disconnect();
+        }
         default:
             LogError("进入游戏失败 : {0}", response.DebugMessage);
             return GiveUp(response.DebugMessage);
@@ -122,9 +137,9 @@ void GameManager::OnEnterGame(const OperationResponse& response) {
 
 void GameManager::OnCreatePlayerResponse(const OperationResponse& response) {
     if (response.ReturnCode != ReturnCode::Ok) return LogDebug("... 创建失败 {0}", response.DebugMessage);
-    const auto* record = response.Parameters[1].If<ParameterTable>();
-    if (!record) return LogWarning("the server created a character but did not send it");
-    const int32_t player_id = NetworkDataContract::Deserialize<PlayerEntity>(*record).PlayerId;
+    const auto created = MessageContract::Read<response::PlayerCreate>(response.Parameters);
+    if (!created.Player) return LogWarning("the server created a character but did not send it");
+    const int32_t player_id = NetworkDataContract::Deserialize<PlayerEntity>(*created.Player).PlayerId;
     LogDebug("创建了新的角色:{0}", player_id);
     EnterGame(player_id);
 }

@@ -69,7 +69,8 @@ void Line::SendOperation(OperationCode code, std::span<const Value> arguments) {
 }
 
 void Line::SendOperation(OperationCode code, ParameterTable table) {
-    if (IsReadyFor(*this, code)) Transmit(*this, code, std::move(table));
+    if (!IsReady(*this, "network not ready, can't send {0},StatusCode={1}", code, StatusCode)) return;
+    Transmit(*this, code, std::move(table));
 }
 
 void Line::SendUnreliable(OperationCode code, uint8_t channel, std::span<const Value> arguments) {

@@ -5,6 +5,7 @@
 #include "engine/binding/sources.h"
 #include "engine/core/messages.h"
 #include "engine/scene/scene_object.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 namespace {
@@ -26,7 +27,7 @@ void OnKicked() {
 NetworkFactory::NetworkFactory() : ConnectionOn({.disconnect_timeout = kDisconnectTimeout}) {}
 
 void NetworkFactory::InvokeActivityMenu(uint8_t activity_id, uint8_t code) {
-    SendOperationEvent(OperationEventCode::点击菜单, activity_id, code);
+    Send(request::点击菜单{.ActivityTypeId = activity_id, .Code = code});
 }
 
 void NetworkFactory::OnCreated() {
@@ -74,11 +75,11 @@ void NetworkFactory::OnEvent(const EventData& event) {
     ConnectionOn::OnEvent(event);
 }
 
-void NetworkFactory::OnMmo_调试信息(const EventData& push) {
-    Diagnostics.SendSubEvent_实例添加数 = push.Read<int32_t>(1);
-    Diagnostics.SendSubEvent_实例删除数 = push.Read<int32_t>(2);
-    Diagnostics.CheckReliableQueue_实例添加数 = push.Read<int32_t>(3);
-    Diagnostics.CheckReliableQueue_实例删除数 = push.Read<int32_t>(4);
+void NetworkFactory::OnMmo_调试信息(const push::Mmo_调试信息& push) {
+    Diagnostics.SendSubEvent_实例添加数 = push.SendSubEvent_实例添加数;
+    Diagnostics.SendSubEvent_实例删除数 = push.SendSubEvent_实例删除数;
+    Diagnostics.CheckReliableQueue_实例添加数 = push.CheckReliableQueue_实例添加数;
+    Diagnostics.CheckReliableQueue_实例删除数 = push.CheckReliableQueue_实例删除数;
 }
 
 }  // namespace vesk

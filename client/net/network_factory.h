@@ -3,6 +3,7 @@
 #include "client/net/realtime_connection.h"
 #include "engine/binding/property.h"
 #include "foundation/http/http.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -62,9 +63,9 @@ protected:
     void OnUpdate() override;
 
 private:
-    void OnMmo_调试信息(const EventData& push);
+    void OnMmo_调试信息(const push::Mmo_调试信息& push);
 
-    PushHandler debug_counts_{this, SubEventCode::Mmo_调试信息, &NetworkFactory::OnMmo_调试信息};
+    PushHandler debug_counts_{this, &NetworkFactory::OnMmo_调试信息};
 };
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "client/net/game_manager.h"
 #include "engine/views/graph.h"
 #include "shared/protocol/custom_types.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 constexpr std::string_view kApplicationName = "DuvAzir";
 
 void OnDbEvent(const EventData& event) {
-    LogDebug("on db event : {0},{1}", event.Read<TableTypeCode>(0), event.Read<TableOperationCode>(1));
+    const auto change = MessageContract::Read<push::DbEvent>(event.Parameters);
+    LogDebug("on db event : {0},{1}", change.Table, change.Operation);
 }
 
 }  // namespace

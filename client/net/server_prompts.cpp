@@ -13,15 +13,13 @@ std::function<void(const EventData&)> ServerPrompts::Opens(Prompt prompt) {
     };
 }
 
-void ServerPrompts::OnOpenUiNode(const EventData& push) {
-    const auto graph = push.Read<std::string>(1);
-    const auto node = push.Read<std::string>(2);
-    LogDebug("will open graph {0},node {1}", graph, node);
-    SessionUi::Get().LoadNode(graph, node);
+void ServerPrompts::OnOpenUiNode(const push::OpenUiNode& push) {
+    LogDebug("will open graph {0},node {1}", push.Graph, push.Node);
+    SessionUi::Get().LoadNode(push.Graph, push.Node);
 }
 
-void ServerPrompts::Ui_打开视图(const EventData& push) {
-    StartRoutine(OpenViewAsync(push.Read<std::string>(1), push.Read<std::string>(2)));
+void ServerPrompts::Ui_打开视图(const push::Ui_打开视图& push) {
+    StartRoutine(OpenViewAsync(push.Category, push.Name));
 }
 
 Routine ServerPrompts::OpenViewAsync(std::string category, std::string view_name) {
@@ -29,25 +27,24 @@ Routine ServerPrompts::OpenViewAsync(std::string category, std::string view_name
     Views::Show(category, view_name, /*instant=*/true);
 }
 
-void ServerPrompts::On界面_关闭全部() {
+void ServerPrompts::On界面_关闭全部(const push::界面_关闭全部&) {
     SessionUi::Get().ResetAllGraph("");
 }
 
-void ServerPrompts::On重置断开原因() {
+void ServerPrompts::On重置断开原因(const push::重置断开原因&) {
     GameManager::DisconnectReason = ClientDisconnectReason::未知原因;
 }
 
-void ServerPrompts::On打开浏览器(const EventData& push) {
-    const auto url = push.Read<std::string>(1);
-    if (!Platform::Get().device.OpenUrl(url)) LogWarning("the browser did not open {0}", LoggableUrl(url));
+void ServerPrompts::On打开浏览器(const push::打开浏览器& push) {
+    if (!Platform::Get().device.OpenUrl(push.Url)) LogWarning("the browser did not open {0}", LoggableUrl(push.Url));
 }
 
-void ServerPrompts::On打开淘宝(const EventData& push) {
-    GameManager::打开淘宝(push.Read<std::string>(1));
+void ServerPrompts::On打开淘宝(const push::打开淘宝& push) {
+    GameManager::打开淘宝(push.Url);
 }
 
-void ServerPrompts::On打开QQ群(const EventData& push) {
-    GameManager::JoinQQGroup(push.Read<std::string>(1));
+void ServerPrompts::On打开QQ群(const push::打开QQ群& push) {
+    GameManager::JoinQQGroup(push.Key);
 }
 
 }  // namespace vesk

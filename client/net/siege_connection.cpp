@@ -44,14 +44,14 @@ void 攻城战守护进程::OnStatusChanged(PeerStatus status) {
     if (status != PeerStatus::Connect) return;
     ShowProgress("马上就好");
     LogDebug("test777 发送认证请求");
-    SendOperation(OperationCode::Auth, GameManager::AuthParameters());
+    Send(GameManager::AuthRequest<request::SiegeAuth>());
 }
 
 void 攻城战守护进程::OnAuthResponse(const OperationResponse& response) {
     LogDebug("test777 OnAuthResponse");
     switch (const auto code = static_cast<ReturnCode>(response.ReturnCode)) {
         case ReturnCode::Ok:
-            return SendOperation(OperationCode::EnterGame, HeroIdentity::PlayerId);
+            return Send(request::EnterGame{.PlayerId = HeroIdentity::PlayerId});
         case ReturnCode::AuthFailed:
             return LogDebug("test777 身份验证失败:{0}", response.DebugMessage);
         case ReturnCode::ClientVersionNotValid:
@@ -64,10 +64,11 @@ void 攻城战守护进程::OnAuthResponse(const OperationResponse& response) {
 void 攻城战守护进程::OnEnterGame(const OperationResponse& response) {
     switch (static_cast<ReturnCode>(response.ReturnCode)) {
         case ReturnCode::Ok:
-            LogDebug("test777 进入游戏成功 {0}", response.Parameters.Read<int32_t>(4));
+            LogDebug("test777 进入游戏成功 {0}",
+                     MessageContract::Read<response::EnterGame>(response.Parameters).PlayerId);
             ShowProgress("成功", true);
             Messages::Send(SiegeEnteredMessage{});
-            return SendOperationEvent(OperationEventCode::场景就绪);
+            return Send(request::场景就绪{});
         case ReturnCode::PlayerNotFound:
             LogDebug("test777 还未创建角色,引导创建");
             return ShowProgress("错误001,请联系管理员");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/realtime_connection.h"
+#include "shared/protocol/messages/account.h"
 
 namespace vesk {
 
@@ -25,8 +26,8 @@ private:
     bool 初始化完成 = false;
     bool is_connecting_ = false;
 
-    ResponseHandler auth_{this, OperationCode::Auth, &攻城战守护进程::OnAuthResponse, Via::Siege};
-    ResponseHandler enter_game_{this, OperationCode::EnterGame, &攻城战守护进程::OnEnterGame, Via::Siege};
+    ResponseHandler auth_{this, response::SiegeAuth::kCode, &攻城战守护进程::OnAuthResponse, Via::Siege};
+    ResponseHandler enter_game_{this, response::EnterGame::kCode, &攻城战守护进程::OnEnterGame, Via::Siege};
 };
 
 }  // namespace vesk

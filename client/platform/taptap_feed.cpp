@@ -26,7 +26,7 @@ void OnFeedEvent(int32_t event, const std::string& message) {
         case CommunityFeed::kOpened:
         case CommunityFeed::kClosed:
         case CommunityFeed::kSceneEntered:
-            return NetworkFactory::SendOperationEvent(OperationEventCode::TapMomentCallback, event, message);
+            return NetworkFactory::Send(request::TapMomentCallback{.Event = event, .Message = message});
     }
 }
 
@@ -46,21 +46,20 @@ Routine TaptapManager::CountDown() {
     }
 }
 
-void TaptapManager::OnTap_打开动态() {
+void TaptapManager::OnTap_打开动态(const push::Tap_打开动态&) {
     CommunityFeed::Get().Open();
     if (!视图_Dock::Instance) return;
     视图_Dock::Instance->内嵌动态红点 = false;
     视图_Dock::Instance->内嵌动态数量 = "0";
 }
 
-void TaptapManager::OnTap_打开场景入口(const EventData& push) {
-    CommunityFeed::Get().OpenScene(push.Read<std::string>(1));
+void TaptapManager::OnTap_打开场景入口(const push::Tap_打开场景入口& push) {
+    CommunityFeed::Get().OpenScene(push.Scene);
 }
 
-void TaptapManager::OnTap_关闭动态(const EventData& push) {
-    const auto title = push.Read<std::string>(1), content = push.Read<std::string>(2);
-    if (title.empty() || content.empty()) return CommunityFeed::Get().Close();
-    CommunityFeed::Get().CloseAfterAsking(title, content);
+void TaptapManager::OnTap_关闭动态(const push::Tap_关闭动态& push) {
+    if (push.Title.empty() || push.Content.empty()) return CommunityFeed::Get().Close();
+    CommunityFeed::Get().CloseAfterAsking(push.Title, push.Content);
 }
 
 void TaptapManager::LoadReview() {

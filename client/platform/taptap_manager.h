@@ -3,6 +3,7 @@
 #include "client/net/game_manager.h"
 #include "client/services/platform_account.h"
 #include "client/services/platform_sign_in.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -36,17 +37,16 @@ private:
     // The community feed.
     void StartFeed();
     Routine CountDown();
-    void OnTap_打开动态();
-    void OnTap_打开场景入口(const EventData& push);
-    void OnTap_关闭动态(const EventData& push);
+    void OnTap_打开动态(const push::Tap_打开动态&);
+    void OnTap_打开场景入口(const push::Tap_打开场景入口& push);
+    void OnTap_关闭动态(const push::Tap_关闭动态& push);
 
-    PushHandler open_feed_{this, SubEventCode::Tap_打开动态, &TaptapManager::OnTap_打开动态};
-    PushHandler open_scene_{this, SubEventCode::Tap_打开场景入口, &TaptapManager::OnTap_打开场景入口};
-    PushHandler close_feed_{this, SubEventCode::Tap_关闭动态, &TaptapManager::OnTap_关闭动态};
-    PushHandler review_{this, SubEventCode::Tap_打开评论, &TaptapManager::LoadReview};
-    PushHandler sign_in_{this, SubEventCode::Tap_登录, &TaptapManager::StartLoginAsync};
-    PushHandler bind_{this, SubEventCode::Tap_绑定,
-                      [this](const EventData& push) { StartBindAsync(push.Read<bool>(1)); }};
+    PushHandler open_feed_{this, &TaptapManager::OnTap_打开动态};
+    PushHandler open_scene_{this, &TaptapManager::OnTap_打开场景入口};
+    PushHandler close_feed_{this, &TaptapManager::OnTap_关闭动态};
+    PushHandler review_{this, [this](const push::Tap_打开评论&) { LoadReview(); }};
+    PushHandler sign_in_{this, [this](const push::Tap_登录&) { StartLoginAsync(); }};
+    PushHandler bind_{this, [this](const push::Tap_绑定& push) { StartBindAsync(push.Force); }};
 };
 
 }  // namespace vesk

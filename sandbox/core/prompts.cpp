@@ -2,6 +2,7 @@
 
 #include "sandbox/core/features.h"
 #include "sandbox/core/requests.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -25,104 +26,109 @@ void Run(Action action) {
     if (action) action();
 }
 
-void AnswerConfirm(Player& player, bool accepted) {
+void AnswerConfirm(Player& player, const request::ConfirmOperation& answer) {
     OpenPrompts& open = player.State<OpenPrompts>();
     const std::pair actions(std::exchange(open.accepted, {}), std::exchange(open.refused, {}));
-    Run(accepted ? actions.first : actions.second);
+    Run(answer.Accepted ? actions.first : actions.second);
 }
 
-void FinishStory(Player& player, uint8_t activity, uint8_t number) {
+void FinishStory(Player& player, const request::任务对话_完成& request) {
     OpenPrompts& open = player.State<OpenPrompts>();
-    if (activity == kPromptActivity && number == open.story_number) Run(std::exchange(open.story_finished, {}));
+    if (request.ActivityTypeId == kPromptActivity && request.Code == open.story_number) {
+        Run(std::exchange(open.story_finished, {}));
+    }
 }
 
-void AnswerQuiz(Player& player, uint8_t activity, QuestionFlag answer) {
-    if (!IsEnumMember(answer)) throw Rejection("the answer is none of A to D");
-    if (activity != kPromptActivity) return;
+void AnswerQuiz(Player& player, const request::答题任务_选择答案& request) {
+    if (!IsEnumMember(request.Answer)) throw Rejection("the answer is none of A to D");
+    if (request.ActivityTypeId != kPromptActivity) return;
     const std::vector<Action> actions = std::exchange(player.State<OpenPrompts>().quiz, {});
-    const size_t index = ToNumber(answer) - ToNumber(QuestionFlag::A);
+    const size_t index = ToNumber(request.Answer) - ToNumber(QuestionFlag::A);
     if (index < actions.size()) Run(actions[index]);
 }
 
-void ChooseFromMenu(Player& player, uint8_t activity, uint8_t code) {
-    if (activity != kPromptActivity) return OnActivityMenu.Raise(player, activity, code);
+void ChooseFromMenu(Player& player, const request::点击菜单& request) {
+    if (request.ActivityTypeId != kPromptActivity) {
+        return OnActivityMenu.Raise(player, request.ActivityTypeId, request.Code);
+    }
     const std::vector<MenuEntry> menu = std::exchange(player.State<OpenPrompts>().menu, {});
-    if (code < menu.size()) Run(menu[code].chosen);
+    if (request.Code < menu.size()) Run(menu[request.Code].chosen);
 }
 
 /// The item dialog names the entry by its text, the item picker by its code.
-void ChooseFromItemMenu(Player& player, ObjectId item, const Value& entry, std::optional<ObjectId> general,
-                        std::optional<int32_t> amount) {
-    const std::optional<PropMenuCode> code = entry.As<PropMenuCode>();
-    const std::optional<std::string> text = code ? EnumName(*code) : entry.As<std::string>();
+void ChooseFromItemMenu(Player& player, const request::道具_菜单调用& request) {
+    const std::optional<PropMenuCode> code = request.Entry.As<PropMenuCode>();
+    const std::optional<std::string> text = code ? EnumName(*code) : request.Entry.As<std::string>();
     if (!text) throw Rejection("key 2 is neither text nor u8");
     const auto handler = item_menu.find(*text);
     Require(handler != item_menu.end(), "这件道具不能这样使用");
-    handler->second(player, {item, *text, general, amount.value_or(1), amount.has_value()});
+    handler->second(player,
+                    {request.PropId, *text, request.AnimalId, request.Amount.value_or(1), request.Amount.has_value()});
 }
 
 const Feature prompts([] {
-    OnRequest(OperationCode::ConfirmOperation, AnswerConfirm);
+    OnRequest(AnswerConfirm);
     // An acceptance comes on both connections. Acting on the second could accept a question that the first has opened.
-    OnSiegeRequest(OperationCode::ConfirmOperation, [](Player&, bool) {});
-    OnRequest(OperationEventCode::任务对话_完成, FinishStory);
-    OnRequest(OperationEventCode::答题任务_选择答案, AnswerQuiz);
-    OnRequest(OperationEventCode::点击菜单, ChooseFromMenu);
-    OnRequest(OperationEventCode::道具_菜单调用, ChooseFromItemMenu);
+    OnSiegeRequest([](Player&, const request::ConfirmOperation&) {});
+    OnRequest(FinishStory);
+    OnRequest(AnswerQuiz);
+    OnRequest(ChooseFromMenu);
+    OnRequest(ChooseFromItemMenu);
     OnLeave([](Player& player) { player.State<OpenPrompts>() = {}; });
 });
 
 }  // namespace
 
 void Toast(Player& player, const std::string& text) {
-    player.Push(EventCode::OpenMessagePop, {{1, text}});
+    player.Push(push::OpenMessagePop{.Text = text});
 }
 
 void Alert(Player& player, const std::string& title, const std::string& text) {
-    player.Push(EventCode::OpenAlertPanelEvent, {{1, text}, {2, title}, {3, false}});
+    player.Push(push::OpenAlertPanelEvent{.Text = text, .Title = title, .ShowQQ = false});
 }
 
 void Confirm(Player& player, const std::string& title, const std::string& text, Action accepted, Action refused) {
     player.State<OpenPrompts>().accepted = std::move(accepted);
     player.State<OpenPrompts>().refused = std::move(refused);
-    player.Push(EventCode::OpenConfirmPanelEvent, {{1, text}, {2, title}});
+    player.Push(push::OpenConfirmPanelEvent{.Text = text, .Title = title});
 }
 
 void GiftNotice(Player& player, const std::string& title, const std::string& line) {
-    player.Push(SubEventCode::礼物提示框, {{1, title}, {2, line}});
+    player.Push(push::礼物提示框{.Title = title, .Line = line});
 }
 
 void OpenNode(Player& player, const std::string& graph, const std::string& node) {
-    player.Push(EventCode::OpenUiNode, {{1, graph}, {2, node}});
+    player.Push(push::OpenUiNode{.Graph = graph, .Node = node});
 }
 
 void OpenView(Player& player, const std::string& category, const std::string& name) {
-    player.Push(SubEventCode::Ui_打开视图, {{1, category}, {2, name}});
+    player.Push(push::Ui_打开视图{.Category = category, .Name = name});
 }
 
 void CloseAll(Player& player) {
-    player.Push(SubEventCode::界面_关闭全部);
+    player.Push(push::界面_关闭全部{});
 }
 
 void TellStory(Player& player, const Speaker& npc, const std::vector<StoryLine>& lines, Action finished) {
     OpenPrompts& open = player.State<OpenPrompts>();
     open.story_finished = std::move(finished);
-    List rows;
-    for (const StoryLine& line : lines) rows.push_back(ParameterTable{{1, line.text}, {2, line.by_hero}});
-    player.Push(SubEventCode::任务对话_展示,
-                {{1, kPromptActivity}, {2, npc.model_id}, {3, npc.name}, {4, rows}, {5, ++open.story_number}});
+    push::任务对话_展示 story{.ActivityTypeId = kPromptActivity, .ModelId = npc.model_id, .NpcName = npc.name};
+    for (const StoryLine& line : lines) story.Lines.push_back({.Content = line.text, .IsSelf = line.by_hero});
+    story.Code = ++open.story_number;
+    player.Push(story);
 }
 
 void Quiz(Player& player, const Speaker& npc, const std::string& question, const std::vector<std::string>& answers,
           std::function<void(size_t)> chosen) {
-    ParameterTable push{{1, kPromptActivity}, {2, npc.model_id}, {3, npc.name}, {4, question}};
+    push::答题任务 quiz{
+        .ActivityTypeId = kPromptActivity, .ModelId = npc.model_id, .NpcName = npc.name, .Question = question};
     std::vector<Action> actions;
     for (size_t index = 0; index < answers.size(); ++index) {
-        push.Set(EnumValues<QuestionFlag>().at(index), answers[index]);
+        quiz.Answer(EnumValues<QuestionFlag>().at(index)) = answers[index];
         actions.push_back([chosen, index] { chosen(index); });
     }
     player.State<OpenPrompts>().quiz = std::move(actions);
-    player.Push(SubEventCode::答题任务, push);
+    player.Push(quiz);
 }
 
 void AddNpcMenuEntry(const std::string& npc_name, const std::string& title, std::function<void(Player&)> chosen) {
@@ -133,12 +139,14 @@ void AddNpcMenuEntry(const std::string& npc_name, const std::string& title, std:
 
 void OpenNpcMenu(Player& player, const Speaker& npc, const std::string& words, std::vector<MenuEntry> entries) {
     OnNpcMenu.Raise(player, npc, entries);
-    List rows;
+    push::OpenNpcMenu menu{.ModelId = npc.model_id, .NpcName = npc.name, .Content = words};
     for (const MenuEntry& entry : entries) {
-        rows.push_back(ParameterTable{{1, kPromptActivity}, {2, entry.title}, {3, static_cast<uint8_t>(rows.size())}});
+        menu.Entries.push_back({.ActivityTypeId = kPromptActivity,
+                                .Title = entry.title,
+                                .Code = static_cast<uint8_t>(menu.Entries.size())});
     }
     player.State<OpenPrompts>().menu = std::move(entries);
-    player.Push(EventCode::OpenNpcMenu, {{1, npc.model_id}, {2, npc.name}, {3, words}, {10, rows}});
+    player.Push(menu);
 }
 
 void OnItemMenu(const std::string& entry, std::function<void(Player&, const ItemChoice&)> chosen) {
@@ -147,9 +155,7 @@ void OnItemMenu(const std::string& entry, std::function<void(Player&, const Item
 
 void AskAmount(Player& player, const ObjectId& item, int16_t item_type, int32_t owned,
                const std::optional<ObjectId>& general) {
-    ParameterTable push{{1, item}, {3, item_type}, {4, owned}};
-    if (general) push.Set(2, *general);
-    player.Push(SubEventCode::道具_输入使用数量, push);
+    player.Push(push::道具_输入使用数量{.PropId = item, .AnimalId = general, .PropTypeId = item_type, .Amount = owned});
 }
 
 }  // namespace vesk::sandbox

@@ -3,6 +3,7 @@
 #include "sandbox/core/journal.h"
 #include "sandbox/core/player.h"
 #include "sandbox/core/session.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -32,7 +33,7 @@ Outcome Run(const Route& route, Session& session, RequestCode code, const Parame
         return {Verdict::Answered};
     } catch (const Refusal& refusal) {
         if (route.needs_player) {
-            session.Push(EventCode::OpenMessagePop, {{1, refusal.what()}});
+            session.Push(push::OpenMessagePop{.Text = refusal.what()});
         } else {
             session.Respond(code.operation, {}, refusal.code, refusal.what());
         }

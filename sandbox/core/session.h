@@ -6,6 +6,7 @@
 #include "sandbox/control/codes.h"
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/realms.h"
+#include "shared/protocol/message_contract.h"
 
 namespace vesk::sandbox {
 
@@ -25,6 +26,15 @@ public:
     void Push(PushCode code, ParameterTable parameters = {});
     void Respond(OperationCode operation, ParameterTable parameters = {}, ReturnCode result = ReturnCode::Ok,
                  std::string message = {});
+    /// A push or a response as `shared/protocol/messages/` declares it.
+    template <DeclaredPush Message>
+    void Push(const Message& push) {
+        Push(Message::kCode, MessageContract::Write(push));
+    }
+    template <DeclaredRequest Message>
+    void Respond(const Message& response) {
+        Respond(Message::kCode, MessageContract::Write(response));
+    }
     void SendBytes(std::span<const uint8_t> bytes);
 
     /// Makes this the player's connection to its server, in place of any other.

@@ -3,6 +3,7 @@
 #include "sandbox/features/badges.h"
 
 #include "sandbox/feature.h"
+#include "shared/protocol/messages/badges.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -17,16 +18,16 @@ void SendClickedToday(Player& player) {
     for (const auto& [promotion, day] : player.State<Badges>().clicked_on) {
         if (day == DateTime::Today()) clicked.push_back(promotion);
     }
-    player.Push(SubEventCode::红点_今日已点击列表, {{1, clicked}});
+    player.Push(push::红点_今日已点击列表{.Clicked = std::move(clicked)});
 }
 
 const Feature badges([] {
-    OnRequest(OperationEventCode::红点_点击红点, [](Player& player, RedAlertType promotion) {
-        player.State<Badges>().clicked_on[promotion] = DateTime::Today();
+    OnRequest([](Player& player, const request::红点_点击红点& request) {
+        player.State<Badges>().clicked_on[request.Promotion] = DateTime::Today();
         SendClickedToday(player);
     });
     OnSceneReady([](Player& player) {
-        for (const RedTypeCode badge : player.State<Badges>().lit) player.Push(SubEventCode::红点_启用, {{1, badge}});
+        for (const RedTypeCode badge : player.State<Badges>().lit) player.Push(push::红点_启用{.Badge = badge});
         SendClickedToday(player);
     });
 });
@@ -37,7 +38,11 @@ void SetBadge(Player& player, RedTypeCode badge, bool lit) {
     std::set<RedTypeCode>& all_lit = player.State<Badges>().lit;
     if (lit) all_lit.insert(badge);
     if (!lit) all_lit.erase(badge);
-    player.Push(lit ? SubEventCode::红点_启用 : SubEventCode::红点_隐藏, {{1, badge}});
+    if (lit) {
+        player.Push(push::红点_启用{.Badge = badge});
+    } else {
+        player.Push(push::红点_隐藏{.Badge = badge});
+    }
 }
 
 }  // namespace vesk::sandbox

@@ -1,6 +1,7 @@
 // The activities on the platform's community pages, and the players' chat group.
 
 #include "sandbox/feature.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -22,14 +23,18 @@ struct Joined {
 };
 
 void ListActivities(Player& player) {
-    const List rows = Rows(kActivities, [&](const Activity& activity) {
+    push::活动_Tap_List list;
+    for (const Activity& activity : kActivities) {
         const int32_t likes = activity.likes + player.State<Joined>().activities.contains(activity.id);
-        return ParameterTable{{1, activity.id}, {2, activity.title}, {3, activity.picture}, {4, likes}};
-    });
-    player.Push(SubEventCode::活动_Tap_List, {{1, rows}});
+        list.Activities.push_back(
+            {.Id = activity.id, .Title = activity.title, .Sprite = activity.picture, .LikeAmount = likes});
+    }
+    player.Push(list);
 }
 
-void Join(Player& player, int32_t id, const std::string& union_id) {
+void Join(Player& player, const request::活动_Tap_调用& request) {
+    const int32_t id = request.Id;
+    const std::string& union_id = request.Unionid;
     const Activity* activity = std::ranges::find(kActivities, id, &Activity::id);
     Require(activity != std::end(kActivities), "这个活动已经结束");
     Require(!union_id.empty(), "请先登录TapTap，再参加社区活动");
@@ -39,11 +44,10 @@ void Join(Player& player, int32_t id, const std::string& union_id) {
 }
 
 const Feature community([] {
-    OnRequest(OperationEventCode::活动_Tap_List, ListActivities);
-    OnRequest(OperationEventCode::活动_Tap_调用, Join);
-    OnRequest(OperationEventCode::TapMomentCallback, [](Player&, int32_t /*event*/, const std::string& /*message*/) {});
-    OnRequest(OperationEventCode::申请加入QQ群,
-              [](Player& player) { player.Push(SubEventCode::打开QQ群, {{1, "sandbox"}}); });
+    OnRequest<request::活动_Tap_List>(ListActivities);
+    OnRequest(Join);
+    OnRequest([](Player&, const request::TapMomentCallback&) {});
+    OnRequest<request::申请加入QQ群>([](Player& player) { player.Push(push::打开QQ群{.Key = "sandbox"}); });
 });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "sandbox/features/guide.h"
 
+#include "shared/protocol/messages/guide.h"
+
 namespace vesk::sandbox {
 namespace {
 
@@ -22,11 +24,11 @@ void Acknowledge(Player& player, int16_t id) {
 }
 
 const Feature guide([] {
-    OnRequest(OperationEventCode::新手指引, [](Player& player, int16_t id) { OnGuideWanted.Raise(player, id); });
-    OnRequest(OperationEventCode::新手指引_我知道了, Acknowledge);
-    OnRequest(OperationEventCode::新手指引_跳过教程, [](Player& player, int16_t id) {
+    OnRequest([](Player& player, const request::新手指引& request) { OnGuideWanted.Raise(player, request.GuideId); });
+    OnRequest([](Player& player, const request::新手指引_我知道了& request) { Acknowledge(player, request.GuideId); });
+    OnRequest([](Player& player, const request::新手指引_跳过教程& request) {
         player.State<Tutorial>().skipped = true;
-        Acknowledge(player, id);
+        Acknowledge(player, request.GuideId);
     });
 });
 
@@ -39,14 +41,14 @@ void ShowGuide(Player& player, const GuideStep& step, Action done) {
         return;
     }
     tutorial.waiting[step.id] = std::move(done);
-    player.Push(SubEventCode::新手指引, {{1, step.id},
-                                         {2, step.position},
-                                         {3, step.text},
-                                         {4, step.graph},
-                                         {5, step.node},
-                                         {6, step.list},
-                                         {7, step.forced},
-                                         {8, step.row}});
+    player.Push(push::新手指引{.GuideId = step.id,
+                               .GuideItemPosition = step.position,
+                               .GuideMessage = step.text,
+                               .GraphName = step.graph,
+                               .NodeName = step.node,
+                               .GuideType = step.list,
+                               .ForceClickTarget = step.forced,
+                               .RelatedInfo = step.row});
 }
 
 }  // namespace vesk::sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/feature.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/model/players.h"
+#include "shared/protocol/messages/account.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -39,35 +40,39 @@ void CheckClient(Session& session, int32_t user_id, const std::string& token, Ve
     session.account = account;
 }
 
-void Auth(Session& session, int32_t user_id, const std::string& token, int32_t app, int32_t client, int32_t assets,
-          ChannelType, PublishType, OsType, const std::string& /*device*/, uint8_t orientation,
-          const std::string& /*device_model*/) {
-    CheckClient(session, user_id, token, {app, client, assets});
-    session.portrait = orientation == kPortrait;
+void Auth(Session& session, const request::Auth& request) {
+    CheckClient(session, request.UserId, request.Token,
+                {request.AppVersion, request.ClientVersion, request.AssetVersion});
+    session.portrait = request.Orientation == kPortrait;
     for (Session* other : OpenSessions()) {
         if (other != &session && other->account == session.account && !other->IsSiege()) other->Close();
     }
-    const List characters = Rows(CharactersHere(session), [](const Player* player) {
-        return ParameterTable{{1, player->number}, {2, player->level}, {3, player->class_id}, {4, player->name}};
-    });
-    const std::string newest_version = Format("{0}.{1}.{2}", app, client, assets);
-    session.Respond(OperationCode::Auth, {{1, characters},
-                                          {2, true},
-                                          {3, true},
-                                          {4, newest_version},
-                                          {5, false},
-                                          {6, session.realm->id},
-                                          {7, session.realm->name}});
+    std::vector<ParameterTable> characters;
+    for (const Player* player : CharactersHere(session)) {
+        characters.push_back(MessageContract::Write(CharacterRow{.PlayerId = player->number,
+                                                                 .Level = player->level,
+                                                                 .CharacterId = player->class_id,
+                                                                 .PlayerName = player->name}));
+    }
+    session.Respond(response::Auth{
+        .Characters = std::move(characters),
+        .CanPay = true,
+        .CanTrade = true,
+        .LastChannelVersion = Format("{0}.{1}.{2}", request.AppVersion, request.ClientVersion, request.AssetVersion),
+        .GlobalServer = false,
+        .ServerId = session.realm->id,
+        .ServerName = session.realm->name});
 }
 
-void SiegeAuth(Session& session, int32_t user_id, const std::string& token, int32_t app, int32_t client, int32_t assets,
-               ChannelType, PublishType, OsType, const std::string& /*device*/) {
-    CheckClient(session, user_id, token, {app, client, assets});
-    session.Respond(OperationCode::Auth);
+void SiegeAuth(Session& session, const request::SiegeAuth& request) {
+    CheckClient(session, request.UserId, request.Token,
+                {request.AppVersion, request.ClientVersion, request.AssetVersion});
+    session.Respond(response::SiegeAuth{});
 }
 
 /// Number 0 takes the character that was played last.
-void EnterGame(Session& session, int32_t number) {
+void EnterGame(Session& session, const request::EnterGame& request) {
+    const int32_t number = request.PlayerId;
     RequireAccount(session);
     std::vector<Player*> characters = CharactersHere(session);
     if (characters.empty()) throw Refusal("还没有角色", ReturnCode::PlayerNotFound);
@@ -75,21 +80,22 @@ void EnterGame(Session& session, int32_t number) {
     Require(!characters.empty(), "找不到这个角色");
 
     Player& player = *std::ranges::max(characters, {}, &Player::last_played);
-    session.Respond(OperationCode::EnterGame, {{1, player.Id()},
-                                               {2, player.class_id},
-                                               {3, player.name},
-                                               {4, player.number},
-                                               {5, player.realm_id},
-                                               {6, player.IsGameManager()}});
+    session.Respond(response::EnterGame{.Id = player.Id(),
+                                        .CharacterId = player.class_id,
+                                        .PlayerName = player.name,
+                                        .PlayerId = player.number,
+                                        .ServerId = player.realm_id,
+                                        .GameManager = player.IsGameManager()});
     session.Enter(player);
 }
 
-void CreatePlayer(Session& session, uint8_t class_id, const std::string& typed_name) {
+void CreatePlayer(Session& session, const request::PlayerCreate& request) {
+    const uint8_t class_id = request.CharacterId;
     RequireAccount(session);
     const auto refuse = [](const std::string& text) { throw Refusal(text, ReturnCode::CreateNewPlayerFailed); };
     const auto character_class = MetaTable<CharacterObject>::ById(class_id);
     if (!character_class || !character_class->Enable) refuse("这个职业尚未开放");
-    const std::string name(Trim(typed_name));
+    const std::string name(Trim(request.PlayerName));
     if (TextLength(name) < kShortestName || TextLength(name) > kLongestName) {
         refuse(Format("名字须为{0}到{1}个字", kShortestName, kLongestName));
     }
@@ -97,25 +103,25 @@ void CreatePlayer(Session& session, uint8_t class_id, const std::string& typed_n
 
     const Player& player = AddPlayer(session.account->id, session.realm->id, name, class_id);
     const PlayerEntity entity{{player.Id()}, player.account_id, player.number, player.name, class_id, player.level};
-    session.Respond(OperationCode::PlayerCreate, {{1, Serialize(entity)}});
+    session.Respond(response::PlayerCreate{.Player = Serialize(entity)});
 }
 
 const Feature handshake([] {
-    OnRequest(OperationCode::Auth, Auth);
-    OnRequest(OperationCode::EnterGame, EnterGame);
-    OnRequest(OperationCode::PlayerCreate, CreatePlayer);
-    OnRequest(OperationCode::Logout, [](Session& session) { session.Leave(); });
-    OnRequest(OperationEventCode::场景就绪, [](Player& player) {
+    OnRequest(Auth);
+    OnRequest(EnterGame);
+    OnRequest(CreatePlayer);
+    OnRequest<request::Logout>([](Session& session) { session.Leave(); });
+    OnRequest<request::场景就绪>([](Player& player) {
         player.State<Progress>().client_ready = false;
         OnSceneReady.Raise(player);
     });
-    OnRequest(OperationEventCode::客户端就绪, [](Player& player) {
+    OnRequest<request::客户端就绪>([](Player& player) {
         if (!std::exchange(player.State<Progress>().client_ready, true)) OnClientReady.Raise(player);
     });
 
-    OnSiegeRequest(OperationCode::Auth, SiegeAuth);
-    OnSiegeRequest(OperationCode::EnterGame, EnterGame);
-    OnSiegeRequest(OperationEventCode::场景就绪, [](Player& player) { OnSiegeReady.Raise(player); });
+    OnSiegeRequest(SiegeAuth);
+    OnSiegeRequest(EnterGame);
+    OnSiegeRequest<request::场景就绪>([](Player& player) { OnSiegeReady.Raise(player); });
 
     OnCommand("oldest-client",
               [](Command&, int32_t app, int32_t client, int32_t assets) { oldest_client = {app, client, assets}; });

@@ -2,6 +2,7 @@
 
 #include "sandbox/feature.h"
 #include "shared/meta/rows/texts.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -9,19 +10,21 @@ namespace {
 using Help = MetaTable<HelpItemObject>;
 
 void ListTitles(Player& player) {
-    const List titles = Rows(Help::ItemList(), [](const auto& item) {
-        return ParameterTable{{1, static_cast<int16_t>(item->Id)}, {2, item->Category}, {3, item->Title}};
-    });
-    player.Push(SubEventCode::帮助中心_获取分类, {{1, titles}});
+    push::帮助中心_获取分类 titles;
+    for (const auto& item : Help::ItemList()) {
+        titles.Titles.push_back(
+            {.Id = static_cast<int16_t>(item->Id), .Category = item->Category, .Title = item->Title});
+    }
+    player.Push(titles);
 }
 
-void SendText(Player& player, int16_t id) {
-    player.Push(SubEventCode::帮助中心_获取内容, {{1, Need(Help::ById(id), "没有这条帮助").Content}});
+void SendText(Player& player, const request::帮助中心_获取内容& request) {
+    player.Push(push::帮助中心_获取内容{.Content = Need(Help::ById(request.Id), "没有这条帮助").Content});
 }
 
 const Feature help([] {
-    OnRequest(OperationEventCode::帮助中心_获取分类, ListTitles);
-    OnRequest(OperationEventCode::帮助中心_获取内容, SendText);
+    OnRequest<request::帮助中心_获取分类>(ListTitles);
+    OnRequest(SendText);
 });
 
 }  // namespace

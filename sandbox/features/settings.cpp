@@ -3,15 +3,16 @@
 #include "sandbox/features/settings.h"
 
 #include "sandbox/feature.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
 namespace {
 
 const Feature settings([] {
-    OnRequest(OperationEventCode::系统_服务器时间,
-              [](Player& player) { player.Push(SubEventCode::系统_服务器时间, {{1, DateTime::Now()}}); });
-    OnRequest(OperationEventCode::系统_解决卡机, [](Player& player) { OnUnstick.Raise(player); });
-    OnRequest(OperationEventCode::强制离线, [](Player& player) { player.Kick(); });
+    OnRequest<request::系统_服务器时间>(
+        [](Player& player) { player.Push(push::系统_服务器时间{.Time = DateTime::Now()}); });
+    OnRequest<request::系统_解决卡机>([](Player& player) { OnUnstick.Raise(player); });
+    OnRequest<request::强制离线>([](Player& player) { player.Kick(); });
 });
 
 }  // namespace

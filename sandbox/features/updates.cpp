@@ -6,6 +6,7 @@
 #include "sandbox/core/server.h"
 #include "sandbox/core/web.h"
 #include "sandbox/feature.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -30,9 +31,9 @@ std::string Package() {
 
 void CheckForUpdate(Player& player) {
     Require(update_offered, "当前已是最新版本");
-    player.Push(
-        SubEventCode::渠道版客户端_提示更新,
-        {{1, "新版本已经发布：\n一、开放虎牢关\n二、战斗更加流畅"}, {2, addresses.web + "/download"}, {3, "vesk"}});
+    player.Push(push::渠道版客户端_提示更新{.Content = "新版本已经发布：\n一、开放虎牢关\n二、战斗更加流畅",
+                                            .Url = addresses.web + "/download",
+                                            .AppId = "vesk"});
 }
 
 const Feature updates([] {
@@ -46,7 +47,7 @@ const Feature updates([] {
     OnGet("/assets/([0-9a-f]{64})", Asset);
     OnGet("/android\\.apk", [](const WebRequest&) { return WebAnswer(Package(), kBytes); });
     OnGet("/download", [](const WebRequest&) { return WebAnswer::Text("这里是演示服务器，没有可以安装的新版本。"); });
-    OnRequest(OperationEventCode::渠道版客户端_检查更新, CheckForUpdate);
+    OnRequest<request::渠道版客户端_检查更新>(CheckForUpdate);
     OnCommand("offer-update", [](Command&) { update_offered = true; });
 });
 

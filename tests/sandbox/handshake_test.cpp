@@ -131,9 +131,9 @@ TEST(SandboxSteering, ShowsRequestsAndWhatBecameOfThem) {
     sandbox.Refuse(系统_服务器时间, "不告诉你");
     EXPECT_THAT(sandbox.Requests(帮助中心_获取内容), ElementsAre(ParameterTable{{1, 1}}, ParameterTable{}));
     EXPECT_THAT(sandbox.Unanswered(), ElementsAre("999"));
-    EXPECT_THAT(sandbox.TakeRejected(),
-                ElementsAre("帮助中心_获取内容: key 1 is i32, not i16", "帮助中心_获取内容: key 1 is missing",
-                            "系统_服务器时间: key 1 is not expected"));
+    EXPECT_THAT(sandbox.TakeRejected(), ElementsAre("帮助中心_获取内容: key=1: expected i16, found i32",
+                                                    "帮助中心_获取内容: key=1: expected i16, found nothing",
+                                                    "系统_服务器时间: key=1: not declared"));
 
     client.Send(系统_服务器时间);
     EXPECT_EQ(client.AwaitToast(), "不告诉你");

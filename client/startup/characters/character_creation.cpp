@@ -72,8 +72,8 @@ void CreateCharacterViewModel::OnClickCreateCharacter() {
     if (PlayerName->empty()) return TopMessageViewModel::Show("名字不能为空");
     if (!NetworkFactory::IsConnected()) return TopMessageViewModel::Show("与服务器的连接已断开，请返回后重新进入");
     CreateButton.Interactable = false;
-    NetworkFactory::SendOperation(OperationCode::PlayerCreate, currentVm ? currentVm->Meta->Id : uint8_t{0},
-                                  PlayerName);
+    NetworkFactory::Send(
+        request::PlayerCreate{.CharacterId = currentVm ? currentVm->Meta->Id : uint8_t{0}, .PlayerName = *PlayerName});
 }
 
 void CreateCharacterViewModel::OnCreatePlayerResponse(const OperationResponse& response) {

@@ -55,7 +55,7 @@ private:
 
     std::shared_ptr<ItemViewModel> currentVm;
 
-    ResponseHandler created_{this, OperationCode::PlayerCreate, &CreateCharacterViewModel::OnCreatePlayerResponse};
+    ResponseHandler created_{this, response::PlayerCreate::kCode, &CreateCharacterViewModel::OnCreatePlayerResponse};
 };
 
 }  // namespace vesk

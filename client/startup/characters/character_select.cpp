@@ -14,7 +14,7 @@ void 视图_选择角色::OnStart() {
 
 void 视图_选择角色::LoadPlayers(const std::vector<ParameterTable>& players) {
     PlayerList.Rebuild([&] {
-        for (const ParameterTable& player : players) AddPlayer(player);
+        for (const ParameterTable& player : players) AddPlayer(MessageContract::Read<CharacterRow>(player));
     });
     const auto is_chosen = [](const PlayerItemViewModel& item) {
         return item.PlayerId == *GameManager::SelectedPlayerId;
@@ -23,13 +23,13 @@ void 视图_选择角色::LoadPlayers(const std::vector<ParameterTable>& players
     SignInGraph::Open(SignInGraph::kCharacters);
 }
 
-void 视图_选择角色::AddPlayer(const ParameterTable& player) {
-    const auto meta = MetaTable<CharacterObject>::ById(player.Read<uint8_t>(3));
+void 视图_选择角色::AddPlayer(const CharacterRow& player) {
+    const auto meta = MetaTable<CharacterObject>::ById(player.CharacterId);
     if (!meta) return;
     const auto item = PlayerList.Emplace();
-    item->PlayerId = player.Read<int32_t>(1);
-    item->Level = player.Read<int32_t>(2);
-    item->PlayerName = player.Read<std::string>(4);
+    item->PlayerId = player.PlayerId;
+    item->Level = player.Level;
+    item->PlayerName = player.PlayerName;
     item->CharacterName = meta->CharacterName;
     item->ModelName = meta->ModelMeta ? meta->ModelMeta->Name : "";
     item->SelectCommand = [id = *item->PlayerId] { OnClickSelect(id); };

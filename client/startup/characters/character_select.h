@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/account.h"
 
 namespace vesk {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     void OnStart() override;
-    void AddPlayer(const ParameterTable& player);
+    void AddPlayer(const CharacterRow& player);
     static void OnClickSelect(int32_t player_id);
 };
 

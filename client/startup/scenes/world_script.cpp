@@ -43,11 +43,11 @@ Routine Level3_IPL::IPL() {
 
     Ready = true;
     GraphNodeLoader::LoadNode(DockGraph::kName, DockGraph::kOutOfBattle);
-    NetworkFactory::SendOperationEvent(OperationEventCode::场景就绪);
+    NetworkFactory::Send(request::场景就绪{});
     if (IsPortrait()) {
         LevelLoadingScreen::AddProgress(0.1f);
         co_await Seconds(0.1f);
-        NetworkFactory::SendOperationEvent(OperationEventCode::客户端就绪);
+        NetworkFactory::Send(request::客户端就绪{});
     }
     LevelLoadingScreen::Hide();
 

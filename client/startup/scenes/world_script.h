@@ -2,6 +2,7 @@
 
 #include "client/net/handlers.h"
 #include "client/net/session_news.h"
+#include "shared/protocol/messages/account.h"
 
 namespace vesk {
 
@@ -23,7 +24,7 @@ private:
     bool making_screens_ = false;
     bool uiLoaded = false;
 
-    ResponseHandler enter_game_{this, OperationCode::EnterGame, &Level3_IPL::OnEnterGame};
+    ResponseHandler enter_game_{this, response::EnterGame::kCode, &Level3_IPL::OnEnterGame};
 };
 
 }  // namespace vesk

@@ -129,10 +129,10 @@ void 视图_客户端更新::OnStart() {
     Messages::Listen<ClientOutdatedMessage>(this, [this](const auto&) { Show(); });
 }
 
-void 视图_客户端更新::On渠道版客户端_提示更新(const EventData& push) {
-    Content = push.Read<std::string>(1);
-    Url = push.Read<std::string>(2);
-    app_id_ = push.Read<std::string>(3);
+void 视图_客户端更新::On渠道版客户端_提示更新(const push::渠道版客户端_提示更新& push) {
+    Content = push.Content;
+    Url = push.Url;
+    app_id_ = push.AppId;
     GraphNodeLoader::LoadNode("其他", "客户端更新");
 }
 

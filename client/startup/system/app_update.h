@@ -2,6 +2,7 @@
 
 #include "client/ui/screen.h"
 #include "engine/platform/web_call.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -60,11 +61,11 @@ public:
 private:
     Package GetPackage() const override;
     void OnStart() override;
-    void On渠道版客户端_提示更新(const EventData& push);
+    void On渠道版客户端_提示更新(const push::渠道版客户端_提示更新& push);
     void UpdateApp();
 
     std::string app_id_;
-    PushHandler notice_{this, SubEventCode::渠道版客户端_提示更新, &视图_客户端更新::On渠道版客户端_提示更新};
+    PushHandler notice_{this, &视图_客户端更新::On渠道版客户端_提示更新};
 };
 
 /// The upgrade to the release build.

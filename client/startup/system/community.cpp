@@ -4,15 +4,15 @@
 
 namespace vesk {
 
-void 视图_TapTap活动::On活动_Tap_List(const EventData& push) {
+void 视图_TapTap活动::On活动_Tap_List(const push::活动_Tap_List& push) {
     Waiting = false;
     ItemList.Rebuild([&] {
-        for (const ParameterTable& row : push.Rows(1)) {
+        for (const CommunityActivityRow& row : push.Activities) {
             ItemViewModel& item = *ItemList.Emplace();
-            item.Id = row.Read<int32_t>(1);
-            item.Title = row.Read<std::string>(2);
-            item.Sprite = row.Read<std::string>(3);
-            item.LikeAmount = row.Read<int32_t>(4);
+            item.Id = row.Id;
+            item.Title = row.Title;
+            item.Sprite = row.Sprite;
+            item.LikeAmount = row.LikeAmount;
             item.ClickCommand = [&item] { OnClickItem(item); };
             LogDebug("--- Add {0}", item.Sprite);
         }
@@ -20,7 +20,7 @@ void 视图_TapTap活动::On活动_Tap_List(const EventData& push) {
 }
 
 void 视图_TapTap活动::OnClickItem(const ItemViewModel& item) {
-    NetworkFactory::SendOperationEvent(OperationEventCode::活动_Tap_调用, item.Id, PlatformAccount::Get().Unionid());
+    NetworkFactory::Send(request::活动_Tap_调用{.Id = item.Id, .Unionid = PlatformAccount::Get().Unionid()});
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -20,11 +21,11 @@ public:
     Property<bool> Waiting{this, "Waiting", true};
 
 private:
-    void OnShowStart() override { NetworkFactory::SendOperationEvent(OperationEventCode::活动_Tap_List); }
-    void On活动_Tap_List(const EventData& push);
+    void OnShowStart() override { NetworkFactory::Send(request::活动_Tap_List{}); }
+    void On活动_Tap_List(const push::活动_Tap_List& push);
     static void OnClickItem(const ItemViewModel& item);
 
-    PushHandler list_{this, SubEventCode::活动_Tap_List, &视图_TapTap活动::On活动_Tap_List};
+    PushHandler list_{this, &视图_TapTap活动::On活动_Tap_List};
 };
 
 }  // namespace vesk

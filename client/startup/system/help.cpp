@@ -19,14 +19,12 @@ void 视图_帮助中心::Show(int32_t id) {
 
 void 视图_帮助中心::OnStart() {
     Messages::Listen<ShowHelpMessage>(this, [](const auto& message) { Show(message.id); });
-    NetworkFactory::SendOperationEvent(OperationEventCode::帮助中心_获取分类);
+    NetworkFactory::Send(request::帮助中心_获取分类{});
 }
 
-void 视图_帮助中心::On帮助中心_获取分类(const EventData& push) {
+void 视图_帮助中心::On帮助中心_获取分类(const push::帮助中心_获取分类& push) {
     category_item_list_.clear();
-    for (const ParameterTable& row : push.Rows(1)) {
-        category_item_list_.push_back({row.Read<int16_t>(1), row.Read<std::string>(2), row.Read<std::string>(3)});
-    }
+    for (const HelpTitleRow& row : push.Titles) category_item_list_.push_back({row.Id, row.Category, row.Title});
     LogDebug("获取到了{0}条帮助", category_item_list_.size());
 
     CategoryList.Rebuild([this] {
@@ -59,7 +57,7 @@ void 视图_帮助中心::OnClickCategory(const CategoryViewModel& category) {
 void 视图_帮助中心::OnClickTitle(const TitleViewModel& title) {
     for (const auto& row : TitleList) row->Selected = row.get() == &title;
     Title = title.Title;
-    NetworkFactory::SendOperationEvent(OperationEventCode::帮助中心_获取内容, title.Meta.Id);
+    NetworkFactory::Send(request::帮助中心_获取内容{.Id = title.Meta.Id});
 }
 
 std::shared_ptr<视图_帮助中心::CategoryViewModel> 视图_帮助中心::FindCategory(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -35,15 +36,15 @@ public:
 
 private:
     void OnStart() override;
-    void On帮助中心_获取分类(const EventData& push);
-    void On帮助中心_获取内容(const EventData& push) { Content = push.Read<std::string>(1); }
+    void On帮助中心_获取分类(const push::帮助中心_获取分类& push);
+    void On帮助中心_获取内容(const push::帮助中心_获取内容& push) { Content = push.Content; }
     void OnClickCategory(const CategoryViewModel& category);
     void OnClickTitle(const TitleViewModel& title);
     std::shared_ptr<CategoryViewModel> FindCategory(const std::string& name) const;
 
     std::vector<CategoryItem> category_item_list_;
-    PushHandler titles_{this, SubEventCode::帮助中心_获取分类, &视图_帮助中心::On帮助中心_获取分类};
-    PushHandler text_{this, SubEventCode::帮助中心_获取内容, &视图_帮助中心::On帮助中心_获取内容};
+    PushHandler titles_{this, &视图_帮助中心::On帮助中心_获取分类};
+    PushHandler text_{this, &视图_帮助中心::On帮助中心_获取内容};
 };
 
 }  // namespace vesk

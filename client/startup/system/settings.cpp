@@ -54,7 +54,7 @@ void 视图_系统设置::OnStart() {
 
 void 视图_系统设置::OnShowStart() {
     AdminModel = GameManager::AdminModel();
-    NetworkFactory::SendOperationEvent(OperationEventCode::系统_服务器时间);
+    NetworkFactory::Send(request::系统_服务器时间{});
 }
 
 Routine 视图_系统设置::CountDown() {
@@ -95,7 +95,7 @@ void 视图_系统设置::SetSoundVolume(float level) const {
 }
 
 void 视图_系统设置::Unstick() {
-    NetworkFactory::SendOperationEvent(OperationEventCode::系统_解决卡机);
+    NetworkFactory::Send(request::系统_解决卡机{});
     GameManager::Run(ReloadWorld());
 }
 
@@ -107,7 +107,7 @@ void 视图_系统设置::ClearCache() {
 
 void 视图_系统设置::LeaveServer() {
     GameManager::DisconnectReason = ClientDisconnectReason::主动退出;
-    NetworkFactory::SendOperationEvent(OperationEventCode::强制离线);
+    NetworkFactory::Send(request::强制离线{});
 }
 
 void 视图_系统设置::OpenReviews() {

@@ -5,6 +5,7 @@
 #include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/model/value_types.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -39,8 +40,7 @@ public:
 
     /// Has the server free the hero, and loads the world afresh.
     Action 解决卡机{this, "解决卡机", Unstick};
-    Action 检查更新{this, "检查更新",
-                    [] { NetworkFactory::SendOperationEvent(OperationEventCode::渠道版客户端_检查更新); }};
+    Action 检查更新{this, "检查更新", [] { NetworkFactory::Send(request::渠道版客户端_检查更新{}); }};
     Action 清空缓存{this, "清空缓存", ClearCache};
     Action 测试断开{this, "测试断开", LeaveServer};
     Action 打开评论区{this, "打开评论区", OpenReviews};
@@ -60,7 +60,7 @@ private:
 
     void OnStart() override;
     void OnShowStart() override;
-    void On系统_服务器时间(const EventData& push) { dt_ = push.Read<DateTime>(1); }
+    void On系统_服务器时间(const push::系统_服务器时间& push) { dt_ = push.Time; }
     Routine CountDown();
 
     void OnClickMusic();
@@ -79,8 +79,8 @@ private:
 
     DateTime dt_ = DateTime::Now();
     GraphNodeLoader upgrade_{升级正式版, "其他", "升级正式版"};
-    PushHandler time_{this, SubEventCode::系统_服务器时间, &视图_系统设置::On系统_服务器时间};
-    PushHandler forced_offline_{this, SubEventCode::强制离线, [] {}};
+    PushHandler time_{this, &视图_系统设置::On系统_服务器时间};
+    PushHandler forced_offline_{this, [](const push::强制离线&) {}};
 };
 
 }  // namespace vesk

@@ -24,7 +24,7 @@ void 视图_分享界面::OnShowStart() {
     RefCode = std::to_string(GameManager::UserId());
 }
 
-void 视图_分享界面::On提醒体力不足() {
+void 视图_分享界面::On提醒体力不足(const push::提醒体力不足&) {
     GraphNodeLoader::LoadNode("其他", "分享界面");
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/services/wechat_share.h"
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -21,12 +22,12 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override;
-    void On提醒体力不足();
+    void On提醒体力不足(const push::提醒体力不足&);
     Routine LoadQr(std::string ticket);
     void OnClickCaptureCommand(ShareScene scene);
     Routine CaptureScreenshot(ShareScene scene);
 
-    PushHandler exhausted_{this, SubEventCode::提醒体力不足, &视图_分享界面::On提醒体力不足};
+    PushHandler exhausted_{this, &视图_分享界面::On提醒体力不足};
 };
 
 }  // namespace vesk

@@ -32,15 +32,15 @@ void RedManager::UpdateRedItem(RedItem& item) const {
     red_flags_.contains(item.FlagId) ? item.EnableRed() : item.DisableRed();
 }
 
-void RedManager::On红点_启用(const EventData& push) {
-    const auto flag = push.Read<RedTypeCode>(1);
+void RedManager::On红点_启用(const push::红点_启用& push) {
+    const RedTypeCode flag = push.Badge;
     LogDebug("启用红点:{0}", flag);
     red_flags_.insert(flag);
     UpdateAll(flag);
 }
 
-void RedManager::On红点_隐藏(const EventData& push) {
-    const auto flag = push.Read<RedTypeCode>(1);
+void RedManager::On红点_隐藏(const push::红点_隐藏& push) {
+    const RedTypeCode flag = push.Badge;
     red_flags_.erase(flag);
     UpdateAll(flag);
 }
@@ -56,8 +56,7 @@ void RedManager::UpdateAll(RedTypeCode flag) {
     : button_(button),
       AlertType(alert_type),
       AlertTypeList(std::move(alert_type_list)),
-      clicked_list_(screen, SubEventCode::红点_今日已点击列表,
-                    [this](const EventData& push) { On红点_今日已点击列表(push); }) {
+      clicked_list_(screen, [this](const push::红点_今日已点击列表& push) { On红点_今日已点击列表(push); }) {
     button.Clicked.Listen(static_cast<Owner*>(this), [this] { OnClick(); });
     button.Badge = true;
     LogDebug("红点控制器 enable");
@@ -66,12 +65,11 @@ void RedManager::UpdateAll(RedTypeCode flag) {
 
 void 红点控制器::OnClick() {
     button_.Badge = false;
-    if (!clicked_today_.contains(AlertType))
-        NetworkFactory::SendOperationEvent(OperationEventCode::红点_点击红点, AlertType);
+    if (!clicked_today_.contains(AlertType)) NetworkFactory::Send(request::红点_点击红点{.Promotion = AlertType});
 }
 
-void 红点控制器::On红点_今日已点击列表(const EventData& push) {
-    for (const RedAlertType type : push.Parameters.ListOf<RedAlertType>(1)) clicked_today_.insert(type);
+void 红点控制器::On红点_今日已点击列表(const push::红点_今日已点击列表& push) {
+    for (const RedAlertType type : push.Clicked) clicked_today_.insert(type);
     UpdateStatus();
 }
 

@@ -3,6 +3,7 @@
 #include "client/net/handlers.h"
 #include "engine/views/widgets.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/badges.h"
 
 namespace vesk {
 
@@ -28,15 +29,15 @@ public:
     void UpdateRedItem(RedItem& item) const;
 
 private:
-    void On红点_启用(const EventData& push);
-    void On红点_隐藏(const EventData& push);
+    void On红点_启用(const push::红点_启用& push);
+    void On红点_隐藏(const push::红点_隐藏& push);
     void UpdateAll(RedTypeCode flag);
 
     std::set<RedTypeCode> red_flags_;
     std::map<RedTypeCode, std::vector<Handle<RedItem>>> red_items_;
 
-    PushHandler raise_{this, SubEventCode::红点_启用, &RedManager::On红点_启用};
-    PushHandler clear_{this, SubEventCode::红点_隐藏, &RedManager::On红点_隐藏};
+    PushHandler raise_{this, &RedManager::On红点_启用};
+    PushHandler clear_{this, &RedManager::On红点_隐藏};
 };
 
 /// Gives a screen's promotion button a red dot that stays until the button has been clicked today.
@@ -47,7 +48,7 @@ public:
 
 private:
     void OnClick();
-    void On红点_今日已点击列表(const EventData& push);
+    void On红点_今日已点击列表(const push::红点_今日已点击列表& push);
     void UpdateStatus();
 
     Button& button_;

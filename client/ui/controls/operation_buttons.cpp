@@ -4,6 +4,7 @@
 #include "client/net/network_factory.h"
 #include "client/net/siege_connection.h"
 #include "client/ui/framework/view_loader.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 namespace {
@@ -41,7 +42,7 @@ FactionBattleSubOperationSender::FactionBattleSubOperationSender(Button& button,
 }
 
 ReadSystemConfigButton::ReadSystemConfigButton(Button& button, int32_t id) {
-    button.Clicked.Listen(this, [id] { NetworkFactory::SendOperationEvent(OperationEventCode::弹出配置字段, id); });
+    button.Clicked.Listen(this, [id] { NetworkFactory::Send(request::弹出配置字段{.Id = id}); });
 }
 
 }  // namespace vesk

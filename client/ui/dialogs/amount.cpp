@@ -5,16 +5,17 @@
 namespace vesk {
 
 Routine 视图_道具数量输入框::ShowAsync(ParameterTable parameters) {
-    return WhenLoaded([parameters](视图_道具数量输入框& dialog) { dialog.On道具_输入使用数量(parameters); });
+    const auto message = MessageContract::Read<push::道具_输入使用数量>(parameters);
+    return WhenLoaded([message](视图_道具数量输入框& dialog) { dialog.On道具_输入使用数量(message); });
 }
 
-void 视图_道具数量输入框::On道具_输入使用数量(const ParameterTable& parameters) {
-    prop_id_ = parameters.Read<ObjectId>(1);
-    animal_id_ = parameters.Read<ObjectId>(2);
-    const auto prop = MetaTable<PropObject>::ById(parameters.Read<int16_t>(3));
+void 视图_道具数量输入框::On道具_输入使用数量(const push::道具_输入使用数量& push) {
+    prop_id_ = push.PropId;
+    animal_id_ = push.AnimalId.value_or(ObjectId::Empty);
+    const auto prop = MetaTable<PropObject>::ById(push.PropTypeId);
     PropName = prop ? prop->Name : "-";
     PropIcon = prop ? prop->Icon : "";
-    Amount = PropAmount = parameters.Read<int32_t>(4);
+    Amount = PropAmount = push.Amount;
     TotalAmount = ToText(Amount);
     View->Show(/*instant=*/true);
 }
@@ -26,14 +27,14 @@ void 视图_道具数量输入框::SetTotalAmount(int64_t count) {
 }
 
 void 视图_道具数量输入框::Use() {
-    ParameterTable request{{1, prop_id_}, {2, EnumName(PropMenuCode::使用多个)}};
+    request::道具_菜单调用 choice{.PropId = prop_id_, .Entry = EnumName(PropMenuCode::使用多个)};
     if (animal_id_ != ObjectId::Empty) {
         LogDebug("_animalId is {0}", animal_id_);
-        request.Set(3, animal_id_);
+        choice.AnimalId = animal_id_;
     }
     LogDebug("最终使用数量是 is {0}", Count());
-    request.Set(4, Count());
-    NetworkFactory::SendOperationEventByDic(OperationEventCode::道具_菜单调用, request);
+    choice.Amount = Count();
+    NetworkFactory::Send(choice);
     View->Hide(/*instant=*/true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/ui/dialogs/confirm.h"
 #include "shared/model/object_id.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -23,7 +24,7 @@ public:
     static Routine ShowAsync(ParameterTable parameters);
 
 private:
-    void On道具_输入使用数量(const ParameterTable& parameters);
+    void On道具_输入使用数量(const push::道具_输入使用数量& push);
     /// A text that is no number counts as 1.
     int32_t Count() const { return Parse<int32_t>(*TotalAmount).value_or(1); }
     void SetTotalAmount(int64_t count);

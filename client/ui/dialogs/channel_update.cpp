@@ -2,13 +2,15 @@
 
 #include "client/services/app_store.h"
 #include "engine/platform/platform.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
-void 视图_渠道版更新::On渠道版客户端_提示更新(const EventData& push) {
-    Message = push.Read<std::string>(1);
-    url_ = push.Read<std::string>(2);
-    app_id_ = push.Read<std::string>(3);
+void 视图_渠道版更新::On渠道版客户端_提示更新(const EventData& raw) {
+    const auto notice = MessageContract::Read<push::渠道版客户端_提示更新>(raw.Parameters);
+    Message = notice.Content;
+    url_ = notice.Url;
+    app_id_ = notice.AppId;
     ShowUpdateCommand = !url_.empty();
     View->Show();
 }

@@ -21,35 +21,37 @@ void ConfirmForm::OpenConfirm(const std::string& title, const std::string& messa
     dialog_.View->Show();
 }
 
-void ConfirmForm::OnOpenConfirmPanelEvent(const ParameterTable& parameters) {
-    OpenConfirm(parameters.Read<std::string>(2), parameters.Read<std::string>(1), nullptr);
+void ConfirmForm::OnOpenConfirmPanelEvent(const push::OpenConfirmPanelEvent& push) {
+    OpenConfirm(push.Title, push.Text, nullptr);
 }
 
 void ConfirmForm::OnAccept() {
     dialog_.View->Hide(/*instant=*/true);
     LogDebug("你点击了接受按钮");
     if (const auto action = ClientAcceptAction) return action();  // a copy, as it may ask the next question
-    NetworkFactory::SendOperation(OperationCode::ConfirmOperation, true);
-    if (acceptance_ == Via::Both) 攻城战守护进程::SendOperation(OperationCode::ConfirmOperation, true);
+    NetworkFactory::Send(request::ConfirmOperation{.Accepted = true});
+    if (acceptance_ == Via::Both) 攻城战守护进程::Send(request::ConfirmOperation{.Accepted = true});
 }
 
 void ConfirmForm::OnRefuse() {
     dialog_.View->Hide(/*instant=*/true);
     LogDebug("你点击了拒绝按钮");
-    NetworkFactory::SendOperation(OperationCode::ConfirmOperation, false);
+    NetworkFactory::Send(request::ConfirmOperation{.Accepted = false});
 }
 
 Routine 视图_确认框::ShowAsync(ParameterTable parameters) {
-    return WhenLoaded([parameters](视图_确认框& dialog) { dialog.OnOpenConfirmPanelEvent(parameters); });
+    const auto message = MessageContract::Read<push::OpenConfirmPanelEvent>(parameters);
+    return WhenLoaded([message](视图_确认框& dialog) { dialog.OnOpenConfirmPanelEvent(message); });
 }
 
 Routine 视图_提示框::ShowAsync(ParameterTable parameters) {
-    return WhenLoaded([parameters](视图_提示框& dialog) { dialog.OnOpenAlertPanelEvent(parameters); });
+    const auto message = MessageContract::Read<push::OpenAlertPanelEvent>(parameters);
+    return WhenLoaded([message](视图_提示框& dialog) { dialog.OnOpenAlertPanelEvent(message); });
 }
 
-void 视图_提示框::OnOpenAlertPanelEvent(const ParameterTable& parameters) {
-    ShowQQ = parameters.Read<bool>(3);
-    Show(parameters.Read<std::string>(2), parameters.Read<std::string>(1));
+void 视图_提示框::OnOpenAlertPanelEvent(const push::OpenAlertPanelEvent& push) {
+    ShowQQ = push.ShowQQ;
+    Show(push.Title, push.Text);
 }
 
 void 视图_提示框::Show(const std::string& title, const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -17,7 +18,7 @@ public:
     Action Accept, Refuse;
 
     void OpenConfirm(const std::string& title, const std::string& message, std::function<void()> action);
-    void OnOpenConfirmPanelEvent(const ParameterTable& parameters);
+    void OnOpenConfirmPanelEvent(const push::OpenConfirmPanelEvent& push);
 
 protected:
     /// `acceptance` is where a yes is sent. A no goes to the main connection alone.
@@ -50,7 +51,7 @@ public:
     Action CopyQQGroup{this, "CopyQQGroup", &视图_提示框::OnCopyQQGroup};
 
     static Routine ShowAsync(ParameterTable parameters);
-    void OnOpenAlertPanelEvent(const ParameterTable& parameters);
+    void OnOpenAlertPanelEvent(const push::OpenAlertPanelEvent& push);
     void Show(const std::string& title, const std::string& message);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -20,9 +21,9 @@ public:
 private:
     void OnHideStart() override { ItemList.Clear(); }
     void OnHideFinished() override { ItemList.Clear(); }
-    void On礼物提示框(const EventData& push) { Show(push.Read<std::string>(1), push.Read<std::string>(2)); }
+    void On礼物提示框(const push::礼物提示框& push) { Show(push.Title, push.Line); }
 
-    PushHandler line_{this, SubEventCode::礼物提示框, &视图_礼物提示框::On礼物提示框};
+    PushHandler line_{this, &视图_礼物提示框::On礼物提示框};
 };
 
 }  // namespace vesk

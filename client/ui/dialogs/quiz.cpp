@@ -5,21 +5,22 @@
 namespace vesk {
 
 Routine 视图_答题界面::ShowAsync(ParameterTable parameters) {
-    return WhenLoaded([parameters](视图_答题界面& dialog) { dialog.On任务答题(parameters); });
+    const auto message = MessageContract::Read<push::答题任务>(parameters);
+    return WhenLoaded([message](视图_答题界面& dialog) { dialog.On任务答题(message); });
 }
 
-void 视图_答题界面::On任务答题(const ParameterTable& parameters) {
-    activity_id_ = parameters.Read<uint8_t>(1);
-    NpcName = parameters.Read<std::string>(3);
-    if (const auto model = MetaTable<ModelObject>::ById(parameters.Read<int16_t>(2))) {
+void 视图_答题界面::On任务答题(const push::答题任务& push) {
+    activity_id_ = push.ActivityTypeId;
+    NpcName = push.NpcName;
+    if (const auto model = MetaTable<ModelObject>::ById(push.ModelId)) {
         NpcSprite = model->IconPrefab;
     } else {
         LogDebug("没找到");
     }
-    Question = parameters.Read<std::string>(4);
+    Question = push.Question;
     ItemList.Rebuild([&] {
         for (const QuestionFlag flag : EnumValues<QuestionFlag>()) {
-            const std::optional<std::string> answer = parameters.Get<std::string>(flag);
+            const std::optional<std::string>& answer = push.Answer(flag);
             if (!answer) continue;
             const auto row = ItemList.Emplace();
             row->Content = *answer;
@@ -31,7 +32,7 @@ void 视图_答题界面::On任务答题(const ParameterTable& parameters) {
 }
 
 void 视图_答题界面::OnClickItem(const QuestionItemViewModel& vm) {
-    NetworkFactory::SendOperationEvent(OperationEventCode::答题任务_选择答案, activity_id_, *vm.Flag);
+    NetworkFactory::Send(request::答题任务_选择答案{.ActivityTypeId = activity_id_, .Answer = *vm.Flag});
     View->Hide(/*instant=*/true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -23,7 +24,7 @@ public:
     static Routine ShowAsync(ParameterTable parameters);
 
 private:
-    void On任务答题(const ParameterTable& parameters);
+    void On任务答题(const push::答题任务& push);
     void OnClickItem(const QuestionItemViewModel& vm);
 
     uint8_t activity_id_ = 0;

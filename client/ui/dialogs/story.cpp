@@ -6,7 +6,8 @@
 namespace vesk {
 
 Routine 视图_剧情对话::ShowAsync(ParameterTable parameters) {
-    return WhenLoaded([parameters](视图_剧情对话& dialog) { dialog.任务对话_展示(parameters); });
+    const auto message = MessageContract::Read<push::任务对话_展示>(parameters);
+    return WhenLoaded([message](视图_剧情对话& dialog) { dialog.任务对话_展示(message); });
 }
 
 void 视图_剧情对话::OnStart() {
@@ -15,20 +16,18 @@ void 视图_剧情对话::OnStart() {
     if (character && character->ModelMeta) SelfSprite = character->ModelMeta->IconPrefab;
 }
 
-void 视图_剧情对话::任务对话_展示(const ParameterTable& parameters) {
-    code_ = parameters.Read<uint8_t>(5);
-    ShowStoryDialog(parameters.Read<uint8_t>(1), parameters.Read<int16_t>(2), parameters.Read<std::string>(3),
-                    parameters.Rows(4));
+void 视图_剧情对话::任务对话_展示(const push::任务对话_展示& push) {
+    code_ = push.Code;
+    ShowStoryDialog(push.ActivityTypeId, push.ModelId, push.NpcName, push.Lines);
 }
 
 void 视图_剧情对话::ShowStoryDialog(uint8_t activity_type_id, int16_t model_id, const std::string& mmo_name,
-                                    const std::vector<ParameterTable>& lines) {
+                                    const std::vector<StoryLineRow>& lines) {
     View->Show();
     unfinished_ = true;
     activity_type_id_ = activity_type_id;
     ItemList.clear();
-    for (const ParameterTable& line : lines)
-        ItemList.push_back({.Content = line.Read<std::string>(1), .IsSelf = line.Read<bool>(2)});
+    for (const StoryLineRow& line : lines) ItemList.push_back({.Content = line.Content, .IsSelf = line.IsSelf});
     TargetName = mmo_name;
     if (const auto model = MetaTable<ModelObject>::ById(model_id)) TargetSprite = model->IconPrefab;
     ShowNext();
@@ -45,7 +44,7 @@ void 视图_剧情对话::GoToEnd() {
     if (!std::exchange(unfinished_, false)) return;
     View->Hide();
     ItemList.clear();
-    NetworkFactory::SendOperationEvent(OperationEventCode::任务对话_完成, activity_type_id_, code_);
+    NetworkFactory::Send(request::任务对话_完成{.ActivityTypeId = activity_type_id_, .Code = code_});
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "client/ui/screen.h"
 #include "shared/model/activities.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -21,9 +22,9 @@ public:
 
 private:
     void OnStart() override;
-    void 任务对话_展示(const ParameterTable& parameters);
+    void 任务对话_展示(const push::任务对话_展示& push);
     void ShowStoryDialog(uint8_t activity_type_id, int16_t model_id, const std::string& mmo_name,
-                         const std::vector<ParameterTable>& lines);
+                         const std::vector<StoryLineRow>& lines);
     void ShowNext();
     void GoToEnd();
 

@@ -33,17 +33,17 @@ void GuideManager::ButtonRegister(GuideButton& button) {
 
 void GuideManager::ShowGuide(int16_t id) {
     LogDebug("--- ShowGuide {0}", id);
-    NetworkFactory::SendOperationEvent(OperationEventCode::新手指引, id);
+    NetworkFactory::Send(request::新手指引{.GuideId = id});
 }
 
-void GuideManager::On新手指引(const EventData& push) {
+void GuideManager::On新手指引(const push::新手指引& push) {
     if (IsPortrait()) return;
-    GuideId = push.Read<int16_t>(1);
-    GuideItemPosition = push.Read<vesk::GuideItemPosition>(2);
-    GuideMessage = push.Read<std::string>(3);
-    GuideType = push.Read<std::string>(6);
-    ForceClickTarget = push.Read<bool>(7);
-    RelatedInfo = push.Read<std::string>(8);
+    GuideId = push.GuideId;
+    GuideItemPosition = push.GuideItemPosition;
+    GuideMessage = push.GuideMessage;
+    GuideType = push.GuideType;
+    ForceClickTarget = push.ForceClickTarget;
+    RelatedInfo = push.RelatedInfo;
     LogDebug("收到了新手指引:{0},{1},{2},forceClickTarget={3}", GuideType, GuideId, RelatedInfo, ForceClickTarget);
     if (新手指引::Instance) 新手指引::Instance->ForceClickTarget = ForceClickTarget;
 
@@ -54,7 +54,7 @@ void GuideManager::On新手指引(const EventData& push) {
     } else if (*GuideType == "活动") {
         GraphNodeLoader::LoadNode("其他", "活动界面");
     } else if (*GuideType != "道具详情按钮组") {  // whose dialog hands its row over when it next opens
-        ShowGuide(GuideId, GuideItemPosition, GuideMessage, push.Read<std::string>(4), push.Read<std::string>(5));
+        ShowGuide(GuideId, GuideItemPosition, GuideMessage, push.GraphName, push.NodeName);
     }
 }
 
@@ -103,9 +103,12 @@ void GuideManager::UpdatePosition() {
                                                                                  : 0;
 }
 
-void GuideManager::Answer(OperationEventCode answer) {
-    if (GuideId != 0) NetworkFactory::SendOperationEvent(answer, std::exchange(GuideId, 0));
+template <class Request>
+void GuideManager::Answer() {
+    if (GuideId != 0) NetworkFactory::Send(Request{.GuideId = std::exchange(GuideId, int16_t{0})});
     if (RectGuidanceController::Instance) RectGuidanceController::Instance->ClearTaget();
 }
+template void GuideManager::Answer<request::新手指引_我知道了>();
+template void GuideManager::Answer<request::新手指引_跳过教程>();
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include "engine/core/statics.h"
 #include "engine/views/widgets.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/guide.h"
 
 namespace vesk {
 
@@ -56,20 +57,22 @@ public:
     /// Scrolls the list to a row and points at it.
     void On新手指引_Callback(ScrollArea& scroll_rect, size_t row_index, std::shared_ptr<IGuideTarget> vm);
 
-    void 我知道了() { Answer(OperationEventCode::新手指引_我知道了); }
-    void 跳过教程() { Answer(OperationEventCode::新手指引_跳过教程); }
+    void 我知道了() { Answer<request::新手指引_我知道了>(); }
+    void 跳过教程() { Answer<request::新手指引_跳过教程>(); }
 
     void ButtonRegister(GuideButton& button);
 
 private:
-    void On新手指引(const EventData& push);
+    void On新手指引(const push::新手指引& push);
     Routine ScrollAndHighlight(Handle<ScrollArea> scroll_rect, size_t row_index, std::shared_ptr<IGuideTarget> vm);
     void Highlight(Widget& target, const std::string& message);
     void UpdatePosition();
-    void Answer(OperationEventCode answer);
+    /// A `request::新手指引_我知道了` or `request::新手指引_跳过教程`.
+    template <class Request>
+    void Answer();
 
     std::map<int16_t, Handle<GuideButton>> Buttons;
-    PushHandler step_{this, SubEventCode::新手指引, &GuideManager::On新手指引};
+    PushHandler step_{this, &GuideManager::On新手指引};
 };
 
 }  // namespace vesk

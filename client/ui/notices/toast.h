@@ -2,6 +2,7 @@
 
 #include "client/ui/notices/fading_lines.h"
 #include "client/ui/screen.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 
@@ -24,9 +25,9 @@ public:
 
 private:
     void OnStart() override;
-    void OnOpenMessagePop(const EventData& push) { ShowMessage(push.Read<std::string>(1)); }
+    void OnOpenMessagePop(const push::OpenMessagePop& push) { ShowMessage(push.Text); }
 
-    PushHandler pop_{this, EventCode::OpenMessagePop, &视图_冒泡消息::OnOpenMessagePop, Via::Both};
+    PushHandler pop_{this, &视图_冒泡消息::OnOpenMessagePop, Via::Both};
 };
 
 }  // namespace vesk
