@@ -1,7 +1,8 @@
 // The chat channels: lines are relayed between clients, and the world's last few greet a newcomer.
 
+#include "shared/protocol/messages/chat.h"
+
 #include "sandbox/features/world.h"
-#include "shared/model/social.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -19,23 +20,30 @@ void Remember(const Player& speaker, const std::string& text) {
     line.Content = text;
 }
 
-void Speak(Player& player, ChatChannelTypeCode channel, const std::string& text) {
-    Require(channel != ChatChannelTypeCode::系统, "系统频道不能发言");
-    const ParameterTable line{{1, player.Id()}, {2, player.name}, {3, player.class_id}, {4, text}};
-    if (channel == ChatChannelTypeCode::世界) {
+/// A live line, of either channel.
+template <class Line>
+Line LineOf(const Player& speaker, const std::string& text) {
+    return {.Sender = speaker.Id(), .Name = speaker.name, .CharacterId = speaker.class_id, .Text = text};
+}
+
+void Speak(Player& player, const request::频道_发送消息& request) {
+    const std::string& text = request.Text;
+    Require(request.Channel != ChatChannelTypeCode::系统, "系统频道不能发言");
+    if (request.Channel == ChatChannelTypeCode::世界) {
         Remember(player, text);
-        Broadcast(SubEventCode::频道_广播世界消息, line);
+        Broadcast(LineOf<push::频道_广播世界消息>(player, text));
         return;
     }
+    const auto line = LineOf<push::频道_广播当前消息>(player, text);
     for (Player* hearer : OnlinePlayers()) {
-        if (PlaceOf(*hearer).map_id == PlaceOf(player).map_id) hearer->Push(SubEventCode::频道_广播当前消息, line);
+        if (PlaceOf(*hearer).map_id == PlaceOf(player).map_id) hearer->Push(line);
     }
     Say(player, text);
 }
 
 void Greet(Player& player) {
-    player.Push(SubEventCode::频道_发送缓存, {{1, List{}}, {2, SerializeList(world_lines)}});
-    player.Push(SubEventCode::频道_广播系统消息, {{1, "欢迎来到<color=#FFD24A>洛阳</color>，点击任务即可前往。"}});
+    player.Push(push::频道_发送缓存{.Lines = world_lines});
+    player.Push(push::频道_广播系统消息{.Text = "欢迎来到<color=#FFD24A>洛阳</color>，点击任务即可前往。"});
 }
 
 const Feature chat([] {
@@ -45,7 +53,7 @@ const Feature chat([] {
          {"虎牢关还缺一位医者，有人同去吗？", "刚招到赵云，今天的手气真不错！", "新来的朋友记得每日签到。"})
         Remember(*residents.at(speaker++), text);
 
-    OnRequest(OperationEventCode::频道_发送消息, Speak);
+    OnRequest(Speak);
     OnClientReady(Greet);
 });
 

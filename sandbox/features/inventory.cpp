@@ -56,24 +56,30 @@ std::vector<Stack>::iterator Locate(std::vector<Stack>& stacks, const ObjectId& 
     return found;
 }
 
+std::vector<BagItemRow> RowsOf(const std::vector<Stack>& stacks) {
+    std::vector<BagItemRow> rows;
+    for (const Stack& stack : stacks) rows.push_back(stack.Row());
+    return rows;
+}
+
 void SendBag(Player& player) {
     const Inventory& inventory = InventoryOf(player);
-    player.Push(SubEventCode::道具_刷新可用背包槽位, {{1, inventory.slots}});
-    player.Push(SubEventCode::道具_列表, {{1, Rows(inventory.bag, std::mem_fn(&Stack::Record))}});
+    player.Push(push::道具_刷新可用背包槽位{.Count = inventory.slots});
+    player.Push(push::道具_列表{.Items = RowsOf(inventory.bag)});
 }
 
 void SendTemporaryBag(Player& player) {
-    player.Push(SubEventCode::道具_临时_列表, {{1, Rows(InventoryOf(player).temporary, std::mem_fn(&Stack::Record))}});
+    player.Push(push::道具_临时_列表{.Items = RowsOf(InventoryOf(player).temporary)});
 }
 
 void SendAmount(Player& player, const Stack& stack) {
-    player.Push(SubEventCode::道具_更新, {{1, stack.id}, {2, stack.amount}, {3, stack.bound}, {4, false}});
+    player.Push(push::道具_更新{.Id = stack.id, .Amount = stack.amount, .Bind = stack.bound, .Lock = false});
 }
 
 void AddToBag(Player& player, const Stack& stack) {
     InventoryOf(player).bag.push_back(stack);
-    player.Push(SubEventCode::道具_添加,
-                {{1, stack.id}, {2, stack.type}, {3, stack.amount}, {4, stack.bound}, {5, false}});
+    player.Push(push::道具_添加{
+        .Id = stack.id, .PropTypeId = stack.type, .Amount = stack.amount, .Bind = stack.bound, .Lock = false});
 }
 
 /// Moves as much of `source` into `target` as fits; false if that is nothing.
@@ -98,21 +104,21 @@ void Receive(Player& player, int16_t type, int32_t amount) {
 
     Toast(player, Format("背包已满，{0}放进了临时背包", meta->DisplayName()));
     for (Stack& stack : inventory.temporary) {
-        if (Pour(gift, stack)) player.Push(SubEventCode::道具_临时_更新, {{1, stack.id}, {2, stack.amount}});
+        if (Pour(gift, stack)) player.Push(push::道具_临时_更新{.Id = stack.id, .Amount = stack.amount});
     }
     for (Stack stack{type}; Pour(gift, stack); stack = {type}) {
         inventory.temporary.push_back(stack);
-        player.Push(SubEventCode::道具_临时_添加, {{1, stack.id}, {2, type}, {3, stack.amount}});
+        player.Push(push::道具_临时_添加{.Id = stack.id, .PropTypeId = type, .Amount = stack.amount});
     }
 }
 
-void Withdraw(Player& player, ObjectId id) {
+void Withdraw(Player& player, const request::道具_临时_提取& request) {
     Inventory& inventory = InventoryOf(player);
-    const auto stack = Locate(inventory.temporary, id);
+    const auto stack = Locate(inventory.temporary, request.Id);
     Require(!inventory.IsFull(), "背包已满，请先整理或扩展");
     const Stack taken = *stack;
     inventory.temporary.erase(stack);
-    player.Push(SubEventCode::道具_临时_删除, {{1, id}});
+    player.Push(push::道具_临时_删除{.Id = request.Id});
     AddToBag(player, taken);
     Toast(player, Format("{0}已放入背包", taken.Meta().DisplayName()));
 }
@@ -131,24 +137,25 @@ void Sort(Player& player) {
 void OfferExpansion(Player& player) {
     Require(InventoryOf(player).slots < kMostSlots, "背包已经扩展到最大了");
     Confirm(player, "扩展背包", Format("要为背包增加{0}个格子吗？", kSlotsPerExpansion), [&player] {
-        player.Push(SubEventCode::道具_刷新可用背包槽位, {{1, InventoryOf(player).slots += kSlotsPerExpansion}});
+        player.Push(push::道具_刷新可用背包槽位{.Count = InventoryOf(player).slots += kSlotsPerExpansion});
     });
 }
 
 const Feature inventory([] {
-    using enum OperationEventCode;
     OnGiveItem(Receive);
-    OnRequest(道具_列表, [](Player& player, int32_t /*hash*/) { SendBag(player); });
-    OnRequest(道具_整理背包, Sort);
-    OnRequest(道具_扩展背包, OfferExpansion);
-    OnRequest(道具_删除, [](Player& player, ObjectId id) { TakeItem(player, id, ItemOf(player, id).amount); });
-    OnRequest(道具_临时_列表, SendTemporaryBag);
-    OnRequest(道具_临时_提取, Withdraw);
-    OnRequest(道具_点击背包, [](Player& player, uint8_t tab) {
-        if (tab == kTemporaryTab) SendTemporaryBag(player);
+    OnRequest([](Player& player, const request::道具_列表& /*hash*/) { SendBag(player); });
+    OnRequest<request::道具_整理背包>(Sort);
+    OnRequest<request::道具_扩展背包>(OfferExpansion);
+    OnRequest([](Player& player, const request::道具_删除& request) {
+        TakeItem(player, request.Id, ItemOf(player, request.Id).amount);
+    });
+    OnRequest<request::道具_临时_列表>(SendTemporaryBag);
+    OnRequest(Withdraw);
+    OnRequest([](Player& player, const request::道具_点击背包& request) {
+        if (request.Tab == kTemporaryTab) SendTemporaryBag(player);
     });
     // The bag asks for it and shows none of it. Nothing can be worn here yet.
-    OnRequest(角色_装备_列表, [](Player&, const Value&) {});
+    OnRequest<request::角色_装备_列表>([](Player&) {});
 });
 
 }  // namespace
@@ -157,9 +164,8 @@ const PropObject& Stack::Meta() const {
     return Need(MetaTable<PropObject>::ById(type), "没有这种道具");
 }
 
-ParameterTable Stack::Record() const {
-    using enum PropEntityCode;
-    return {{0, id}, {PropTypeId, type}, {Amount, amount}, {Bind, bound}, {Lock, false}};
+BagItemRow Stack::Row() const {
+    return {.Id = id, .PropTypeId = type, .Amount = amount, .Bind = bound, .Lock = false};
 }
 
 std::vector<Stack> ItemsOf(Player& player) {
@@ -182,7 +188,7 @@ void TakeItem(Player& player, const ObjectId& id, int32_t amount) {
     Require(amount > 0 && amount <= stack->amount, "道具数量不足");
     stack->amount -= amount;
     if (stack->amount > 0) return SendAmount(player, *stack);
-    player.Push(SubEventCode::道具_删除, {{1, id}});
+    player.Push(push::道具_删除{.Id = id});
     bag.erase(stack);
 }
 
@@ -197,7 +203,7 @@ void TakeItems(Player& player, int16_t type, int32_t amount) {
 
 void Reward(Player& player, const std::vector<IntIntItem>& items) {
     for (const auto& [type, amount] : items) GiveItem(player, static_cast<int16_t>(type), amount);
-    player.Push(SubEventCode::提示_获得道具, {{1, items}, {2, true}});
+    player.Push(push::提示_获得道具{.Items = items, .Show = true});
 }
 
 }  // namespace vesk::sandbox

@@ -2,6 +2,7 @@
 
 #include "sandbox/feature.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/items.h"
 
 // What a character owns. `GiveItem` adds to it; what does not fit waits in the temporary bag.
 
@@ -17,7 +18,7 @@ struct Stack {
 
     const PropObject& Meta() const;
     /// As an element of an item list.
-    ParameterTable Record() const;
+    BagItemRow Row() const;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Stack, type, amount, bound)
 };

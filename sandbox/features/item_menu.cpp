@@ -3,6 +3,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/story.h"
 #include "shared/meta/tables.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -12,7 +13,8 @@ constexpr int32_t kShardsPerWhole = 10;
 std::map<std::string, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
 
 /// The gains of a divine weapon or artifact. They are not kept: the first rolls high and the others low.
-ParameterTable GainsOf(const Treasure& treasure) {
+template <class Gains>
+Gains GainsOf(const Treasure& treasure) {
     std::vector<IntItem> own, refined;
     for (const GainRange& range : treasure.GainRanges)
         own.push_back({range.Gain->Id, own.empty() ? range.Max : range.Min});
@@ -21,21 +23,24 @@ ParameterTable GainsOf(const Treasure& treasure) {
         const RefineRange& range = refining->RefineRanges[index];
         refined.push_back({range.Gain->Id, index == 0 ? range.HighMax : range.NormalMax});
     }
-    return {{1, own}, {2, refined}};
+    return {.Gains = own, .RefineGains = refined};
 }
 
-void Describe(Player& player, ObjectId id) {
-    const Stack stack = ItemOf(player, id);
+void Describe(Player& player, const request::道具_详情& request) {
+    const Stack stack = ItemOf(player, request.Id);
     const PropObject& meta = stack.Meta();
     const MetaRow<Treasure> treasure = TreasureOf(meta);
     std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", stack.amount);
     if (meta.SellPrice > 0) text += Format("\n回收价：{0}银币", meta.SellPrice);
     std::vector<std::string> menu;
     for (const PropMenuCode action : meta.ActionCodes) menu.push_back(EnumName(action));
-    player.Push(SubEventCode::道具_实例_详情, {{1, text}, {2, menu}, {3, stack.bound}});
+    player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = menu, .Bind = stack.bound});
     if (!treasure) return;
-    const bool is_artifact = meta.FunctionTypeName == PropObject::kArtifact;
-    player.Push(is_artifact ? SubEventCode::仙器_实例增益 : SubEventCode::神兵_实例增益, GainsOf(*treasure));
+    if (meta.FunctionTypeName == PropObject::kArtifact) {
+        player.Push(GainsOf<push::仙器_实例增益>(*treasure));
+    } else {
+        player.Push(GainsOf<push::神兵_实例增益>(*treasure));
+    }
 }
 
 void Use(Player& player, const ItemChoice& choice) {
@@ -82,9 +87,9 @@ void ExchangeShard(Player& player, const ItemChoice& choice) {
 }
 
 const Feature item_menu([] {
-    OnRequest(OperationEventCode::道具_详情, Describe);
-    OnRequest(OperationEventCode::道具来源, [](Player& player, PropFromCode source, int16_t type) {
-        Toast(player, Format("{0}可以从「{1}」得到", Stack{type}.Meta().DisplayName(), source));
+    OnRequest(Describe);
+    OnRequest([](Player& player, const request::道具来源& request) {
+        Toast(player, Format("{0}可以从「{1}」得到", Stack{request.PropTypeId}.Meta().DisplayName(), request.FromCode));
     });
     OnItemMenu("使用", Use);
     OnItemMenu("使用多个", UseSeveral);

@@ -143,7 +143,7 @@ Value ToValue(const T& field) {
 }
 
 // Reading what a server sent: a value of another type is logged and leaves the field as it was. In a list, each element
-// of another type is skipped.
+// of another type, and each null, is skipped.
 
 /// Sets `field` from `value` if it has the field's type; returns false (without logging) if it has not.
 template <class T>
@@ -183,7 +183,8 @@ bool FromValue(const Value& value, T& field) {
         field.reserve(value.Elements().size());
         for (const Value& element : value.Elements()) {
             typename T::value_type item{};
-            if (FromValue(element, item)) field.push_back(std::move(item));
+            // A null element stands for nothing, as in `ListOf`, even where a key that is null reads as empty.
+            if (!element.IsNull() && FromValue(element, item)) field.push_back(std::move(item));
         }
         return true;
     } else {

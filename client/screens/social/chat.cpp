@@ -5,8 +5,7 @@
 #include "client/screens/social/class_portrait.h"
 #include "client/ui/notices/toast.h"
 #include "engine/platform/platform.h"
-#include "shared/model/social.h"
-#include "shared/protocol/network_data_contract.h"
+#include "shared/protocol/messages/player_menu.h"
 
 namespace vesk {
 namespace {
@@ -16,9 +15,9 @@ using Line = 视图_聊天频道::Line;
 
 constexpr uint8_t kSystemCharacter = 1;
 
-Line ReadLine(ChatChannelTypeCode channel, const EventData& push) {
-    return {channel, push.Read<ObjectId>(1), push.Read<std::string>(2), push.Read<uint8_t>(3),
-            push.Read<std::string>(4)};
+/// The live lines of both channels have the same keys.
+Line ReadLine(ChatChannelTypeCode channel, const auto& push) {
+    return {channel, push.Sender, push.Name, push.CharacterId, push.Text};
 }
 
 void QueueOnBar(const Line& line) {
@@ -32,7 +31,7 @@ bool SendChatLine(ChatChannelTypeCode channel, const std::string& text) {
         视图_冒泡消息::ShowMessage("不能发送空消息");
         return false;
     }
-    NetworkFactory::SendOperationEvent(OperationEventCode::频道_发送消息, channel, text);
+    NetworkFactory::Send(request::频道_发送消息{.Channel = channel, .Text = text});
     return true;
 }
 
@@ -47,7 +46,7 @@ bool SendChatLine(ChatChannelTypeCode channel, const std::string& text) {
     PlayerName = line.name;
     Content = line.text;
     HasLink = !LinkStr.empty();
-    ClickIconCommand = [this] { NetworkFactory::SendOperationEvent(OperationEventCode::玩家详情, Id); };
+    ClickIconCommand = [this] { NetworkFactory::Send(request::玩家详情{.Id = Id}); };
     ClickLinkCommand = [this] {
         if (HasLink) GameManager::打开淘宝(LinkStr);
     };
@@ -65,7 +64,7 @@ void 视图_聊天频道::OnStart() {
     OnClickChannel(*当前频道);
 }
 
-void 视图_聊天频道::频道_广播当前消息(const EventData& push) {
+void 视图_聊天频道::频道_广播当前消息(const push::频道_广播当前消息& push) {
     const Line line = ReadLine(当前, push);
     LogDebug("收到了当前消息:{0}", line.name);
     AddMessage(*当前频道, line);
@@ -73,14 +72,14 @@ void 视图_聊天频道::频道_广播当前消息(const EventData& push) {
     QueueOnBar(line);
 }
 
-void 视图_聊天频道::频道_广播世界消息(const EventData& push) {
+void 视图_聊天频道::频道_广播世界消息(const push::频道_广播世界消息& push) {
     LogDebug("收到了世界消息");
     AddWorldLine(ReadLine(世界, push));
 }
 
-void 视图_聊天频道::On频道_发送缓存(const EventData& push) {
+void 视图_聊天频道::On频道_发送缓存(const push::频道_发送缓存& push) {
     LogDebug("******* On频道_发送缓存");
-    for (const auto& cached : NetworkDataContract::DeserializeList<ChannelMessageContract>(push.Parameters, 2))
+    for (const ChannelMessageContract& cached : push.Lines)
         AddWorldLine({世界, cached.ActorId, cached.ActorName, cached.CharacterType, cached.Content});
 }
 

@@ -3,6 +3,7 @@
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/model/value_types.h"
+#include "shared/protocol/messages/chat.h"
 
 namespace vesk {
 
@@ -92,10 +93,10 @@ private:
     void OnStart() override;
     void OnShowStart() override { AutoDown = true; }
 
-    void 频道_广播当前消息(const EventData& push);
-    void 频道_广播世界消息(const EventData& push);
-    void 频道_广播系统消息(const EventData& push) { 插入系统消息(push.Read<std::string>(1)); }
-    void On频道_发送缓存(const EventData& push);
+    void 频道_广播当前消息(const push::频道_广播当前消息& push);
+    void 频道_广播世界消息(const push::频道_广播世界消息& push);
+    void 频道_广播系统消息(const push::频道_广播系统消息& push) { 插入系统消息(push.Text); }
+    void On频道_发送缓存(const push::频道_发送缓存& push);
     void AddWorldLine(const Line& line);
     void AddMessage(ChannelViewModel& tab, const Line& line);
 
@@ -105,10 +106,10 @@ private:
     std::shared_ptr<ChannelViewModel> TabOf(ChatChannelTypeCode channel) const;
     Routine ScrollDown();
 
-    PushHandler nearby_{this, SubEventCode::频道_广播当前消息, &视图_聊天频道::频道_广播当前消息};
-    PushHandler world_{this, SubEventCode::频道_广播世界消息, &视图_聊天频道::频道_广播世界消息};
-    PushHandler system_{this, SubEventCode::频道_广播系统消息, &视图_聊天频道::频道_广播系统消息};
-    PushHandler cached_{this, SubEventCode::频道_发送缓存, &视图_聊天频道::On频道_发送缓存};
+    PushHandler nearby_{this, &视图_聊天频道::频道_广播当前消息};
+    PushHandler world_{this, &视图_聊天频道::频道_广播世界消息};
+    PushHandler system_{this, &视图_聊天频道::频道_广播系统消息};
+    PushHandler cached_{this, &视图_聊天频道::On频道_发送缓存};
 };
 
 /// Sends a line, unless it is empty, which the player is told.

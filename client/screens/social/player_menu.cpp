@@ -5,15 +5,6 @@
 
 namespace vesk {
 
-PlayerMenuPush::PlayerMenuPush(const EventData& push)
-    : id(push.Read<ObjectId>(1)),
-      number(push.Read<int32_t>(2)),
-      name(push.Read<std::string>(4)),
-      faction(push.Read<std::string>(5)),
-      actions(push.ListOf<OperationMenuCode>(6)) {
-    std::erase_if(actions, [](OperationMenuCode code) { return !IsEnumMember(code); });
-}
-
 void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
     Id = menu.id;
     PlayerId = std::to_string(menu.number);
@@ -32,7 +23,8 @@ void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
 }
 
 void PlayerMenu::OnClickMenu(const ItemViewModel& row) {
-    NetworkFactory::SendOperationEvent(static_cast<OperationEventCode>(row.MenuCode), Id);
+    // The server named the action, and its number is the request's code.
+    NetworkFactory::SendOperationEvent(ToNumber(row.MenuCode), std::array{Value(Id)});
     View->Hide(/*instant=*/true);
     MenuView().Hide(/*instant=*/true);
 }
@@ -45,18 +37,18 @@ void 视图_玩家详情::OnCreated() {
     _ViewDetail->ViewModel = this;
 }
 
-void 视图_玩家详情::玩家详情(const EventData& push) {
-    Open(PlayerMenuPush(push), ClassPortrait(push.Read<uint8_t>(3)).value_or(""));
+void 视图_玩家详情::玩家详情(const push::玩家详情& push) {
+    Open(PlayerMenuPush(push), ClassPortrait(push.CharacterId).value_or(""));
 }
 
 void 视图_玩家详情::AskForMenu() {
-    if (mmo && mmo->ViewModel) NetworkFactory::SendOperationEvent(OperationEventCode::玩家详情, mmo->ViewModel->Id);
+    if (mmo && mmo->ViewModel) NetworkFactory::Send(request::玩家详情{.Id = mmo->ViewModel->Id});
 }
 
-void 视图_好友详情::好友_菜单(const EventData& push) {
+void 视图_好友详情::好友_菜单(const push::好友_菜单& push) {
     const PlayerMenuPush menu(push);
     LogDebug("好友_菜单{0}", menu.id);
-    Open(menu, ClassPortrait(push.Read<uint8_t>(3)).value_or(""));
+    Open(menu, ClassPortrait(push.CharacterId).value_or(""));
 }
 
 }  // namespace vesk

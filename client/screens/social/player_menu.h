@@ -3,12 +3,16 @@
 #include "client/ui/screen.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/player_menu.h"
 
 namespace vesk {
 
-/// What the server lets the player do with another player.
+/// What the server lets the player do with another player: either menu push, whose keys are the same.
 struct PlayerMenuPush {
-    explicit PlayerMenuPush(const EventData& push);
+    explicit PlayerMenuPush(const auto& push)
+        : id(push.Id), number(push.Number), name(push.Name), faction(push.Faction), actions(push.Actions) {
+        std::erase_if(actions, [](OperationMenuCode code) { return !IsEnumMember(code); });
+    }
 
     ObjectId id;
     int32_t number;
@@ -56,17 +60,17 @@ public:
 private:
     void OnCreated() override;
     UiView& MenuView() override { return *_ViewDetail; }
-    void 玩家详情(const EventData& push);
+    void 玩家详情(const push::玩家详情& push);
     void AskForMenu();
 
-    PushHandler menu_{this, SubEventCode::玩家详情, &视图_玩家详情::玩家详情};
+    PushHandler menu_{this, &视图_玩家详情::玩家详情};
 };
 
 /// The menu of a friend.
 class 视图_好友详情 final : public BaseViewModel<视图_好友详情, PlayerMenu> {
-    void 好友_菜单(const EventData& push);
+    void 好友_菜单(const push::好友_菜单& push);
 
-    PushHandler menu_{this, SubEventCode::好友_菜单, &视图_好友详情::好友_菜单};
+    PushHandler menu_{this, &视图_好友详情::好友_菜单};
 };
 
 }  // namespace vesk

@@ -7,9 +7,9 @@
 namespace vesk {
 namespace {
 
-/// The row of the item under key 1. A push without an id names none, not a free slot.
-视图_背包::Slots::Row Named(const 视图_背包::Slots& slots, const EventData& push) {
-    const auto id = push.Read<ObjectId>(1);
+/// The row of the item that the push names. A push without an id names none, not a free slot.
+视图_背包::Slots::Row Named(const 视图_背包::Slots& slots, const auto& push) {
+    const ObjectId& id = push.Id;
     return id.IsEmpty() ? nullptr : slots.Find([&](const SlotViewModel& slot) { return slot.Id == id; });
 }
 
@@ -25,25 +25,24 @@ void 视图_背包::OnCreated() {
 }
 
 void 视图_背包::OnShowStart() {
-    NetworkFactory::SendOperationEvent(OperationEventCode::道具_列表, _hash);
+    NetworkFactory::Send(request::道具_列表{.Hash = _hash});
     const auto& character = *GameManager::CharacterMeta;
     ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "";
-    NetworkFactory::SendOperationEvent(OperationEventCode::角色_装备_列表, 123);
+    NetworkFactory::Send(request::角色_装备_列表{});
     NetworkFactory::SendOperationEvent(OperationEventCode::角色_详情, _updatedAt);
-    if (CurrentInventory == InventoryNumber::临时)
-        NetworkFactory::SendOperationEvent(OperationEventCode::道具_临时_列表);
+    if (CurrentInventory == InventoryNumber::临时) NetworkFactory::Send(request::道具_临时_列表{});
     if (CurrentInventory == InventoryNumber{}) CurrentInventory = InventoryNumber::全部;
 }
 
 void 视图_背包::OnClickInventoryNumber(InventoryNumber tab) {
     if (tab == InventoryNumber::全部 || tab == InventoryNumber::临时)
-        NetworkFactory::SendOperationEvent(OperationEventCode::道具_点击背包, tab);
+        NetworkFactory::Send(request::道具_点击背包{.Tab = ToNumber(tab)});
     CurrentInventory = tab;
 }
 
 void 视图_背包::Sort() {
     OnClickInventoryNumber(InventoryNumber::全部);
-    NetworkFactory::SendOperationEvent(OperationEventCode::道具_整理背包);
+    NetworkFactory::Send(request::道具_整理背包{});
 }
 
 void 视图_背包::OnClickItem(SlotViewModel& slot) {
@@ -62,10 +61,10 @@ void 视图_背包::角色_详情(const EventData& push) {
     Stage = push.Read<uint8_t>(Key::Stage);
 }
 
-void 视图_背包::道具_列表(const EventData& push) {
+void 视图_背包::道具_列表(const push::道具_列表& push) {
     std::multimap<std::u16string, PropHeader, std::greater<>> by_function;
-    for (const ParameterTable& record : push.Rows(1)) {
-        const PropHeader item = PropHeader::FromRecord(record);
+    for (const BagItemRow& row : push.Items) {
+        const PropHeader item = PropHeader::Of(row);
         by_function.emplace(ToUtf16(item.Meta()->FunctionTypeName), item);
     }
     for (const auto& slot : FullViewModelList) slot->Reset(可用槽位数量);
@@ -75,22 +74,22 @@ void 视图_背包::道具_列表(const EventData& push) {
     RefreshHash();
 }
 
-void 视图_背包::道具_添加(const EventData& push) {
-    Place({push.Read<ObjectId>(1), push.Read<int16_t>(2), push.Read<int32_t>(3), push.Read<bool>(4)});
+void 视图_背包::道具_添加(const push::道具_添加& push) {
+    Place({push.Id, push.PropTypeId, push.Amount, push.Bind});
     RefreshHash();
 }
 
-void 视图_背包::道具_更新(const EventData& push) {
+void 视图_背包::道具_更新(const push::道具_更新& push) {
     if (const auto slot = Named(FullViewModelList, push)) {
-        slot->Amount = push.Read<int32_t>(2);
-        slot->Bind = push.Read<bool>(3);
-        slot->Locked = push.Read<bool>(4);
+        slot->Amount = push.Amount;
+        slot->Bind = push.Bind;
+        slot->Locked = push.Lock;
         if (*slot->Amount <= 0) Free(*slot);
     }
     RefreshHash();
 }
 
-void 视图_背包::道具_删除(const EventData& push) {
+void 视图_背包::道具_删除(const push::道具_删除& push) {
     if (const auto slot = Named(FullViewModelList, push)) Free(*slot);
     RefreshHash();
 }
@@ -136,23 +135,23 @@ void 视图_背包::RefreshHash() {
     UsedSlotAmount = used;
 }
 
-void 视图_背包::On道具_临时_列表(const EventData& push) {
+void 视图_背包::On道具_临时_列表(const push::道具_临时_列表& push) {
     SlotViewModelListTemp.Rebuild([&] {
-        for (const ParameterTable& record : push.Rows(1)) AddTempItem(PropHeader::FromRecord(record));
+        for (const BagItemRow& row : push.Items) AddTempItem(PropHeader::Of(row));
     });
     CurrentInventory = InventoryNumber::临时;
 }
 
-void 视图_背包::On道具_临时_添加(const EventData& push) {
-    AddTempItem({push.Read<ObjectId>(1), push.Read<int16_t>(2), push.Read<int32_t>(3)});
+void 视图_背包::On道具_临时_添加(const push::道具_临时_添加& push) {
+    AddTempItem({push.Id, push.PropTypeId, push.Amount});
 }
 
-void 视图_背包::On道具_临时_删除(const EventData& push) {
+void 视图_背包::On道具_临时_删除(const push::道具_临时_删除& push) {
     if (const auto row = Named(SlotViewModelListTemp, push)) SlotViewModelListTemp.Remove(*row);
 }
 
-void 视图_背包::On道具_临时_更新(const EventData& push) {
-    if (const auto row = Named(SlotViewModelListTemp, push)) row->Amount = push.Read<int32_t>(2);
+void 视图_背包::On道具_临时_更新(const push::道具_临时_更新& push) {
+    if (const auto row = Named(SlotViewModelListTemp, push)) row->Amount = push.Amount;
 }
 
 void 视图_背包::AddTempItem(const PropHeader& item) {
@@ -162,7 +161,7 @@ void 视图_背包::AddTempItem(const PropHeader& item) {
 }
 
 void 视图_背包::OnClickTempItem(const SlotViewModel& row) {
-    if (!row.IsFree()) NetworkFactory::SendOperationEvent(OperationEventCode::道具_临时_提取, row.Id);
+    if (!row.IsFree()) NetworkFactory::Send(request::道具_临时_提取{.Id = row.Id});
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "client/screens/character/items/bag_slot.h"
 #include "client/screens/character/items/rows/ui_state.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk {
 
@@ -34,8 +35,7 @@ public:
     Command ClickInventory4{this, "ClickInventory4", [this] { OnClickInventoryNumber(InventoryNumber::其他); }};
     Command ClickInventoryTemp{this, "ClickInventoryTemp", [this] { OnClickInventoryNumber(InventoryNumber::临时); }};
     Action 整理背包{this, "整理背包", &视图_背包::Sort};
-    Action 点击扩展背包按钮{this, "点击扩展背包按钮",
-                            [] { NetworkFactory::SendOperationEvent(OperationEventCode::道具_扩展背包); }};
+    Action 点击扩展背包按钮{this, "点击扩展背包按钮", [] { NetworkFactory::Send(request::道具_扩展背包{}); }};
 
     void OnClickEquipment(const MetaRow<EquipmentObject>& meta) { UiState::SelectedPlayerEquipment = meta; }
 
@@ -47,11 +47,11 @@ private:
     void OnClickItem(SlotViewModel& slot);
     void 角色_详情(const EventData& push);
 
-    void 道具_列表(const EventData& push);
-    void 道具_添加(const EventData& push);
-    void 道具_更新(const EventData& push);
-    void 道具_删除(const EventData& push);
-    void On道具_刷新可用背包槽位(const EventData& push) { 刷新可用背包槽位(push.Read<int32_t>(1)); }
+    void 道具_列表(const push::道具_列表& push);
+    void 道具_添加(const push::道具_添加& push);
+    void 道具_更新(const push::道具_更新& push);
+    void 道具_删除(const push::道具_删除& push);
+    void On道具_刷新可用背包槽位(const push::道具_刷新可用背包槽位& push) { 刷新可用背包槽位(push.Count); }
     void 刷新可用背包槽位(int32_t count);
     /// False if no slot is free.
     bool Place(const PropHeader& item);
@@ -60,11 +60,12 @@ private:
     void OnRemovePropVm(const SlotViewModel& slot);
     void RefreshHash();
 
-    void On道具_临时_列表(const EventData& push);
-    void On道具_临时_添加(const EventData& push);
-    void On道具_临时_删除(const EventData& push);
-    void On道具_临时_更新(const EventData& push);
+    void On道具_临时_列表(const push::道具_临时_列表& push);
+    void On道具_临时_添加(const push::道具_临时_添加& push);
+    void On道具_临时_删除(const push::道具_临时_删除& push);
+    void On道具_临时_更新(const push::道具_临时_更新& push);
     void AddTempItem(const PropHeader& item);
+    void On道具_显示背包(const push::道具_显示背包&) {}  // expected, and nothing to act on
     static void OnClickTempItem(const SlotViewModel& row);
 
     int32_t 可用槽位数量 = 36;
@@ -72,17 +73,17 @@ private:
     int32_t _hash = 0;
     DateTime _updatedAt;
 
-    PushHandler list_{this, SubEventCode::道具_列表, &视图_背包::道具_列表};
-    PushHandler add_{this, SubEventCode::道具_添加, &视图_背包::道具_添加};
-    PushHandler update_{this, SubEventCode::道具_更新, &视图_背包::道具_更新};
-    PushHandler delete_{this, SubEventCode::道具_删除, &视图_背包::道具_删除};
-    PushHandler usable_{this, SubEventCode::道具_刷新可用背包槽位, &视图_背包::On道具_刷新可用背包槽位};
+    PushHandler list_{this, &视图_背包::道具_列表};
+    PushHandler add_{this, &视图_背包::道具_添加};
+    PushHandler update_{this, &视图_背包::道具_更新};
+    PushHandler delete_{this, &视图_背包::道具_删除};
+    PushHandler usable_{this, &视图_背包::On道具_刷新可用背包槽位};
     PushHandler character_{this, SubEventCode::角色_详情, &视图_背包::角色_详情};
-    PushHandler temp_list_{this, SubEventCode::道具_临时_列表, &视图_背包::On道具_临时_列表};
-    PushHandler temp_add_{this, SubEventCode::道具_临时_添加, &视图_背包::On道具_临时_添加};
-    PushHandler temp_delete_{this, SubEventCode::道具_临时_删除, &视图_背包::On道具_临时_删除};
-    PushHandler temp_update_{this, SubEventCode::道具_临时_更新, &视图_背包::On道具_临时_更新};
-    PushHandler shown_{this, SubEventCode::道具_显示背包, [] {}};  // expected, and nothing to act on
+    PushHandler temp_list_{this, &视图_背包::On道具_临时_列表};
+    PushHandler temp_add_{this, &视图_背包::On道具_临时_添加};
+    PushHandler temp_delete_{this, &视图_背包::On道具_临时_删除};
+    PushHandler temp_update_{this, &视图_背包::On道具_临时_更新};
+    PushHandler shown_{this, &视图_背包::On道具_显示背包};
 };
 
 }  // namespace vesk

@@ -1,6 +1,5 @@
 #include "client/screens/character/items/bag_slot.h"
 
-#include "shared/codes/record_keys.h"
 #include "shared/meta/rows/treasures.h"
 
 namespace vesk {
@@ -23,11 +22,6 @@ std::string TierOf(int16_t prop_type) {
 }
 
 }  // namespace
-
-PropHeader PropHeader::FromRecord(const ParameterTable& record) {
-    return {record.Read<ObjectId>(0), record.Read<int16_t>(PropEntityCode::PropTypeId),
-            record.Read<int32_t>(PropEntityCode::Amount), record.Read<bool>(PropEntityCode::Bind)};
-}
 
 MetaRow<PropObject> PropHeader::Meta() const {
     static const auto placeholder = std::make_shared<const PropObject>(

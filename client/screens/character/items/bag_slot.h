@@ -2,6 +2,7 @@
 
 #include "client/ui/screen.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk {
 
@@ -12,7 +13,7 @@ struct PropHeader {
     int32_t Amount = 0;
     bool Bind = false;
 
-    static PropHeader FromRecord(const ParameterTable& record);
+    static PropHeader Of(const BagItemRow& row) { return {row.Id, row.PropTypeId, row.Amount, row.Bind}; }
     /// Its row. For a type that is newer than this client it is a placeholder that says so.
     MetaRow<PropObject> Meta() const;
 };

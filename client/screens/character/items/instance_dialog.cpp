@@ -26,7 +26,7 @@ void 视图_道具实例详情::Show(const ObjectId& id, const MetaRow<PropObjec
                              bool show_menu) {
     if (!Instance) return;
     Instance->显示静态道具Async(meta, show_menu, id, animal_id);
-    if (!id.IsEmpty()) NetworkFactory::SendOperationEvent(OperationEventCode::道具_详情, id);
+    if (!id.IsEmpty()) NetworkFactory::Send(request::道具_详情{.Id = id});
 }
 
 void 视图_道具实例详情::显示静态道具(const MetaRow<PropObject>& meta, bool show_menu) {
@@ -84,12 +84,12 @@ void 视图_道具实例详情::Classify() {
     ShowEquipment = Category != "物品";
 }
 
-void 视图_道具实例详情::On道具_实例_详情(const EventData& push) {
-    DynamicContent = push.Read<std::string>(1);
-    Bind = push.Read<bool>(3);
+void 视图_道具实例详情::On道具_实例_详情(const push::道具_实例_详情& push) {
+    DynamicContent = push.DynamicContent;
+    Bind = push.Bind;
     LogDebug("***Instance.Bind={0}", Bind);
     MenuItems.Rebuild([&] {
-        for (const std::string& text : push.ListOf<std::string>(2)) {
+        for (const std::string& text : push.Menu) {
             PropMenuItem& item = *MenuItems.Emplace();
             item.MenuCode = text;
             item.ClickCommand = [this, &item] { OnClickMenu(item); };
@@ -98,26 +98,26 @@ void 视图_道具实例详情::On道具_实例_详情(const EventData& push) {
     ShowMenu = menu_wanted_ && !MenuItems.empty();
 }
 
-void 视图_道具实例详情::On神兵_实例增益(const EventData& push) {
+void 视图_道具实例详情::On神兵_实例增益(const push::神兵_实例增益& push) {
     if (!meta_) LogError("meta is null");
     const auto weapon = meta_ ? MetaTable<SBObject>::ById(meta_->Id) : nullptr;
     SBGain.Clear();
-    for (const auto& [id, value] : push.ListOf<IntItem>(1)) {
+    for (const auto& [id, value] : push.Gains) {
         const auto gain = KnownGain(id);
         if (!gain || !weapon) continue;
         const GainRange* range = RangeOf(weapon->GainRanges, id);
         SBGain.Emplace(*gain, value)->SetProgress(range ? Share(value, range->Max) : 1);
     }
     ShowSBGain = !SBGain.empty();
-    ListRefinedGains(push.ListOf<IntItem>(2));
+    ListRefinedGains(push.RefineGains);
     OfferMenuToGuide();
 }
 
-void 视图_道具实例详情::On仙器_实例增益(const EventData& push) {
-    XQGain.Assign(GainRows(push.ListOf<IntItem>(1)));
+void 视图_道具实例详情::On仙器_实例增益(const push::仙器_实例增益& push) {
+    XQGain.Assign(GainRows(push.Gains));
     for (const auto& row : XQGain) row->SetProgress(1);  // an artifact's own gains don't vary
     ShowXQGain = !XQGain.empty();
-    ListRefinedGains(push.ListOf<IntItem>(2));
+    ListRefinedGains(push.RefineGains);
     OfferMenuToGuide();
 }
 
@@ -154,7 +154,7 @@ void 视图_道具实例详情::OnClickMenu(const PropMenuItem& item) {
 }
 
 void 视图_道具实例详情::OnDeleteProp() {
-    if (!id_.IsEmpty()) NetworkFactory::SendOperationEvent(OperationEventCode::道具_删除, id_);
+    if (!id_.IsEmpty()) NetworkFactory::Send(request::道具_删除{.Id = id_});
     View->Hide(/*instant=*/true);
 }
 

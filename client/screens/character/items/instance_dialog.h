@@ -3,6 +3,7 @@
 #include "client/screens/character/items/rows/gain_row.h"
 #include "client/ui/guide/guide_manager.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk {
 
@@ -52,9 +53,9 @@ public:
 private:
     void 处理基础属性();
     void Classify();
-    void On道具_实例_详情(const EventData& push);
-    void On神兵_实例增益(const EventData& push);
-    void On仙器_实例增益(const EventData& push);
+    void On道具_实例_详情(const push::道具_实例_详情& push);
+    void On神兵_实例增益(const push::神兵_实例增益& push);
+    void On仙器_实例增益(const push::仙器_实例增益& push);
     void ListRefinedGains(const std::vector<IntItem>& gains);
     void OfferMenuToGuide();
     void OnClickMenu(const PropMenuItem& item);
@@ -64,9 +65,9 @@ private:
     ObjectId id_, animal_id_;
     bool menu_wanted_ = false;
 
-    PushHandler detail_{this, SubEventCode::道具_实例_详情, &视图_道具实例详情::On道具_实例_详情};
-    PushHandler weapon_gains_{this, SubEventCode::神兵_实例增益, &视图_道具实例详情::On神兵_实例增益};
-    PushHandler artifact_gains_{this, SubEventCode::仙器_实例增益, &视图_道具实例详情::On仙器_实例增益};
+    PushHandler detail_{this, &视图_道具实例详情::On道具_实例_详情};
+    PushHandler weapon_gains_{this, &视图_道具实例详情::On神兵_实例增益};
+    PushHandler artifact_gains_{this, &视图_道具实例详情::On仙器_实例增益};
 };
 
 }  // namespace vesk

@@ -11,9 +11,9 @@ void 视图_获得道具提示::Show() {
     if (Instance && !Instance->ViewModelList.empty()) Instance->View->Show();
 }
 
-void 视图_获得道具提示::On提示_获得道具(const EventData& push) {
-    LoadProps(push.ListOf<IntIntItem>(1));
-    if (push.Read<bool>(2)) View->Show();
+void 视图_获得道具提示::On提示_获得道具(const push::提示_获得道具& push) {
+    LoadProps(push.Items);
+    if (push.Show) View->Show();
 }
 
 }  // namespace vesk

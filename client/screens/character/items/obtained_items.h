@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/screens/character/items/rows/prop_row.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk {
 
@@ -16,9 +17,9 @@ public:
 
 private:
     void LoadProps(const std::vector<IntIntItem>& items) { ViewModelList.Assign(PropRows(items)); }
-    void On提示_获得道具(const EventData& push);
+    void On提示_获得道具(const push::提示_获得道具& push);
 
-    PushHandler obtained_{this, SubEventCode::提示_获得道具, &视图_获得道具提示::On提示_获得道具};
+    PushHandler obtained_{this, &视图_获得道具提示::On提示_获得道具};
 };
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #include "client/screens/character/items/static_dialog.h"
 
 #include "client/net/game_manager.h"
+#include "shared/protocol/messages/items.h"
 
 namespace vesk {
 
@@ -54,12 +55,12 @@ void 视图_道具静态详情::Display(const EquipmentObject& meta, const std::
 }
 
 void 视图_道具静态详情::OnClickFromItem(const PropFromItemViewModel& entry) {
-    NetworkFactory::SendOperationEvent(OperationEventCode::道具来源, entry.FromCode, entry.PropMeta->Id);
+    NetworkFactory::Send(request::道具来源{.FromCode = entry.FromCode, .PropTypeId = entry.PropMeta->Id});
     View->Hide(/*instant=*/true);
 }
 
 void 视图_道具静态详情::SendPropAction(uint8_t action) {
-    NetworkFactory::SendOperation(OperationCode::PropAction, ObjectId::Empty, action);
+    NetworkFactory::Send(request::PropAction{.Id = ObjectId::Empty, .Action = action});
     View->Hide(/*instant=*/true);
 }
 

@@ -21,7 +21,7 @@ struct GainItemViewModel : Bindable {
 
 /// The gain with this id, unless the table lacks it or calls it "未知".
 MetaRow<GainObject> KnownGain(uint8_t id);
-/// A row for each known gain: `GainList.Assign(GainRows(push.ListOf<IntItem>(11)));`
+/// A row for each known gain: `GainList.Assign(GainRows(push.Gains));`
 std::vector<std::shared_ptr<GainItemViewModel>> GainRows(const std::vector<IntItem>& gains);
 
 }  // namespace vesk

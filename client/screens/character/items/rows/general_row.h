@@ -2,6 +2,8 @@
 
 #include "client/ui/screen.h"
 #include "shared/meta/rows/generals.h"
+#include "shared/model/generals.h"
+#include "shared/protocol/message_contract.h"
 
 namespace vesk {
 
@@ -29,7 +31,9 @@ struct AnimalItemViewModel : Bindable {
     Property<bool> IsReady{this, "IsReady"}, IsMajor{this, "IsMajor"}, IsPlayerPosition{this, "IsPlayerPosition"};
 
     /// From a general's record.
-    void Update(const ParameterTable& record);
+    void Update(const AnimalEntity& record);
+    /// From its table, as an element of a list of generals.
+    void Update(const ParameterTable& record) { Update(MessageContract::Read<AnimalEntity>(record)); }
 };
 
 }  // namespace vesk

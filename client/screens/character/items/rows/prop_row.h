@@ -19,7 +19,7 @@ struct PropItemViewModel : Bindable {
     Command ClickCommand{this, "ClickCommand"};
 };
 
-/// A row for each item that the table knows: `PropList.Assign(PropRows(push.ListOf<IntIntItem>(3)));`
+/// A row for each item that the table knows: `PropList.Assign(PropRows(push.Items));`
 std::vector<std::shared_ptr<PropItemViewModel>> PropRows(const std::vector<IntIntItem>& items);
 
 }  // namespace vesk
