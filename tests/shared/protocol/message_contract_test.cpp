@@ -44,6 +44,18 @@ struct 福利_签到_签到 {
 
 }  // namespace request
 
+struct ListedRow {
+    VESK_RECORD(ListedRow);
+    VESK_FIELD(1, int32_t, Amount);
+};
+
+struct Lists {
+    VESK_RECORD(Lists);
+    VESK_FIELD(1, std::vector<ListedRow>, Rows);
+    VESK_FIELD(2, std::vector<std::string>, Texts);
+    VESK_FIELD(3, std::vector<IntItem>, Gains);
+};
+
 // A record that is also a custom value travels as that value, not as a table of its (uncoded) members.
 struct Carrier {
     VESK_RECORD(Carrier);
@@ -124,14 +136,25 @@ TEST(MessageContract, AServersRowsAreReadLikeItsTable) {
         {5, Value()},
         {6, List{1, 2}},
         {8, uint8_t{1}}});
-    ASSERT_EQ(push.Rows.size(), 3u) << "a null row is an empty one; one that is no table is skipped";
-    EXPECT_EQ(push.Rows[0], (TestRow{.Day = 1}));
-    EXPECT_EQ(push.Rows[1], (TestRow{.Day = 2}));
-    EXPECT_EQ(push.Rows[2], TestRow{});
+    EXPECT_EQ(push.Rows, (std::vector<TestRow>{{.Day = 1}, {.Day = 2}}))
+        << "a null row, or one that is no table, is skipped";
     EXPECT_TRUE(log.Has("读取Dic失败. key=2")) << "a row's mistyped key is logged and left alone";
     EXPECT_EQ(push.Best, TestRow{});
     EXPECT_THAT(push.Packed, ElementsAre(1, 2)) << "a plain list will do for a typed array";
     EXPECT_EQ(push.Status, DailyCheckinStatus::可签到);
+}
+
+TEST(MessageContract, ANullOrMistypedElementIsSkippedAsListOfSkipsIt) {
+    const ParameterTable table{{1, List{ParameterTable{{1, 5}}, Value(), 7, ParameterTable{}}},
+                               {2, List{"a", Value(), 3, ""}},
+                               {3, List{IntItem{2, 150}, Value(), "x"}}};
+    const Lists lists = Read<Lists>(table);
+
+    EXPECT_EQ(lists.Rows, (std::vector<ListedRow>{{.Amount = 5}, {.Amount = 0}}));
+    EXPECT_EQ(lists.Texts, table.ListOf<std::string>(2));
+    EXPECT_EQ(lists.Texts, (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(lists.Gains, table.ListOf<IntItem>(3));
+    EXPECT_EQ(lists.Gains, (std::vector<IntItem>{{2, 150}}));
 }
 
 TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {
