@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -94,7 +95,7 @@ void GameManager::RestartGame() {
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) return LogDebug("游戏正在后台运行");
     LogDebug("游戏正在前台运行");
-    NetworkFactory::SendOperationEvent(OperationEventCode::集市_获取待交付物品);
+    NetworkFactory::Send(request::集市_获取待交付物品{});
 }
 
 void GameManager::打开淘宝(std::string_view url) {

@@ -76,32 +76,31 @@ void SendVitals(Player& player) {
 }
 
 void SendCharacter(Player& player) {
-    using enum PlayerEntityCode;
     const MmoClientItem avatar = AvatarOf(player);
     const Place place = PlaceOf(player);
     const CreatureAttribute attributes = AttributesOf(player);
     const int32_t power = attributes.HpMax + 10 * (attributes.Ap + attributes.Df + attributes.Sp);
-    ParameterTable record{{0, player.Id()},
-                          {UserId, player.account_id},
-                          {PlayerId, player.number},
-                          {Name, player.name},
-                          {CharacterType, player.class_id},
-                          {Level, player.level},
-                          {Exp, player.State<Vitals>().experience},
-                          {ExpMax, ExperienceToNextLevel(player)},
-                          {MapId, place.map_id},
-                          {X, SaturateTo<uint8_t>(place.position.X)},
-                          {Y, SaturateTo<uint8_t>(place.position.Y)},
-                          {Attribute, attributes},
-                          {UpdatedAt, DateTime::Now()},
-                          {PlayerPower, power},
-                          {TotalPower, power},
-                          {Title, avatar.Title},
-                          {Country, CountryOf(player)},
-                          {Stage, avatar.Stage},
-                          {ModelId, avatar.ModelTypeId}};
+    push::角色_详情 record{.Id = player.Id(),
+                           .UserId = player.account_id,
+                           .PlayerId = player.number,
+                           .Name = player.name,
+                           .CharacterType = player.class_id,
+                           .Level = player.level,
+                           .Exp = player.State<Vitals>().experience,
+                           .ExpMax = ExperienceToNextLevel(player),
+                           .MapId = place.map_id,
+                           .X = SaturateTo<uint8_t>(place.position.X),
+                           .Y = SaturateTo<uint8_t>(place.position.Y),
+                           .Attribute = attributes,
+                           .UpdatedAt = DateTime::Now(),
+                           .PlayerPower = power,
+                           .TotalPower = power,
+                           .Title = avatar.Title,
+                           .Country = CountryOf(player),
+                           .Stage = avatar.Stage,
+                           .ModelId = avatar.ModelTypeId};
     OnDescribeCharacter.Raise(player, record);
-    player.Push(SubEventCode::角色_详情, record);
+    player.Push(record);
 }
 
 }  // namespace vesk::sandbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/feature.h"
+#include "shared/protocol/messages/hud.h"
 
 // The hero's level, health and mana.
 
@@ -24,8 +25,8 @@ inline Hook<Player&, CreatureAttribute&> OnCountAttributes;
 void SendVitals(Player& player);
 /// The whole record, for the HUD and the character screens.
 void SendCharacter(Player& player);
-/// Lets a feature add its own keys to that record.
-inline Hook<Player&, ParameterTable&> OnDescribeCharacter;
+/// Lets a feature fill in its own fields of that record.
+inline Hook<Player&, push::角色_详情&> OnDescribeCharacter;
 inline Hook<Player&> OnLevelUp;
 
 }  // namespace vesk::sandbox

@@ -9,6 +9,7 @@
 #include "engine/core/messages.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -52,7 +53,7 @@ Routine Level3_IPL::IPL() {
     LevelLoadingScreen::Hide();
 
     LogDebug("场景资源加载完毕");
-    NetworkFactory::SendOperationEvent(OperationEventCode::集市_获取待交付物品);
+    NetworkFactory::Send(request::集市_获取待交付物品{});
     Messages::Send(WorldReadyMessage{});
     GameManager::IsGoingHome = false;
 }

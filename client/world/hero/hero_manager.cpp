@@ -12,6 +12,8 @@
 #include "client/world/map/teleporter.h"
 #include "client/world/map/vector_converter.h"
 #include "engine/paths/path_grid.h"
+#include "shared/protocol/messages/account.h"
+#include "shared/protocol/messages/player_menu.h"
 
 namespace vesk {
 namespace {
@@ -127,7 +129,7 @@ Routine HeroManager::SetupCamera() {
     }
     if (std::exchange(*ClientReady, true)) co_return;
     co_await Seconds(kReadyDelay);
-    NetworkFactory::SendOperationEvent(OperationEventCode::客户端就绪);
+    NetworkFactory::Send(request::客户端就绪{});
 }
 
 void HeroManager::OnSetDestination(const push::SetDestination& push) {
@@ -159,7 +161,7 @@ void HeroManager::OnPointerClickGround(Vec3 position, const std::vector<SceneObj
 void HeroManager::选定目标单位(ObjectId id) {
     const auto unit = MmoManager::Instance ? MmoManager::Instance->Find(id) : nullptr;
     if (unit && unit->MmoType == MmoTypeCode::Character) {
-        NetworkFactory::SendOperationEvent(OperationEventCode::玩家详情, id);
+        NetworkFactory::Send(request::玩家详情{.Id = id});
     } else {
         SetPositionByClient(clicked_ground_position_, id);
     }

@@ -29,9 +29,8 @@ void 视图_Dock::RefreshServerStatus() {
              CanPay, CanTrade);
 }
 
-void 视图_Dock::ChangeServer(ClientDisconnectReason reason, OperationEventCode request) {
+void 视图_Dock::ChangeServer(ClientDisconnectReason reason) {
     GameManager::DisconnectReason = reason;
-    NetworkFactory::SendOperationEvent(request);
     if (DockDrawer::Instance) DockDrawer::Instance->View->Hide();
 }
 

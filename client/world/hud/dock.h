@@ -5,6 +5,7 @@
 #include "client/world/hud/dock_button.h"
 #include "shared/protocol/messages/daily_checkin.h"
 #include "shared/protocol/messages/hud.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
@@ -72,17 +73,22 @@ public:
     Property<int32_t> OriginalServerId{this, "OriginalServerId"};
     Property<std::string> OriginalServerName{this, "OriginalServerName"};
     AdminFlag Admin{this};
-    Action 进入跨服{this, "进入跨服",
-                    [] { ChangeServer(ClientDisconnectReason::进入跨服, OperationEventCode::月光宝盒_进入跨服); }};
-    Action 返回本服{this, "返回本服",
-                    [] { ChangeServer(ClientDisconnectReason::返回本服, OperationEventCode::月光宝盒_返回本服); }};
+    Action 进入跨服{this, "进入跨服", [] {
+                        ChangeServer(ClientDisconnectReason::进入跨服);
+                        NetworkFactory::Send(request::月光宝盒_进入跨服{});
+                    }};
+    Action 返回本服{this, "返回本服", [] {
+                        ChangeServer(ClientDisconnectReason::返回本服);
+                        NetworkFactory::Send(request::月光宝盒_返回本服{});
+                    }};
 
     void RefreshServerStatus();
     void OnShowMenu() { ShowMenu = true; }
     void OnHideMenu() { ShowMenu = false; }
 
 private:
-    static void ChangeServer(ClientDisconnectReason reason, OperationEventCode request);
+    /// Before a request that the server answers by moving the player to another server.
+    static void ChangeServer(ClientDisconnectReason reason);
 
     void OnCreated() override;
     void OnEnabled() override;

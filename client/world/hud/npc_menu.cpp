@@ -3,7 +3,7 @@
 #include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/vector_converter.h"
-#include "shared/protocol/network_data_contract.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 namespace {
@@ -18,8 +18,8 @@ Routine 视图_NPC交互面板::OnOpenNpcMenuAsync(ParameterTable parameters) {
 }
 
 void 视图_NPC交互面板::OnOpenNpcMenu(const ParameterTable& parameters) {
-    ShowMenu(parameters.Read<int16_t>(1), parameters.Read<std::string>(2), parameters.Read<std::string>(3),
-             NetworkDataContract::DeserializeList<NpcMenuItem>(parameters, 10));
+    auto menu = MessageContract::Read<push::OpenNpcMenu>(parameters);
+    ShowMenu(menu.ModelId, std::move(menu.NpcName), std::move(menu.Content), menu.Entries);
     if (const auto position = HeroManager::Position()) currentPosition = VectorConverter::Vector2ToVector(*position);
     if (const auto map = MapManager::Meta()) currentMapId = map->Id;
 }
@@ -59,7 +59,7 @@ void 视图_NPC交互面板::ShowMenu(int16_t model_id, std::string npc_name, st
 
 void 视图_NPC交互面板::OnClickItem(const NpcMenuItem& item) {
     LogDebug("you clicked npc menu item");
-    NetworkFactory::SendOperationEvent(OperationEventCode::点击菜单, item.ActivityTypeId, item.Code);
+    NetworkFactory::Send(request::点击菜单{.ActivityTypeId = item.ActivityTypeId, .Code = item.Code});
     View->Hide(/*instant=*/true);
 }
 

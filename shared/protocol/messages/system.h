@@ -187,5 +187,18 @@ struct 弹出配置字段 {
     VESK_FIELD(1, int32_t, Id);
 };
 
+/// Crosses to the shared world of all servers, or comes back from it.
+struct 月光宝盒_进入跨服 {
+    VESK_MESSAGE(OperationEventCode, 月光宝盒_进入跨服);
+};
+struct 月光宝盒_返回本服 {
+    VESK_MESSAGE(OperationEventCode, 月光宝盒_返回本服);
+};
+
+/// Asks for the paid goods that wait to be handed over.
+struct 集市_获取待交付物品 {
+    VESK_MESSAGE(OperationEventCode, 集市_获取待交付物品);
+};
+
 }  // namespace request
 }  // namespace vesk

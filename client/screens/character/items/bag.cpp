@@ -29,7 +29,7 @@ void 视图_背包::OnShowStart() {
     const auto& character = *GameManager::CharacterMeta;
     ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "";
     NetworkFactory::Send(request::角色_装备_列表{});
-    NetworkFactory::SendOperationEvent(OperationEventCode::角色_详情, _updatedAt);
+    NetworkFactory::Send(request::角色_详情{.UpdatedAt = _updatedAt});
     if (CurrentInventory == InventoryNumber::临时) NetworkFactory::Send(request::道具_临时_列表{});
     if (CurrentInventory == InventoryNumber{}) CurrentInventory = InventoryNumber::全部;
 }
@@ -51,14 +51,13 @@ void 视图_背包::OnClickItem(SlotViewModel& slot) {
     UiState::SelectedPropId = slot.Id;
 }
 
-void 视图_背包::角色_详情(const EventData& push) {
-    using Key = PlayerEntityCode;
-    _updatedAt = push.Read<DateTime>(Key::UpdatedAt);
-    PlayerId = push.Read<int32_t>(Key::PlayerId);
-    TotalPower = push.Read<int32_t>(Key::TotalPower);
-    PlayerPower = push.Read<int32_t>(Key::PlayerPower);
-    Level = push.Read<int32_t>(Key::Level);
-    Stage = push.Read<uint8_t>(Key::Stage);
+void 视图_背包::角色_详情(const push::角色_详情& push) {
+    _updatedAt = push.UpdatedAt;
+    PlayerId = push.PlayerId;
+    TotalPower = push.TotalPower;
+    PlayerPower = push.PlayerPower;
+    Level = push.Level;
+    Stage = push.Stage;
 }
 
 void 视图_背包::道具_列表(const push::道具_列表& push) {

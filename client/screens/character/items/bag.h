@@ -2,6 +2,7 @@
 
 #include "client/screens/character/items/bag_slot.h"
 #include "client/screens/character/items/rows/ui_state.h"
+#include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/items.h"
 
 namespace vesk {
@@ -45,7 +46,7 @@ private:
     void OnClickInventoryNumber(InventoryNumber tab);
     void Sort();
     void OnClickItem(SlotViewModel& slot);
-    void 角色_详情(const EventData& push);
+    void 角色_详情(const push::角色_详情& push);
 
     void 道具_列表(const push::道具_列表& push);
     void 道具_添加(const push::道具_添加& push);
@@ -78,7 +79,7 @@ private:
     PushHandler update_{this, &视图_背包::道具_更新};
     PushHandler delete_{this, &视图_背包::道具_删除};
     PushHandler usable_{this, &视图_背包::On道具_刷新可用背包槽位};
-    PushHandler character_{this, SubEventCode::角色_详情, &视图_背包::角色_详情};
+    PushHandler character_{this, &视图_背包::角色_详情};
     PushHandler temp_list_{this, &视图_背包::On道具_临时_列表};
     PushHandler temp_add_{this, &视图_背包::On道具_临时_添加};
     PushHandler temp_delete_{this, &视图_背包::On道具_临时_删除};

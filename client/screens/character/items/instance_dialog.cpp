@@ -3,6 +3,7 @@
 #include "engine/core/messages.h"
 #include "shared/meta/rows/equipment.h"
 #include "shared/meta/rows/treasures.h"
+#include "shared/protocol/messages/prompts.h"
 
 namespace vesk {
 namespace {
@@ -143,12 +144,12 @@ void 视图_道具实例详情::OnClickMenu(const PropMenuItem& item) {
     if (item.MenuCode == "卸下") {
         if (卸下Action) 卸下Action(Part);
     } else if (!id_.IsEmpty()) {
-        ParameterTable request{{1, id_}, {2, item.MenuCode}};
+        request::道具_菜单调用 chosen{.PropId = id_, .Entry = Value(item.MenuCode)};
         if (!animal_id_.IsEmpty()) {
             LogDebug("_animalId is {0}", animal_id_);
-            request.Set(3, animal_id_);
+            chosen.AnimalId = animal_id_;
         }
-        NetworkFactory::SendOperationEventByDic(OperationEventCode::道具_菜单调用, request);
+        NetworkFactory::Send(chosen);
     }
     View->Hide(/*instant=*/true);
 }
