@@ -13,7 +13,8 @@
 #include "shared/model/record.h"
 
 // Every push, request and response is declared once, in `shared/protocol/messages/`, as a record that carries its code.
-// The client's handler takes the declared type and the sandbox builds it, so the two can't disagree on a key or a width.
+// The client's handler takes the declared type and the sandbox builds it, so the two can't disagree on a key or a
+// width.
 //
 //     namespace vesk::push {
 //     struct 福利_签到_奖励列表 {
@@ -27,14 +28,14 @@
 // codes of one kind share a name, `VESK_MESSAGE_AS(Name, code)` gives the code apart.
 //
 // A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
-// list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be absent),
-// or a `Value` (any type, for a key that comes in several forms).
+// list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be
+// absent), or a `Value` (any type, for a key that comes in several forms).
 
 #define VESK_MESSAGE(Kind, Name) VESK_MESSAGE_AS(Name, Kind::Name)
 
-#define VESK_MESSAGE_AS(Name, code)          \
-    VESK_RECORD(Name);                       \
-    static constexpr auto kCode = code;      \
+#define VESK_MESSAGE_AS(Name, code)     \
+    VESK_RECORD(Name);                  \
+    static constexpr auto kCode = code; \
     static constexpr const char* kName = #Name
 
 namespace vesk {
@@ -111,7 +112,7 @@ std::string_view Expected() {
 template <Record R>
 ParameterTable Write(const R& record);
 template <Record R>
-void ReadInto(const ParameterTable& table, R& record);
+bool ReadInto(const ParameterTable& table, R& record);
 template <Record R>
 void ReadExactInto(const ParameterTable& table, R& record);
 
@@ -191,18 +192,21 @@ bool FromValue(const Value& value, T& field) {
 }
 
 /// The fields whose keys the table has. A missing key leaves its field's default; one of another type is logged and
-/// leaves it too, and the rest are read all the same.
+/// leaves it too, and the rest are read all the same. False if there was one of another type.
 template <Record R>
-void ReadInto(const ParameterTable& table, R& record) {
+bool ReadInto(const ParameterTable& table, R& record) {
+    bool whole = true;
     ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
         if constexpr (Code != kNoWireCode) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
             if (!FromValue(*entry, field)) {
                 detail::LogWrong(static_cast<uint8_t>(Code), detail::Expected<Field>(), *entry);
+                whole = false;
             }
         }
     });
+    return whole;
 }
 
 /// What a server sent, as the declared type.
@@ -210,6 +214,15 @@ template <Record R>
 R Read(const ParameterTable& table) {
     R record{};
     ReadInto(table, record);
+    return record;
+}
+
+/// For a message that changes nothing unless it can be read whole: none if a key that the table has is of another
+/// type than its field (which is logged). A missing key still leaves its field's default.
+template <Record R>
+std::optional<R> ReadWhole(const ParameterTable& table) {
+    R record{};
+    if (!ReadInto(table, record)) return std::nullopt;
     return record;
 }
 
