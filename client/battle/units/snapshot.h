@@ -4,11 +4,9 @@
 
 #include "shared/codes/battle_codes.h"
 #include "shared/model/value_types.h"
+#include "shared/protocol/messages/battle.h"
 
 namespace vesk {
-
-/// By `BattleBuffType`. The client has no use for the values.
-using BuffSet = std::map<uint8_t, uint8_t>;
 
 /// The server's description of one unit. The codes are those of `BattleParameterCode`.
 struct BattleClientUnitSnapshot {

@@ -8,10 +8,34 @@
 
 // A battle: the fight events that run it, the replays, and the commands that a player gives in it.
 //
-// Snapshots and behaviour records travel as they are, as lists of tables keyed by `BattleParameterCode`: an element
-// that is no table is no snapshot, but it is still a record, which plays as an empty one.
+// Snapshots and behaviour records travel as lists of tables keyed by `BattleParameterCode`, and are kept as tables
+// until they are played: an element that is no table is no snapshot, but it is still a record, which plays as an
+// empty one.
 
 namespace vesk {
+
+/// By `BattleBuffType`, the rounds that each has left. The client has no use for the rounds.
+using BuffSet = std::map<uint8_t, uint8_t>;
+
+/// One action of a round. Any key may be absent. The record of a unit's entrance
+/// carries the keys of its snapshot as well.
+struct BattleBehaviour {
+    VESK_RECORD(BattleBehaviour);
+    VESK_FIELD(0, std::optional<BattleClientBehaviorTypeCode>, BehaviorType);
+    VESK_FIELD(1, std::optional<BattleUnitId>, OwnerId);
+    VESK_FIELD(4, std::optional<int32_t>, Hp);
+    VESK_FIELD(6, std::optional<int32_t>, Mp);
+    VESK_FIELD(8, std::optional<std::string>, Message);
+    VESK_FIELD(9, std::optional<uint8_t>, Duration);  ///< in tenths of a second
+    VESK_FIELD(10, std::optional<uint8_t>, Delay);    ///< after its end, in tenths of a second
+    VESK_FIELD(11, std::optional<EffectTypeCode>, EffectId);
+    VESK_FIELD(13, std::optional<BattleUnitId>, TargetId);
+    VESK_FIELD(15, std::optional<BuffSet>, Buffs);
+    VESK_FIELD(17, std::optional<BattleShowTypeCode>, ShowType);
+    /// The seats that a skill strikes, each with its effect.
+    VESK_FIELD(18, std::optional<ArrayList<BattleUnitId>>, AttackEffectBuList);
+    VESK_FIELD(19, std::optional<ArrayList<EffectTypeId>>, AttackEffectIdList);
+};
 
 /// Whose command it is: the character's or the general's.
 VESK_ENUM(BiOwner, uint8_t, 人物 = 0, 武将 = 1);
