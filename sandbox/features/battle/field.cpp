@@ -226,7 +226,8 @@ private:
         std::erase_if(field_.fighters, [&](const Fighter& fighter) { return fighter.seat == general.seat; });
         field_.fighters.push_back(general);
         newcomers_.insert(general.seat);
-        records_.push_back(RecordOf(Behaviour::进场动作, general, {.Delay = kPause}).Merge(general.Snapshot()));
+        records_.push_back(RecordOf(Behaviour::进场动作, general, {.Delay = kPause})
+                               .Merge(MessageContract::Write(general.Snapshot())));
         Say(general, "来也！", kPause);
     }
 
@@ -264,7 +265,7 @@ Fighter* Field::At(BattleUnitId seat) {
 }
 
 List Field::Snapshots() const {
-    return Rows(fighters, std::mem_fn(&Fighter::Snapshot));
+    return Rows(fighters, [](const Fighter& fighter) { return MessageContract::Write(fighter.Snapshot()); });
 }
 
 std::optional<BattleCamp> Field::Winner() const {

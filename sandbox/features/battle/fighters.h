@@ -31,7 +31,7 @@ struct Fighter {
 
     bool Stands() const { return stats.Hp > 0; }
     BuffSet Buffs() const;
-    ParameterTable Snapshot() const;
+    BattleClientUnitSnapshot Snapshot() const;
 };
 
 struct General {

@@ -4,6 +4,7 @@
 #include "shared/codes/battle_codes.h"
 #include "shared/model/battle_unit_id.h"
 #include "shared/model/object_id.h"
+#include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
 
 // A battle: the fight events that run it, the replays, and the commands that a player gives in it.
@@ -16,6 +17,26 @@ namespace vesk {
 
 /// By `BattleBuffType`, the rounds that each has left. The client has no use for the rounds.
 using BuffSet = std::map<uint8_t, uint8_t>;
+
+/// The server's description of one unit. The codes are those of `BattleParameterCode`.
+struct BattleClientUnitSnapshot {
+    VESK_RECORD(BattleClientUnitSnapshot);
+    VESK_FIELD(1, BattleUnitId, Id);
+    VESK_FIELD(2, std::string, Name);
+    VESK_FIELD(23, std::string, Title);
+    VESK_FIELD(3, int32_t, ModelTypeId);
+    VESK_FIELD(4, int32_t, Hp);
+    VESK_FIELD(5, int32_t, HpMax);
+    VESK_FIELD(6, int32_t, Mp);
+    VESK_FIELD(7, int32_t, MpMax);
+    VESK_FIELD(15, BuffSet, Buffs);
+    /// In the record of an entrance this key is the unit's speech, so it is left out unless there is one.
+    VESK_FIELD(8, std::optional<std::string>, Message);
+    VESK_FIELD(16, uint8_t, Star);
+    VESK_FIELD(21, uint8_t, Stage);
+    VESK_FIELD(20, vesk::BottomEffectType, BottomEffectType);
+    VESK_FIELD(22, vesk::WeaponEffectType, WeaponEffectType);
+};
 
 /// One action of a round. Any key may be absent. The record of a unit's entrance
 /// carries the keys of its snapshot as well.
