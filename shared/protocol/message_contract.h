@@ -116,7 +116,7 @@ std::string_view Expected() {
 template <Record R>
 ParameterTable Write(const R& record);
 template <Record R>
-void ReadInto(const ParameterTable& table, R& record);
+bool ReadInto(const ParameterTable& table, R& record);
 template <Record R>
 void ReadExactInto(const ParameterTable& table, R& record);
 
@@ -197,18 +197,21 @@ bool FromValue(const Value& value, T& field) {
 }
 
 /// The fields whose keys the table has. A missing key leaves its field's default; one of another type is logged and
-/// leaves it too, and the rest are read all the same.
+/// leaves it too, and the rest are read all the same. False if there was one of another type.
 template <Record R>
-void ReadInto(const ParameterTable& table, R& record) {
+bool ReadInto(const ParameterTable& table, R& record) {
+    bool whole = true;
     ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
         if constexpr (Code != kNoWireCode) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
             if (!FromValue(*entry, field)) {
                 detail::LogWrong(static_cast<uint8_t>(Code), detail::Expected<Field>(), *entry);
+                whole = false;
             }
         }
     });
+    return whole;
 }
 
 /// What a server sent, as the declared type.
@@ -216,6 +219,15 @@ template <Record R>
 R Read(const ParameterTable& table) {
     R record{};
     ReadInto(table, record);
+    return record;
+}
+
+/// For a message that changes nothing unless it can be read whole: none if a key that the table has is of another
+/// type than its field (which is logged). A missing key still leaves its field's default.
+template <Record R>
+std::optional<R> ReadWhole(const ParameterTable& table) {
+    R record{};
+    if (!ReadInto(table, record)) return std::nullopt;
     return record;
 }
 

@@ -3,7 +3,6 @@
 #include "client/battle/flow/battle_manager.h"
 #include "client/battle/units/unit_binder.h"
 #include "engine/platform/platform.h"
-#include "shared/protocol/network_data_contract.h"
 
 namespace vesk {
 namespace {
@@ -11,19 +10,6 @@ namespace {
 using Type = BattleClientBehaviorTypeCode;
 
 constexpr float kLeavingSeconds = 2;
-
-BattleClientUnitSnapshot SnapshotOf(const BattleBehaviourRecord& record) {
-    BattleClientUnitSnapshot snapshot;
-    // Key by key, so that one of the wrong type costs no other.
-    for (const ParameterTable::Entry& entry : record) {
-        try {
-            NetworkDataContract::Deserialize({entry}, snapshot);
-        } catch (const WireError& error) {
-            LogWarning("a record's key is passed over: {0}", error.what());
-        }
-    }
-    return snapshot;
-}
 
 }  // namespace
 
@@ -84,7 +70,8 @@ void 离场行为::PreAction() {
 
 void 进场行为::PreAction() {
     if (!Expect(Type::进场动作, "进场行为 与 {0} 不匹配")) return;
-    const BattleClientUnitSnapshot snapshot = SnapshotOf(Dic);
+    // A key of the wrong type costs no other.
+    const auto snapshot = MessageContract::Read<BattleClientUnitSnapshot>(Dic);
     if (!snapshot.Id.IsValid()) {
         LogDebug("进场行为 未找到owner");
         return SetBehaviourDone();

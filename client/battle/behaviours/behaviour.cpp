@@ -7,12 +7,9 @@
 #include "client/battle/flow/battle_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
-#include "shared/protocol/conversion.h"
 
 namespace vesk {
 namespace {
-
-using Key = BattleParameterCode;
 
 constexpr float kLongestLife = 10;
 constexpr float kInPlaceOfAnEffect = 1.5f;
@@ -36,21 +33,12 @@ void ChangeHp(BattleItemViewModel& unit, int32_t hp) {
     if (hp > 0 && before <= 0) unit.SwitchIdle();
 }
 
-std::optional<BuffSet> BuffsOf(const BattleBehaviourRecord& record) {
-    const Value* buffs = record.Find(Key::Buffs);
-    try {
-        if (buffs) return VeskProtocol::FromValue<BuffSet>(*buffs);
-    } catch (const WireError& error) {
-        LogWarning("a record's buffs can't be read: {0}", error.what());
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-void BattleClientBehaviour::Setup(BattleBehaviourRecord record) {
-    Dic = std::move(record);
-    BehaviorType = Dic.Read<BattleClientBehaviorTypeCode>(Key::BehaviorType);
+void BattleClientBehaviour::Setup(BattleBehaviourRecord table, BattleBehaviour record) {
+    Dic = std::move(table);
+    Record = std::move(record);
+    BehaviorType = Record.BehaviorType.value_or(BattleClientBehaviorTypeCode{});
     if (const std::optional<float> duration = TryGetDuration()) SetPreActionDone(*duration);
 }
 
@@ -67,12 +55,12 @@ void BattleClientBehaviour::UpdateUnit() {
     if (std::exchange(unit_updated_, true)) return;
     const Unit unit = TryGetOwner();
     if (!unit) return;
-    if (const auto shown = Dic.Read<BattleShowTypeCode>(Key::ShowType); shown > BattleShowTypeCode::普攻)
+    if (const auto shown = Record.ShowType.value_or(BattleShowTypeCode{}); shown > BattleShowTypeCode::普攻)
         unit->SayBodyMessage(EnumName(shown), kYellow);
-    if (const auto hp = Dic.Get<int32_t>(Key::Hp)) ChangeHp(*unit, *hp);
-    if (const auto mp = Dic.Get<int32_t>(Key::Mp)) unit->SetMp(*mp);
-    if (const auto speech = Dic.Get<std::string>(Key::Message)) unit->SayUserMessage(*speech, kWhite);
-    if (auto buffs = BuffsOf(Dic)) unit->SetBuffs(std::move(*buffs));
+    if (Record.Hp) ChangeHp(*unit, *Record.Hp);
+    if (Record.Mp) unit->SetMp(*Record.Mp);
+    if (Record.Message) unit->SayUserMessage(*Record.Message, kWhite);
+    if (Record.Buffs) unit->SetBuffs(*Record.Buffs);
 }
 
 void BattleClientBehaviour::SetBehaviourDone() {
@@ -109,8 +97,8 @@ void BattleClientBehaviour::Strike(BattleItemViewModel& unit, std::function<void
 }
 
 void BattleClientBehaviour::OnAttackEffect() {
-    const auto units = Dic.Read<std::vector<BattleUnitId>>(Key::AttackEffectBuList);
-    const auto effects = Dic.Read<std::vector<EffectTypeId>>(Key::AttackEffectIdList);
+    const auto units = Record.AttackEffectBuList.value_or(ArrayList<BattleUnitId>());
+    const auto effects = Record.AttackEffectIdList.value_or(ArrayList<EffectTypeId>());
     std::set<BattleUnitId> struck;
     for (size_t i = 0; i < std::min(units.size(), effects.size()); ++i) {
         const CombatSeat* seat = BattlePosition::Instance->SeatOf(units[i], BattleManager::HeroCamp);
@@ -152,14 +140,12 @@ void BattleClientBehaviour::SetPreActionDone(float seconds) {
     After(seconds, finish);
 }
 
-std::optional<float> BattleClientBehaviour::SecondsAt(BattleParameterCode key) const {
-    const std::optional<uint8_t> tenths = Dic.Get<uint8_t>(key);
+std::optional<float> BattleClientBehaviour::SecondsOf(std::optional<uint8_t> tenths) {
     return tenths ? std::optional(*tenths / 10.0f) : std::nullopt;
 }
 
-BattleClientBehaviour::Unit BattleClientBehaviour::UnitAt(BattleParameterCode key) const {
-    const BattleUnitId id = Dic.Read<BattleUnitId>(key);
-    return id.IsValid() ? BattleManager::Instance->FindUnit(id) : nullptr;
+BattleClientBehaviour::Unit BattleClientBehaviour::UnitAt(std::optional<BattleUnitId> id) {
+    return id && id->IsValid() ? BattleManager::Instance->FindUnit(*id) : nullptr;
 }
 
 BattleClientBehaviour::Unit BattleClientBehaviour::Require(Unit unit, std::string_view complaint) {

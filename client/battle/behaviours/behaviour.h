@@ -1,10 +1,12 @@
 #pragma once
 
 #include "client/battle/units/battle_unit.h"
+#include "shared/protocol/messages/battle.h"
 
 namespace vesk {
 
-/// One action of a round, by `BattleParameterCode`. A value of the wrong type counts as absent.
+/// One action of a round as it travels: a table that `BattleBehaviour` declares. A value of the wrong type counts as
+/// absent.
 using BattleBehaviourRecord = ParameterTable;
 
 /// Plays one record, and destroys itself when it is done: at its own end plus the record's delay, at the record's time
@@ -12,10 +14,12 @@ using BattleBehaviourRecord = ParameterTable;
 class BattleClientBehaviour : public Component {
 public:
     BattleBehaviourRecord Dic;
+    /// The same, as it is declared.
+    BattleBehaviour Record;
     BattleClientBehaviorTypeCode BehaviorType{};
     bool isPreActionDone = false;
 
-    void Setup(BattleBehaviourRecord record);
+    void Setup(BattleBehaviourRecord table, BattleBehaviour record);
     /// Starts `PreAction`. If that fails, say for a model that has yet to load, it is logged and the behaviour ends.
     void Perform();
     /// Applies the record's hit points, mana, speech and buffs to its owner, once.
@@ -36,13 +40,11 @@ protected:
     Unit RequireOwner();
     Unit RequireTarget();
 
-    Unit TryGetOwner() const { return UnitAt(BattleParameterCode::OwnerId); }
-    Unit TryGetTarget() const { return UnitAt(BattleParameterCode::TargetId); }
-    std::optional<float> TryGetDuration() const { return SecondsAt(BattleParameterCode::Duration); }
-    std::optional<float> TryGetDelay() const { return SecondsAt(BattleParameterCode::Delay); }
-    std::optional<EffectTypeCode> TryGetEffectId() const {
-        return Dic.Get<EffectTypeCode>(BattleParameterCode::EffectId);
-    }
+    Unit TryGetOwner() const { return UnitAt(Record.OwnerId); }
+    Unit TryGetTarget() const { return UnitAt(Record.TargetId); }
+    std::optional<float> TryGetDuration() const { return SecondsOf(Record.Duration); }
+    std::optional<float> TryGetDelay() const { return SecondsOf(Record.Delay); }
+    std::optional<EffectTypeCode> TryGetEffectId() const { return Record.EffectId; }
 
     /// Plays the unit's attack, with `at_hit` as the clip's only event.
     static void Strike(BattleItemViewModel& unit, std::function<void()> at_hit);
@@ -56,8 +58,8 @@ private:
     void SetPreActionDone(float seconds);
     Routine LoadEffectToWorld(std::string name, Vec3 position);
     /// A duration, which records count in tenths of a second.
-    std::optional<float> SecondsAt(BattleParameterCode key) const;
-    Unit UnitAt(BattleParameterCode key) const;
+    static std::optional<float> SecondsOf(std::optional<uint8_t> tenths);
+    static Unit UnitAt(std::optional<BattleUnitId> id);
     Unit Require(Unit unit, std::string_view complaint);
 
     bool unit_updated_ = false;

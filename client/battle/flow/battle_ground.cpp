@@ -18,12 +18,13 @@ void BattleGround::Play(const ObservableList<BattleItemViewModel>& units, std::v
 }
 
 Routine BattleGround::PlayRecords(std::vector<BattleBehaviourRecord> records) {
-    for (BattleBehaviourRecord& record : records) {
+    for (BattleBehaviourRecord& table : records) {
+        BattleBehaviour record = MessageContract::Read<BattleBehaviour>(table);
         BattleClientBehaviour* added =
-            AddBehaviour(Object(), record.Read<BattleClientBehaviorTypeCode>(BattleParameterCode::BehaviorType));
+            AddBehaviour(Object(), record.BehaviorType.value_or(BattleClientBehaviorTypeCode{}));
         if (!added) continue;
         const auto behaviour = Share(*added);
-        behaviour->Setup(std::move(record));
+        behaviour->Setup(std::move(table), std::move(record));
         behaviour->Perform();
         co_await Until([behaviour] { return behaviour->isPreActionDone; });
         behaviour->UpdateUnit();

@@ -47,7 +47,7 @@ void BattleManager::OnDestroyed() {
 Routine BattleManager::心跳检测() {
     for (;;) {
         co_await Seconds(kHeartbeatSeconds);
-        NetworkFactory::SendOperationEvent(OperationEventCode::心跳检测, static_cast<uint8_t>(Clock::TimeScale()));
+        NetworkFactory::Send(request::心跳检测{.TimeScale = static_cast<uint8_t>(Clock::TimeScale())});
     }
 }
 
@@ -73,7 +73,7 @@ bool BattleManager::StartBattle(BattleCamp camp, ClientBattleType kind) {
     GameEvents::Send("战斗开始");
     HeroCamp = camp;
     LogDebug("共{0}个战斗单位", Snapshots.size());
-    NetworkFactory::SendOperation(OperationCode::BattleClientReady);
+    NetworkFactory::Send(request::BattleClientReady{});
     ShowBattleMap(BattleMapOfWorld());
     return true;
 }
@@ -92,7 +92,7 @@ void BattleManager::BTEndBattle() {
     TargetSide = std::nullopt;
     if (BattleOverlay::Instance) BattleOverlay::Instance->BattleStarted = false;
     ShowBattleMap(nullptr);
-    if (std::exchange(isVideoBattle, false)) NetworkFactory::SendOperationEvent(OperationEventCode::战斗_退出观战);
+    if (std::exchange(isVideoBattle, false)) NetworkFactory::Send(request::战斗_退出观战{});
 }
 
 void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {
@@ -105,8 +105,8 @@ void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {
 void BattleManager::OnVideoDone() {
     if (BattleType == ClientBattleType::空闲) return;
     if (BattleType != ClientBattleType::战斗录像) {
-        攻城战守护进程::SendOperation(OperationCode::SetBattleVideoDone);
-        NetworkFactory::SendOperation(OperationCode::SetBattleVideoDone);
+        攻城战守护进程::Send(request::SetBattleVideoDone{});
+        NetworkFactory::Send(request::SetBattleVideoDone{});
     } else if (isVideoBattle && video_number_ + 1 < std::ssize(battle_video_info_.Records)) {
         // A frame later, or a long run of empty rounds would overflow the stack.
         BattleGround::Instance->After(0, [this] { 播放下一回合(); });

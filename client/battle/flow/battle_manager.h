@@ -5,6 +5,7 @@
 #include "client/net/handlers.h"
 #include "engine/views/graph.h"
 #include "shared/model/battles.h"
+#include "shared/protocol/messages/battle.h"
 
 namespace vesk {
 
@@ -68,9 +69,9 @@ private:
     /// These two are false if the event lacks what it needs.
     bool OnBattleStart(const ParameterTable& event);
     bool OnRoundEvent(FightEventCode code, const ParameterTable& event);
-    void On战斗_战斗录像(const EventData& push);
-    void On竖版_连续战斗开关(const EventData& push);
-    void OnMmo_战斗喊话(const EventData& push);
+    void On战斗_战斗录像(const push::战斗_战斗录像& push);
+    void On竖版_连续战斗开关(const push::竖版_连续战斗开关& push);
+    void OnMmo_战斗喊话(const push::Mmo_战斗喊话& push);
 
     void PlayReplayRound(int index);
     void ParseSnapShot(const std::vector<ParameterTable>& tables);
@@ -86,9 +87,9 @@ private:
     double last_damage_taken_at_ = -10;
 
     PushHandler fight_{this, EventCode::FightChanelEvent, &BattleManager::OnFightEvent, Via::Both};
-    PushHandler replay_{this, SubEventCode::战斗_战斗录像, &BattleManager::On战斗_战斗录像, Via::Both};
-    PushHandler continuous_{this, SubEventCode::竖版_连续战斗开关, &BattleManager::On竖版_连续战斗开关};
-    PushHandler speech_{this, SubEventCode::Mmo_战斗喊话, &BattleManager::OnMmo_战斗喊话};
+    PushHandler replay_{this, &BattleManager::On战斗_战斗录像, Via::Both};
+    PushHandler continuous_{this, &BattleManager::On竖版_连续战斗开关};
+    PushHandler speech_{this, &BattleManager::OnMmo_战斗喊话};
 };
 
 }  // namespace vesk

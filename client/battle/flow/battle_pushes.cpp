@@ -7,10 +7,13 @@
 namespace vesk {
 namespace {
 
-/// Absent, or of that type.
-template <class T>
-bool IsSound(const ParameterTable& event, TableKey key) {
-    return !event.Contains(key) || event.Get<T>(key).has_value();
+/// The snapshots: an element that is no table is none.
+std::vector<ParameterTable> SnapshotsOf(const List& list) {
+    std::vector<ParameterTable> snapshots;
+    for (const Value& snapshot : list) {
+        if (const auto* table = snapshot.If<ParameterTable>()) snapshots.push_back(*table);
+    }
+    return snapshots;
 }
 
 /// A record that is no table plays as an empty one, so that its round still ends and is reported.
@@ -25,69 +28,61 @@ std::vector<ParameterTable> RecordsOf(const Value& list) {
 
 void BattleManager::OnFightEvent(const EventData& push) {
     LogDebug("OnFightEvent");
-    const std::optional<FightEventCode> code = push.Get<FightEventCode>(BattleEventParameterCode::Code);
+    const std::optional<FightEventCode> code = MessageContract::Read<push::FightChanelEvent>(push.Parameters).Code;
     if (code == FightEventCode::BattleEnd) return BTEndBattle();
     const bool sound = code == FightEventCode::BattleStart
                            ? OnBattleStart(push.Parameters)
                            : code && (!IsBattleActive || OnRoundEvent(*code, push.Parameters));
-    if (!sound) LogWarning("a fight event can't be read: {0}", push.Parameters[BattleEventParameterCode::Code]);
+    if (!sound) LogWarning("a fight event can't be read: {0}", code ? Value(*code) : Value());
 }
 
 bool BattleManager::OnBattleStart(const ParameterTable& event) {
-    using Key = BattleEventParameterCode;
-    const Value &units = event[Key::BattleUnits], &video = event[Key::Video];
-    if (!units.IsSequence() || !(video.IsNull() || video.IsSequence()) || !IsSound<BattleCamp>(event, Key::Camp) ||
-        !IsSound<bool>(event, Key::Readonly) || !IsSound<bool>(event, Key::SupportContinuousCombat) ||
-        !IsSound<bool>(event, Key::EnableContinuousCombat) || !IsSound<std::string>(event, Key::Desc))
-        return false;
+    const std::optional<push::BattleStart> start = MessageContract::ReadWhole<push::BattleStart>(event);
+    if (!start || !start->BattleUnits) return false;
 
-    const bool watching = event.Read<bool>(Key::Readonly);
-    const bool support = event.Read<bool>(Key::SupportContinuousCombat);
-    const bool enable = event.Read<bool>(Key::EnableContinuousCombat);
-    LogDebug("*** 收到了 战斗开始 {0},{1},support={2},enable={3}", units.Elements().size(), video.Elements().size(),
-             support, enable);
+    LogDebug("*** 收到了 战斗开始 {0},{1},support={2},enable={3}", start->BattleUnits->size(), start->Video.size(),
+             start->SupportContinuousCombat, start->EnableContinuousCombat);
     if (BattleOverlay* overlay = BattleOverlay::Instance) {
-        overlay->SupportContinuousCombat = support;
-        overlay->EnableContinuousCombat = enable;
-        overlay->Desc = event.Read<std::string>(Key::Desc);
+        overlay->SupportContinuousCombat = start->SupportContinuousCombat;
+        overlay->EnableContinuousCombat = start->EnableContinuousCombat;
+        overlay->Desc = start->Desc;
     }
-    if (watching && IsBattleActive) {
+    if (start->Readonly && IsBattleActive) {
         视图_冒泡消息::ShowMessage("有正在进行中的战斗,无法观战");
-    } else if (StartBattle(event.Read<BattleCamp>(Key::Camp),
-                           watching ? ClientBattleType::观战 : ClientBattleType::实时战斗)) {
-        ParseSnapShot(units.ListOf<ParameterTable>());
+    } else if (StartBattle(start->Camp, start->Readonly ? ClientBattleType::观战 : ClientBattleType::实时战斗)) {
+        ParseSnapShot(SnapshotsOf(*start->BattleUnits));
         ResetAllModels();
-        PlayVideo(RecordsOf(video));
+        PlayVideo(RecordsOf(start->Video));
     }
     return true;
 }
 
-// These events number their keys by position.
 bool BattleManager::OnRoundEvent(FightEventCode code, const ParameterTable& event) {
     switch (code) {
         case FightEventCode::RoundStage: {
-            const auto round = event.Get<int16_t>(1);
-            const auto stage = event.Get<RoundStageTypeCode>(2);
-            const auto timer = event.Get<uint8_t>(3);
-            if (!round || !stage || !timer) return false;
-            Messages::Send(BattleRoundStageEvent{*round, *stage, *timer});
+            const auto stage = MessageContract::Read<push::RoundStage>(event);
+            if (!stage.Round || !stage.Stage || !stage.Timer) return false;
+            Messages::Send(BattleRoundStageEvent{*stage.Round, *stage.Stage, *stage.Timer});
             return true;
         }
         case FightEventCode::InputStage: {
-            const auto stage = event.Get<InputStageTypeCode>(1);
+            const auto stage = MessageContract::Read<push::InputStage>(event).Stage;
             if (stage) Messages::Send(BattleInputStageEvent{*stage});
             return stage.has_value();
         }
-        case FightEventCode::BattleUnits:
+        case FightEventCode::BattleUnits: {
             LogDebug("*** 收到了 全量战斗单位");
-            if (!event[1].IsSequence()) return false;
-            ParseSnapShot(event.Rows(1));
+            const auto units = MessageContract::Read<push::BattleUnits>(event).Snapshots;
+            if (!units) return false;
+            ParseSnapShot(SnapshotsOf(*units));
             ResetAllModels();
             return true;
+        }
         case FightEventCode::BattleVideo: {
             LogDebug("*** 收到了战斗录像");
-            if (!event[1].IsSequence() || !IsSound<bool>(event, 2)) return false;
-            const BattleVideoEvent news{RecordsOf(event[1]), event.Read<bool>(2)};
+            const std::optional<push::BattleVideo> video = MessageContract::ReadWhole<push::BattleVideo>(event);
+            if (!video || !video->Video) return false;
+            const BattleVideoEvent news{RecordsOf(*video->Video), video->ReadOnlyVideo};
             Messages::Send(news);
             PlayVideo(news.Video);
             return true;
@@ -97,13 +92,13 @@ bool BattleManager::OnRoundEvent(FightEventCode code, const ParameterTable& even
     }
 }
 
-void BattleManager::On战斗_战斗录像(const EventData& push) {
+void BattleManager::On战斗_战斗录像(const push::战斗_战斗录像& push) {
     if (BattleType != ClientBattleType::空闲) return 视图_冒泡消息::ShowMessage("有未结束的客户端战斗,无法播放录像");
-    const std::span<const Value> snapshots = push.Parameters[1].Elements(), videos = push.Parameters[2].Elements();
+    const std::span<const Value> snapshots = push.Snapshots, videos = push.Videos;
     if (snapshots.empty() || videos.size() < snapshots.size() || !std::ranges::all_of(snapshots, &Value::IsSequence))
         return LogWarning("a replay of {0} unit lists and {1} videos can't be played", snapshots.size(), videos.size());
 
-    if (BattleOverlay::Instance) BattleOverlay::Instance->Desc = push.Read<std::string>(3);
+    if (BattleOverlay::Instance) BattleOverlay::Instance->Desc = push.Desc;
     battle_video_info_ = {};
     LogDebug("收到了{0}条记录", snapshots.size());
     for (size_t i = 0; i < snapshots.size(); ++i) {
@@ -117,13 +112,12 @@ void BattleManager::On战斗_战斗录像(const EventData& push) {
     播放下一回合();
 }
 
-void BattleManager::On竖版_连续战斗开关(const EventData& push) {
-    if (BattleOverlay::Instance) BattleOverlay::Instance->EnableContinuousCombat = push.Read<bool>(1);
+void BattleManager::On竖版_连续战斗开关(const push::竖版_连续战斗开关& push) {
+    if (BattleOverlay::Instance) BattleOverlay::Instance->EnableContinuousCombat = push.EnableContinuousCombat;
 }
 
-void BattleManager::OnMmo_战斗喊话(const EventData& push) {
-    if (const auto unit = FindUnit(push.Read<BattleUnitId>(1)))
-        unit->SayUserMessage(push.Read<std::string>(2), Color());
+void BattleManager::OnMmo_战斗喊话(const push::Mmo_战斗喊话& push) {
+    if (const auto unit = FindUnit(push.Id)) unit->SayUserMessage(push.Message, Color());
 }
 
 }  // namespace vesk

@@ -3,7 +3,6 @@
 #include "client/battle/flow/battle_manager.h"
 #include "client/battle/units/unit_binder.h"
 #include "client/world/avatars/mmo_item_view_model.h"
-#include "shared/protocol/network_data_contract.h"
 
 namespace vesk {
 namespace {
@@ -34,10 +33,10 @@ float BattleManager::FacingOf(const BattleItemViewModel& unit) const {
 void BattleManager::ParseSnapShot(const std::vector<ParameterTable>& tables) {
     Snapshots.clear();
     for (const ParameterTable& table : tables) {
-        try {
-            Snapshots.push_back(NetworkDataContract::Deserialize<BattleClientUnitSnapshot>(table));
-        } catch (const WireError& error) {
-            LogWarning("a battle unit is skipped: {0}", error.what());
+        if (auto snapshot = MessageContract::ReadWhole<BattleClientUnitSnapshot>(table)) {
+            Snapshots.push_back(std::move(*snapshot));
+        } else {
+            LogWarning("a battle unit is skipped: {0}", table);
         }
     }
 }

@@ -112,21 +112,21 @@ void 战斗界面::UpdateSpeed() {
     if (BattleStarted) Clock::SetTimeScale(Speed);
 }
 
-void 战斗界面::On战斗加速(const EventData& push) {
-    Speed = push.Read<uint8_t>(1);
+void 战斗界面::On战斗加速(const push::战斗加速& push) {
+    Speed = push.Speed;
     UpdateSpeed();
 }
 
 /// The server is told the present speed, and answers with the next.
 void 战斗界面::AskForNextSpeed() {
-    NetworkFactory::SendOperationEvent(OperationEventCode::战斗加速, Speed);
-    攻城战守护进程::SendOperationEvent(OperationEventCode::战斗加速, Speed);
+    NetworkFactory::Send(request::战斗加速{.Speed = Speed});
+    攻城战守护进程::Send(request::战斗加速{.Speed = Speed});
 }
 
 void 战斗界面::AskToLeave() {
     LogDebug("点击了退出观战");
-    NetworkFactory::SendOperationEvent(OperationEventCode::战斗_退出观战);
-    攻城战守护进程::SendOperationEvent(OperationEventCode::战斗_退出观战);
+    NetworkFactory::Send(request::战斗_退出观战{});
+    攻城战守护进程::Send(request::战斗_退出观战{});
 }
 
 void 战斗界面::SetBI(BattleInstruction& instruction, BiOwner owner) {
@@ -144,8 +144,11 @@ void 战斗界面::OnClickTarget(const CombatSeat& seat) {
 
 void 战斗界面::SendAction(BattleCommand command) {
     if (视图_战斗_自动指令::Instance) 视图_战斗_自动指令::Instance->SaveAction(command);
-    NetworkFactory::SendOperationEvent(OperationEventCode::战斗_设置角色指令, command.type, TargetOf(command.seat),
-                                       command.skill_id, command.prop_id, command.general_id);
+    NetworkFactory::Send(request::战斗_设置角色指令{.Type = command.type,
+                                                    .Target = TargetOf(command.seat),
+                                                    .SkillId = command.skill_id,
+                                                    .PropId = command.prop_id,
+                                                    .GeneralId = command.general_id});
     BI = nullptr;
     GoToNode(BattleGraph::kWaiting);
 }

@@ -39,7 +39,7 @@ public:
 
     Action 战斗加速{this, "战斗加速", &战斗界面::AskForNextSpeed};
     Action 退出观战{this, "退出观战", &战斗界面::AskToLeave};
-    Action EndBattle{this, "EndBattle", [] { NetworkFactory::SendOperation(OperationCode::DeleteBattle); }};
+    Action EndBattle{this, "EndBattle", [] { NetworkFactory::Send(request::DeleteBattle{}); }};
     Action CancelBI{this, "CancelBI", [this] { BI = nullptr; }};
     Button ContinuousCombat{this, "ContinuousCombat"};
 
@@ -63,7 +63,7 @@ private:
     void OnInputStageChanged(const BattleInputStageEvent& event);
     void OnReceiveVideo(const BattleVideoEvent&);
     void OnGameEvent(const std::string& event);
-    void On战斗加速(const EventData& push);
+    void On战斗加速(const push::战斗加速& push);
 
     bool IsLive() const { return ClientBattleType == vesk::ClientBattleType::实时战斗; }
     Routine CountDown();
@@ -71,7 +71,7 @@ private:
     void AskToLeave();
 
     SubOperationSender continuous_combat_{ContinuousCombat, "竖版_连续战斗开关"};
-    PushHandler speed_{this, SubEventCode::战斗加速, &战斗界面::On战斗加速};
+    PushHandler speed_{this, &战斗界面::On战斗加速};
 };
 
 }  // namespace vesk

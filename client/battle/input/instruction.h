@@ -4,13 +4,11 @@
 #include "engine/binding/property.h"
 #include "shared/meta/rows/spells.h"
 #include "shared/model/object_id.h"
+#include "shared/protocol/messages/battle.h"
 
 // What the command buttons do. The two that open a list are in pickers.h.
 
 namespace vesk {
-
-/// Whose command it is: the character's or the general's.
-VESK_ENUM(BiOwner, uint8_t, 人物 = 0, 武将 = 1);
 
 struct BattleCommand {
     /// As auto mode shows it.

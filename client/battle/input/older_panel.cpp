@@ -60,10 +60,10 @@ void BattleViewModel::CloseInput() {
 void BattleViewModel::OnClickTargetUnit(BattleUnitId target) {
     if (!TakesInput()) return 视图_冒泡消息::ShowMessage("禁止操作{0}", target);
     LogDebug("{0} 对 {1} {2} ,functionId = {3}", InputStageTypeCode, target, ActionType, FunctionId);
-    ParameterTable request{{1, ActionType}};
-    if (target.IsValid()) request.Set(2, target);
-    if (!FunctionId.IsNull()) request.Set(3, FunctionId);
-    NetworkFactory::SendOperation(OperationCode::SetBattleAction, request);
+    NetworkFactory::Send(
+        request::SetBattleAction{.ActionType = ActionType,
+                                 .Target = target.IsValid() ? std::optional(target) : std::nullopt,
+                                 .FunctionId = FunctionId.IsNull() ? std::nullopt : std::optional(FunctionId)});
     CloseInput();
 }
 

@@ -4,6 +4,7 @@
 #include "client/ui/screen.h"
 #include "engine/views/graph.h"
 #include "shared/model/battle_unit_id.h"
+#include "shared/protocol/messages/battle.h"
 
 // An earlier form of the command input, which speaks `SetBattleAction`. No scene carries it at present.
 
@@ -63,10 +64,10 @@ class BattleAnimalSkill final : public BattleChoiceList<BattleAnimalSkill> {
 /// Asks for a list of skills when its view shows.
 class LoadBattleSkill final : public Component {
 public:
-    enum class SkillType : uint8_t { 人物 = 100, 武将 = 200 };
+    using SkillType = BattleSkillOwner;
 
     SkillType skillType = SkillType::人物;
-    Action OnShow{this, "OnShow", [this] { NetworkFactory::SendOperation(OperationCode::LoadBattleSkill, skillType); }};
+    Action OnShow{this, "OnShow", [this] { NetworkFactory::Send(request::LoadBattleSkill{.SkillType = skillType}); }};
 };
 
 }  // namespace vesk

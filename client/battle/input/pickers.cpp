@@ -7,58 +7,62 @@
 
 namespace vesk {
 
-template <class Self, class Row>
-void PickerInstruction<Self, Row>::OnCreated() {
+template <class Self, class Row, class Response>
+void PickerInstruction<Self, Row, Response>::OnCreated() {
     Instance = static_cast<Self*>(this);
     BindingHelper::AddSource(source_name_, vm);
 }
 
-template <class Self, class Row>
-void PickerInstruction<Self, Row>::Open(const std::string& node) {
+template <class Self, class Row, class Response>
+void PickerInstruction<Self, Row, Response>::Open(const std::string& node) {
     functionId = ObjectId::Empty;
     vm.Waiting = true;
     GraphNodeLoader::LoadNode(BattleGraph::kName, node);
 }
 
-template <class Self, class Row>
-void PickerInstruction<Self, Row>::OnResponse(const OperationResponse& response) {
+template <class Self, class Row, class Response>
+void PickerInstruction<Self, Row, Response>::OnResponse(const OperationResponse& response) {
     if constexpr (std::same_as<Self, BI_道具>) LogDebug("OnLoadBattlePropsResponse");
     vm.Waiting = false;
+    const Response list = MessageContract::Read<Response>(response.Parameters);
     vm.ViewModelList.Rebuild([&] {
-        for (const ParameterTable& entry : response.Parameters.Rows(1)) {
-            if (auto row = std::make_shared<Row>(entry); row->meta) vm.ViewModelList.Add(std::move(row));
-        }
+        // Its one field is the list of entries.
+        ForEachField(list, [&](auto, const auto& entries) {
+            for (const auto& entry : entries) {
+                if (auto row = std::make_shared<Row>(entry); row->meta) vm.ViewModelList.Add(std::move(row));
+            }
+        });
     });
 }
 
-template class PickerInstruction<BI_道具, BattleItemRow>;
-template class PickerInstruction<BI_召唤, BattleGeneralRow>;
+template class PickerInstruction<BI_道具, BattleItemRow, response::LoadBattleProps>;
+template class PickerInstruction<BI_召唤, BattleGeneralRow, response::LoadBattleAnimals>;
 
-BattleItemRow::BattleItemRow(const ParameterTable& entry)
-    : Id(entry.Read<ObjectId>(1)), meta(MetaTable<PropObject>::ById(entry.Read<int16_t>(2))) {
+BattleItemRow::BattleItemRow(const BattlePropEntry& entry)
+    : Id(entry.Id), meta(MetaTable<PropObject>::ById(entry.PropId)) {
     if (!meta) return;
     Name = meta->Name;
     Desc = meta->Desc;
     Sprite = meta->Icon;
-    Amount = entry.Read<int32_t>(3);
+    Amount = entry.Amount;
     ClickCommand = [this] { BI_道具::Instance->SetFunctionId(Id, meta); };
 }
 
-BattleGeneralRow::BattleGeneralRow(const ParameterTable& entry)
-    : Id(entry.Read<ObjectId>(1)), meta(MetaTable<AnimalObject>::ById(entry.Read<int16_t>(2))) {
+BattleGeneralRow::BattleGeneralRow(const BattleGeneralEntry& entry)
+    : Id(entry.Id), meta(MetaTable<AnimalObject>::ById(entry.AnimalId)) {
     if (meta && meta->PrefabModel) Sprite = meta->PrefabModel->IconPrefab;
-    NickName = entry.Read<std::string>(3);
+    NickName = entry.NickName;
     if (meta) Title = meta->ColorName(Literal(*NickName));
-    Level = entry.Read<int32_t>(5);
-    Active = entry.Read<bool>(6);
-    Status = entry.Read<AnimalBattleStatus>(7);
+    Level = entry.Level;
+    Active = entry.Active;
+    Status = entry.Status;
     ClickCommand = [this] { BI_召唤::Instance->SetFunctionId(Id); };
 }
 
-BI_道具::BI_道具() : PickerInstruction(OperationCode::LoadBattleProps, "道具视图") {}
+BI_道具::BI_道具() : PickerInstruction("道具视图") {}
 
 void BI_道具::OnInit() {
-    NetworkFactory::SendOperation(OperationCode::LoadBattleProps, BiOwner);
+    NetworkFactory::Send(request::LoadBattleProps{.BiOwner = BiOwner});
     Open(BiOwner == BiOwner::人物 ? BattleGraph::kCharacterItems : BattleGraph::kGeneralItems);
 }
 
@@ -77,10 +81,10 @@ void BI_道具::OnClickTarget(const CombatSeat& seat) {
     if (IsListed(meta->Name)) SendAction({"道具", BattleInstructionType::道具, seat, 0, meta->Id});
 }
 
-BI_召唤::BI_召唤() : PickerInstruction(OperationCode::LoadBattleAnimals, "召唤视图") {}
+BI_召唤::BI_召唤() : PickerInstruction("召唤视图") {}
 
 void BI_召唤::OnInit() {
-    NetworkFactory::SendOperation(OperationCode::LoadBattleAnimals);
+    NetworkFactory::Send(request::LoadBattleAnimals{});
     Open(BattleGraph::kSummon);
 }
 

@@ -15,8 +15,8 @@ struct PickerList : Bindable {
     Property<bool> Waiting{this, "Waiting"};
 };
 
-/// A `Row` is made from an entry of the response, and is left out if it finds no `meta`.
-template <class Self, class Row>
+/// A `Row` is made from an entry of the `Response`, and is left out if it finds no `meta`.
+template <class Self, class Row, class Response>
 class PickerInstruction : public BattleInstruction {
 public:
     using ItemViewModel = Row;
@@ -27,8 +27,8 @@ public:
     ObjectId functionId;
 
 protected:
-    PickerInstruction(OperationCode operation, const char* source_name)
-        : source_name_(source_name), response_(this, operation, &PickerInstruction::OnResponse) {}
+    explicit PickerInstruction(const char* source_name)
+        : source_name_(source_name), response_(this, Response::kCode, &PickerInstruction::OnResponse) {}
 
     void Open(const std::string& node);
 
@@ -41,7 +41,7 @@ private:
 };
 
 struct BattleItemRow final : Bindable {
-    explicit BattleItemRow(const ParameterTable& entry);
+    explicit BattleItemRow(const BattlePropEntry& entry);
 
     const ObjectId Id;
     const MetaRow<PropObject> meta;
@@ -52,7 +52,7 @@ struct BattleItemRow final : Bindable {
 };
 
 struct BattleGeneralRow final : Bindable {
-    explicit BattleGeneralRow(const ParameterTable& entry);
+    explicit BattleGeneralRow(const BattleGeneralEntry& entry);
 
     const ObjectId Id;
     const MetaRow<AnimalObject> meta;
@@ -66,7 +66,7 @@ struct BattleGeneralRow final : Bindable {
 };
 
 /// Use an item: choose it, and then the unit.
-class BI_道具 final : public PickerInstruction<BI_道具, BattleItemRow> {
+class BI_道具 final : public PickerInstruction<BI_道具, BattleItemRow, response::LoadBattleProps> {
 public:
     BI_道具();
 
@@ -79,7 +79,7 @@ public:
 };
 
 /// Summon a general.
-class BI_召唤 final : public PickerInstruction<BI_召唤, BattleGeneralRow> {
+class BI_召唤 final : public PickerInstruction<BI_召唤, BattleGeneralRow, response::LoadBattleAnimals> {
 public:
     BI_召唤();
 

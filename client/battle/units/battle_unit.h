@@ -3,9 +3,9 @@
 #include "client/battle/units/effect_hooks.h"
 #include "client/battle/units/floating_text.h"
 #include "client/battle/units/seats.h"
-#include "client/battle/units/snapshot.h"
 #include "client/ui/figures/character_model.h"
 #include "engine/binding/list.h"
+#include "shared/protocol/messages/battle.h"
 
 namespace vesk {
 

@@ -3,7 +3,6 @@
 namespace vesk::sandbox {
 namespace {
 
-using Key = BattleParameterCode;
 using Behaviour = BattleClientBehaviorTypeCode;
 using Show = BattleShowTypeCode;
 using Buff = BattleBuffType;
@@ -42,13 +41,14 @@ BattleCamp Opposite(BattleCamp camp) {
     return camp == BattleCamp::红方 ? BattleCamp::蓝方 : BattleCamp::红方;
 }
 
-ParameterTable RecordOf(Behaviour behaviour, const Fighter& owner, const ParameterTable& more = {}) {
-    return ParameterTable{{Key::BehaviorType, behaviour},
-                          {Key::OwnerId, owner.seat},
-                          {Key::Hp, owner.stats.Hp},
-                          {Key::Mp, owner.stats.Mp},
-                          {Key::Buffs, owner.Buffs()}}
-        .Merge(more);
+/// What the owner does and how it stands afterwards, with what `more` adds.
+ParameterTable RecordOf(Behaviour behaviour, const Fighter& owner, BattleBehaviour more = {}) {
+    more.BehaviorType = behaviour;
+    more.OwnerId = owner.seat;
+    more.Hp = owner.stats.Hp;
+    more.Mp = owner.stats.Mp;
+    more.Buffs = owner.Buffs();
+    return MessageContract::Write(more);
 }
 
 /// Plays one round and writes down what a client should show of it.
@@ -70,7 +70,7 @@ public:
         }
         WearOffBuffs();
         // So that the last fall is seen.
-        if (field_.Winner()) records_.push_back(ParameterTable{{Key::Delay, kPause}});
+        if (field_.Winner()) records_.push_back(MessageContract::Write(BattleBehaviour{.Delay = kPause}));
         return std::move(records_);
     }
 
@@ -102,11 +102,11 @@ private:
         return standing;
     }
 
-    void Write(Behaviour behaviour, const Fighter& owner, const ParameterTable& more = {}) {
-        records_.push_back(RecordOf(behaviour, owner, more));
+    void Write(Behaviour behaviour, const Fighter& owner, BattleBehaviour more = {}) {
+        records_.push_back(RecordOf(behaviour, owner, std::move(more)));
     }
     void Say(const Fighter& fighter, const std::string& words, uint8_t pause = kBeat) {
-        Write(Behaviour::静态动作, fighter, {{Key::Message, words}, {Key::Delay, pause}});
+        Write(Behaviour::静态动作, fighter, {.Message = words, .Delay = pause});
     }
 
     void Act(Fighter& fighter, const Order& order) {
@@ -124,7 +124,7 @@ private:
                 return Recall(fighter, order.recalled);
             case 防御:
                 fighter.buffs[Buff::加防] = 1;
-                return Write(Behaviour::静态动作, fighter, {{Key::ShowType, Show::防御增加}, {Key::Delay, kBeat}});
+                return Write(Behaviour::静态动作, fighter, {.Delay = kBeat, .ShowType = Show::防御增加});
             case 逃跑:
                 field_.fled = fighter.seat.Camp;
                 return Say(fighter, "留得青山在，撤！", kOpeningPause);
@@ -142,7 +142,7 @@ private:
         fighter.stats.Mp -= kSkillMana;
         Say(fighter, skill.SkillName + "！");
         if (!skill.IsAOE && skill.Tag != "法术") return Attack(fighter, *technique, target);
-        Write(Behaviour::群体特效, fighter, {{Key::EffectId, ParseEnum<EffectTypeCode>(skill.Effect).value()}});
+        Write(Behaviour::群体特效, fighter, {.EffectId = ParseEnum<EffectTypeCode>(skill.Effect).value()});
         if (skill.IsGain) return Support(fighter, *technique);
         Blast(fighter, *technique, target);
     }
@@ -158,11 +158,11 @@ private:
         const bool from_afar = plain && fighter.ranged;
         for (Fighter* target : TargetsOf(fighter, technique, chosen)) {
             for (int blow = 0; blow < technique.blows && target->Stands(); ++blow) {
-                ParameterTable swing{{Key::TargetId, target->seat}};
+                BattleBehaviour swing{.TargetId = target->seat};
                 if (!plain) {
-                    swing.Set(Key::AttackEffectBuList, ArrayOf({target->seat}));
-                    swing.Set(Key::AttackEffectIdList, ArrayOf({technique.blows > 1 ? EffectTypeId::DivineJudgment
-                                                                                    : EffectTypeId::ExplosionStars}));
+                    swing.AttackEffectBuList = ArrayList<BattleUnitId>{target->seat};
+                    swing.AttackEffectIdList = ArrayList<EffectTypeId>{
+                        technique.blows > 1 ? EffectTypeId::DivineJudgment : EffectTypeId::ExplosionStars};
                 }
                 Write(from_afar ? Behaviour::远程攻击 : Behaviour::近战攻击, fighter, swing);
                 Write(Behaviour::被攻击动作, *target, Hit(fighter, *target, technique, target->stats.Df));
@@ -174,15 +174,15 @@ private:
     void Blast(Fighter& fighter, const Technique& technique, BattleUnitId chosen) {
         const std::vector<Fighter*> targets = TargetsOf(fighter, technique, chosen);
         for (Fighter* target : targets) {
-            ParameterTable hit = Hit(fighter, *target, technique, target->stats.Mf);
+            BattleBehaviour hit = Hit(fighter, *target, technique, target->stats.Mf);
             // Nobody waits for the others, so all reel at once.
-            if (target != targets.back()) hit.Set(Key::Duration, uint8_t{0});
+            if (target != targets.back()) hit.Duration = 0;
             Write(Behaviour::被攻击动作, *target, hit);
         }
     }
 
     /// Deals the damage, and gives what the target's record should add.
-    ParameterTable Hit(const Fighter& attacker, Fighter& target, const Technique& technique, int32_t defence) {
+    BattleBehaviour Hit(const Fighter& attacker, Fighter& target, const Technique& technique, int32_t defence) {
         const bool critical = (++blows_ + field_.rounds) % kCriticalEvery == 0;
         int32_t damage = attacker.stats.Ap * technique.percent / 100;
         if (attacker.buffs.contains(Buff::加攻)) damage += damage / 4;
@@ -191,7 +191,7 @@ private:
         if (target.buffs.contains(Buff::加防)) damage /= 2;
         if (technique.leaves) target.buffs[*technique.leaves] = kBuffRounds;
         Wound(target, damage);
-        return {{Key::ShowType, critical ? Show::暴击 : Show::普攻}};
+        return {.ShowType = critical ? Show::暴击 : Show::普攻};
     }
 
     static void Wound(Fighter& fighter, int32_t damage) {
@@ -208,7 +208,7 @@ private:
             Restore(*ally, fighter.stats.Ap * technique.percent / 100);
             if (technique.leaves) ally->buffs[*technique.leaves] = kBuffRounds;
             Write(Behaviour::静态动作, *ally,
-                  {{Key::ShowType, technique.leaves ? Show::伤害增加 : Show::Nil}, {Key::Delay, kBeat}});
+                  {.Delay = kBeat, .ShowType = technique.leaves ? Show::伤害增加 : Show::Nil});
         }
     }
 
@@ -217,7 +217,7 @@ private:
         if (!patient || chosen.Camp != fighter.seat.Camp || !(patient->Stands() || remedy.revives)) patient = &fighter;
         Say(fighter, "使用" + remedy.name);
         Restore(*patient, remedy.revives ? patient->stats.HpMax / 3 : remedy.health, remedy.mana);
-        Write(Behaviour::静态动作, *patient, {{Key::Delay, kPause}});
+        Write(Behaviour::静态动作, *patient, {.Delay = kPause});
     }
 
     /// It changes the list of fighters, so `summoner` is not to be used afterwards.
@@ -226,7 +226,8 @@ private:
         std::erase_if(field_.fighters, [&](const Fighter& fighter) { return fighter.seat == general.seat; });
         field_.fighters.push_back(general);
         newcomers_.insert(general.seat);
-        Write(Behaviour::进场动作, general, general.Snapshot().Set(Key::Delay, kPause));
+        records_.push_back(RecordOf(Behaviour::进场动作, general, {.Delay = kPause})
+                               .Merge(MessageContract::Write(general.Snapshot())));
         Say(general, "来也！", kPause);
     }
 
@@ -234,7 +235,7 @@ private:
         const Fighter* general = field_.At(seat);
         if (!general) return;
         Say(commander, commander.seat == seat ? "暂且退下。" : general->name + "，且退下歇息。");
-        Write(Behaviour::离场动作, *general, {{Key::Delay, kLeaving}});
+        Write(Behaviour::离场动作, *general, {.Delay = kLeaving});
         std::erase_if(field_.fighters, [&](const Fighter& fighter) { return fighter.seat == seat; });
     }
 
@@ -264,7 +265,7 @@ Fighter* Field::At(BattleUnitId seat) {
 }
 
 List Field::Snapshots() const {
-    return Rows(fighters, std::mem_fn(&Fighter::Snapshot));
+    return Rows(fighters, [](const Fighter& fighter) { return MessageContract::Write(fighter.Snapshot()); });
 }
 
 std::optional<BattleCamp> Field::Winner() const {
@@ -279,7 +280,7 @@ List Field::Opening(const std::string& challenge) const {
     const Fighter leader = std::ranges::max(fighters, {}, [](const Fighter& fighter) {
         return std::pair(fighter.seat.Camp == BattleCamp::蓝方, fighter.stats.HpMax);
     });
-    return {RecordOf(Behaviour::静态动作, leader, {{Key::Message, challenge}, {Key::Delay, kOpeningPause}})};
+    return {RecordOf(Behaviour::静态动作, leader, {.Message = challenge, .Delay = kOpeningPause})};
 }
 
 List Field::PlayRound(const Orders& orders) {

@@ -29,15 +29,25 @@ Fighter UnitFighter(const PveAiObject& unit, BattleUnitId seat) {
 
 }  // namespace
 
-ValueMap Fighter::Buffs() const {
-    return {buffs.begin(), buffs.end()};
+BuffSet Fighter::Buffs() const {
+    BuffSet rounds;
+    for (const auto& [buff, left] : buffs) rounds.emplace(static_cast<uint8_t>(buff), left);
+    return rounds;
 }
 
-ParameterTable Fighter::Snapshot() const {
-    using Key = BattleParameterCode;
-    return {{Key::OwnerId, seat},  {Key::Name, name},         {Key::Title, title}, {Key::ModelTypeId, model_id},
-            {Key::Hp, stats.Hp},   {Key::HpMax, stats.HpMax}, {Key::Mp, stats.Mp}, {Key::MpMax, stats.MpMax},
-            {Key::Buffs, Buffs()}, {Key::Star, star},         {Key::Stage, stage}, {Key::BottomEffectType, base}};
+BattleClientUnitSnapshot Fighter::Snapshot() const {
+    return {.Id = seat,
+            .Name = name,
+            .Title = title,
+            .ModelTypeId = model_id,
+            .Hp = stats.Hp,
+            .HpMax = stats.HpMax,
+            .Mp = stats.Mp,
+            .MpMax = stats.MpMax,
+            .Buffs = Buffs(),
+            .Star = star,
+            .Stage = stage,
+            .BottomEffectType = base};
 }
 
 std::vector<General> GeneralsOf(Player& player) {

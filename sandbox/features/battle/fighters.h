@@ -5,6 +5,7 @@
 #include "sandbox/feature.h"
 #include "shared/meta/rows/battles.h"
 #include "shared/model/battle_unit_id.h"
+#include "shared/protocol/messages/battle.h"
 
 // Those who stand on a battlefield, and where they come from.
 
@@ -29,8 +30,8 @@ struct Fighter {
     std::map<BattleBuffType, uint8_t> buffs = {};
 
     bool Stands() const { return stats.Hp > 0; }
-    ValueMap Buffs() const;
-    ParameterTable Snapshot() const;
+    BuffSet Buffs() const;
+    BattleClientUnitSnapshot Snapshot() const;
 };
 
 struct General {

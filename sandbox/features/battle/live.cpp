@@ -60,7 +60,7 @@ void Finish(Player& player) {
     Campaign& campaign = player.State<Campaign>();
     Battle battle = *std::exchange(campaign.battle, {});
     if (!battle.recording.records.empty()) campaign.last = std::move(battle.recording);
-    PushFightEvent(player, FightEventCode::BattleEnd);
+    player.Push(push::BattleEnd{});
 
     // A hero who fell is carried off and wakes up whole.
     const Fighter& hero = *battle.field.At(kHeroSeat);
@@ -85,7 +85,7 @@ void Finish(Player& player) {
 
 void SetInput(Player& player, Battle& battle, Input input) {
     battle.input = input;
-    PushFightEvent(player, FightEventCode::InputStage, {{1, input}});
+    player.Push(push::InputStage{.Stage = input});
 }
 
 void Resolve(Player& player, Battle& battle) {
@@ -95,7 +95,7 @@ void Resolve(Player& player, Battle& battle) {
     // Out of time, a general attacks like the hero, instead of choosing a skill.
     battle.orders.try_emplace(kGeneralSeat);
     const List records = battle.recording.PlayRound(battle.field, std::exchange(battle.orders, {}));
-    PushFightEvent(player, FightEventCode::BattleVideo, {{1, records}});
+    player.Push(push::BattleVideo{.Video = records});
 }
 
 /// Asks for the next command that is missing, or plays the round.
@@ -111,7 +111,7 @@ void BeginRound(Player& player) {
     Battle* battle = BattleOf(player);
     if (!battle || battle->input != Input::Ready) return;
     if (battle->field.Winner()) return Finish(player);
-    PushFightEvent(player, FightEventCode::BattleUnits, {{1, battle->field.Snapshots()}});
+    player.Push(push::BattleUnits{.Snapshots = battle->field.Snapshots()});
     PushRoundStage(player, battle->field.rounds + 1, RoundStageTypeCode::指令, kCommandSeconds);
     player.After(std::chrono::seconds(kCommandSeconds), [&player, turn = ++player.State<Campaign>().turn] {
         if (turn == player.State<Campaign>().turn && BattleOf(player)) Resolve(player, *BattleOf(player));
@@ -120,17 +120,15 @@ void BeginRound(Player& player) {
 }
 
 void ShowBattle(Player& player, Battle& battle, const std::string& words) {
-    using Key = BattleEventParameterCode;
     battle.input = Input::Ready;
     battle.orders.clear();
     EnterBattle(player);
-    PushFightEvent(player, FightEventCode::BattleStart,
-                   {{Key::Camp, BattleCamp::红方},
-                    {Key::BattleUnits, battle.field.Snapshots()},
-                    {Key::Video, battle.field.Opening(words)},
-                    {Key::SupportContinuousCombat, battle.challenge.repeatable},
-                    {Key::EnableContinuousCombat, player.State<Campaign>().continuous},
-                    {Key::Desc, battle.challenge.description}});
+    player.Push(push::BattleStart{.Camp = BattleCamp::红方,
+                                  .BattleUnits = battle.field.Snapshots(),
+                                  .Video = battle.field.Opening(words),
+                                  .SupportContinuousCombat = battle.challenge.repeatable,
+                                  .EnableContinuousCombat = player.State<Campaign>().continuous,
+                                  .Desc = battle.challenge.description});
     PushRoundStage(player, battle.field.rounds + 1, RoundStageTypeCode::片头);
 }
 
@@ -149,16 +147,17 @@ AnimalBattleStatus StatusOf(Battle& battle, const General& general) {
 
 void SendGenerals(Player& player) {
     Battle& battle = Need(BattleOf(player), "你不在战斗中");
-    player.Respond(OperationCode::LoadBattleAnimals, {{1, Rows(GeneralsOf(player), [&](const General& general) {
-                                                           const AnimalBattleStatus status = StatusOf(battle, general);
-                                                           return ParameterTable{
-                                                               {1, general.id},
-                                                               {2, general.type->Id},
-                                                               {3, general.type->AnimalName},
-                                                               {5, general.level},
-                                                               {6, status == AnimalBattleStatus::出战中},
-                                                               {7, status}};
-                                                       })}});
+    response::LoadBattleAnimals response;
+    for (const General& general : GeneralsOf(player)) {
+        const AnimalBattleStatus status = StatusOf(battle, general);
+        response.Generals.push_back({.Id = general.id,
+                                     .AnimalId = general.type->Id,
+                                     .NickName = general.type->AnimalName,
+                                     .Level = general.level,
+                                     .Active = status == AnimalBattleStatus::出战中,
+                                     .Status = status});
+    }
+    player.Respond(response);
 }
 
 Move SkillOf(Player& player, uint8_t id) {
@@ -219,14 +218,16 @@ void GiveUp(Player& player) {
 void SwitchContinuous(Player& player) {
     bool& continuous = player.State<Campaign>().continuous;
     continuous = !continuous;
-    player.Push(SubEventCode::竖版_连续战斗开关, {{1, continuous}});
+    player.Push(push::竖版_连续战斗开关{.EnableContinuousCombat = continuous});
 }
 
 const Feature live([] {
-    OnRequest(OperationEventCode::战斗_设置角色指令, TakeCommand);
-    OnRequest(OperationCode::LoadBattleAnimals, SendGenerals);
-    OnRequest(OperationCode::DeleteBattle, GiveUp);
-    OnRequest(OperationEventCode::竖版_连续战斗开关, SwitchContinuous);
+    OnRequest([](Player& player, const request::战斗_设置角色指令& command) {
+        TakeCommand(player, command.Type, command.Target, command.SkillId, command.PropId, command.GeneralId);
+    });
+    OnRequest<request::LoadBattleAnimals>(SendGenerals);
+    OnRequest<request::DeleteBattle>(GiveUp);
+    OnRequest<request::竖版_连续战斗开关>(SwitchContinuous);
     OnVideoDone(BeginRound);
     OnSceneReady([](Player& player) {
         Campaign& campaign = player.State<Campaign>();

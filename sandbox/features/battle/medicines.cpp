@@ -2,17 +2,18 @@
 
 #include "foundation/text/parse.h"
 #include "sandbox/features/inventory.h"
+#include "shared/protocol/messages/battle.h"
 
 namespace vesk::sandbox {
 namespace {
 
-void SendMedicines(Player& player, uint8_t) {
-    std::vector<Stack> stacks = ItemsOf(player);
-    std::erase_if(stacks, [](const Stack& stack) { return !stack.Meta().SupportBattle; });
-    player.Respond(OperationCode::LoadBattleProps, {{1, Rows(stacks, [](const Stack& stack) {
-                                                         return ParameterTable{
-                                                             {1, stack.id}, {2, stack.type}, {3, stack.amount}};
-                                                     })}});
+void SendMedicines(Player& player) {
+    response::LoadBattleProps response;
+    for (const Stack& stack : ItemsOf(player)) {
+        if (stack.Meta().SupportBattle)
+            response.Props.push_back({.Id = stack.id, .PropId = stack.type, .Amount = stack.amount});
+    }
+    player.Respond(response);
 }
 
 /// The number in "恢复200点气血", where `what` is "点气血".
@@ -23,7 +24,9 @@ int32_t AmountIn(std::string_view description, std::string_view what) {
     return Parse<int32_t>(before.substr(before.find_last_not_of("0123456789") + 1)).value_or(0);
 }
 
-const Feature medicines([] { OnRequest(OperationCode::LoadBattleProps, SendMedicines); });
+const Feature medicines([] {
+    OnRequest([](Player& player, const request::LoadBattleProps&) { SendMedicines(player); });
+});
 
 }  // namespace
 

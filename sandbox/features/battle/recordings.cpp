@@ -25,7 +25,7 @@ void TakeSeat(Player& player, Viewing viewing) {
 /// A client says the same when a replay has run out as when the player leaves it, so both are told of the end.
 void Leave(Player& player) {
     if (std::exchange(player.State<Viewing>(), {}).of == Viewing::Nothing) return;
-    PushFightEvent(player, FightEventCode::BattleEnd);
+    player.Push(push::BattleEnd{});
     LeaveBattle(player);
 }
 
@@ -35,21 +35,21 @@ void ShowNextRound(Player& player) {
     if (viewing.shown == viewing.recording.records.size()) return Leave(player);
     const size_t round = viewing.shown++;
     PushRoundStage(player, static_cast<int>(viewing.shown), RoundStageTypeCode::正片);
-    PushFightEvent(player, FightEventCode::BattleUnits, {{1, viewing.recording.units[round]}});
-    PushFightEvent(player, FightEventCode::BattleVideo, {{1, viewing.recording.records[round]}, {2, true}});
+    player.Push(push::BattleUnits{.Snapshots = viewing.recording.units[round]});
+    player.Push(push::BattleVideo{.Video = viewing.recording.records[round], .ReadOnlyVideo = true});
 }
 
 const Feature recordings([] {
-    OnRequest(OperationCode::BattleClientReady, [](Player&) {});
-    OnRequest(OperationCode::SetBattleVideoDone, [](Player& player) { OnVideoDone.Raise(player); });
-    OnRequest(OperationEventCode::心跳检测, [](Player&, uint8_t) {});
-    OnRequest(OperationEventCode::战斗加速, [](Player& player, uint8_t speed) {
-        player.Push(SubEventCode::战斗加速, {{1, static_cast<uint8_t>(speed % 3 + 1)}});
+    OnRequest<request::BattleClientReady>([](Player&) {});
+    OnRequest<request::SetBattleVideoDone>([](Player& player) { OnVideoDone.Raise(player); });
+    OnRequest([](Player&, const request::心跳检测&) {});
+    OnRequest([](Player& player, const request::战斗加速& request) {
+        player.Push(push::战斗加速{.Speed = static_cast<uint8_t>(request.Speed % 3 + 1)});
     });
-    OnRequest(OperationEventCode::战斗_退出观战, Leave);
-    OnRequest(OperationEventCode::战斗_战斗录像, [](Player& player, ObjectId id) {
-        Require(replays.contains(id), "录像已经过期");
-        Replay(player, replays.at(id));
+    OnRequest<request::战斗_退出观战>(Leave);
+    OnRequest([](Player& player, const request::战斗_战斗录像& request) {
+        Require(replays.contains(request.Id), "录像已经过期");
+        Replay(player, replays.at(request.Id));
     });
     OnVideoDone(ShowNextRound);
     OnSceneReady([](Player& player) { player.State<Viewing>() = {}; });
@@ -74,32 +74,28 @@ Recording FightOut(std::string description, Field field) {
 }
 
 void Watch(Player& player, Recording recording) {
-    using Key = BattleEventParameterCode;
-    const ParameterTable start{{Key::Camp, BattleCamp::红方},
-                               {Key::Readonly, true},
-                               {Key::BattleUnits, recording.units.at(0)},
-                               {Key::Desc, recording.description}};
+    const push::BattleStart start{.Camp = BattleCamp::红方,
+                                  .BattleUnits = recording.units.at(0),
+                                  .Readonly = true,
+                                  .Desc = recording.description};
     TakeSeat(player, {Viewing::Battle, std::move(recording)});
-    PushFightEvent(player, FightEventCode::BattleStart, start);
+    player.Push(start);
     ShowNextRound(player);
 }
 
 void Replay(Player& player, const Recording& recording) {
     TakeSeat(player, {Viewing::Replay});
-    player.Push(SubEventCode::战斗_战斗录像,
-                {{1, recording.units}, {2, recording.records}, {3, recording.description}});
+    player.Push(push::战斗_战斗录像{.Snapshots = {recording.units.begin(), recording.units.end()},
+                                    .Videos = {recording.records.begin(), recording.records.end()},
+                                    .Desc = recording.description});
 }
 
 ObjectId KeepReplay(Recording recording) {
     return replays.emplace(NewId(), std::move(recording)).first->first;
 }
 
-void PushFightEvent(Player& player, FightEventCode code, ParameterTable parameters) {
-    player.Push(EventCode::FightChanelEvent, parameters.Set(BattleEventParameterCode::Code, code));
-}
-
 void PushRoundStage(Player& player, int round, RoundStageTypeCode stage, uint8_t seconds) {
-    PushFightEvent(player, FightEventCode::RoundStage, {{1, static_cast<int16_t>(round)}, {2, stage}, {3, seconds}});
+    player.Push(push::RoundStage{.Round = static_cast<int16_t>(round), .Stage = stage, .Timer = seconds});
 }
 
 }  // namespace vesk::sandbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/features/battle/field.h"
+#include "shared/protocol/messages/battle.h"
 
 // Battles that a player only looks at: one that is going on, or the replay of one that is over.
 
@@ -9,7 +10,7 @@ namespace vesk::sandbox {
 struct Recording {
     std::string description;
     /// For each round, the units as it starts and its records.
-    List units = {}, records = {};
+    std::vector<List> units = {}, records = {};
 
     /// Plays the field's next round, keeps it, and gives its records.
     List PlayRound(Field& field, const Orders& orders = {});
@@ -24,7 +25,6 @@ void Replay(Player& player, const Recording& recording);
 /// For a list of finished battles: the id with which a client asks for the replay.
 ObjectId KeepReplay(Recording recording);
 
-void PushFightEvent(Player& player, FightEventCode code, ParameterTable parameters = {});
 void PushRoundStage(Player& player, int round, RoundStageTypeCode stage, uint8_t seconds = 0);
 /// The client has played the round that it was sent.
 inline Hook<Player&> OnVideoDone;
