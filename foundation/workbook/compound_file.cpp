@@ -206,8 +206,10 @@ private:
         const uint32_t count = NumberAt<uint32_t>(bytes_, field::kMiniTableSectors);
         const std::string table =
             Sectors(NumberAt<uint32_t>(bytes_, field::kMiniTable), std::min<uint64_t>(count, sectors_) * sector_size_);
-        mini_table_.emplace(table.size() / sizeof(uint32_t));
-        std::memcpy(mini_table_->data(), table.data(), mini_table_->size() * sizeof(uint32_t));
+        mini_table_.emplace();
+        for (size_t offset = 0; offset < table.size(); offset += sizeof(uint32_t)) {
+            mini_table_->push_back(NumberAt<uint32_t>(table, offset));
+        }
     }
 
     std::string_view bytes_;

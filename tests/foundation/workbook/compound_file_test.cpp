@@ -92,6 +92,7 @@ TEST(CompoundFile, RefusesChainsAndTreesThatMeetThemselvesAndSizesThatLie) {
         {[&](std::string& file) { SetNumber(file, EntryOffset(file, kRoot) + kSize, 1 << 30); },
          "larger than its container"},
         {[&](std::string& file) { SetNumber(file, 44, 1 << 20); }, "table of sectors is larger than the file"},
+        {[&](std::string& file) { SetNumber(file, 64, 0); }, "outside the file"},  // no table for the mini stream
     };
     for (const auto& [damage, reason] : cases) {
         std::string file = sound;
