@@ -366,7 +366,8 @@ private:
         bytes.resize(entry::kNameLength, '\0');
         bytes += LittleEndian<uint16_t>(entry.name.empty() ? 0 : (entry.name.size() + 1) * 2);
         bytes += static_cast<char>(entry.type);
-        bytes += entry.red ? '\0' : '\1';
+        // Red is 0, black 1; an unused entry is all zeros but its links.
+        bytes += entry.red || entry.type == EntryType::Empty ? '\0' : '\1';
         for (const uint32_t link : {entry.left, entry.right, entry.child}) bytes += LittleEndian(link);
         bytes.resize(entry::kStart, '\0');
         bytes += LittleEndian(entry.start) + LittleEndian(entry.size);
