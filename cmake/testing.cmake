@@ -22,9 +22,10 @@ function(vesk_tests)
                        NO_PRETTY_VALUES)
 endfunction()
 
-# Builds <name>.cpp as the fuzzer fuzz_<name>. Its test replays the cases kept in cases/<name>/ and then searches from a
-# fixed seed for a fixed number of runs, so that one commit always gives one result. It learns nothing from the values that
-# the code compares, since some are addresses, which differ from run to run. ./check --fuzz searches for longer.
+# Builds <name>.cpp as the fuzzer fuzz_<name>. Its test replays the cases kept in cases/<name>/ and then searches
+# from a fixed seed for a fixed number of runs, so that one commit always gives one result. It learns nothing from
+# the values that the code compares, since some are addresses, which differ from run to run. ./check --fuzz searches
+# for longer.
 #   RUNS  the inputs that the search tries, 10000 if not given
 function(vesk_fuzzer name)
   cmake_parse_arguments(arg "" "RUNS" "LINKS" ${ARGN})
@@ -42,5 +43,6 @@ function(vesk_fuzzer name)
     list(JOIN cases "," cases)
     set(cases -seed_inputs=${cases})
   endif()
-  add_test(NAME fuzz:${name} COMMAND fuzz_${name} -seed=1 -runs=${arg_RUNS} -use_cmp=0 -timeout=60 -verbosity=0 ${cases})
+  add_test(NAME fuzz:${name}
+           COMMAND fuzz_${name} -seed=1 -runs=${arg_RUNS} -use_cmp=0 -timeout=60 -verbosity=0 ${cases})
 endfunction()

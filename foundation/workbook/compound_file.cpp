@@ -239,8 +239,8 @@ public:
 
     std::string Write() const {
         std::string file = Header();
-        for (size_t index = 0; index < contents_.size(); ++index) {
-            if (contents_[index].size() >= kMiniStreamCutoff) AppendPadded(file, contents_[index], kSector);
+        for (const std::string_view content : contents_) {
+            if (content.size() >= kMiniStreamCutoff) AppendPadded(file, content, kSector);
         }
         std::string mini_stream;
         for (const std::string_view content : contents_) {
