@@ -11,7 +11,6 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Svg Multi
 find_package(Qt6Keychain REQUIRED)
 
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
-pkg_check_modules(gsf REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(qr REQUIRED IMPORTED_TARGET libqrencode libpng)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)

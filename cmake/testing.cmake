@@ -23,19 +23,26 @@ function(vesk_tests)
 endfunction()
 
 # Builds <name>.cpp as the fuzzer fuzz_<name>. Its test replays the cases kept in cases/<name>/ and then searches
-# for a few seconds.
+# from a fixed seed for a fixed number of runs, so that one commit always gives one result. It learns nothing from
+# the values that the code compares, since some are addresses, which differ from run to run. ./check --fuzz searches
+# for longer.
+#   RUNS  the inputs that the search tries, 10000 if not given
 function(vesk_fuzzer name)
-  cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(arg "" "RUNS" "LINKS" ${ARGN})
   add_executable(fuzz_${name} ${name}.cpp)
   target_link_libraries(fuzz_${name} PRIVATE ${arg_LINKS})
   target_compile_options(fuzz_${name} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_precompile_headers(fuzz_${name} REUSE_FROM precompiled)
 
-  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
-  file(MAKE_DIRECTORY ${corpus})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cases/${name})
-    list(APPEND corpus ${CMAKE_CURRENT_SOURCE_DIR}/cases/${name})
+  if(NOT arg_RUNS)
+    set(arg_RUNS 10000)
   endif()
-  add_test(NAME fuzz:${name} COMMAND fuzz_${name} -max_total_time=5 -timeout=60 -verbosity=0 ${corpus})
+  file(GLOB cases LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/${name}/*)
+  if(cases)
+    list(JOIN cases "," cases)
+    set(cases -seed_inputs=${cases})
+  endif()
+  add_test(NAME fuzz:${name}
+           COMMAND fuzz_${name} -seed=1 -runs=${arg_RUNS} -use_cmp=0 -timeout=60 -verbosity=0 ${cases})
 endfunction()
