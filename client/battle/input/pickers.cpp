@@ -52,6 +52,9 @@ BattleGeneralRow::BattleGeneralRow(const ParameterTable& entry)
     Level = entry.Read<int32_t>(5);
     Active = entry.Read<bool>(6);
     Status = entry.Read<AnimalBattleStatus>(7);
+    Spent = Status == AnimalBattleStatus::已出战;
+    Fighting = Status == AnimalBattleStatus::出战中;
+    Tag = Spent || Fighting ? EnumName(*Status) : "可出战";
     ClickCommand = [this] { BI_召唤::Instance->SetFunctionId(Id); };
 }
 
