@@ -38,6 +38,7 @@ void 视图_HUD::角色_详情(const EventData& push) {
     PlayerExpBar = Fraction(push.Read<int64_t>(6), push.Read<int64_t>(7));
     const auto country = push.Read<CountryTypeCode>(24);
     CountryName = country == CountryTypeCode::中立 ? "" : Format("{0}", country);
+    CountryIndex = ToNumber(country);
 }
 
 void 视图_HUD::角色_HUD(const EventData& push) {
