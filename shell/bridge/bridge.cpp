@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "shell/bridge/links.h"
 #include "shell/qt_text.h"
@@ -97,16 +96,9 @@ void Bridge::DropFreed() {
 void CheckNames(const QString& layout, const Bindable& object) {
     QFile file(layout);
     if (!file.open(QIODevice::ReadOnly)) return;
-    static const QRegularExpression comment(R"((^|\s)//[^\n]*)", QRegularExpression::MultilineOption);
-    static const QRegularExpression name(R"((?<![\w.$])vm\.\$?(\w+))", QRegularExpression::UseUnicodePropertiesOption);
-    const QString text = QString::fromUtf8(file.readAll()).replace(comment, "\\1");
-    std::set<std::string> reported;
-    for (const QRegularExpressionMatch& match : name.globalMatch(text)) {
-        const std::string member = match.captured(1).toStdString();
-        if (!object.FindMember(member) && reported.insert(member).second) {
-            LogError("{0} names {1}, which {2} lacks", QFileInfo(file).fileName().toStdString(), member,
-                     object.ClassName());
-        }
+    const QByteArray text = file.readAll();
+    for (const std::string& name : MissingNames(std::string_view(text.data(), text.size()), object)) {
+        LogError("{0} names {1}, which {2} lacks", QFileInfo(file).fileName().toStdString(), name, object.ClassName());
     }
 }
 

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<class SourcesLink> sources_;
 };
 
-/// Logs an error for each `vm.Name` in a layout's text that `object` lacks, in a branch that is never taken too.
+/// Logs an error for each of `MissingNames` of a layout's file.
 void CheckNames(const QString& layout, const Bindable& object);
 
 /// A value for QML. Objects, lists and commands need a link of their own and give nothing here.
