@@ -97,6 +97,10 @@ void ViewStack::Follow(UiView& view) {
         item = items_.insert(item, std::make_unique<ViewItem>(view, window_));
         QQmlComponent layout(&qml_, QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout)));
         (*item)->Build(layout, bridge_);
+        if (const Bindable* model = view.ViewModel.Get();
+            model && checked_.emplace(view.Options.layout, typeid(*model)).second) {
+            CheckNames(layout.url().toLocalFile(), *model);
+        }
     }
     if ((*item)->View()) (*item)->Follow();
 }

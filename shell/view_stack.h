@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariantAnimation>
+#include <set>
+#include <typeindex>
 
 #include "engine/views/view.h"
 
@@ -70,6 +72,8 @@ private:
     QString root_;
     std::vector<Handle<UiView>> changed_;
     std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front
+    /// The layouts whose names have been checked against their view models' classes.
+    std::set<std::pair<std::string, std::type_index>> checked_;
 };
 
 }  // namespace vesk::shell

@@ -65,4 +65,8 @@ private:
     std::vector<BoundMember*> members_;
 };
 
+/// The names that a layout's text reads of `vm` (as `vm.Name` or `vm.$Name`, outside comments) and that `object`
+/// lacks, each once, in a branch that is never taken too.
+std::vector<std::string> MissingNames(std::string_view layout, const Bindable& object);
+
 }  // namespace vesk

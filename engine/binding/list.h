@@ -120,4 +120,18 @@ private:
     std::vector<Row> rows_;
 };
 
+/// Another object's list or widget under a name of this one, such as a tab's lines that its screen holds:
+/// `Borrowed lines_{this, "MessageList", screen.当前消息列表};`. What it names must outlive it.
+class Borrowed final : public BoundMember {
+public:
+    template <class T>
+        requires std::derived_from<T, ListBase> || (std::derived_from<T, Bindable> && std::derived_from<T, BoundMember>)
+    Borrowed(Bindable* holder, const char* name, T& member) : BoundMember(holder, name), member_(member) {}
+
+    BoundValue Read() override { return member_.Read(); }
+
+private:
+    BoundMember& member_;
+};
+
 }  // namespace vesk

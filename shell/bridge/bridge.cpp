@@ -1,6 +1,8 @@
 #include "shell/bridge/bridge.h"
 
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 
 #include "shell/bridge/links.h"
 #include "shell/qt_text.h"
@@ -88,6 +90,15 @@ void Bridge::DropFreed() {
             freed_.push_back(std::move(it->second));
             it = objects_.erase(it);
         }
+    }
+}
+
+void CheckNames(const QString& layout, const Bindable& object) {
+    QFile file(layout);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray text = file.readAll();
+    for (const std::string& name : MissingNames(std::string_view(text.data(), text.size()), object)) {
+        LogError("{0} names {1}, which {2} lacks", QFileInfo(file).fileName().toStdString(), name, object.ClassName());
     }
 }
 

@@ -44,6 +44,9 @@ private:
     std::unique_ptr<class SourcesLink> sources_;
 };
 
+/// Logs an error for each of `MissingNames` of a layout's file.
+void CheckNames(const QString& layout, const Bindable& object);
+
 /// A value for QML. Objects, lists and commands need a link of their own and give nothing here.
 QVariant ToVariant(const BoundValue& value);
 BoundValue FromVariant(const QVariant& value);

@@ -25,6 +25,8 @@ QtObject {
     readonly property color paperEdge: "#cdb98c"
     readonly property color fadedPaper: "#bcae94"
     readonly property color disabled: "#a99d88"
+    // A country's colour, by its number: none, 魏, 蜀, 吴, 群.
+    readonly property var countries: [goldDark, azure, jade, lacquer, goldDark]
     // Item and general qualities, lowest first.
     readonly property var qualities: ["#a9a9a4", "#5fae7c", "#4f93d0", "#a065cf", "#e39a35", "#dc4636", "#f2d060"]
     readonly property var namedQualities: ({

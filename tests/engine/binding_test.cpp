@@ -103,5 +103,21 @@ TEST_F(BindingTest, AListKeepsAnObjectForEachRow) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(BindingTest, ALayoutsNamesAreCheckedAgainstItsViewModelInEveryBranch) {
+    struct Screen : Bindable {
+        Property<int32_t> Amount{this, "Amount"};
+        Property<bool> 签到{this, "签到"};
+    } screen;
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"text: vm.Amount", {}},
+        {"text: vm.签到 ? vm.Amount : vm.Amout + vm.Amout", {"Amout"}},
+        {"bind: vm.$签到\nbind: vm.$签道", {"签道"}},
+        {"heading: `第${vm.Amount}天 ${vm.Day}`", {"Day"}},
+        {"// vm.Gone\n    x: 1 // vm.Gone", {}},
+        {"x: row.vm.Gone + myvm.Gone + $vm.Gone + vm.", {}},
+    };
+    for (const auto& [layout, missing] : cases) EXPECT_EQ(MissingNames(layout, screen), missing) << layout;
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -45,10 +45,13 @@ TEST_P(Bindings, ALayoutThatGoesWithItsSourceNeverReadsItAsNull) {
     EXPECT_EQ(log.TakeErrors(), 0u);
 }
 
-TEST_P(Bindings, ANameThatTheViewModelLacksIsAnError) {
+TEST_P(Bindings, ANameThatTheViewModelLacksIsAnErrorEvenInABranchNotTaken) {
+    Open("tests/shell/fixtures/MissingName.qml", page);
+    EXPECT_EQ(log.TakeErrors("MissingName.qml names 没有这个, which test::KitPage lacks"), 1u);
     page.Music = false;
     Frames();
-    EXPECT_EQ(log.TakeErrors("没有这个, which test::KitPage lacks"), 1u);
+    EXPECT_EQ(log.TakeErrors("a layout binds to 没有这个, which test::KitPage lacks"), 1u);
+    EXPECT_EQ(log.TakeErrors(), 0u);
 }
 
 TEST_P(Bindings, AModelFollowsAnyRunOfChanges) {

@@ -4,8 +4,8 @@ Item {
     id: overlay
 
     readonly property var automatic: sources.视图_战斗_自动指令
-    readonly property bool live: vm.ClientBattleType === "实时战斗"
-    readonly property bool replay: vm.ClientBattleType === "战斗录像"
+    readonly property bool live: vm.Live
+    readonly property bool replay: vm.Replay
 
     InkBox {
         padding: 8

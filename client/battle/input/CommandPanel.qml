@@ -3,7 +3,7 @@ import Kit
 Item {
     id: panel
 
-    readonly property bool general: vm.Turn === "武将"
+    readonly property bool general: vm.GeneralsTurn
     readonly property var commands: general ? vm.GeneralCommands.rows : vm.CharacterCommands.rows
     // In landscape those that don't fit beside the chat bar climb the right edge.
     readonly property int inRow: Theme.portrait ? 8 : 5

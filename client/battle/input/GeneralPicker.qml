@@ -18,17 +18,15 @@ Panel {
         model: sources.召唤视图.ViewModelList
 
         ListRow {
-            readonly property bool spent: row.Status === "已出战"
-
             command: row.ClickCommand
             detail: `${row.Level}级`
-            dimmed: spent
+            dimmed: row.Spent
             portrait: row.Sprite
             title: row.Title
 
             Tag {
-                color: spent ? Theme.fadedInk : row.Status === "出战中" ? Theme.jade : Theme.lacquer
-                text: spent || row.Status === "出战中" ? row.Status : "可出战"
+                color: row.Spent ? Theme.fadedInk : row.Fighting ? Theme.jade : Theme.lacquer
+                text: row.Tag
             }
         }
     }

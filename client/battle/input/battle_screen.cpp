@@ -38,6 +38,10 @@ void 战斗界面::OnCreated() {
 
 void 战斗界面::OnFirstActivated() {
     BindingHelper::AddSource("战斗界面", *this);
+    ClientBattleType.Bind(this, [this](vesk::ClientBattleType kind) {
+        Live = kind == vesk::ClientBattleType::实时战斗;
+        Replay = kind == vesk::ClientBattleType::战斗录像;
+    });
 }
 
 void 战斗界面::OnGameEvent(const std::string& event) {

@@ -33,6 +33,9 @@ public:
     /// What is left of the command stage.
     Property<uint8_t> Second{this, "Second"};
     Property<bool> IsWaitInput{this, "IsWaitInput"};
+    /// The player's own battle, which takes commands; else one that is watched, or a replay.
+    Property<bool> Live{this, "Live"};
+    Property<bool> Replay{this, "Replay"};
     InputStageTypeCode InputStage = InputStageTypeCode::Ready;
     /// Pressed, but not yet sent. It outlasts rounds and battles.
     Handle<BattleInstruction> BI;

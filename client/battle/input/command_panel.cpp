@@ -17,6 +17,7 @@ BattleInstructionSetter::BattleInstructionSetter(BiOwner owner, Handle<BattleIns
 }
 
 void 视图_战斗_手动指令::OnStart() {
+    Turn.Bind(this, [this](BiOwner owner) { GeneralsTurn = owner == BiOwner::武将; });
     using enum BiOwner;
     const auto add = [this](std::initializer_list<BiOwner> owners, BattleInstruction* instruction, const char* text,
                             const char* icon) {

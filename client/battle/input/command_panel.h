@@ -27,6 +27,7 @@ public:
     ObservableList<BattleInstructionSetter> GeneralCommands{this, "GeneralCommands"};
     /// Who was last asked for a command. Unlike the input stage, it holds while the panel fades.
     Property<BiOwner> Turn{this, "Turn"};
+    Property<bool> GeneralsTurn{this, "GeneralsTurn"};
 
 private:
     void OnStart() override;

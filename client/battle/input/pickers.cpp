@@ -56,6 +56,9 @@ BattleGeneralRow::BattleGeneralRow(const BattleGeneralEntry& entry)
     Level = entry.Level;
     Active = entry.Active;
     Status = entry.Status;
+    Spent = Status == AnimalBattleStatus::已出战;
+    Fighting = Status == AnimalBattleStatus::出战中;
+    Tag = Spent || Fighting ? EnumName(*Status) : "可出战";
     ClickCommand = [this] { BI_召唤::Instance->SetFunctionId(Id); };
 }
 

@@ -62,6 +62,12 @@ struct BattleGeneralRow final : Bindable {
     Property<int32_t> Level{this, "Level"}, Stage{this, "Stage"};
     Property<bool> Active{this, "Active"};
     Property<AnimalBattleStatus> Status{this, "Status"};
+    /// Fought already in this battle: it can't be summoned again.
+    Property<bool> Spent{this, "Spent"};
+    /// On the field now.
+    Property<bool> Fighting{this, "Fighting"};
+    /// The status, as its tag says it.
+    Property<std::string> Tag{this, "Tag"};
     Command ClickCommand{this, "ClickCommand"};
 };
 

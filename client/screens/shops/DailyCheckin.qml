@@ -32,12 +32,12 @@ Panel {
             amount: row.Amount
             caption: row.Name
             command: row.ClickCommand
-            heading: `第${row.Day}天`
-            highlighted: row.Status === "可签到"
+            heading: row.Heading
+            highlighted: row.Highlighted
             icon: row.Sprite
             quality: row.Quality
-            stamp: row.Status === "已签到" ? "已签" : ""
-            tag: highlighted ? "签到" : row.Status === "可补签" ? "补签" : ""
+            stamp: row.Stamp
+            tag: row.Tag
             tagColor: highlighted ? Theme.lacquer : Theme.jade
         }
     }

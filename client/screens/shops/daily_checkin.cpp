@@ -13,9 +13,17 @@ void 视图_每日签到::AddItem(const CheckinDayRow& day) {
     const auto meta = MetaTable<PropObject>::ById(day.PropId);
     if (!meta) return;
     const auto row = ViewModelList.Emplace(meta, day.Amount);
-    row->Day = day.Day;
-    row->Status = day.Status;
+    row->Show(day.Day, day.Status);
     row->ClickCommand = [&row = *row] { OnClickItem(row); };
+}
+
+void 视图_每日签到::ItemViewModel::Show(uint8_t day, DailyCheckinStatus status) {
+    Day = day;
+    Status = status;
+    Heading = Format("第{0}天", day);
+    Highlighted = status == DailyCheckinStatus::可签到;
+    Tag = status == DailyCheckinStatus::可签到 ? "签到" : status == DailyCheckinStatus::可补签 ? "补签" : "";
+    Stamp = status == DailyCheckinStatus::已签到 ? "已签" : "";
 }
 
 void 视图_每日签到::OnClickItem(const ItemViewModel& row) {

@@ -14,6 +14,15 @@ public:
         using PropItemViewModel::PropItemViewModel;
         Property<uint8_t> Day{this, "Day"};
         Property<DailyCheckinStatus> Status{this, "Status"};
+        Property<std::string> Heading{this, "Heading"};
+        /// Today, while it waits to be signed in.
+        Property<bool> Highlighted{this, "Highlighted"};
+        /// What a tap does: 签到 or 补签.
+        Property<std::string> Tag{this, "Tag"};
+        /// The seal on a day that is signed in.
+        Property<std::string> Stamp{this, "Stamp"};
+
+        void Show(uint8_t day, DailyCheckinStatus status);
     };
 
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};

@@ -1,7 +1,11 @@
 import Kit
 
+// A line's channel, in its channel's colour.
 Tag {
-    color: text === "系统" ? Theme.lacquer : text === "世界" ? Theme.azure : Theme.jade
+    property bool fromSystem
+    property bool fromWorld
+
+    color: fromSystem ? Theme.lacquer : fromWorld ? Theme.azure : Theme.jade
     implicitHeight: 22
     implicitWidth: 46
 }

@@ -19,8 +19,8 @@ Panel {
 
             dragCommand: vm.开始拖动
             emptyText: "还没有人说话"
-            handle: vm[`_ScrollRect_${row.ChannelName}`]
-            model: vm[`${row.ChannelName}消息列表`]
+            handle: row.ScrollRect
+            model: row.MessageList
             visible: row.Selected
 
             ChatLine {
@@ -34,13 +34,13 @@ Panel {
             bind: vm.$显示当前频道
             box: true
             text: "显示当前"
-            visible: vm.ActiveChannel === "综合"
+            visible: vm.ShowFilters
         }
         Toggle {
             bind: vm.$显示世界频道
             box: true
             text: "显示世界"
-            visible: vm.ActiveChannel === "综合"
+            visible: vm.ShowFilters
         }
         Spacer {
             Layout.fillHeight: false

@@ -39,6 +39,8 @@ Item {
                         width: parent.width
                     }
                     ChannelTag {
+                        fromSystem: row.FromSystem
+                        fromWorld: row.FromWorld
                         text: row.ChatChannel
                     }
                 }

@@ -3,7 +3,7 @@ import Kit
 HBox {
     id: line
 
-    readonly property bool fromSystem: row.ChannelType === "系统"
+    readonly property bool fromSystem: row.FromSystem
 
     Portrait {
         Layout.alignment: Qt.AlignTop
@@ -19,6 +19,8 @@ HBox {
             spacing: Theme.smallGap
 
             ChannelTag {
+                fromSystem: row.FromSystem
+                fromWorld: row.FromWorld
                 text: row.ChannelType
             }
             Hint {

@@ -46,6 +46,8 @@ bool SendChatLine(ChatChannelTypeCode channel, const std::string& text) {
     PlayerName = line.name;
     Content = line.text;
     HasLink = !LinkStr.empty();
+    FromSystem = line.channel == 系统;
+    FromWorld = line.channel == 世界;
     ClickIconCommand = [this] { NetworkFactory::Send(request::玩家详情{.Id = Id}); };
     ClickLinkCommand = [this] {
         if (HasLink) GameManager::打开淘宝(LinkStr);
@@ -110,6 +112,7 @@ void 视图_聊天频道::OnClickChannel(ChannelViewModel& tab) {
     AutoDown = true;
     StartRoutine(ScrollDown());
     ActiveChannel = tab.ChannelType;
+    ShowFilters = tab.ChannelType == 综合;
     for (const auto& each : ChannelViewModelList) each->Selected = each.get() == &tab;
 }
 

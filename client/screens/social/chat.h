@@ -30,6 +30,8 @@ public:
         Property<std::string> Content{this, "Content"};
         std::string LinkStr;
         Property<bool> HasLink{this, "HasLink"};
+        Property<bool> FromSystem{this, "FromSystem"};
+        Property<bool> FromWorld{this, "FromWorld"};
         Command ClickIconCommand{this, "ClickIconCommand"};
         Command ClickLinkCommand{this, "ClickLinkCommand"};
         Command ClickCopyCommand{this, "ClickCopyCommand"};
@@ -47,6 +49,10 @@ public:
         Command ClickCommand{this, "ClickCommand"};
         Lines& MessageList;
         ScrollArea& ScrollRect;
+
+    private:
+        Borrowed messages_{this, "MessageList", MessageList};
+        Borrowed scroll_{this, "ScrollRect", ScrollRect};
     };
     using Channel = const std::shared_ptr<ChannelViewModel>;
 
@@ -66,6 +72,8 @@ public:
     Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合, 综合消息列表, _ScrollRect_综合);
     ObservableList<ChannelViewModel> ChannelViewModelList{this, "ChannelViewModelList"};
     Property<ChatChannelTypeCode> ActiveChannel{this, "ActiveChannel"};
+    /// On the combined tab, which chooses the channels that it copies.
+    Property<bool> ShowFilters{this, "ShowFilters"};
 
     /// Whether a new line scrolls the active tab to its end.
     Property<bool> AutoDown{this, "AutoDown"};

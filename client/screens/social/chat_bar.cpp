@@ -26,6 +26,8 @@ void 视图_聊天面板::PushToCache(ChatChannelTypeCode channel, const ObjectI
     line->Content = Format("         <color=#00FFF8FF>{0}</color> {1}", name.empty() ? "" : "[" + Literal(name) + "]",
                            channel == ChatChannelTypeCode::系统 ? text : Literal(text));
     line->ChatChannel = channel;
+    line->FromSystem = channel == ChatChannelTypeCode::系统;
+    line->FromWorld = channel == ChatChannelTypeCode::世界;
     line->ClickCommand = [this, &line = *line] { OnClickItem(line); };
 }
 

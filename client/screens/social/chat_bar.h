@@ -17,6 +17,8 @@ public:
         /// Rich text. It starts with a gap, in which the layout draws the channel's tag.
         Property<std::string> Content{this, "Content"};
         Property<ChatChannelTypeCode> ChatChannel{this, "ChatChannel"};
+        Property<bool> FromSystem{this, "FromSystem"};
+        Property<bool> FromWorld{this, "FromWorld"};
         Command ClickCommand{this, "ClickCommand"};
     };
 

@@ -15,7 +15,7 @@ UpdateDialog {
             command: vm.下载安卓版
             enabled: !vm.Downloading
             text: vm.Downloading ? "下载中…" : "下载安卓版"
-            visible: vm.CurrentPlatform === "安卓"
+            visible: vm.IsAndroid
         }
     ]
 }

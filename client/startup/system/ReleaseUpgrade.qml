@@ -8,6 +8,6 @@ UpdateDialog {
         command: vm.升级正式版
         enabled: !vm.Downloading
         text: vm.Downloading ? "下载中…" : "立即升级"
-        visible: vm.CurrentPlatform === "安卓"
+        visible: vm.IsAndroid
     }
 }

@@ -37,6 +37,7 @@ void AppUpdateScreen::OnShowStart() {
     OldVersion = GameManager::Instance->LocalSettings.ToVersionString();
     NewVersion = Settings().ToVersionString();
     HasShippedPackage = Assets::Contains(kPackageName);
+    IsAndroid = CurrentPlatform == UpdatePlatform::安卓;
     Failure = "";
     FileSize = 0;
     StartRoutine(GetFileSize(GetPackage().url));

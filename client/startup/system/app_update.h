@@ -12,6 +12,8 @@ VESK_ENUM(UpdatePlatform, uint8_t, 安卓 = 0, 苹果 = 1);
 class AppUpdateScreen : public ScreenBase {
 public:
     Property<UpdatePlatform> CurrentPlatform{this, "CurrentPlatform", UpdatePlatform::安卓};
+    /// Whether the package can be downloaded here, which only Android does.
+    Property<bool> IsAndroid{this, "IsAndroid", true};
     Property<std::string> OldVersion{this, "OldVersion"};
     Property<std::string> NewVersion{this, "NewVersion"};
     /// In megabytes; 0 while it is unknown.

@@ -19,11 +19,7 @@ Item {
                 text: vm.PlayerName
             }
             Tag {
-                color: ({
-                        "魏": Theme.azure,
-                        "蜀": Theme.jade,
-                        "吴": Theme.lacquer
-                    })[text] ?? Theme.goldDark
+                color: Theme.countries[vm.CountryIndex] ?? Theme.goldDark
                 implicitHeight: 22
                 text: vm.CountryName
                 visible: text !== ""

@@ -28,11 +28,8 @@ Panel {
                     text: row.PlayerName
                 }
                 Tag {
-                    color: row.MmoTye === "Character" ? Theme.jade : Theme.lacquer
-                    text: ({
-                            "Character": "查看",
-                            "Npc": "交谈"
-                        })[row.MmoTye] ?? "前往"
+                    color: row.IsPlayer ? Theme.jade : Theme.lacquer
+                    text: row.Tag
                 }
             }
         }

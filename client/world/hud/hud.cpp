@@ -37,6 +37,7 @@ void 视图_HUD::角色_详情(const push::角色_详情& push) {
     PlayerMpBar = Fraction(attribute->Mp, attribute->MpMax);
     PlayerExpBar = Fraction(push.Exp, push.ExpMax);
     CountryName = push.Country == CountryTypeCode::中立 ? "" : Format("{0}", push.Country);
+    CountryIndex = ToNumber(push.Country);
 }
 
 void 视图_HUD::角色_HUD(const push::角色_HUD& push) {

@@ -12,6 +12,8 @@ public:
     Property<std::string> PlayerSprite{this, "PlayerSprite"};
     Property<int32_t> PlayerLevel{this, "PlayerLevel"};
     Property<std::string> CountryName{this, "CountryName"};
+    /// The country's number, which picks its tag's colour in `Theme.countries`.
+    Property<int32_t> CountryIndex{this, "CountryIndex"};
     Property<float> PlayerHpBar{this, "PlayerHpBar"};
     Property<float> PlayerMpBar{this, "PlayerMpBar"};
     Property<float> PlayerExpBar{this, "PlayerExpBar"};

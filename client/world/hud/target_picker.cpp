@@ -15,6 +15,8 @@ void 视图_选择点击目标::Show(const std::vector<ObjectId>& ids) {
             row.MmoTye = avatar->MmoType;
             row.PlayerName = avatar->MmoName;
             row.Sprite = avatar->Sprite;
+            row.IsPlayer = avatar->MmoType == MmoTypeCode::Character;
+            row.Tag = row.IsPlayer ? "查看" : avatar->MmoType == MmoTypeCode::Npc ? "交谈" : "前往";
             row.ClickCommand = [this, &row] { OnClickItem(row); };
         }
         ItemList.Sort([](const ItemViewModel& a, const ItemViewModel& b) { return *a.MmoTye > *b.MmoTye; });

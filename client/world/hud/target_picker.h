@@ -13,6 +13,9 @@ public:
         Property<MmoTypeCode> MmoTye{this, "MmoTye"};
         Property<std::string> PlayerName{this, "PlayerName"};
         Property<std::string> Sprite{this, "Sprite"};
+        Property<bool> IsPlayer{this, "IsPlayer"};
+        /// What a tap does: 查看, 交谈 or 前往.
+        Property<std::string> Tag{this, "Tag"};
         Command ClickCommand{this, "ClickCommand"};
     };
 

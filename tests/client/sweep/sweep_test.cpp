@@ -8,8 +8,10 @@
 #include "client/ui/framework/view_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "foundation/files/files.h"
 #include "shared/meta/rows/characters.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/paths.h"
 #include "tests/support/tables/tables.h"
 
 namespace vesk::test {
@@ -89,6 +91,16 @@ TEST_P(Sweep, NoMessageCrashesAHandler) {
     size_t codes = SweepHandlers(main_line, server, after_each);
     if (GetParam().stage == Stage::World) codes += SweepHandlers(siege_line, siege_server, after_each);
     std::printf("swept %zu codes with %zu views\n", codes, Views::All().size());
+}
+
+TEST_P(Sweep, EveryLayoutNamesOnlyWhatItsViewModelHas) {
+    for (const UiView* view : Views::All()) {
+        const Bindable* model = view->ViewModel;
+        if (!model || view->Options.layout.empty()) continue;
+        const std::optional<std::string> layout = ReadFile(BuildDirectory() / "qml" / view->Options.layout);
+        ASSERT_TRUE(layout) << view->Options.layout;
+        EXPECT_THAT(MissingNames(*layout, *model), testing::IsEmpty()) << view->Options.layout;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sweep,

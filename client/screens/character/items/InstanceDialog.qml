@@ -22,7 +22,7 @@ Dialog {
                 Tag {
                     color: Theme.azure
                     text: vm.Part
-                    visible: vm.Part !== "Nil"
+                    visible: vm.ShowPart
                 }
                 Tag {
                     text: "已绑定"

@@ -83,6 +83,7 @@ void 视图_道具实例详情::Classify() {
         Category = meta_->Category1.empty() ? "物品" : meta_->Category1;
     }
     ShowEquipment = Category != "物品";
+    ShowPart = Part != EquipmentPartTypeCode::Nil;
 }
 
 void 视图_道具实例详情::On道具_实例_详情(const push::道具_实例_详情& push) {

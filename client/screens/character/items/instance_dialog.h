@@ -28,6 +28,8 @@ public:
     Property<std::string> StaticContent{this, "StaticContent"}, DynamicContent{this, "DynamicContent"};
     Property<std::string> Category{this, "Category", "物品"};
     Property<EquipmentPartTypeCode> Part{this, "Part", EquipmentPartTypeCode::Nil};
+    /// Whether the item is worn in a place, which its tag names.
+    Property<bool> ShowPart{this, "ShowPart"};
     Property<bool> ShowEquipment{this, "ShowEquipment"}, Bind{this, "Bind"};
 
     ObservableList<GainItemViewModel> BaseGain{this, "BaseGain"}, RefineGain{this, "RefineGain"};

@@ -94,6 +94,20 @@ TEST_F(BattleInputTest, EachButtonSendsItsCommand) {
     }
 }
 
+TEST_F(BattleInputTest, TheLayoutsAreToldWhoIsCommandedAndWhetherTheBattleIsLive) {
+    const auto& panel = *视图_战斗_手动指令::Instance;
+    for (const auto& [stage, general] : {std::pair{Animal, true}, {Ready, true}, {Character, false}}) {
+        Open(stage);
+        EXPECT_EQ(panel.GeneralsTurn, general) << EnumName(stage);
+    }
+    for (const auto& [kind, live, replay] : {std::tuple{ClientBattleType::观战, false, false},
+                                             {ClientBattleType::战斗录像, false, true},
+                                             {ClientBattleType::实时战斗, true, false}}) {
+        Start(kind);
+        EXPECT_EQ(std::pair(*screen.Live, *screen.Replay), std::pair(live, replay)) << EnumName(kind);
+    }
+}
+
 TEST_F(BattleInputTest, OnlySkillsAndFlightNeedNoRowInTheTable) {
     ResetMetaTables();
     screen.OnClickTarget(enemy);
@@ -173,6 +187,10 @@ TEST_F(BattleInputTest, OnlyAFreshGeneralIsSummonedAndAutoModeForgetsWhich) {
         return ParameterTable{{1, ObjectId::FromNumber(status + 1)}, {2, type}, {3, "子龙"}, {5, 30}, {7, status}};
     };
     server.Respond(OperationCode{49}, {{1, List{entry(0), entry(1), entry(3, 99), entry(2)}}});
+    std::vector<std::string> tags;
+    for (const auto& row : BI_召唤::Instance->vm.ViewModelList)
+        tags.push_back(Format("{0} {1} {2}", row->Tag, row->Spent, row->Fighting));
+    EXPECT_THAT(tags, ElementsAre("出战中 False True", "已出战 True False", "可出战 False False"));
     for (const auto& row : BI_召唤::Instance->vm.ViewModelList) row->ClickCommand.Execute();
     EXPECT_THAT(TakeToasts(), ElementsAre("出战中的武将不能再次出战", "已出战的武将不能再次出战"));
     EXPECT_EQ(server.Take(), Sent(3, 223, 0, 0, ObjectId::FromNumber(3)));

@@ -37,5 +37,19 @@ TEST_F(DailyCheckinTest, APushReplacesTheDaysAndSkipsAnUnknownReward) {
     EXPECT_EQ(screen.CheckinAmount, 6);
 }
 
+TEST_F(DailyCheckinTest, EachStatusGivesItsTagAndSeal) {
+    struct Shown {
+        bool highlighted;
+        std::string tag, stamp;
+        bool operator==(const Shown&) const = default;
+    };
+    PushDays({Day(1, 0), Day(2, 1), Day(3, 2), Day(4, 3)});
+    std::vector<Shown> shown;
+    for (const auto& row : screen.ViewModelList) shown.push_back({row->Highlighted, row->Tag, row->Stamp});
+    EXPECT_EQ(shown,
+              (std::vector<Shown>{{false, "", ""}, {true, "签到", ""}, {false, "", "已签"}, {false, "补签", ""}}));
+    EXPECT_EQ(*screen.ViewModelList[3]->Heading, "第4天");
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -67,6 +67,30 @@ TEST_F(SocialTest, LinesReachTheirTabsAndTheBar) {
     EXPECT_EQ(chat.ActiveChannel, ChatChannelTypeCode::系统);
 }
 
+TEST_F(SocialTest, ALineKnowsTheColourOfItsChannelsTag) {
+    Say(kNearby, "a");
+    Say(kWorld, "b");
+    server.Push(kSystem, {{1, "c"}});
+    Step(100);
+    const auto tag = [](const auto& line) { return std::pair<bool, bool>(line->FromSystem, line->FromWorld); };
+    const std::vector<std::pair<bool, bool>> nearby_world_system = {{false, false}, {false, true}, {true, false}};
+    std::vector<std::pair<bool, bool>> in_bar, in_tabs;
+    for (const auto& line : bar.ViewModelList) in_bar.push_back(tag(line));
+    for (const auto& tab : {chat.当前频道, chat.世界频道, chat.系统频道}) in_tabs.push_back(tag(tab->MessageList[0]));
+    EXPECT_EQ(in_bar, nearby_world_system);
+    EXPECT_EQ(in_tabs, nearby_world_system);
+}
+
+TEST_F(SocialTest, EachTabShowsItsOwnLinesAndOnlyTheCombinedOneItsFilters) {
+    for (const auto& [tab, filters] : {std::pair{chat.当前频道, false}, std::pair{chat.世界频道, false},
+                                       std::pair{chat.系统频道, false}, std::pair{chat.综合频道, true}}) {
+        tab->ClickCommand.Execute();
+        EXPECT_EQ(chat.ShowFilters, filters) << *tab->ChannelName;
+        EXPECT_EQ(tab->FindMember("MessageList")->Read(), BoundValue(&tab->MessageList)) << *tab->ChannelName;
+        EXPECT_EQ(tab->FindMember("ScrollRect")->Read(), BoundValue(Handle<Bindable>(&tab->ScrollRect)));
+    }
+}
+
 TEST_F(SocialTest, ATabKeepsFiftyLinesAndTheBarLetsInTwoASecond) {
     for (int line = 1; line <= 51; ++line) Say(kNearby, std::to_string(line));
     EXPECT_EQ(Texts(chat.当前频道).size(), 50u);

@@ -57,6 +57,11 @@ TEST_F(AppUpdate, ARefusedClientIsShownTheVersionsAndTheSize) {
     }
     EXPECT_EQ(*screen.OldVersion, "1.0.0");
     EXPECT_EQ(*screen.NewVersion, "1.7.0");
+    EXPECT_TRUE(screen.IsAndroid);
+
+    screen.CurrentPlatform = UpdatePlatform::苹果;
+    server.Refuse(OperationCode::Auth, ReturnCode::ClientVersionNotValid);
+    EXPECT_FALSE(screen.IsAndroid);
 }
 
 TEST_F(AppUpdate, TheServersNoticeLeadsToTheStore) {

@@ -36,6 +36,7 @@ TEST_F(HudTest, TheHerosDetailsFillThePortraitAndTheBars) {
     EXPECT_THAT(bars(), ElementsAre(0.25f, 0, 0.75f));
     details(1, 8, 3);
     EXPECT_EQ(*hud.PlayerSprite + *hud.CountryName, "金甲像吴");
+    EXPECT_EQ(hud.CountryIndex, 3);
 
     // An unknown class, and no attributes.
     server.Push(SubEventCode{110}, {{4, uint8_t{9}}, {5, 33}, {35, kModel}});

@@ -51,15 +51,17 @@ TEST_F(NpcsTest, ThePickerListsNpcsBeforePlayersAndHandsTheChoiceToTheHero) {
     AddAvatar(2, MmoTypeCode::Character, "甲");
     AddAvatar(3, MmoTypeCode::Npc, "村长");
     AddAvatar(4, MmoTypeCode::Character, "乙");
+    AddAvatar(5, MmoTypeCode::Monster, "山贼");
     const auto id = ObjectId::FromNumber;
-    Messages::Send(ChooseTargetMessage{{id(2), id(9), id(3), id(4)}});
+    Messages::Send(ChooseTargetMessage{{id(2), id(9), id(3), id(4), id(5)}});
 
     视图_选择点击目标& picker = *视图_选择点击目标::Instance;
-    std::string names;
-    for (const auto& row : picker.ItemList) names += *row->PlayerName;
-    ASSERT_EQ(names, "村长甲乙");
-    EXPECT_TRUE(picker.IsVisible() && picker.ItemList[0]->Sprite == "老者像");
-    picker.ItemList[2]->ClickCommand.Execute();
+    std::vector<std::string> rows;
+    for (const auto& row : picker.ItemList)
+        rows.push_back(Format("{0} {1} {2}", row->PlayerName, row->Tag, row->IsPlayer));
+    ASSERT_THAT(rows, testing::ElementsAre("山贼 前往 False", "村长 交谈 False", "甲 查看 True", "乙 查看 True"));
+    EXPECT_TRUE(picker.IsVisible() && picker.ItemList[1]->Sprite == "老者像");
+    picker.ItemList[3]->ClickCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode::玩家详情, {{1, id(4)}})});
     EXPECT_FALSE(picker.IsVisible());
 }

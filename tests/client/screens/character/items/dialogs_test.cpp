@@ -68,15 +68,15 @@ TEST_F(InstanceDialogTest, AWornItemCanBeTakenOffButNeverActsOnTheItemBefore) {
 TEST_F(InstanceDialogTest, CategoryAndBaseGainsFollowTheRow) {
     const auto describe = [&](const MetaRow<PropObject>& meta, ObjectId general = {}) {
         dialog.Show(Id(1), meta, general, true);
-        return Format("{0} {1} {2} {3}", dialog.Category, dialog.ShowEquipment, dialog.Part,
+        return Format("{0} {1} {2} {3} {4}", dialog.Category, dialog.ShowEquipment, dialog.Part, dialog.ShowPart,
                       Join(Bars(dialog.BaseGain), ","));
     };
-    EXPECT_EQ(describe(sword), "三级神兵 True 武器 ");
-    EXPECT_EQ(describe(gourd), "二阶仙器 True 项链 ");
-    EXPECT_EQ(describe(tables.Add(PropObject{.Id = 31, .FunctionTypeName = "神兵"})), "二阶仙器 True Nil ");
-    EXPECT_EQ(describe(iron), "物品 False Nil 伤害+18 0 False");
-    EXPECT_EQ(describe(iron, Id(7)), "物品 False Nil 伤害+12 0 False");
-    EXPECT_EQ(describe(tables.Add(PropObject{.Id = 11, .Category1 = "药品"})), "药品 True Nil ");
+    EXPECT_EQ(describe(sword), "三级神兵 True 武器 True ");
+    EXPECT_EQ(describe(gourd), "二阶仙器 True 项链 True ");
+    EXPECT_EQ(describe(tables.Add(PropObject{.Id = 31, .FunctionTypeName = "神兵"})), "二阶仙器 True Nil False ");
+    EXPECT_EQ(describe(iron), "物品 False Nil False 伤害+18 0 False");
+    EXPECT_EQ(describe(iron, Id(7)), "物品 False Nil False 伤害+12 0 False");
+    EXPECT_EQ(describe(tables.Add(PropObject{.Id = 11, .Category1 = "药品"})), "药品 True Nil False ");
 }
 
 TEST_F(InstanceDialogTest, GainsAreMeasuredAgainstTheirRanges) {
