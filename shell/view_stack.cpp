@@ -81,6 +81,14 @@ void ViewStack::DropDestroyed() {
 
 void ViewStack::Synchronize() {
     if (changed_.empty()) return;
+    // Each layout is compiled on the layout loader's thread while the main thread waits. Asked for all at once, the
+    // second compiles while the first is being made, and so on; the loads below find them in the loader's cache.
+    std::vector<std::unique_ptr<QQmlComponent>> compiling;
+    for (const Handle<UiView>& view : changed_) {
+        if (!view || !view->IsVisible() || view->Options.layout.empty()) continue;
+        if (std::ranges::find(items_, view.Get(), &ViewItem::View) != items_.end()) continue;
+        compiling.push_back(std::make_unique<QQmlComponent>(&qml_, LayoutFile(*view), QQmlComponent::Asynchronous));
+    }
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }
@@ -95,10 +103,14 @@ void ViewStack::Follow(UiView& view) {
     if (item == items_.end()) {
         if (!view.IsVisible() || view.Options.layout.empty()) return;
         item = items_.insert(item, std::make_unique<ViewItem>(view, window_));
-        QQmlComponent layout(&qml_, QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout)));
+        QQmlComponent layout(&qml_, LayoutFile(view));
         (*item)->Build(layout, bridge_);
     }
     if ((*item)->View()) (*item)->Follow();
+}
+
+QUrl ViewStack::LayoutFile(const UiView& view) const {
+    return QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout));
 }
 
 void ViewStack::Back() {

@@ -63,6 +63,7 @@ public:
 
 private:
     void Follow(UiView& view);
+    QUrl LayoutFile(const UiView& view) const;
 
     Window& window_;
     QQmlEngine& qml_;
