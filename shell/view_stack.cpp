@@ -1,5 +1,6 @@
 #include "shell/view_stack.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
 
@@ -89,6 +90,8 @@ void ViewStack::Synchronize() {
         if (std::ranges::find(items_, view.Get(), &ViewItem::View) != items_.end()) continue;
         compiling.push_back(std::make_unique<QQmlComponent>(&qml_, LayoutFile(*view), QQmlComponent::Asynchronous));
     }
+    // The first text to be laid out reads the font database, for some 10 ms; the first layouts are compiling meanwhile.
+    if (!compiling.empty() && !std::exchange(fonts_read_, true)) QFontDatabase::families();
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }

@@ -70,6 +70,7 @@ private:
     Bridge& bridge_;
     QString root_;
     std::vector<Handle<UiView>> changed_;
+    bool fonts_read_ = false;
     std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front
 };
 
