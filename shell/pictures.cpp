@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <future>
 
 #include "foundation/log/log.h"
 #include "shell/qt_text.h"
@@ -55,6 +57,18 @@ QByteArray InlineBitmap(const QString& key) {
     return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ? bytes : QByteArray();
 }
 
+/// The raster engine hands every fill of more than a few rows to the pool's threads and waits for them. For a painting
+/// of many paths that costs more in waking threads than it saves, the more so the more cores there are; on a thread of
+/// the pool itself it fills on that thread. So a painting that is that tall is drawn there, if a thread is free.
+QImage OnPoolThread(const std::function<QImage()>& draw, QSize size) {
+    constexpr int kRowsThatSpread = 96;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    if (size.height() <= kRowsThatSpread || pool.contains(QThread::currentThread())) return draw();
+    std::packaged_task<QImage()> task(draw);
+    std::future<QImage> image = task.get_future();
+    return pool.tryStart([&task] { task(); }) ? image.get() : draw();
+}
+
 QImage Paint(const QByteArray& bytes, QSize size, int flags) {
     QImage image = Blank(size);
     QPainter painter(&image);
@@ -97,8 +111,13 @@ QImage Pictures::Rasterise(const QString& id) const {
     const int flags = fields[kFlags].toInt();
     const QByteArray source = QByteArray::fromBase64(fields[kSource].toLatin1(), kEncoding);
 
-    const QImage image = Paint(flags & kDrawing ? source : ReadArt(QString::fromUtf8(source)), size, flags);
-    return flags & kRound ? CutToDisc(image) : image;
+    const QByteArray bytes = flags & kDrawing ? source : ReadArt(QString::fromUtf8(source));
+    return OnPoolThread(
+        [&] {
+            const QImage image = Paint(bytes, size, flags);
+            return flags & kRound ? CutToDisc(image) : image;
+        },
+        size);
 }
 
 QByteArray Pictures::ReadArt(const QString& key) const {

@@ -1,5 +1,6 @@
 #include "shell/view_stack.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
 
@@ -81,6 +82,16 @@ void ViewStack::DropDestroyed() {
 
 void ViewStack::Synchronize() {
     if (changed_.empty()) return;
+    // Each layout is compiled on the layout loader's thread while the main thread waits. Asked for all at once, the
+    // second compiles while the first is being made, and so on; the loads below find them in the loader's cache.
+    std::vector<std::unique_ptr<QQmlComponent>> compiling;
+    for (const Handle<UiView>& view : changed_) {
+        if (!view || !view->IsVisible() || view->Options.layout.empty()) continue;
+        if (std::ranges::find(items_, view.Get(), &ViewItem::View) != items_.end()) continue;
+        compiling.push_back(std::make_unique<QQmlComponent>(&qml_, LayoutFile(*view), QQmlComponent::Asynchronous));
+    }
+    // The first text to be laid out reads the font database, for some 10 ms; the first layouts are compiling meanwhile.
+    if (!compiling.empty() && !std::exchange(fonts_read_, true)) QFontDatabase::families();
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }
@@ -95,7 +106,7 @@ void ViewStack::Follow(UiView& view) {
     if (item == items_.end()) {
         if (!view.IsVisible() || view.Options.layout.empty()) return;
         item = items_.insert(item, std::make_unique<ViewItem>(view, window_));
-        QQmlComponent layout(&qml_, QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout)));
+        QQmlComponent layout(&qml_, LayoutFile(view));
         (*item)->Build(layout, bridge_);
         if (const Bindable* model = view.ViewModel.Get();
             model && checked_.emplace(view.Options.layout, typeid(*model)).second) {
@@ -103,6 +114,10 @@ void ViewStack::Follow(UiView& view) {
         }
     }
     if ((*item)->View()) (*item)->Follow();
+}
+
+QUrl ViewStack::LayoutFile(const UiView& view) const {
+    return QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout));
 }
 
 void ViewStack::Back() {
