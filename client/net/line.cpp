@@ -13,7 +13,6 @@ namespace {
 
 const OnReset reset_lines([] { main_line = siege_line = Line(); });
 
-constexpr size_t kMaxArguments = 255;
 constexpr size_t kMaxSubOperationArguments = SubCodeKey - 1;
 
 /// Without a connection object a request vanishes silently; with one that is not connected, it is logged.
@@ -51,10 +50,6 @@ void TransmitSubOperation(const Line& line, int16_t code, std::optional<Paramete
 
 }  // namespace
 
-void Line::SendSubOperation(OperationEventCode code, std::span<const Value> arguments) {
-    if (IsReadyFor(*this, code)) SendSubOperation(ToNumber(code), arguments);
-}
-
 void Line::SendSubOperation(int16_t code, std::span<const Value> arguments) {
     if (IsReadyFor(*this, code)) TransmitSubOperation(*this, code, Numbered(arguments, kMaxSubOperationArguments));
 }
@@ -63,19 +58,9 @@ void Line::SendSubOperation(OperationEventCode code, ParameterTable table) {
     if (IsReadyFor(*this, code)) TransmitSubOperation(*this, ToNumber(code), std::move(table));
 }
 
-void Line::SendOperation(OperationCode code, std::span<const Value> arguments) {
-    if (!IsReady(*this, "network not ready, can't send {0},StatusCode={1}", code, StatusCode)) return;
-    Transmit(*this, code, Numbered(arguments, kMaxArguments));
-}
-
 void Line::SendOperation(OperationCode code, ParameterTable table) {
     if (!IsReady(*this, "network not ready, can't send {0},StatusCode={1}", code, StatusCode)) return;
     Transmit(*this, code, std::move(table));
-}
-
-void Line::SendUnreliable(OperationCode code, uint8_t channel, std::span<const Value> arguments) {
-    if (!IsReadyFor(*this, code)) return;
-    Transmit(*this, code, Numbered(arguments, kMaxArguments), {.reliable = false, .channel = channel});
 }
 
 void Line::SendUnreliable(OperationCode code, uint8_t channel, ParameterTable table) {

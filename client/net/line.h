@@ -23,12 +23,10 @@ struct Line {
     PeerStatus StatusCode = PeerStatus::None;
     Handle<RealtimeConnection> Connection;
 
-    void SendSubOperation(OperationEventCode code, std::span<const Value> arguments);
+    /// A request made up at run time: the arguments go under the keys 1, 2, …
     void SendSubOperation(int16_t code, std::span<const Value> arguments);
     void SendSubOperation(OperationEventCode code, ParameterTable table);
-    void SendOperation(OperationCode code, std::span<const Value> arguments);
     void SendOperation(OperationCode code, ParameterTable table);
-    void SendUnreliable(OperationCode code, uint8_t channel, std::span<const Value> arguments);
     void SendUnreliable(OperationCode code, uint8_t channel, ParameterTable table);
 };
 

@@ -70,22 +70,10 @@ public:
         line.SendUnreliable(Request::kCode, channel, MessageContract::Write(request));
     }
 
-    static void SendOperationEvent(OperationEventCode code, const auto&... arguments) {
-        line.SendSubOperation(code, Pack(arguments...));
-    }
-    /// For a request that is made up at run time.
-    static void SendOperationEvent(int16_t code, std::span<const Value> arguments) {
+    /// For a request that is made up at run time, from a code and arguments that a server or a layout gave: they
+    /// travel under the keys 1, 2, …
+    static void SendOperationEvent(int16_t code, std::span<const Value> arguments = {}) {
         line.SendSubOperation(code, arguments);
-    }
-    static void SendOperationEventByDic(OperationEventCode code, ParameterTable table) {
-        line.SendSubOperation(code, std::move(table));
-    }
-    static void SendOperation(OperationCode code, const auto&... arguments) {
-        line.SendOperation(code, Pack(arguments...));
-    }
-    static void SendOperation(OperationCode code, const ParameterTable& table) { line.SendOperation(code, table); }
-    static void SendUnReliableOperation(OperationCode code, uint8_t channel, const auto&... arguments) {
-        line.SendUnreliable(code, channel, Pack(arguments...));
     }
 
     // For a handler that must outlast being disabled, or that comes and goes by itself; others are a `PushHandler`.
@@ -114,19 +102,6 @@ protected:
     void OnCreated() override {
         RealtimeConnection::OnCreated();
         if (HoldsLine()) Instance = static_cast<Self*>(this);
-    }
-
-private:
-    static Value Unwrap(const auto& argument) {
-        if constexpr (requires { argument.Formatted(); }) {
-            return argument.Formatted();
-        } else {
-            return argument;
-        }
-    }
-    template <class... Arguments>
-    static std::array<Value, sizeof...(Arguments)> Pack(const Arguments&... arguments) {
-        return {Unwrap(arguments)...};
     }
 };
 

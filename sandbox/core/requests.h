@@ -38,19 +38,6 @@ enum class Port : uint8_t { Game, Siege };
 void AddRoute(Port port, RequestCode code, Handler<Player> handler);
 void AddRoute(Port port, RequestCode code, Handler<Session> handler);
 
-/// The handler takes a `Player&` and then the request's arguments, whose keys and types must match exactly:
-///
-///     OnRequest(OperationEventCode::福利_签到_补签, [](Player& player, uint8_t day) { … });
-///
-/// One that must run before a character has entered takes the `Session&` instead, and its refusals are responses.
-void OnRequest(RequestCode code, auto handler) {
-    AddRoute(Port::Game, code, WithTypedArguments(std::function(handler)));
-}
-/// The same on the battle server.
-void OnSiegeRequest(RequestCode code, auto handler) {
-    AddRoute(Port::Siege, code, WithTypedArguments(std::function(handler)));
-}
-
 namespace detail {
 
 /// Reads the request exactly as it is declared, or rejects it.

@@ -33,10 +33,9 @@
 
 #define VESK_MESSAGE(Kind, Name) VESK_MESSAGE_AS(Name, Kind::Name)
 
-#define VESK_MESSAGE_AS(Name, code)     \
-    VESK_RECORD(Name);                  \
-    static constexpr auto kCode = code; \
-    static constexpr const char* kName = #Name
+#define VESK_MESSAGE_AS(Name, code) \
+    VESK_RECORD(Name);              \
+    static constexpr auto kCode = code
 
 namespace vesk {
 

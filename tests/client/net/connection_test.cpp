@@ -9,6 +9,30 @@
 namespace vesk::test {
 namespace {
 
+// Requests of our own under real codes, so that the test sees each kind of field.
+struct Everything {
+    VESK_MESSAGE_AS(Everything, OperationEventCode::道具_删除);
+    VESK_FIELD(1, uint8_t, Byte);
+    VESK_FIELD(2, int16_t, Short);
+    VESK_FIELD(3, std::string, Text);
+    VESK_FIELD(4, RaceTypeCode, Race);
+};
+struct SubCodeLast {
+    VESK_MESSAGE_AS(SubCodeLast, OperationEventCode::道具_列表);
+    VESK_FIELD(4, bool, Flag);
+    VESK_FIELD(255, std::string, Replaced);  ///< the sub-operation's own key wins
+};
+struct Position {
+    VESK_MESSAGE_AS(Position, OperationCode::MapUpdatePosition);
+    VESK_FIELD(1, float, X);
+};
+struct Home {
+    VESK_MESSAGE_AS(Home, OperationEventCode::回城);
+};
+struct Leave {
+    VESK_MESSAGE_AS(Leave, OperationCode::Logout);
+};
+
 using Siege = 攻城战守护进程;
 constexpr SubEventCode kPush = SubEventCode::在线领奖_列表;
 
@@ -32,12 +56,12 @@ using Connection = ClientTest;
 TEST_F(Connection, RequestsKeepTheirKeysAndWidths) {
     Bindable row;
     Property<int16_t> amount{&row, "Amount", 7};
-    NetworkFactory::SendOperationEvent(OperationEventCode::道具_删除, uint8_t{3}, amount, "a", RaceTypeCode::刺客);
-    NetworkFactory::SendOperationEventByDic(OperationEventCode::道具_列表, {{4, true}, {255, "replaced"}});
+    NetworkFactory::Send(Everything{.Byte = 3, .Short = amount, .Text = "a", .Race = RaceTypeCode::刺客});
+    NetworkFactory::Send(SubCodeLast{.Flag = true, .Replaced = "replaced"});
     NetworkFactory::InvokeActivityMenu(8, 9);
     GameManager::Logout();
     EXPECT_TRUE(server.last_options.reliable && server.last_options.channel == 0);
-    NetworkFactory::SendUnReliableOperation(OperationCode::MapUpdatePosition, 10, 1.5f);
+    NetworkFactory::SendUnreliable(10, Position{.X = 1.5f});
     EXPECT_TRUE(!server.last_options.reliable && server.last_options.channel == 10);
 
     EXPECT_EQ(server.Take(),
@@ -59,12 +83,12 @@ TEST_F(Connection, MoreArgumentsThanKeysAreRefused) {
 }
 
 TEST_F(Connection, ARequestWithoutAConnectionIsDroppedForGood) {
-    Siege::SendOperation(OperationCode::Logout, ParameterTable{});
-    Siege::SendUnReliableOperation(OperationCode::Logout, 1);
+    Siege::Send(Leave{});
+    Siege::SendUnreliable(1, Leave{});
     EXPECT_FALSE(log.Has("not ready"));
 
     server.Drop();
-    NetworkFactory::SendOperationEvent(OperationEventCode::回城);
+    NetworkFactory::Send(Home{});
     NetworkFactory::SendOperationEvent(int16_t{3449}, {});
     GameManager::Logout();
     EXPECT_TRUE(log.Has("network not ready, can't send 回城"));

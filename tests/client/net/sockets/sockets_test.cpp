@@ -9,6 +9,7 @@
 #include "foundation/files/files.h"
 #include "foundation/text/parse.h"
 #include "shared/protocol/json.h"
+#include "shared/protocol/messages/account.h"
 #include "shared/protocol/web_records.h"
 #include "tests/support/client/client_test.h"
 #include "tests/support/client/recording_ui.h"
@@ -106,7 +107,7 @@ TEST_F(Sockets, SeveralCharactersWaitForAChoice) {
 TEST_F(Sockets, ANewAccountCreatesItsCharacter) {
     Connect(sandbox.SignIn("newbie"));
     ASSERT_TRUE(Eventually([] { return Scene::Name() == "Level2"; }));
-    NetworkFactory::SendOperation(OperationCode::PlayerCreate, uint8_t{3}, "试剑客甲");
+    NetworkFactory::Send(request::PlayerCreate{.CharacterId = 3, .PlayerName = "试剑客甲"});
     ASSERT_TRUE(Hears("load world"));
     EXPECT_EQ(*GameManager::PlayerName, "试剑客甲");
     EXPECT_EQ(*GameManager::CharacterId, 3);
