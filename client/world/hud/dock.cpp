@@ -53,24 +53,18 @@ void 视图_Dock::OnCreated() {
     RefreshButtons();
 }
 
-void 视图_Dock::OnEnabled() {
-    Messages::Listen<BattleStartMessage>(this, [this](const auto&) {
-        LeftGroupOpen = false;
-        MoveDockTo(DockGraph::kInBattle);
-    });
-    Messages::Listen<BattleEndMessage>(this, [this](const auto&) {
-        LeftGroupOpen = true;
-        MoveDockTo(DockGraph::kOutOfBattle);
-    });
+void 视图_Dock::EnterBattle() {
+    LeftGroupOpen = false;
+    MoveDockTo(DockGraph::kInBattle);
+}
+
+void 视图_Dock::LeaveBattle() {
+    LeftGroupOpen = true;
+    MoveDockTo(DockGraph::kOutOfBattle);
 }
 
 void 视图_Dock::OnFirstActivated() {
     RefreshServerStatus();
-}
-
-void 视图_Dock::OnDisabled() {
-    Messages::Forget<BattleStartMessage>(this);
-    Messages::Forget<BattleEndMessage>(this);
 }
 
 void 视图_Dock::On等级礼包提醒() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/framework/navigation.h"
+#include "client/world/hero/hero_manager.h"
 #include "client/world/hud/minimap.h"
 
 namespace vesk {
@@ -20,13 +21,13 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnMapLoaded(const MapLoadedMessage& news);
     void OnHeroPositionChanged(Vector position);
     void Draw();
 
     Vec2 center_{0};
+
+    SignalHandler<Vector> position_{this, HeroManager::OnHeroPositionChanged, &视图_小地图HUD::OnHeroPositionChanged};
 };
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "client/world/hero/hero_manager.h"
 #include "shared/model/activities.h"
 
 namespace vesk {
@@ -22,8 +23,6 @@ public:
     void OnOpenNpcMenu(const ParameterTable& parameters);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnBattleStart(const BattleStartMessage&) override { View->Hide(/*instant=*/true); }
     void OnHeroPositionChanged(Vector position);
     void 加载地图(const EventData& push);
@@ -36,6 +35,7 @@ private:
     uint8_t currentMapId = 0;
 
     PushHandler map_{this, SubEventCode::加载地图, &视图_NPC交互面板::加载地图};
+    SignalHandler<Vector> position_{this, HeroManager::OnHeroPositionChanged, &视图_NPC交互面板::OnHeroPositionChanged};
 };
 
 /// A page of fixed words on dealing with NPCs, which the server can open.
