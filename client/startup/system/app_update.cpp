@@ -133,7 +133,7 @@ void 视图_客户端更新::On渠道版客户端_提示更新(const EventData& 
     Content = push.Read<std::string>(1);
     Url = push.Read<std::string>(2);
     app_id_ = push.Read<std::string>(3);
-    GraphNodeLoader::LoadNode("其他", "客户端更新");
+    GraphNodeLoader::LoadNode(nodes::客户端更新);
 }
 
 void 视图_客户端更新::UpdateApp() {

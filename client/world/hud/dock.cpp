@@ -43,7 +43,7 @@ void 视图_Dock::OnCreated() {
                                        [this](const auto& news) { AtHome = news.map->Id == MapManager::kHomeMapId; });
 
     for (const DockEntry& entry : DockEntries()) {
-        if (entry.drawer || GraphNodeLoader::HasNode(entry.node.graph, entry.node.name)) AddButton(entry);
+        if (entry.drawer || GraphNodeLoader::HasNode(entry.node)) AddButton(entry);
     }
     MainGroup.Assign(ButtonsAt(DockPlace::Main));
     MenuGroup.Assign(ButtonsAt(DockPlace::Menu));
@@ -91,7 +91,7 @@ void 视图_Dock::OnClick(const DockEntry& entry) {
         return;
     }
     if (DockDrawer::Instance) DockDrawer::Instance->View->Hide(/*instant=*/true);
-    GraphNodeLoader::LoadNode(entry.node.graph, entry.node.name);
+    GraphNodeLoader::LoadNode(entry.node);
 }
 
 std::vector<std::shared_ptr<DockButton>> 视图_Dock::ButtonsAt(DockPlace place) const {

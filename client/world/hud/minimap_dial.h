@@ -17,7 +17,7 @@ public:
     Property<Handle<Camera>> DialCamera{this, "DialCamera"};
     /// Those on the dial, whose radius is 1.
     ObservableList<MapMarker> Npcs{this, "Npcs"};
-    Action OpenMap{this, "OpenMap", [] { GraphNodeLoader::LoadNode("地图", "小地图"); }};
+    Action OpenMap{this, "OpenMap", [] { GraphNodeLoader::LoadNode(nodes::小地图); }};
 
 private:
     void OnStart() override;
