@@ -53,8 +53,7 @@ void Screens::Add(const std::type_info& type, ScreenInfo info, Bindable& (*add_v
     std::vector<std::string> labels;
     if (ComesWith(screen, Stage::World)) labels = {std::string(kWorldLabel), Format("Portrait{0}", kWorldLabel)};
     Assets::AddTemplate(ViewAddressKey(info.view), build, labels);
-    if (!info.node.graph.empty())
-        Node(std::string(info.node.graph), std::string(info.node.name)).show.push_back(info.view);
+    if (!info.node.graph.empty()) Node(info.node).show.push_back(info.view);
 }
 
 GraphNode& Screens::Node(const std::string& graph, const std::string& name) {

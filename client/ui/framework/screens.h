@@ -43,6 +43,7 @@ public:
 
     /// The node, which is made if need be, for a folder to give it hide lists or transitions.
     static GraphNode& Node(const std::string& graph, const std::string& name);
+    static GraphNode& Node(NodeId node) { return Node(std::string(node.graph), std::string(node.name)); }
     /// Whether a screen was added that this node shows.
     static bool Shows(NodeId node);
     /// Adds what is no screen to a scene: managers, cameras. They are built in the order of these calls, before the
