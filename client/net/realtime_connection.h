@@ -76,7 +76,7 @@ public:
         line.SendSubOperation(code, arguments);
     }
 
-    // For a handler that must outlast being disabled, or that comes and goes by itself; others are a `PushHandler`.
+    // For a handler that must outlast being disabled; it leaves with its owner. Others are a `PushHandler`.
     static void AddResponseListener(OperationCode code, const ResponseDelegate& handler) {
         line.OperationHandlers.Add(code, handler);
     }
@@ -85,15 +85,6 @@ public:
     }
     static void AddSubEventListener(SubEventCode code, const EventDelegate& handler) {
         line.SubEventHandlers.Add(code, handler);
-    }
-    static void RemoveResponseListener(OperationCode code, const ResponseDelegate& handler) {
-        line.OperationHandlers.Remove(code, handler);
-    }
-    static void RemoveEventListener(EventCode code, const EventDelegate& handler) {
-        line.EventHandlers.Remove(code, handler);
-    }
-    static void RemoveSubEventListener(SubEventCode code, const EventDelegate& handler) {
-        line.SubEventHandlers.Remove(code, handler);
     }
 
 protected:

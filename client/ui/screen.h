@@ -8,4 +8,5 @@
 #include "engine/binding/command.h"
 #include "engine/binding/list.h"
 #include "engine/binding/property.h"
+#include "engine/scene/listeners.h"
 #include "engine/views/widgets.h"

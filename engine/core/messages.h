@@ -5,6 +5,7 @@
 namespace vesk {
 
 /// The message bus: any type is a message. It is how news travels up to folders that the sender can't include.
+/// A component that hears a message while it is enabled holds a `MessageHandler` (`engine/scene/listeners.h`).
 class Messages {
 public:
     template <class Message>
@@ -22,9 +23,10 @@ public:
         channel_<Message>.Listen(owner, method);
     }
 
+    /// Listens until the owner dies or the subscription ends.
     template <class Message>
-    static void Forget(const Owner* owner) {
-        channel_<Message>.Forget(owner);
+    [[nodiscard]] static Subscription Subscribe(const Owner* owner, std::function<void(const Message&)> call) {
+        return channel_<Message>.Subscribe(owner, std::move(call));
     }
 
 private:

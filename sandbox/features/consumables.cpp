@@ -35,10 +35,10 @@ void TakePill(Player& player, const PropObject& item, const ItemChoice& choice) 
 /// Whether a pack that is opened may hold this item.
 bool MayHold(const PropObject& pack, const PropObject& item) {
     if (pack.Category2 == "碎片包")
-        return item.FunctionTypeName == (Contains(pack.Name, "神将") ? "神将碎片" : "武将碎片");
+        return item.Kind() == (Contains(pack.Name, "神将") ? PropKind::神将碎片 : PropKind::武将碎片);
     if (pack.Category2 == "材料包") return item.Category2 == "装备材料" && item.Quality == pack.Quality;
     if (pack.Category2 == "宝箱") return item.Category1 == "材料" && item.Quality == pack.Quality;
-    return item.FunctionTypeName == (pack.Id == ToNumber(PropType::随机神将) ? "武将之魂" : "药品");
+    return item.Kind() == (pack.Id == ToNumber(PropType::随机神将) ? PropKind::武将之魂 : PropKind::药品);
 }
 
 /// One pack's worth.
@@ -68,11 +68,11 @@ auto PayOut(PropType currency) {
 }
 
 const Feature consumables([] {
-    OnUseItem("药品", TakeMedicine);
-    OnUseItem("经验", TakePill);
-    OnUseItem("礼包", OpenPacks);
-    OnUseItem("货币袋", PayOut(PropType::银币));
-    OnUseItem("体力", PayOut(PropType::体力));
+    OnUseItem(PropKind::药品, TakeMedicine);
+    OnUseItem(PropKind::经验, TakePill);
+    OnUseItem(PropKind::礼包, OpenPacks);
+    OnUseItem(PropKind::货币袋, PayOut(PropType::银币));
+    OnUseItem(PropKind::体力, PayOut(PropType::体力));
 });
 
 }  // namespace

@@ -93,7 +93,7 @@ bool Pour(Stack& source, Stack& target) {
 
 void Receive(Player& player, int16_t type, int32_t amount) {
     const auto meta = MetaTable<PropObject>::ById(type);
-    if (!meta || meta->FunctionTypeName == "货币" || amount <= 0) return;
+    if (!meta || meta->Kind() == PropKind::货币 || amount <= 0) return;
     Inventory& inventory = InventoryOf(player);
     Stack gift{type, amount};
     for (Stack& stack : inventory.bag) {

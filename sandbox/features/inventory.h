@@ -36,7 +36,7 @@ void TakeItems(Player& player, int16_t type, int32_t amount = 1);
 /// Gives the items (id and amount) and lists them in the pop-up of obtained items.
 void Reward(Player& player, const std::vector<IntIntItem>& items);
 
-/// Sets what "使用" does for the items whose `FunctionTypeName` this is. They are used up unless `use` refuses.
-void OnUseItem(const std::string& function, std::function<void(Player&, const PropObject&, const ItemChoice&)> use);
+/// Sets what "使用" does for the items of this kind. They are used up unless `use` refuses.
+void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use);
 
 }  // namespace vesk::sandbox

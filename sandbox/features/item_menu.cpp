@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t kShardsPerWhole = 10;
 
-std::map<std::string, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
+std::map<PropKind, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
 
 /// The gains of a divine weapon or artifact. They are not kept: the first rolls high and the others low.
 template <class Gains>
@@ -36,7 +36,7 @@ void Describe(Player& player, const request::道具_详情& request) {
     for (const PropMenuCode action : meta.ActionCodes) menu.push_back(EnumName(action));
     player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = menu, .Bind = stack.bound});
     if (!treasure) return;
-    if (meta.FunctionTypeName == PropObject::kArtifact) {
+    if (meta.Kind() == PropKind::仙器) {
         player.Push(GainsOf<push::仙器_实例增益>(*treasure));
     } else {
         player.Push(GainsOf<push::神兵_实例增益>(*treasure));
@@ -46,7 +46,7 @@ void Describe(Player& player, const request::道具_详情& request) {
 void Use(Player& player, const ItemChoice& choice) {
     const Stack stack = ItemOf(player, choice.item);
     Require(choice.amount > 0 && choice.amount <= stack.amount, "道具数量不足");
-    const auto use = uses.find(stack.Meta().FunctionTypeName);
+    const auto use = uses.find(stack.Meta().Kind());
     Require(use != uses.end(), "现在还用不上这件道具");
     use->second(player, stack.Meta(), choice);
     TakeItem(player, stack.id, choice.amount);
@@ -100,8 +100,8 @@ const Feature item_menu([] {
 
 }  // namespace
 
-void OnUseItem(const std::string& function, std::function<void(Player&, const PropObject&, const ItemChoice&)> use) {
-    if (!uses.emplace(function, std::move(use)).second) throw std::logic_error("two features use " + function);
+void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use) {
+    if (!uses.emplace(kind, std::move(use)).second) throw std::logic_error("two features use " + EnumName(kind));
 }
 
 }  // namespace vesk::sandbox

@@ -123,6 +123,31 @@ VESK_ENUM(PropType, int16_t,
     帮贡 = 805,
     银币 = 806);
 
+/// What an item is for: the item table's function column, and the kinds of the rows that the equipment, divine-weapon,
+/// artifact and skin tables add. A name that no member has reads as 其他.
+VESK_ENUM(PropKind, uint8_t,
+    其他 = 0,
+    药品 = 1,
+    经验 = 2,
+    礼包 = 3,
+    礼物 = 4,
+    货币 = 5,
+    货币袋 = 6,
+    体力 = 7,
+    令牌 = 8,
+    功能 = 9,
+    材料 = 10,
+    藏宝图 = 11,
+    武将技能书 = 12,
+    武将之魂 = 13,
+    武将碎片 = 14,
+    神将碎片 = 15,
+    普通装备 = 16,
+    普通武器 = 17,
+    神兵 = 18,
+    仙器 = 19,
+    皮肤 = 20);
+
 /// The actions of an item's menu.
 VESK_ENUM(PropMenuCode, uint8_t,
     使用 = 1,

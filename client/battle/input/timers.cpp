@@ -4,14 +4,6 @@
 
 namespace vesk {
 
-void BattleTimer::OnEnabled() {
-    Messages::Listen<BattleEndMessage>(this, [this](const auto&) { StopTimer(); });
-}
-
-void BattleTimer::OnDisabled() {
-    Messages::Forget<BattleEndMessage>(this);
-}
-
 void BattleTimer::StartTimer(int32_t seconds) {
     StopTimer();
     second = seconds;

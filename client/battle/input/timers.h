@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/scene/listeners.h"
 #include "engine/views/view.h"
 
 namespace vesk {
+
+struct BattleEndMessage;
 
 /// The countdown of the older input panel. Its view shows while it runs.
 class BattleTimer final : public Singleton<BattleTimer> {
@@ -14,11 +17,10 @@ public:
     void StopTimer();
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     Routine CountDown();
 
     int32_t second = 0;
+    MessageHandler<BattleEndMessage> battle_end_{this, &BattleTimer::StopTimer};
 };
 
 /// Counts down while it is enabled, and then switches its object off. It is never wound up again.

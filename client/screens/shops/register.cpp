@@ -6,7 +6,7 @@
 namespace vesk {
 
 void RegisterShops() {
-    Screens::Add<视图_每日签到>({.layout = "client/screens/shops/DailyCheckin.qml", .node = {"其他", "每日签到"}});
+    Screens::Add<视图_每日签到>({.layout = "client/screens/shops/DailyCheckin.qml", .node = nodes::每日签到});
 }
 
 }  // namespace vesk

@@ -54,7 +54,7 @@ void 视图_聊天面板::OnClickItem(const ItemViewModel& line) {
 }
 
 void 视图_聊天面板::OpenChat() {
-    GraphNodeLoader::LoadNode("其他", "聊天频道");
+    GraphNodeLoader::LoadNode(nodes::聊天频道);
 }
 
 }  // namespace vesk

@@ -134,7 +134,7 @@ void 视图_客户端更新::On渠道版客户端_提示更新(const push::渠�
     Content = push.Content;
     Url = push.Url;
     app_id_ = push.AppId;
-    GraphNodeLoader::LoadNode("其他", "客户端更新");
+    GraphNodeLoader::LoadNode(nodes::客户端更新);
 }
 
 void 视图_客户端更新::UpdateApp() {

@@ -26,14 +26,6 @@ void Dial() {
 
 }  // namespace
 
-void 视图_网络异常::OnEnabled() {
-    NetworkFactory::OnNetworkStatusChanged.Listen(this, &视图_网络异常::OnNetworkChanged);
-}
-
-void 视图_网络异常::OnDisabled() {
-    NetworkFactory::OnNetworkStatusChanged.Forget(this);
-}
-
 void 视图_网络异常::OnStart() {
     Messages::Listen<ConnectedMessage>(this, [this](const auto&) { OnConnected(); });
     StartRoutine(CheckConnect());

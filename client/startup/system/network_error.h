@@ -13,8 +13,6 @@ public:
     Action 返回首页{this, "返回首页", GameManager::LoadSignInScene};
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnNetworkChanged(PeerStatus status);
     void OnConnected();
@@ -25,6 +23,8 @@ private:
 
     /// Polls since the start, or since the player last asked to reconnect.
     uint8_t check_count_ = 0;
+
+    SignalHandler<PeerStatus> status_{this, NetworkFactory::OnNetworkStatusChanged, &视图_网络异常::OnNetworkChanged};
 };
 
 }  // namespace vesk

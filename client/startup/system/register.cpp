@@ -18,19 +18,18 @@ void RegisterSystemScreens() {
     Screens::Add<视图_网络异常>(
         {.layout = "client/startup/system/NetworkError.qml", .layer = ViewLayer::Alert, .with = world});
     Screens::Add<视图_系统设置>(
-        {.layout = "client/startup/system/SystemSettings.qml", .node = {"其他", "系统设置"}, .with = world});
+        {.layout = "client/startup/system/SystemSettings.qml", .node = nodes::系统设置, .with = world});
     Screens::Add<视图_帮助中心>(
-        {.layout = "client/startup/system/HelpCentre.qml", .node = {"其他", "帮助中心"}, .with = world});
-    Screens::Add<视图_分享界面>(
-        {.layout = "client/startup/system/Share.qml", .node = {"其他", "分享界面"}, .with = world});
+        {.layout = "client/startup/system/HelpCentre.qml", .node = nodes::帮助中心, .with = world});
+    Screens::Add<视图_分享界面>({.layout = "client/startup/system/Share.qml", .node = nodes::分享界面, .with = world});
     Screens::Add<视图_客户端更新>({.layout = "client/startup/system/ClientUpdate.qml",
-                                   .node = {"其他", "客户端更新"},
+                                   .node = nodes::客户端更新,
                                    .with = {Stage::SignIn, Stage::World}});
     Screens::Add<视图_升级正式版>(
         {.layout = "client/startup/system/ReleaseUpgrade.qml", .node = {"其他", "升级正式版"}});
     Screens::Add<视图_公告>({.layout = "client/startup/system/Announcement.qml", .node = {"Level1", "公告"}});
-    Screens::Add<视图_TapTap活动>({.layout = "client/startup/system/Community.qml", .node = {"其他", "TapTap活动"}});
-    Screens::Add<视图_我要变强>({.layout = "client/startup/system/Stronger.qml", .node = {"其他", "我要变强"}});
+    Screens::Add<视图_TapTap活动>({.layout = "client/startup/system/Community.qml", .node = nodes::TapTap活动});
+    Screens::Add<视图_我要变强>({.layout = "client/startup/system/Stronger.qml", .node = nodes::我要变强});
 
     Screens::AddToScene(Stage::SignIn, [](SceneObject& scene) {
         scene.AddChild("AnnouncementViewModel").Add<AnnouncementViewModel>();

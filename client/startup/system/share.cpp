@@ -25,7 +25,7 @@ void 视图_分享界面::OnShowStart() {
 }
 
 void 视图_分享界面::On提醒体力不足(const push::提醒体力不足&) {
-    GraphNodeLoader::LoadNode("其他", "分享界面");
+    GraphNodeLoader::LoadNode(nodes::分享界面);
 }
 
 Routine 视图_分享界面::LoadQr(std::string ticket) {

@@ -6,27 +6,26 @@
 namespace vesk {
 namespace {
 
+namespace planned = nodes::planned;
+
 constexpr int32_t kLevelForChatGroup = 30;
 
-struct Way {
-    const char* icon;
-    const char* title;
-    const char* detail;
-    NodeId node;
-};
-
-const Way kWays[] = {
-    {"文书", "每日签到", "每天领一份奖励，积少成多", {"其他", "每日签到"}},
-    {"锦囊", "使用道具", "礼包和丹药，别让它们躺在背包里", {"其他", "背包"}},
-    {"剑", "提升角色", "升级之后分配属性点，换上更好的装备", {"角色", "角色"}},
-    {"招募令", "招募武将", "名将随行，战斗中多一位帮手", {"武将", "武将招募"}},
-    {"武将之魂", "培养武将", "升星、洗练技能，再配上神兵仙器", {"武将", "武将"}},
-    {"藏宝图", "挑战副本", "击败强敌，赢得经验和稀有材料", {"地图", "副本"}},
-    {"帮贡", "加入帮派", "与兄弟并肩作战，换取帮派奖励", {"帮派", "帮派列表"}},
-    {"技能书", "研读攻略", "战斗、武将与装备的诀窍都在这里", {"其他", "帮助中心"}},
+const 视图_我要变强::Way kWays[] = {
+    {"文书", "每日签到", "每天领一份奖励，积少成多", nodes::每日签到},
+    {"锦囊", "使用道具", "礼包和丹药，别让它们躺在背包里", nodes::背包},
+    {"剑", "提升角色", "升级之后分配属性点，换上更好的装备", planned::角色},
+    {"招募令", "招募武将", "名将随行，战斗中多一位帮手", planned::武将招募},
+    {"武将之魂", "培养武将", "升星、洗练技能，再配上神兵仙器", planned::武将},
+    {"藏宝图", "挑战副本", "击败强敌，赢得经验和稀有材料", planned::副本},
+    {"帮贡", "加入帮派", "与兄弟并肩作战，换取帮派奖励", planned::帮派列表},
+    {"技能书", "研读攻略", "战斗、武将与装备的诀窍都在这里", nodes::帮助中心},
 };
 
 }  // namespace
+
+std::span<const 视图_我要变强::Way> 视图_我要变强::Ways() {
+    return kWays;
+}
 
 void 视图_我要变强::OnStart() {
     for (const Way& way : kWays) {
@@ -34,8 +33,8 @@ void 视图_我要变强::OnStart() {
         advice.Icon = way.icon;
         advice.Title = way.title;
         advice.Detail = way.detail;
-        if (GraphNodeLoader::HasNode(way.node.graph, way.node.name)) {
-            advice.GoCommand = [&way] { GraphNodeLoader::LoadNode(way.node.graph, way.node.name); };
+        if (GraphNodeLoader::HasNode(way.node)) {
+            advice.GoCommand = [&way] { GraphNodeLoader::LoadNode(way.node); };
         }
     }
 }

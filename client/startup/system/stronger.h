@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "client/ui/controls/operation_buttons.h"
+#include "client/ui/framework/nodes.h"
 #include "client/ui/screen.h"
 
 namespace vesk {
@@ -15,6 +18,15 @@ public:
         /// Absent if no screen goes with it.
         Command GoCommand{this, "GoCommand"};
     };
+
+    /// A way to grow, and the node of the screen that it leads to.
+    struct Way {
+        const char* icon;
+        const char* title;
+        const char* detail;
+        NodeId node;
+    };
+    static std::span<const Way> Ways();
 
     /// Set by the HUD, which knows the hero's level.
     static inline Static<std::function<int32_t()>> PlayerLevel;

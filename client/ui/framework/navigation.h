@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ui/framework/nodes.h"
 #include "engine/views/graph.h"
 #include "engine/views/widgets.h"
 
@@ -20,6 +21,7 @@ public:
 
     /// Closes the other graphs, makes the node's missing views, and goes there.
     static void LoadNode(const std::string& controller_name, const std::string& node_name);
+    static void LoadNode(NodeId node) { LoadNode(std::string(node.graph), std::string(node.name)); }
     /// Goes there at once, showing only the views that exist, and leaves the other graphs alone.
     static void LoadNodeNoReset(const std::string& controller_name, const std::string& node_name);
     /// Makes the views and enters the node, even if it is the active one. It leaves the other graphs alone.
@@ -28,6 +30,7 @@ public:
     static void ResetAllGraph(const std::string& graph_name);
 
     static bool HasNode(const std::string& controller_name, const std::string& node_name);
+    static bool HasNode(NodeId node) { return HasNode(std::string(node.graph), std::string(node.name)); }
 };
 
 struct GraphHelper {

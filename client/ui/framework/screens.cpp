@@ -53,13 +53,20 @@ void Screens::Add(const std::type_info& type, ScreenInfo info, Bindable& (*add_v
     std::vector<std::string> labels;
     if (ComesWith(screen, Stage::World)) labels = {std::string(kWorldLabel), Format("Portrait{0}", kWorldLabel)};
     Assets::AddTemplate(ViewAddressKey(info.view), build, labels);
-    if (!info.node.graph.empty()) Node(info.node.graph, info.node.name).show.push_back(info.view);
+    if (!info.node.graph.empty()) Node(info.node).show.push_back(info.view);
 }
 
 GraphNode& Screens::Node(const std::string& graph, const std::string& name) {
     std::deque<GraphNode>& nodes = table->graphs[graph];
     const auto found = std::ranges::find(nodes, name, &GraphNode::name);
     return found != nodes.end() ? *found : nodes.emplace_back(GraphNode{name});
+}
+
+bool Screens::Shows(NodeId node) {
+    const auto graph = table->graphs.find(std::string(node.graph));
+    if (graph == table->graphs.end()) return false;
+    const auto found = std::ranges::find(graph->second, node.name, &GraphNode::name);
+    return found != graph->second.end() && !found->show.empty();
 }
 
 void Screens::AddToScene(Stage stage, SceneObject::Builder build) {

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "client/ui/framework/nodes.h"
 #include "engine/views/graph.h"
 
 namespace vesk {
 
 /// The game's scenes, in the order that a player meets them.
 enum class Stage { Launch, SignIn, Creation, World };
-
-struct NodeId {
-    std::string graph;
-    std::string name;
-};
 
 /// One row of a folder's table of screens. Most need only a layout and a node.
 struct ScreenInfo {
@@ -20,7 +16,7 @@ struct ScreenInfo {
     ViewId view;
     /// Escape closes what is on the layer `Panel`; elsewhere it is up to the layout's own close button.
     ViewLayer layer = ViewLayer::Panel;
-    /// The navigation node that shows it.
+    /// The navigation node that shows it: a constant of `nodes` if anything else leads there.
     NodeId node;
     /// The scenes that make it, hidden, as they load. Otherwise it is made when it is first asked for.
     std::vector<Stage> with;
@@ -47,6 +43,9 @@ public:
 
     /// The node, which is made if need be, for a folder to give it hide lists or transitions.
     static GraphNode& Node(const std::string& graph, const std::string& name);
+    static GraphNode& Node(NodeId node) { return Node(std::string(node.graph), std::string(node.name)); }
+    /// Whether a screen was added that this node shows.
+    static bool Shows(NodeId node);
     /// Adds what is no screen to a scene: managers, cameras. They are built in the order of these calls, before the
     /// scene's screens, and none is created until all are built.
     static void AddToScene(Stage stage, SceneObject::Builder build);

@@ -52,11 +52,11 @@ void MmoDestinationSetter::Follow(SceneObject& leader, int32_t order) {
 
 void MmoDestinationSetter::OnEnabled() {
     path_ = Object().Get<MmoPath>();
-    if (path_) path_->BeforeSearch.Listen(this, &MmoDestinationSetter::OnUpdate);
-}
-
-void MmoDestinationSetter::OnDisabled() {
-    if (path_) path_->BeforeSearch.Forget(this);
+    if (path_) {
+        before_search_.Watch(path_->BeforeSearch);
+    } else {
+        before_search_.Unwatch();
+    }
 }
 
 void MmoDestinationSetter::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "client/ui/figures/character_model.h"
 #include "engine/paths/path_agent.h"
+#include "engine/scene/listeners.h"
 
 namespace vesk {
 
@@ -46,10 +47,10 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnUpdate() override;
 
     Handle<MmoPath> path_;
+    SignalHandler<> before_search_{this, &MmoDestinationSetter::OnUpdate};
 };
 
 }  // namespace vesk

@@ -4,7 +4,6 @@
 #include "client/world/map/static_npc.h"
 #include "client/world/map/vector_converter.h"
 #include "engine/drawing/drawables.h"
-#include "engine/platform/input.h"
 
 namespace vesk {
 namespace {
@@ -33,14 +32,6 @@ std::optional<Vec3> HighestGround(const std::vector<RayHit>& hits) {
 }
 
 }  // namespace
-
-void PlayerInputController::OnEnabled() {
-    Input::Tapped.Listen(this, &PlayerInputController::OnPointerClick);
-}
-
-void PlayerInputController::OnDisabled() {
-    Input::Tapped.Forget(this);
-}
 
 void PlayerInputController::OnPointerClick(Vec2 pointer) {
     const Camera* camera = BattleState::CurrentCamera();

@@ -2,6 +2,8 @@
 
 #include "engine/motion/tween.h"
 #include "engine/physics/colliders.h"
+#include "engine/platform/input.h"
+#include "engine/scene/listeners.h"
 #include "shared/model/positions.h"
 
 namespace vesk {
@@ -25,11 +27,10 @@ public:
     static void OnClickMiniMap(Vector position);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     void ShowMarker(Vec3 point);
 
     Tween ripple_;
+    SignalHandler<Vec2> tapped_{this, Input::Tapped, &PlayerInputController::OnPointerClick};
 };
 
 }  // namespace vesk

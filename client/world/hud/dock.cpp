@@ -42,7 +42,7 @@ void 视图_Dock::OnCreated() {
                                        [this](const auto& news) { AtHome = news.map->Id == MapManager::kHomeMapId; });
 
     for (const DockEntry& entry : DockEntries()) {
-        if (entry.drawer || GraphNodeLoader::HasNode(entry.node.graph, entry.node.name)) AddButton(entry);
+        if (entry.drawer || GraphNodeLoader::HasNode(entry.node)) AddButton(entry);
     }
     MainGroup.Assign(ButtonsAt(DockPlace::Main));
     MenuGroup.Assign(ButtonsAt(DockPlace::Menu));
@@ -52,24 +52,18 @@ void 视图_Dock::OnCreated() {
     RefreshButtons();
 }
 
-void 视图_Dock::OnEnabled() {
-    Messages::Listen<BattleStartMessage>(this, [this](const auto&) {
-        LeftGroupOpen = false;
-        MoveDockTo(DockGraph::kInBattle);
-    });
-    Messages::Listen<BattleEndMessage>(this, [this](const auto&) {
-        LeftGroupOpen = true;
-        MoveDockTo(DockGraph::kOutOfBattle);
-    });
+void 视图_Dock::EnterBattle() {
+    LeftGroupOpen = false;
+    MoveDockTo(DockGraph::kInBattle);
+}
+
+void 视图_Dock::LeaveBattle() {
+    LeftGroupOpen = true;
+    MoveDockTo(DockGraph::kOutOfBattle);
 }
 
 void 视图_Dock::OnFirstActivated() {
     RefreshServerStatus();
-}
-
-void 视图_Dock::OnDisabled() {
-    Messages::Forget<BattleStartMessage>(this);
-    Messages::Forget<BattleEndMessage>(this);
 }
 
 void 视图_Dock::On等级礼包提醒(const push::等级礼包提醒&) {
@@ -96,7 +90,7 @@ void 视图_Dock::OnClick(const DockEntry& entry) {
         return;
     }
     if (DockDrawer::Instance) DockDrawer::Instance->View->Hide(/*instant=*/true);
-    GraphNodeLoader::LoadNode(entry.node.graph, entry.node.name);
+    GraphNodeLoader::LoadNode(entry.node);
 }
 
 std::vector<std::shared_ptr<DockButton>> 视图_Dock::ButtonsAt(DockPlace place) const {

@@ -91,9 +91,9 @@ private:
     static void ChangeServer(ClientDisconnectReason reason);
 
     void OnCreated() override;
-    void OnEnabled() override;
     void OnFirstActivated() override;
-    void OnDisabled() override;
+    void EnterBattle();
+    void LeaveBattle();
     void On等级礼包提醒(const push::等级礼包提醒&);
 
     void AddButton(const DockEntry& entry);
@@ -108,6 +108,8 @@ private:
 
     std::vector<std::shared_ptr<DockButton>> buttons_;
 
+    MessageHandler<BattleStartMessage> battle_start_{this, &视图_Dock::EnterBattle};
+    MessageHandler<BattleEndMessage> battle_end_{this, &视图_Dock::LeaveBattle};
     PushHandler level_gift_{this, &视图_Dock::On等级礼包提醒};
     PushHandler flags_[10] = {
         Lights<push::Alert_帮派成员申请列表>(FactionAlert), Lights<push::显示福利基金按钮>(显示福利基金按钮),

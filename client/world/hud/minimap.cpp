@@ -46,18 +46,13 @@ void 视图_小地图::OnStart() {
     NetworkFactory::Send(request::NPC_列表{});
 }
 
-void 视图_小地图::OnEnabled() {
-    MiniMapDriver::OnClickMiniMap.Listen(this, &视图_小地图::OnClickMiniMap);
-    // The hero and its input lie below this folder, and can't listen for themselves.
-    MiniMapDriver::OnClickMiniMap.Listen(this, PlayerInputController::OnClickMiniMap);
-    MiniMapNpcItem::OnClick.Listen(this, [](const NpcObject& npc) {
-        if (HeroManager::Instance) HeroManager::Instance->OnClickMiniMapNpc(npc);
-    });
+// The hero and its input lie below this folder, and can't listen for themselves.
+void 视图_小地图::SendHeroTo(Vector point) {
+    PlayerInputController::OnClickMiniMap(point);
 }
 
-void 视图_小地图::OnDisabled() {
-    MiniMapDriver::OnClickMiniMap.Forget(this);
-    MiniMapNpcItem::OnClick.Forget(this);
+void 视图_小地图::SendHeroToNpc(const NpcObject& npc) {
+    if (HeroManager::Instance) HeroManager::Instance->OnClickMiniMapNpc(npc);
 }
 
 void 视图_小地图::OnUpdate() {

@@ -77,20 +77,24 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnUpdate() override;
     void OnShowStart() override;
     void OnHideStart() override { MiniMapCamera->SetEnabled(false); }
     void OnBattleStart(const BattleStartMessage&) override { View->Close.Execute(); }
     void OnMapLoaded(const MapLoadedMessage&);
     void OnClickMiniMap(Vector point);
+    static void SendHeroTo(Vector point);
+    static void SendHeroToNpc(const NpcObject& npc);
 
     Routine Open(MetaRow<MapObject> map);
     void Mark(const MapObject& map);
     void Place(MapMarker& marker, Vector point) const;
 
     Vec2 map_size_{0};
+
+    SignalHandler<Vector> map_tap_{this, MiniMapDriver::OnClickMiniMap, &视图_小地图::OnClickMiniMap};
+    SignalHandler<Vector> hero_tap_{this, MiniMapDriver::OnClickMiniMap, &视图_小地图::SendHeroTo};
+    SignalHandler<const NpcObject&> npc_tap_{this, MiniMapNpcItem::OnClick, &视图_小地图::SendHeroToNpc};
 };
 
 }  // namespace vesk

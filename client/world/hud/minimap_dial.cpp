@@ -1,6 +1,5 @@
 #include "client/world/hud/minimap_dial.h"
 
-#include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
 
 namespace vesk {
@@ -14,14 +13,6 @@ constexpr float kRadius = 34;
 void 视图_小地图HUD::OnStart() {
     DialCamera = AddOverheadCamera(Object());
     Messages::Listen(this, &视图_小地图HUD::OnMapLoaded);
-}
-
-void 视图_小地图HUD::OnEnabled() {
-    HeroManager::OnHeroPositionChanged.Listen(this, &视图_小地图HUD::OnHeroPositionChanged);
-}
-
-void 视图_小地图HUD::OnDisabled() {
-    HeroManager::OnHeroPositionChanged.Forget(this);
 }
 
 void 视图_小地图HUD::OnMapLoaded(const MapLoadedMessage& news) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/framework/navigation.h"
+#include "client/world/hero/hero_manager.h"
 #include "client/world/hud/minimap.h"
 
 namespace vesk {
@@ -16,17 +17,17 @@ public:
     Property<Handle<Camera>> DialCamera{this, "DialCamera"};
     /// Those on the dial, whose radius is 1.
     ObservableList<MapMarker> Npcs{this, "Npcs"};
-    Action OpenMap{this, "OpenMap", [] { GraphNodeLoader::LoadNode("地图", "小地图"); }};
+    Action OpenMap{this, "OpenMap", [] { GraphNodeLoader::LoadNode(nodes::小地图); }};
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnMapLoaded(const MapLoadedMessage& news);
     void OnHeroPositionChanged(Vector position);
     void Draw();
 
     Vec2 center_{0};
+
+    SignalHandler<Vector> position_{this, HeroManager::OnHeroPositionChanged, &视图_小地图HUD::OnHeroPositionChanged};
 };
 
 }  // namespace vesk

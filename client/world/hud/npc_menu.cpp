@@ -1,6 +1,5 @@
 #include "client/world/hud/npc_menu.h"
 
-#include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/vector_converter.h"
 #include "shared/protocol/messages/prompts.h"
@@ -22,14 +21,6 @@ void 视图_NPC交互面板::OnOpenNpcMenu(const ParameterTable& parameters) {
     ShowMenu(menu.ModelId, std::move(menu.NpcName), std::move(menu.Content), menu.Entries);
     if (const auto position = HeroManager::Position()) currentPosition = VectorConverter::Vector2ToVector(*position);
     if (const auto map = MapManager::Meta()) currentMapId = map->Id;
-}
-
-void 视图_NPC交互面板::OnEnabled() {
-    HeroManager::OnHeroPositionChanged.Listen(this, &视图_NPC交互面板::OnHeroPositionChanged);
-}
-
-void 视图_NPC交互面板::OnDisabled() {
-    HeroManager::OnHeroPositionChanged.Forget(this);
 }
 
 void 视图_NPC交互面板::OnHeroPositionChanged(Vector position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "client/world/hero/hero_manager.h"
 #include "shared/model/activities.h"
 #include "shared/protocol/messages/world.h"
 
@@ -23,8 +24,6 @@ public:
     void OnOpenNpcMenu(const ParameterTable& parameters);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnBattleStart(const BattleStartMessage&) override { View->Hide(/*instant=*/true); }
     void OnHeroPositionChanged(Vector position);
     void 加载地图(const push::加载地图& push);
@@ -37,6 +36,7 @@ private:
     uint8_t currentMapId = 0;
 
     PushHandler map_{this, &视图_NPC交互面板::加载地图};
+    SignalHandler<Vector> position_{this, HeroManager::OnHeroPositionChanged, &视图_NPC交互面板::OnHeroPositionChanged};
 };
 
 /// A page of fixed words on dealing with NPCs, which the server can open.

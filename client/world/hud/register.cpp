@@ -44,7 +44,7 @@ void RegisterHud() {
     ConnectDockNodes();
     视图_我要变强::PlayerLevel = [] { return 视图_HUD::Instance ? *视图_HUD::Instance->PlayerLevel : 0; };
 
-    Screens::Add<视图_小地图>({.layout = "client/world/hud/Minimap.qml", .node = {"地图", "小地图"}, .with = world});
+    Screens::Add<视图_小地图>({.layout = "client/world/hud/Minimap.qml", .node = nodes::小地图, .with = world});
     Screens::Add<视图_选择点击目标>({.layout = "client/world/hud/TargetPicker.qml", .with = world});
     Screens::Add<视图_NPC交互面板>({.layout = "client/world/hud/NpcMenu.qml"});
     Screens::Add<视图_NPC对话面板>({.layout = "client/world/hud/NpcAdvice.qml"});

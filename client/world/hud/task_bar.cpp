@@ -2,7 +2,6 @@
 
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/notices/toast.h"
-#include "client/world/hero/player_input.h"
 #include "shared/protocol/messages/world.h"
 
 namespace vesk {
@@ -24,14 +23,6 @@ void 视图_任务栏::处理新手指引() {
 void 视图_任务栏::OnStart() {
     Messages::Listen<TaskBarGuideMessage>(this, [this](const auto&) { 处理新手指引(); });
     StartRoutine(Assist());
-}
-
-void 视图_任务栏::OnEnabled() {
-    PlayerInputController::OnClickGroundAction.Listen(this, [this](Vec3, const auto&) { OnClickGround(); });
-}
-
-void 视图_任务栏::OnDisabled() {
-    PlayerInputController::OnClickGroundAction.Forget(this);
 }
 
 void 视图_任务栏::OnTaskBarAdd(const push::TaskBarAdd& push) {

@@ -2,6 +2,7 @@
 
 #include "client/ui/guide/guide_manager.h"
 #include "client/ui/screen.h"
+#include "client/world/hero/player_input.h"
 #include "foundation/time/date_time.h"
 #include "shared/protocol/messages/tasks.h"
 
@@ -48,8 +49,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnShowStart() override { StartRoutine(ScrollToTop()); }
     void OnShowFinished() override { SetFolded(false); }
     void OnHideFinished() override { SetFolded(true); }
@@ -66,6 +65,8 @@ private:
 
     PushHandler add_{this, &视图_任务栏::OnTaskBarAdd};
     PushHandler delete_{this, &视图_任务栏::OnTaskBarDelete};
+    SignalHandler<Vec3, const std::vector<SceneObject*>&> ground_{this, PlayerInputController::OnClickGroundAction,
+                                                                  &视图_任务栏::OnClickGround};
 };
 
 }  // namespace vesk

@@ -52,7 +52,7 @@ bool EquipmentObject::Insert(const MetaRow<EquipmentObject>& row, const MetaLog&
             .Icon = row->Icon,
             .Desc = row->Desc,
             .Enable = true,
-            .FunctionTypeName = std::string(PropObject::kEquipment),
+            .FunctionTypeName = EnumName(PropKind::普通装备),
         }));
     }
     return true;

@@ -21,12 +21,6 @@ struct PropFromItem {
 
 /// A kind of item. Equipment, divine weapons, artifacts and skins have tables of their own, and add their rows here.
 struct PropObject {
-    /// The `FunctionTypeName` of those added rows.
-    static constexpr std::string_view kEquipment = "普通装备";
-    static constexpr std::string_view kDivineWeapon = "神兵";
-    static constexpr std::string_view kArtifact = "仙器";
-    static constexpr std::string_view kSkin = "皮肤";
-
     int16_t Id = 0;
     std::string Name;
     std::string Icon;
@@ -34,6 +28,7 @@ struct PropObject {
     int32_t Stack = 1;
     bool SupportBattle = false;
     bool Enable = false;
+    /// The name of its `Kind`, or of a kind that code has no use for.
     std::string FunctionTypeName;
     QualityTypeCode Quality{};
     bool TradeSupport = false;
@@ -47,6 +42,9 @@ struct PropObject {
     bool SupportMultiUse = false;
 
     void LoadFromReader(const RowReader& reader, const MetaLog& log);
+
+    /// What `FunctionTypeName` names: compare with this, not with the name.
+    PropKind Kind() const { return ParseEnum<PropKind>(FunctionTypeName).value_or(PropKind::其他); }
 
     /// The name to show. The `Name` of a divine weapon or artifact ends in a number, which this leaves out.
     std::string DisplayName() const;

@@ -109,7 +109,7 @@ int32_t LQTradeItemObject::RandomAmount() const {
 
 MetaRow<TradeCategoryObject> CommonTools::GetTradeCategoryObject(const PropObject& prop) {
     using Categories = MetaTable<TradeCategoryObject>;
-    if (prop.FunctionTypeName != PropObject::kDivineWeapon && prop.FunctionTypeName != PropObject::kArtifact) {
+    if (prop.Kind() != PropKind::神兵 && prop.Kind() != PropKind::仙器) {
         return Categories::First([&](const auto& row) { return row.SubCategoryName == prop.Name; });
     }
     const MetaRow<Treasure> treasure = TreasureOf(prop);

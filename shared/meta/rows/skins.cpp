@@ -35,9 +35,9 @@ bool SkinObject::Insert(const MetaRow<SkinObject>& row, const MetaLog& log) {
             .Desc = row->Desc,
             .Stack = 9999,
             .Enable = true,
-            .FunctionTypeName = std::string(PropObject::kSkin),
+            .FunctionTypeName = EnumName(PropKind::皮肤),
             .Quality = QualityTypeCode::红色,
-            .Category1 = std::string(PropObject::kSkin),
+            .Category1 = EnumName(PropKind::皮肤),
             .ActionCodes = {PropMenuCode::使用, PropMenuCode::回收},
             .SellPrice = 1000000,
         }));

@@ -21,7 +21,7 @@ constexpr uint8_t kExchangedLevel = 5;
 
 /// What tells divine weapons from artifacts.
 struct Kind {
-    std::string_view name;
+    PropKind name;
     int first_id;
     QualityTypeCode quality;
     bool gains_vary;
@@ -30,7 +30,7 @@ struct Kind {
 };
 
 constexpr Kind kDivineWeapon = {
-    .name = PropObject::kDivineWeapon,
+    .name = PropKind::神兵,
     .first_id = 15000,
     .quality = QualityTypeCode::红色,
     .gains_vary = true,
@@ -38,7 +38,7 @@ constexpr Kind kDivineWeapon = {
     .sell_prices = {20000, 40000, 80000, 160000, 320000},
 };
 constexpr Kind kArtifact = {
-    .name = PropObject::kArtifact,
+    .name = PropKind::仙器,
     .first_id = 20000,
     .quality = QualityTypeCode::金色,
     .gains_vary = false,
@@ -109,9 +109,9 @@ void AddItem(const Treasure& row, const Kind& kind) {
         .Icon = row.Icon,
         .Desc = row.Desc,
         .Enable = true,
-        .FunctionTypeName = std::string(kind.name),
+        .FunctionTypeName = EnumName(kind.name),
         .Quality = kind.quality,
-        .Category1 = std::string(kind.name),
+        .Category1 = EnumName(kind.name),
         .ActionCodes = ActionsOf(row, kind),
         .FromItems = {{PropFromCode::挑战神将, "随机神兵"}},
         .SellPrice = AtLevel(row.Level, kind.sell_prices, 0),
@@ -180,8 +180,8 @@ bool XQObject::GetLevelUpRandomResult(const MetaLog& log) const {
 }
 
 MetaRow<Treasure> TreasureOf(const PropObject& prop) {
-    if (prop.FunctionTypeName == PropObject::kDivineWeapon) return MetaTable<SBObject>::ById(prop.Id);
-    if (prop.FunctionTypeName == PropObject::kArtifact) return MetaTable<XQObject>::ById(prop.Id);
+    if (prop.Kind() == PropKind::神兵) return MetaTable<SBObject>::ById(prop.Id);
+    if (prop.Kind() == PropKind::仙器) return MetaTable<XQObject>::ById(prop.Id);
     return nullptr;
 }
 

@@ -144,10 +144,11 @@ TEST_F(Connection, ListenersMatchByOwnerAndMethodAndLeaveWithTheirOwner) {
     NetworkFactory::AddEventListener(kCode, {screen.get(), &Screen::OnOther});
     NetworkFactory::AddEventListener(kCode, {});
     EXPECT_EQ(log.TakeErrors("callback is null"), 1u);
-    NetworkFactory::RemoveEventListener(kCode, {screen.get(), &Screen::OnPush});
-    NetworkFactory::RemoveEventListener(kCode, {&Spawn<Screen>(), &Screen::OnOther});
+    // As a handler that is disabled takes itself out.
+    main_line.EventHandlers.Remove(kCode, {screen.get(), &Screen::OnPush});
+    main_line.EventHandlers.Remove(kCode, {&Spawn<Screen>(), &Screen::OnOther});
     server.Push(kCode);
-    NetworkFactory::RemoveEventListener(kCode, {screen.get(), &Screen::OnOther});
+    main_line.EventHandlers.Remove(kCode, {screen.get(), &Screen::OnOther});
     server.Push(kCode);
     screen->Destroy();
     server.Push(kCode);

@@ -170,7 +170,7 @@ VESK_IN_BOTH_ORIENTATIONS(FullDock);
 
 TEST_P(FullDock, HasRoomForEveryFeature) {
     for (const DockEntry& entry : DockEntries()) {
-        if (!entry.drawer) Screens::Node(entry.node.graph, entry.node.name);
+        if (!entry.drawer) Screens::Node(entry.node);
     }
     EnterWorld();
     视图_Dock& dock = *视图_Dock::Instance;

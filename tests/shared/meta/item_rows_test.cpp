@@ -40,7 +40,8 @@ TEST_F(ItemRows, EquipmentAddsItsItemOnce) {
     EXPECT_EQ(EquipmentObject::Find(EquipmentPartTypeCode::武器, 2)->Name, "钢剑");
     ASSERT_THAT(MetaTable<PropObject>::ItemList(), SizeIs(1));
     EXPECT_EQ(Row<PropObject>(10005).Name, "铁剑");
-    EXPECT_EQ(Row<PropObject>(10005).FunctionTypeName, "普通装备");
+    EXPECT_EQ(Row<PropObject>(10005).Kind(), PropKind::普通装备);
+    EXPECT_EQ((PropObject{.FunctionTypeName = "符咒"}).Kind(), PropKind::其他);
     EXPECT_EQ(Row<PropObject>(10005).Quality, QualityTypeCode::白色);
 
     EXPECT_TRUE(Load("28装备", {"6;木剑;1;白色;;武器;剑;;10;;伤害:4"}).failure);

@@ -72,6 +72,8 @@ TEST_F(SampleGame, NamesOnlyWhatExists) {
     for (const auto& item : MetaTable<PropObject>::ItemList()) {
         EXPECT_TRUE(!item->SupportBattle || MetaTable<BattleInstructionObject>::ByName(item->Name)) << item->Name;
         EXPECT_TRUE(!item->MarketSupport || CommonTools::GetTradeCategoryObject(*item)) << item->Name;
+        EXPECT_NE(item->Kind(), PropKind::其他)
+            << item->Name << " is of a kind that code doesn't know: " << item->FunctionTypeName;
     }
 }
 

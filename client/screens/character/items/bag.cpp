@@ -113,9 +113,10 @@ void 视图_背包::Free(SlotViewModel& slot) {
 }
 
 void 视图_背包::OnAddPropVm(const Slots::Row& slot) {
-    const std::string& function = slot->Meta->FunctionTypeName;
-    const bool of_general = function == "武将之魂" || function == "武将碎片" || function == "神将碎片";
-    const bool is_treasure = function == PropObject::kDivineWeapon || function == PropObject::kArtifact;
+    using enum PropKind;
+    const PropKind kind = slot->Meta->Kind();
+    const bool of_general = kind == 武将之魂 || kind == 武将碎片 || kind == 神将碎片;
+    const bool is_treasure = kind == 神兵 || kind == 仙器;
     (of_general ? SlotViewModelList1 : is_treasure ? SlotViewModelList2 : SlotViewModelList3).Add(slot);
 }
 

@@ -44,8 +44,8 @@ void SlotViewModel::SetModel(const PropHeader& item) {
     Sprite = Meta->Icon;
     Quality = Meta->Quality;
     ShowAmount = Meta->Stack > 1;
-    ShowSBLabel = Meta->FunctionTypeName == PropObject::kDivineWeapon;
-    ShowXQLabel = Meta->FunctionTypeName == PropObject::kArtifact;
+    ShowSBLabel = Meta->Kind() == PropKind::神兵;
+    ShowXQLabel = Meta->Kind() == PropKind::仙器;
     Label = ShowSBLabel ? TierOf<SBObject>(Meta->Id) : ShowXQLabel ? TierOf<XQObject>(Meta->Id) : "";
     IsUiReady = true;
 }

@@ -57,7 +57,7 @@ void 视图_道具实例详情::显示静态道具Async(const MetaRow<PropObject
 void 视图_道具实例详情::处理基础属性() {
     BaseGain.Clear();
     const auto equipment = MetaTable<EquipmentObject>::ById(meta_->Id);
-    if (equipment && meta_->FunctionTypeName == PropObject::kEquipment) {
+    if (equipment && meta_->Kind() == PropKind::普通装备) {
         for (const auto& [id, value] : animal_id_.IsEmpty() ? equipment->PlayerBaseGain : equipment->AnimalBaseGain) {
             if (const auto gain = MetaTable<GainObject>::ById(id)) BaseGain.Emplace(*gain, value);
         }
@@ -72,13 +72,13 @@ void 视图_道具实例详情::Classify() {
         if (treasure->Level >= 1 && treasure->Level <= kHighestTier) Category = treasure->DisplayName();
     };
     Part = EquipmentPartTypeCode::Nil;
-    const std::string& function = meta_->FunctionTypeName;
-    if (function == PropObject::kDivineWeapon) {
+    const PropKind kind = meta_->Kind();
+    if (kind == PropKind::神兵) {
         by_tier(MetaTable<SBObject>::ById(meta_->Id));
-    } else if (function == PropObject::kArtifact) {
+    } else if (kind == PropKind::仙器) {
         by_tier(MetaTable<XQObject>::ById(meta_->Id));
-    } else if (function == "普通武器") {
-        Category = function;
+    } else if (kind == PropKind::普通武器) {
+        Category = meta_->FunctionTypeName;
     } else {
         Category = meta_->Category1.empty() ? "物品" : meta_->Category1;
     }

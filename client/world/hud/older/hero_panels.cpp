@@ -4,17 +4,8 @@
 
 namespace vesk {
 
-void PathFindingViewModel::OnEnabled() {
-    const auto hide = [this](const auto&) {
-        if (view_) view_->Hide();
-    };
-    Messages::Listen<HeroPathReachedEvent>(this, hide);
-    Messages::Listen<BattleStartMessage>(this, hide);
-}
-
-void PathFindingViewModel::OnDisabled() {
-    Messages::Forget<HeroPathReachedEvent>(this);
-    Messages::Forget<BattleStartMessage>(this);
+void PathFindingViewModel::Hide() {
+    if (view_) view_->Hide();
 }
 
 }  // namespace vesk

@@ -7,6 +7,8 @@
 
 namespace vesk {
 
+struct HeroPathReachedEvent;
+
 /// A portrait with a level and two bars.
 template <class T>
 class UnitHudViewModel : public Singleton<T> {
@@ -34,10 +36,11 @@ public:
 /// Hides the sign that the hero is finding its way, once it has arrived or a battle starts.
 class PathFindingViewModel final : public Component {
     void OnFirstActivated() override { view_ = Views::Find("path finding"); }
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void Hide();
 
     Handle<UiView> view_;
+    MessageHandler<HeroPathReachedEvent> reached_{this, &PathFindingViewModel::Hide};
+    MessageHandler<BattleStartMessage> battle_start_{this, &PathFindingViewModel::Hide};
 };
 
 }  // namespace vesk

@@ -15,14 +15,6 @@ void MapUiViewModel::OnFirstActivated() {
     BindingHelper::AddSource(ClassName(), *this);
 }
 
-void MapUiViewModel::OnEnabled() {
-    Messages::Listen<HeroPathReachedEvent>(this, [this](const auto&) { TargetTranform->Placed = false; });
-}
-
-void MapUiViewModel::OnDisabled() {
-    Messages::Forget<HeroPathReachedEvent>(this);
-}
-
 void MapUiViewModel::OnViewShow() {
     const MetaRow<MapObject> map = MapManager::Meta();
     if (!map) return;

@@ -4,6 +4,8 @@
 
 namespace vesk {
 
+struct HeroPathReachedEvent;
+
 /// The older minimap, which shows a painted picture of the map in the view beside it. No scene holds it at present.
 class MapUiViewModel final : public Singleton<MapUiViewModel> {
 public:
@@ -32,11 +34,11 @@ public:
 
 private:
     void OnFirstActivated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     Routine LoadPicture(std::string key);
 
     Vec2 map_size_{0};
+
+    MessageHandler<HeroPathReachedEvent> reached_{this, [this] { TargetTranform->Placed = false; }};
 };
 
 }  // namespace vesk

@@ -12,19 +12,8 @@ constexpr uint8_t kWorkSeconds = 3;
 
 void WorkerViewModel::OnFirstActivated() {
     view_ = Views::Find("worker progress bar");
-    if (view_) view_->HideFinished.Listen(this, &WorkerViewModel::Finish);
+    if (view_) hidden_.Watch(view_->HideFinished);
     BindingHelper::AddSource(ClassName(), *this);
-}
-
-void WorkerViewModel::OnEnabled() {
-    Messages::Listen(this, &WorkerViewModel::OnWorkerStart);
-    Messages::Listen<BattleStartMessage>(this, [this](const auto&) { Stop(); });
-}
-
-void WorkerViewModel::OnDisabled() {
-    Messages::Forget<WorkerStartMessage>(this);
-    Messages::Forget<BattleStartMessage>(this);
-    if (view_) view_->HideFinished.Forget(this);
 }
 
 void WorkerViewModel::OnWorkerStart(const WorkerStartMessage& work) {

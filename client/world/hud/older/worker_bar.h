@@ -19,8 +19,6 @@ public:
 
 private:
     void OnFirstActivated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnWorkerStart(const WorkerStartMessage& work);
 
     Routine CountDown();
@@ -29,6 +27,10 @@ private:
 
     Handle<UiView> view_;
     bool is_active_ = false;
+
+    MessageHandler<WorkerStartMessage> start_{this, &WorkerViewModel::OnWorkerStart};
+    MessageHandler<BattleStartMessage> battle_start_{this, &WorkerViewModel::Stop};
+    SignalHandler<> hidden_{this, &WorkerViewModel::Finish};
 };
 
 }  // namespace vesk

@@ -13,7 +13,7 @@ struct OlderPanelsTest : ClientTest {
 
 TEST_F(OlderPanelsTest, TheWorkerReportsOnceUnlessABattleBreaksIn) {
     UiView& view = AddView("worker progress bar");
-    const WorkerViewModel& worker = Spawn<WorkerViewModel>();
+    WorkerViewModel& worker = Spawn<WorkerViewModel>();
     Step();
     const Requests done{Request(OperationCode{15})};
 
@@ -37,6 +37,14 @@ TEST_F(OlderPanelsTest, TheWorkerReportsOnceUnlessABattleBreaksIn) {
     StepSeconds(4);
     EXPECT_FALSE(view.IsVisible());
     EXPECT_EQ(server.Take(), Requests{});
+
+    // Switched off and on again, it still hears its view being hidden.
+    worker.SetEnabled(false);
+    worker.SetEnabled(true);
+    WorkerStartMessage::Trigger("采矿");
+    view.Hide();
+    StepSeconds(0.5);
+    EXPECT_EQ(server.Take(), done);
 }
 
 TEST_F(OlderPanelsTest, TheWayFindingSignLeavesOnArrivalOrForABattle) {

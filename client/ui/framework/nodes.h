@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string_view>
+
+namespace vesk {
+
+/// A navigation node: a graph and one of its nodes.
+struct NodeId {
+    std::string_view graph;
+    std::string_view name;
+
+    bool operator==(const NodeId&) const = default;
+};
+
+/// The navigation nodes that are named outside the registration of their screen. The dock, the advice page and the
+/// tutorial lie below most of the folders whose screens they open, so each node is declared here once, under the
+/// folder that registers it, and that registration and every button name the constant.
+namespace nodes {
+
+// client/startup/system
+inline constexpr NodeId 系统设置{"其他", "系统设置"};
+inline constexpr NodeId 帮助中心{"其他", "帮助中心"};
+inline constexpr NodeId 分享界面{"其他", "分享界面"};
+inline constexpr NodeId 客户端更新{"其他", "客户端更新"};
+inline constexpr NodeId TapTap活动{"其他", "TapTap活动"};
+inline constexpr NodeId 我要变强{"其他", "我要变强"};
+
+// client/world/hud
+inline constexpr NodeId 小地图{"地图", "小地图"};
+
+// client/screens/social
+inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
+
+// client/screens/shops
+inline constexpr NodeId 每日签到{"其他", "每日签到"};
+
+// client/screens/character/items
+inline constexpr NodeId 背包{"其他", "背包"};
+
+/// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
+/// hidden until one does; a node moves up to its folder's block when its screen is added.
+namespace planned {
+
+inline constexpr NodeId 角色{"角色", "角色"};
+inline constexpr NodeId 武将{"武将", "武将"};
+inline constexpr NodeId 武将招募{"武将", "武将招募"};
+inline constexpr NodeId 武将图鉴{"武将", "武将图鉴"};
+inline constexpr NodeId 武将队伍{"武将", "武将队伍"};
+inline constexpr NodeId 好友{"好友", "好友"};
+inline constexpr NodeId 邮件{"好友", "邮件"};
+inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
+inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
+inline constexpr NodeId 主城{"地图", "主城"};
+inline constexpr NodeId 世界地图{"地图", "世界地图"};
+inline constexpr NodeId 副本{"地图", "副本"};
+inline constexpr NodeId 城池战{"攻城战", "城池战"};
+inline constexpr NodeId SLG{"攻城战", "SLG"};
+inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
+inline constexpr NodeId 排位赛{"联赛", "排位赛"};
+inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
+inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
+inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
+inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
+inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
+inline constexpr NodeId 商品列表{"交易市场", "商品列表"};
+inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表"};
+inline constexpr NodeId 排行榜{"其他", "排行榜"};
+inline constexpr NodeId 成就面板{"其他", "成就面板"};
+inline constexpr NodeId 活动界面{"其他", "活动界面"};
+inline constexpr NodeId 商城{"其他", "商城"};
+inline constexpr NodeId 充值{"其他", "充值"};
+inline constexpr NodeId 广告特权{"其他", "广告特权"};
+inline constexpr NodeId 队伍{"其他", "队伍"};
+inline constexpr NodeId 等级礼包{"其他", "等级礼包"};
+inline constexpr NodeId 在线领奖{"其他", "在线领奖"};
+inline constexpr NodeId 福利抽奖{"其他", "福利抽奖"};
+inline constexpr NodeId 超级招募{"其他", "超级招募"};
+inline constexpr NodeId 超级月卡{"其他", "超级月卡"};
+inline constexpr NodeId 成长基金{"其他", "成长基金"};
+inline constexpr NodeId 福利基金{"其他", "福利基金"};
+inline constexpr NodeId 支票礼包{"其他", "支票礼包"};
+inline constexpr NodeId 推广礼包{"其他", "推广礼包"};
+inline constexpr NodeId 礼包码{"其他", "礼包码"};
+inline constexpr NodeId 官职系统{"其他", "官职系统"};
+inline constexpr NodeId 浏览广告{"其他", "浏览广告"};
+inline constexpr NodeId 通天塔{"其他", "通天塔"};
+inline constexpr NodeId 心愿商店{"其他", "心愿商店"};
+inline constexpr NodeId 玉石商店{"其他", "玉石商店"};
+inline constexpr NodeId 社区动态{"其他", "社区动态"};
+inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
+
+/// All of the above.
+inline constexpr NodeId kAll[] = {
+    角色,     武将,     武将招募,      武将图鉴, 武将队伍,   好友,     邮件,       帮派列表, 帮派帮战, 主城,
+    世界地图, 副本,     城池战,        SLG,      皇城争夺战, 排位赛,   天梯赛,     个人联赛, 巅峰赛,   我是单挑王,
+    诸侯混战, 商品列表, 集市_商品列表, 排行榜,   成就面板,   活动界面, 商城,       充值,     广告特权, 队伍,
+    等级礼包, 在线领奖, 福利抽奖,      超级招募, 超级月卡,   成长基金, 福利基金,   支票礼包, 推广礼包, 礼包码,
+    官职系统, 浏览广告, 通天塔,        心愿商店, 玉石商店,   社区动态, 管理员面板,
+};
+
+}  // namespace planned
+}  // namespace nodes
+}  // namespace vesk
