@@ -81,9 +81,8 @@ public:
     /// Starts the routine on the manager; without one it does nothing.
     static RoutineHandle Run(Routine routine);
 
-    /// What both the game server and the battle server authenticate by: a `request::Auth` or `request::SiegeAuth`.
-    template <class Request>
-    static Request AuthRequest();
+    /// What both the game server and the battle server authenticate by.
+    static SignInCredentials AuthRequest();
     /// Starts the handshake.
     static void OnConnected();
     /// 0 lets the server choose the character.

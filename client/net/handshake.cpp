@@ -53,8 +53,7 @@ void OnEntered(const response::EnterGame& answer) {
 
 }  // namespace
 
-template <class Request>
-Request GameManager::AuthRequest() {
+SignInCredentials GameManager::AuthRequest() {
     const LocalGameSettings& build = Instance->LocalSettings;
     return {.UserId = UserId(),
             .Token = Token(),
@@ -66,12 +65,10 @@ Request GameManager::AuthRequest() {
             .OsType = GetOsType(),
             .DeviceId = GetDeviceUniqueId()};
 }
-template request::Auth GameManager::AuthRequest();
-template request::SiegeAuth GameManager::AuthRequest();
 
 void GameManager::OnConnected() {
     if (!Instance) return;
-    auto request = AuthRequest<request::Auth>();
+    request::Auth request{AuthRequest()};
     request.Orientation = ToNumber(Platform::Get().device.Orientation());
     request.DeviceModel = GetDeviceModel();
     NetworkFactory::Send(request);

@@ -44,7 +44,7 @@ void 攻城战守护进程::OnStatusChanged(PeerStatus status) {
     if (status != PeerStatus::Connect) return;
     ShowProgress("马上就好");
     LogDebug("test777 发送认证请求");
-    Send(GameManager::AuthRequest<request::SiegeAuth>());
+    Send(request::SiegeAuth{GameManager::AuthRequest()});
 }
 
 void 攻城战守护进程::OnAuthResponse(const OperationResponse& response) {

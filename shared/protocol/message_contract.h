@@ -37,6 +37,11 @@
     VESK_RECORD(Name);              \
     static constexpr auto kCode = code
 
+/// A message whose keys begin with a record's, for two messages that share theirs.
+#define VESK_DERIVED_MESSAGE_AS(Name, Base, code) \
+    VESK_DERIVED_RECORD(Name, Base);              \
+    static constexpr auto kCode = code
+
 namespace vesk {
 
 /// A list that travels as a typed array, whose elements' type goes once.

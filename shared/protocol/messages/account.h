@@ -18,11 +18,9 @@ struct CharacterRow {
     VESK_FIELD(4, std::string, PlayerName);
 };
 
-namespace request {
-
-/// Who signs in, with which build, to the game server.
-struct Auth {
-    VESK_MESSAGE(OperationCode, Auth);
+/// Who signs in, with which build: what the game server and the battle server both authenticate by.
+struct SignInCredentials {
+    VESK_RECORD(SignInCredentials);
     VESK_FIELD(1, int32_t, UserId);
     VESK_FIELD(2, std::string, Token);
     VESK_FIELD(3, int32_t, AppVersion);
@@ -32,22 +30,20 @@ struct Auth {
     VESK_FIELD(7, vesk::PublishType, PublishType);
     VESK_FIELD(8, vesk::OsType, OsType);
     VESK_FIELD(9, std::string, DeviceId);
+};
+
+namespace request {
+
+/// To the game server, which also wants the screen and the device.
+struct Auth : SignInCredentials {
+    VESK_DERIVED_MESSAGE_AS(Auth, SignInCredentials, OperationCode::Auth);
     VESK_FIELD(10, uint8_t, Orientation);  ///< 1 for portrait
     VESK_FIELD(11, std::string, DeviceModel);
 };
 
-/// The same to the battle server, which needs neither the screen nor the device.
-struct SiegeAuth {
-    VESK_MESSAGE_AS(SiegeAuth, OperationCode::Auth);
-    VESK_FIELD(1, int32_t, UserId);
-    VESK_FIELD(2, std::string, Token);
-    VESK_FIELD(3, int32_t, AppVersion);
-    VESK_FIELD(4, int32_t, ClientVersion);
-    VESK_FIELD(5, int32_t, AssetVersion);
-    VESK_FIELD(6, vesk::ChannelType, ChannelType);
-    VESK_FIELD(7, vesk::PublishType, PublishType);
-    VESK_FIELD(8, vesk::OsType, OsType);
-    VESK_FIELD(9, std::string, DeviceId);
+/// To the battle server.
+struct SiegeAuth : SignInCredentials {
+    VESK_DERIVED_MESSAGE_AS(SiegeAuth, SignInCredentials, OperationCode::Auth);
 };
 
 /// Number 0 takes the character that was played last.

@@ -7,6 +7,16 @@
 // The HUD's portraits and bars, and the dock's red dots.
 
 namespace vesk {
+
+/// A portrait at the top of the HUD, with its level and bars in percent.
+struct HudPortrait {
+    VESK_RECORD(HudPortrait);
+    VESK_FIELD(1, int16_t, ModelId);
+    VESK_FIELD(2, int16_t, Level);
+    VESK_FIELD(3, uint8_t, HpPercent);
+    VESK_FIELD(4, uint8_t, MpPercent);
+};
+
 namespace push {
 
 /// The hero's whole record, under the keys of `PlayerEntityCode`: the HUD takes its class, level, bars, country and
@@ -35,21 +45,13 @@ struct 角色_详情 {
 };
 
 /// The hero's portrait, level and bars, in percent.
-struct 角色_HUD {
-    VESK_MESSAGE(SubEventCode, 角色_HUD);
-    VESK_FIELD(1, int16_t, ModelId);
-    VESK_FIELD(2, int16_t, Level);
-    VESK_FIELD(3, uint8_t, HpPercent);
-    VESK_FIELD(4, uint8_t, MpPercent);
+struct 角色_HUD : HudPortrait {
+    VESK_DERIVED_MESSAGE_AS(角色_HUD, HudPortrait, SubEventCode::角色_HUD);
 };
 
 /// The same for the general who fights beside the hero; no model for none.
-struct 武将_HUD {
-    VESK_MESSAGE(SubEventCode, 武将_HUD);
-    VESK_FIELD(1, int16_t, ModelId);
-    VESK_FIELD(2, int16_t, Level);
-    VESK_FIELD(3, uint8_t, HpPercent);
-    VESK_FIELD(4, uint8_t, MpPercent);
+struct 武将_HUD : HudPortrait {
+    VESK_DERIVED_MESSAGE_AS(武将_HUD, HudPortrait, SubEventCode::武将_HUD);
 };
 
 struct 武将_设置参战 {
