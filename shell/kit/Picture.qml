@@ -9,18 +9,19 @@ Item {
     property bool cover: false
     property bool round: false
     property int size: 64
-    // Until its anchors and bindings are all in place the item has its implicit size, and a picture asked for at that
-    // size would be rasterised only to be thrown away.
-    property bool complete: false
 
     implicitHeight: size
     implicitWidth: size
 
-    Component.onCompleted: complete = true
-
     Image {
+        // Until the picture's anchors and bindings are all in place it has its implicit size, and a picture asked for
+        // at that size would be rasterised only to be thrown away.
+        property bool placed: false
+
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        source: picture.complete && picture.key !== "" && picture.width > 0 && picture.height > 0 ? Shell.art(picture.key, Qt.size(picture.width * Shell.pixelRatio, picture.height * Shell.pixelRatio), picture.cover, picture.round) : ""
+        source: placed && picture.key !== "" && picture.width > 0 && picture.height > 0 ? Shell.art(picture.key, Qt.size(picture.width * Shell.pixelRatio, picture.height * Shell.pixelRatio), picture.cover, picture.round) : ""
+
+        Component.onCompleted: placed = true
     }
 }
