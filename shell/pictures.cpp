@@ -1,11 +1,17 @@
 #include "shell/pictures.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <algorithm>
+#include <array>
 #include <future>
+#include <optional>
+#include <vector>
 
+#include "foundation/files/files.h"
 #include "foundation/log/log.h"
 #include "shell/qt_text.h"
 
@@ -16,6 +22,10 @@ constexpr qsizetype kCacheBytes = 48 << 20;
 constexpr int kLongestSide = 4096;
 constexpr auto kEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 constexpr QLatin1String kInline("data:,");
+
+/// Smaller pictures are cheap to draw and many: they aren't worth a file each.
+constexpr qint64 kShelvedPixels = 256 * 256;
+constexpr std::uintmax_t kShelfBytes = 64 << 20;
 
 enum Field { kWidth, kHeight, kFlags, kSource, kFieldCount };
 enum Flag { kDrawing = 1, kCover = 2, kRound = 4 };
@@ -82,6 +92,82 @@ QImage Paint(const QByteArray& bytes, QSize size, int flags) {
     return image;
 }
 
+/// A file of the shelf is this, then the rows of premultiplied ARGB32 pixels as they lie in memory.
+struct ShelfHeader {
+    static constexpr std::uint32_t kMagic = 0x31434950;  // "PIC1" on a little-endian machine
+
+    std::uint32_t magic = kMagic;
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint32_t stride;
+
+    bool operator==(const ShelfHeader&) const = default;
+};
+
+ShelfHeader HeaderOf(const QImage& image) {
+    return {.width = static_cast<std::uint32_t>(image.width()),
+            .height = static_cast<std::uint32_t>(image.height()),
+            .stride = static_cast<std::uint32_t>(image.bytesPerLine())};
+}
+
+/// Named by what the picture is drawn from, not by its key, so that changed art is drawn afresh.
+std::filesystem::path ShelfEntry(const std::filesystem::path& shelf, const QByteArray& bytes, QSize size, int flags) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(bytes);
+    const std::array<qint32, 3> shape{size.width(), size.height(), flags};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(shape.data()), sizeof shape));
+    return shelf / (hash.result().toHex().toStdString() + ".argb");
+}
+
+/// Nothing unless the file holds a picture of just this size: a damaged shelf costs a drawing, never garbage.
+std::optional<QImage> TakeFromShelf(const std::filesystem::path& entry, QSize size) {
+    QFile file(entry);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const auto pixels = static_cast<qint64>(image.sizeInBytes());
+    ShelfHeader header{};
+    if (image.isNull() || file.size() != qint64{sizeof header} + pixels) return std::nullopt;
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64{sizeof header}) return std::nullopt;
+    if (header != HeaderOf(image)) return std::nullopt;
+    if (file.read(reinterpret_cast<char*>(image.bits()), pixels) != pixels) return std::nullopt;
+    return image;
+}
+
+void PutOnShelf(const std::filesystem::path& entry, const QImage& image) {
+    const ShelfHeader header = HeaderOf(image);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    try {
+        WriteFileAtomically(entry, bytes);
+    } catch (const std::exception& error) {
+        LogDebug("a picture isn't kept: {0}", error.what());
+    }
+}
+
+/// Keeps the newest files, up to the shelf's bound, and removes the rest.
+void TrimShelf(const std::filesystem::path& shelf) {
+    struct Entry {
+        std::filesystem::file_time_type written;
+        std::uintmax_t bytes;
+        std::filesystem::path path;
+    };
+    try {
+        std::vector<Entry> entries;
+        if (!std::filesystem::is_directory(shelf)) return;
+        for (const std::filesystem::directory_entry& item : std::filesystem::directory_iterator(shelf)) {
+            if (item.is_regular_file()) entries.push_back({item.last_write_time(), item.file_size(), item.path()});
+        }
+        std::ranges::sort(entries, std::ranges::greater(), &Entry::written);
+        std::uintmax_t kept = 0;
+        for (const Entry& entry : entries) {
+            kept += entry.bytes;
+            if (kept > kShelfBytes) std::filesystem::remove(entry.path);
+        }
+    } catch (const std::exception& error) {
+        LogDebug("the pictures kept on disk aren't trimmed: {0}", error.what());
+    }
+}
+
 }  // namespace
 
 QUrl Pictures::ArtAddress(const QString& key, QSize pixels, bool cover, bool round) {
@@ -93,7 +179,11 @@ QUrl Pictures::DrawingAddress(const QString& svg, QSizeF box, QSize pixels) {
     return Address(head + svg + "</svg>", pixels, kDrawing);
 }
 
-Pictures::Pictures(AssetFinder find) : QQuickImageProvider(Image), find_(std::move(find)), cache_(kCacheBytes) {}
+Pictures::Pictures(AssetFinder find, std::filesystem::path shelf)
+    : QQuickImageProvider(Image), find_(std::move(find)), cache_(kCacheBytes), shelf_(std::move(shelf)) {
+    shelver_.setMaxThreadCount(1);  // in turn, so that the trimming is done before the first write
+    if (!shelf_.empty()) shelver_.start([shelf = shelf_] { TrimShelf(shelf); });
+}
 
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize&) {
     const QImage* cached = cache_.object(id);
@@ -103,7 +193,7 @@ QImage Pictures::requestImage(const QString& id, QSize* size, const QSize&) {
     return image;
 }
 
-QImage Pictures::Rasterise(const QString& id) const {
+QImage Pictures::Rasterise(const QString& id) {
     const QStringList fields = id.split('/');
     if (fields.size() != kFieldCount) return {};
     const QSize size(std::clamp(fields[kWidth].toInt(), 1, kLongestSide),
@@ -112,12 +202,19 @@ QImage Pictures::Rasterise(const QString& id) const {
     const QByteArray source = QByteArray::fromBase64(fields[kSource].toLatin1(), kEncoding);
 
     const QByteArray bytes = flags & kDrawing ? source : ReadArt(QString::fromUtf8(source));
-    return OnPoolThread(
+    const bool shelved = !shelf_.empty() && !bytes.isEmpty() && qint64{size.width()} * size.height() >= kShelvedPixels;
+    const std::filesystem::path entry = shelved ? ShelfEntry(shelf_, bytes, size, flags) : std::filesystem::path();
+    if (shelved) {
+        if (std::optional<QImage> kept = TakeFromShelf(entry, size)) return *std::move(kept);
+    }
+    const QImage image = OnPoolThread(
         [&] {
-            const QImage image = Paint(bytes, size, flags);
-            return flags & kRound ? CutToDisc(image) : image;
+            const QImage painted = Paint(bytes, size, flags);
+            return flags & kRound ? CutToDisc(painted) : painted;
         },
         size);
+    if (shelved) shelver_.start([entry, image] { PutOnShelf(entry, image); });
+    return image;
 }
 
 QByteArray Pictures::ReadArt(const QString& key) const {

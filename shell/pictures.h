@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QQuickImageProvider>
+#include <QThreadPool>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,7 +13,8 @@ namespace vesk::shell {
 /// The file of an asset, by its key; nothing if the catalogue has none.
 using AssetFinder = std::function<std::optional<std::filesystem::path>(std::string_view key)>;
 
-/// Gives layouts the catalogue's art and the kit's drawings, each rasterised once for a size.
+/// Gives layouts the catalogue's art and the kit's drawings, each rasterised once for a size. Large pictures are also
+/// kept on disk, in `shelf`, by what they are drawn from, so that the next start reads them instead of drawing them.
 class Pictures final : public QQuickImageProvider {
 public:
     static constexpr char kName[] = "pictures";
@@ -23,16 +25,19 @@ public:
     /// `svg` is the content of an SVG document whose view box is `box`.
     static QUrl DrawingAddress(const QString& svg, QSizeF box, QSize pixels);
 
-    explicit Pictures(AssetFinder find);
+    /// With no `shelf`, pictures are kept in memory only.
+    explicit Pictures(AssetFinder find, std::filesystem::path shelf = {});
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
 
 private:
-    QImage Rasterise(const QString& id) const;
+    QImage Rasterise(const QString& id);
     QByteArray ReadArt(const QString& key) const;
 
     AssetFinder find_;
     QCache<QString, QImage> cache_;
+    std::filesystem::path shelf_;
+    QThreadPool shelver_;  // last, so that its writes end before the rest goes
 };
 
 }  // namespace vesk::shell

@@ -28,6 +28,11 @@ constexpr char kNativeModule[] = "Kit.Native";
 /// After a stall the game goes on from where it was, instead of leaping.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
 
+std::filesystem::path PictureShelf(const ShellOptions& options) {
+    if (options.isolated) return {};
+    return std::filesystem::absolute(options.data_directory) / "cache" / "pictures";
+}
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
     const bool about_layout = QLatin1String(context.file).endsWith(QLatin1String(".qml")) || message.contains(".qml") ||
@@ -84,7 +89,7 @@ Shell::Parts::Parts(const ShellOptions& options)
       views(window, qml, bridge, ToQt(options.layouts.string())) {
     auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
     qml.addImportPath(ToQt(options.layouts.string()));
-    qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf));
+    qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
 
     services->SetPixelRatio(window.PixelRatio());

@@ -15,7 +15,8 @@ struct ShellOptions {
     std::filesystem::path data_directory;
     /// Holds the module Kit, and the layouts by their paths from the project's root.
     std::filesystem::path layouts;
-    /// Leaves the user's desktop alone: no sound, and no secret service.
+    /// Leaves the user's desktop alone: no sound, and no secret service. Nor are pictures kept on disk: such a run has
+    /// a fresh data directory, where they would only cost writes.
     bool isolated = false;
 };
 
