@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kCapSeconds = 1;
 
+void LogDropped(size_t count) {
+    LogWarning("too many avatars, {0} dropped beyond {1}", count, MmoManager::kMostAvatars);
+}
+
 bool CountsTowardsCap(const MmoItemViewModel& avatar) {
     return avatar.MyBinder && avatar.Id != *HeroManager::Id && avatar.MmoType != MmoTypeCode::Npc &&
            avatar.MmoType != MmoTypeCode::Monster;
@@ -73,6 +77,10 @@ MmoManager::Avatar MmoManager::AddBatch(const std::optional<Batch>& batch) {
 
     const Vec3 position = VectorConverter::VectorToVector2(batch->position);
     const Avatar leader = FindOrAdd(batch->leader);
+    if (!leader) {
+        LogDropped(1 + batch->members.size());
+        return nullptr;
+    }
     leader->Update(batch->leader, map, position, batch->team);
     leader->DisableFollowUp();
 
@@ -88,22 +96,32 @@ MmoManager::Avatar MmoManager::AddBatch(const std::optional<Batch>& batch) {
     }
 
     uint8_t order = 0;
+    size_t dropped = 0;
     for (const MmoClientItem& member : batch->members) {
         const Avatar follower = FindOrAdd(member);
+        if (!follower) {
+            ++dropped;
+            continue;
+        }
         follower->Update(member, map, position, batch->team);
         follower->StartFollowUp(*leader, ++order);
     }
+    if (dropped > 0) LogDropped(dropped);
     return leader;
 }
 
 MmoManager::Avatar MmoManager::AddInstanceMmo(const MmoClientItem& item) {
     if (const Avatar existing = Find(item.Id)) LogError("更新已有mmo {0}", existing->MmoName);
-    return FindOrAdd(item);
+    Avatar avatar = FindOrAdd(item);
+    if (!avatar) LogDropped(1);
+    return avatar;
 }
 
 MmoManager::Avatar MmoManager::FindOrAdd(const MmoClientItem& item) {
-    const Avatar existing = Find(item.Id);
-    return existing ? existing : MmoViewModelList.Emplace(item.Id);
+    if (Avatar existing = Find(item.Id)) return existing;
+    const bool always_kept = item.Id == *HeroManager::Id || item.MmoType == MmoTypeCode::Npc;
+    if (!always_kept && MmoViewModelList.size() >= kMostAvatars) return nullptr;
+    return MmoViewModelList.Emplace(item.Id);
 }
 
 void MmoManager::RemoveMmoInstance(ObjectId id) {

@@ -15,6 +15,9 @@ class MmoManager final : public Singleton<MmoManager> {
 public:
     using Avatar = std::shared_ptr<MmoItemViewModel>;
 
+    /// No map holds this many at once, so those beyond it are dropped. The hero and NPCs are always kept.
+    static constexpr size_t kMostAvatars = 2000;
+
     struct NpcRecord {
         MmoClientItem item;
         MetaRow<MapObject> map;
@@ -34,6 +37,7 @@ public:
     /// Makes or refreshes a leader and its followers. The leader, or none if the batch is refused.
     Avatar BatchAddMmo(const push::Mmo_设置主控& push);
     Avatar BatchAddMmo(const push::Mmo_实例_添加& push);
+    /// None if the item is dropped.
     Avatar AddInstanceMmo(const MmoClientItem& item);
     /// Never the hero.
     void RemoveMmoInstance(ObjectId id);
@@ -60,6 +64,7 @@ private:
 
     struct Batch;
     Avatar AddBatch(const std::optional<Batch>& batch);
+    /// None if it is new and the list is full.
     Avatar FindOrAdd(const MmoClientItem& item);
     /// Draws only as many of the other players as the settings allow.
     Routine CountDown();

@@ -123,6 +123,33 @@ TEST_F(Avatars, TheCapHidesTheFiguresOfLatePlayersButNoNamesAndNoNpcs) {
     EXPECT_EQ(drawn(), "客1客2客3客4客5");
 }
 
+TEST_F(Avatars, AHugeCrowdKeepsTheBoundAndLogsTheRestOnceButTheHeroAndNpcsStay) {
+    const int most = static_cast<int>(MmoManager::kMostAvatars);
+    std::vector<MmoClientItem> crowd;
+    for (int number = 3; number <= 20'000; ++number) crowd.push_back(Unit(number));
+    const auto dropped_lines = [&] {
+        return std::ranges::count_if(log.Lines(),
+                                     [](const std::string& line) { return line.find("dropped") != std::string::npos; });
+    };
+    Add(Unit(2), {40, 40}, crowd);
+    EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), MmoManager::kMostAvatars);
+    EXPECT_EQ(dropped_lines(), 1);
+    for (const int number : {kHero, 2, 3, most / 2, most}) EXPECT_EQ(Avatar(number).Id, IdOf(number)) << number;
+    for (const int number : {most + 1, 20'000}) EXPECT_FALSE(MmoManager::Instance->Find(IdOf(number))) << number;
+
+    server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(most)}});
+    Add(Unit(30'000), {30, 30}, {Unit(30'001)});
+    EXPECT_THAT(PlaceOf(30'000), IsAt(30, 30));
+    EXPECT_FALSE(MmoManager::Instance->Find(IdOf(30'001)));
+    EXPECT_EQ(dropped_lines(), 2);
+    Add(Unit(30'002, Npc), {30, 30});
+    Add(Unit(30'003), {30, 30});
+    EXPECT_TRUE(MmoManager::Instance->Find(IdOf(30'002)));
+    EXPECT_FALSE(MmoManager::Instance->Find(IdOf(30'003)));
+    EXPECT_EQ(dropped_lines(), 3);
+    EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), MmoManager::kMostAvatars + 1);
+}
+
 TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
     const std::tuple<MmoTypeCode, uint8_t, const char*, const char*> cases[] = {{Character, 1, "", "#D18500"},
                                                                                 {Character, 2, "侠", "#00FFFC"},
