@@ -119,8 +119,8 @@ MmoManager::Avatar MmoManager::AddInstanceMmo(const MmoClientItem& item) {
 
 MmoManager::Avatar MmoManager::FindOrAdd(const MmoClientItem& item) {
     if (Avatar existing = Find(item.Id)) return existing;
-    const bool always_kept = item.Id == *HeroManager::Id || item.MmoType == MmoTypeCode::Npc;
-    if (!always_kept && MmoViewModelList.size() >= kMostAvatars) return nullptr;
+    const size_t room = kMostAvatars + (item.MmoType == MmoTypeCode::Npc ? kRoomForNpcs : 0);
+    if (item.Id != *HeroManager::Id && MmoViewModelList.size() >= room) return nullptr;
     return MmoViewModelList.Emplace(item.Id);
 }
 

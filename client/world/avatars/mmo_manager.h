@@ -15,8 +15,10 @@ class MmoManager final : public Singleton<MmoManager> {
 public:
     using Avatar = std::shared_ptr<MmoItemViewModel>;
 
-    /// No map holds this many at once, so those beyond it are dropped. The hero and NPCs are always kept.
+    /// No map holds this many at once, so those beyond it are dropped. The hero is always kept, and NPCs have room of
+    /// their own above the bound, so that a crowd can't take their places.
     static constexpr size_t kMostAvatars = 2000;
+    static constexpr size_t kRoomForNpcs = 500;
 
     struct NpcRecord {
         MmoClientItem item;

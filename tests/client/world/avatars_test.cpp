@@ -148,6 +148,12 @@ TEST_F(Avatars, AHugeCrowdKeepsTheBoundAndLogsTheRestOnceButTheHeroAndNpcsStay) 
     EXPECT_FALSE(MmoManager::Instance->Find(IdOf(30'003)));
     EXPECT_EQ(dropped_lines(), 3);
     EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), MmoManager::kMostAvatars + 1);
+
+    std::vector<MmoClientItem> npcs;
+    for (int number = 40'001; number < 41'000; ++number) npcs.push_back(Unit(number, Npc));
+    Add(Unit(40'000, Npc), {30, 30}, npcs);
+    EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), MmoManager::kMostAvatars + MmoManager::kRoomForNpcs)
+        << "NPCs have room of their own, but not without end";
 }
 
 TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
