@@ -5,6 +5,7 @@
 #include "engine/core/statics.h"
 #include "foundation/files/files.h"
 #include "foundation/log/log.h"
+#include "foundation/text/json.h"
 
 namespace vesk {
 namespace {
@@ -38,7 +39,7 @@ void Preferences::Open(std::filesystem::path file) {
     path = std::move(file);
     const std::optional<std::string> text = ReadFile(*path);
     if (!text) return;
-    if (const Json stored = Json::parse(*text, nullptr, false); stored.is_object()) {
+    if (const Json stored = ParseJson(*text); stored.is_object()) {
         values = stored.get<Json::object_t>();
         return;
     }

@@ -4,6 +4,7 @@
 #include <openssl/sha.h>
 
 #include "foundation/text/format.h"
+#include "foundation/text/json.h"
 
 namespace vesk {
 namespace {
@@ -15,7 +16,8 @@ bool StaysInside(const std::filesystem::path& file) {
 }  // namespace
 
 Catalogue Catalogue::FromJson(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text);
+    const nlohmann::json document = ParseJson(text);
+    if (document.is_discarded()) throw std::runtime_error("the asset catalogue is no JSON, or nests too deeply");
     Catalogue catalogue;
     for (const nlohmann::json& asset : document.at("assets")) {
         catalogue.Add({asset.at("key"), asset.value("file", ""), asset.at("size"), asset.at("sha256"),

@@ -1,6 +1,7 @@
 #include "sandbox/core/store.h"
 
 #include "foundation/files/files.h"
+#include "foundation/text/json.h"
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/player.h"
 
@@ -9,10 +10,10 @@ namespace vesk::sandbox {
 namespace fs = std::filesystem;
 
 Store::Store(const fs::path& data_dir) : file_(data_dir / "sandbox.json") {
-    std::ifstream in(file_);
-    if (!in) return;
+    const std::optional<std::string> text = ReadFile(file_);
+    if (!text) return;
+    const nlohmann::json saved = ParseJson(*text);  // a damaged or too deep one is discarded, and fails its first at()
     try {
-        const nlohmann::json saved = nlohmann::json::parse(in);
         saved.at("accounts").get_to(Accounts());
         for (const nlohmann::json& player : saved.at("characters")) Players().emplace_back().Restore(player);
     } catch (const nlohmann::json::exception&) {

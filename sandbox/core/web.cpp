@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "foundation/log/log.h"
+#include "foundation/text/json.h"
 #include "sandbox/core/arguments.h"
 #include "sandbox/core/journal.h"
 
@@ -93,7 +94,7 @@ const std::string& WebRequest::Field(const std::string& name) const {
 
 std::string WebRequest::Attribute(const std::string& name) const {
     try {
-        const Json value = Json::parse(body).at("data").at("attributes").at(name);
+        const Json value = ParseJson(body).at("data").at("attributes").at(name);
         return value.is_null() ? "" : value.get<std::string>();
     } catch (const Json::exception&) {
         throw Rejection(Format("the attribute {0} is missing or no text", name));

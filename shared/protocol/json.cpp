@@ -1,11 +1,12 @@
 #include "shared/protocol/json.h"
 
 #include "foundation/text/format.h"
+#include "foundation/text/json.h"
 
 namespace vesk::json_mapping {
 
 Json ParseObject(std::string_view text) {
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json json = ParseJson(text);
     Expect(json.is_object(), "the body", "a JSON object");
     return json;
 }

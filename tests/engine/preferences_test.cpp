@@ -31,11 +31,20 @@ TEST_F(PreferencesTest, SurviveAKillDuringAWrite) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    WriteFileAtomically(data_directory / "preferences.json", "{\"a\": 1");
-    Preferences::Open(data_directory / "preferences.json");
-    EXPECT_FALSE(Preferences::HasKey("a"));
-    EXPECT_EQ(ReadFile(data_directory / "preferences.json.damaged"), "{\"a\": 1");
-    EXPECT_TRUE(log.Has("set aside"));
+    const std::string too_deep = "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged : {std::string("{\"a\": 1"), too_deep}) {
+        SCOPED_TRACE(damaged.substr(0, 16));
+        std::filesystem::remove(data_directory / "preferences.json.damaged");
+        WriteFileAtomically(data_directory / "preferences.json", damaged);
+        Preferences::Open(data_directory / "preferences.json");
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        EXPECT_EQ(ReadFile(data_directory / "preferences.json.damaged"), damaged);
+        EXPECT_TRUE(log.Has("set aside"));
+        Preferences::SetInt("b", 2);
+        Preferences::Open(data_directory / "preferences.json");
+        EXPECT_EQ(Preferences::GetInt("b"), 2);
+        Preferences::DeleteKey("b");
+    }
 }
 
 }  // namespace

@@ -97,11 +97,15 @@ TEST(SandboxHandshake, ANewCharacterAndItsTokenOutlastTheRun) {
 }
 
 TEST(SandboxHandshake, ADamagedSaveIsSetAside) {
-    const TemporaryDirectory data;
-    WriteFileAtomically(data / "sandbox.json", R"({"accounts": [], "characters": [{"number": "x"}]})");
-    Sandbox sandbox(data.Path());
-    EXPECT_EQ(sandbox.Find().number, 10001);
-    EXPECT_TRUE(exists(data / "sandbox.json.damaged"));
+    const std::string too_deep =
+        R"({"accounts": [], "characters": [], "notes": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged : {std::string(R"({"accounts": [], "characters": [{"number": "x"}]})"), too_deep}) {
+        const TemporaryDirectory data;
+        WriteFileAtomically(data / "sandbox.json", damaged);
+        Sandbox sandbox(data.Path());
+        EXPECT_EQ(sandbox.Find().number, 10001);
+        EXPECT_TRUE(exists(data / "sandbox.json.damaged")) << damaged.substr(0, 40);
+    }
 }
 
 TEST(SandboxProgram, WritesTheSettingsAndEndsWithItsParent) {

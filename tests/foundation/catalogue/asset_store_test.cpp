@@ -168,6 +168,9 @@ TEST(Catalogue, RefusesLocationsThatLeadElsewhere) {
                                                                     {"a", "", -1, digest}}) {
         EXPECT_THROW(catalogue.Add(location), std::runtime_error) << location.file << location.digest;
     }
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_THROW(Catalogue::FromJson(R"({"assets": [], "more": )" + nested + "}"), std::runtime_error);
+    EXPECT_EQ(Catalogue::FromJson(R"({"assets": []})").ToJson(), Catalogue().ToJson());
 }
 
 }  // namespace

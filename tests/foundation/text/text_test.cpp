@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/format.h"
+#include "foundation/text/json.h"
 #include "foundation/text/parse.h"
 #include "foundation/text/rich_text.h"
 
@@ -14,6 +15,37 @@ TEST(Enum, NamesAndValues) {
     EXPECT_EQ(ParseEnum<Season>("Summer"), Season::夏);
     EXPECT_EQ(ParseEnum<Season>("summer"), std::nullopt);
     EXPECT_EQ(EnumValues<Season>().size(), 4u);
+}
+
+TEST(ParseJson, RefusesWhatNestsTooDeeply) {
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += open;
+        text += "1";
+        for (int level = 0; level < depth; ++level) text += close;
+        return text;
+    };
+    const struct {
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {nested(kJsonDepthLimit, "[", "]"), true},
+        {nested(kJsonDepthLimit, "{\"k\":", "}"), true},
+        {"[1, " + nested(kJsonDepthLimit - 1, "{\"k\":", "}") + ", {}]", true},
+        {nested(kJsonDepthLimit + 1, "[", "]"), false},
+        {nested(kJsonDepthLimit + 1, "{\"k\":", "}"), false},
+        {"{\"a\": 1, \"b\": " + nested(100'000, "[", "]") + "}", false},
+        {nested(100'000, "{\"k\":", "}"), false},
+        {"{\"a\": 1", false},
+        {"", false},
+    };
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(text.substr(0, 24));
+        EXPECT_EQ(!ParseJson(text).is_discarded(), kept);
+        EXPECT_EQ(!ParseJson<nlohmann::ordered_json>(text).is_discarded(), kept);
+    }
+    EXPECT_EQ(ParseJson(R"({"a": [1, {"b": "c"}]})"), nlohmann::json::parse(R"({"a": [1, {"b": "c"}]})"));
+    EXPECT_TRUE(ParseJson("[[1]]", 1).is_discarded());
 }
 
 TEST(Format, Numbers) {

@@ -47,9 +47,10 @@ TEST(WebRecords, RefuseWrongTypesAndRangesWithoutQuotingTheBody) {
     EXPECT_THROW(FromJson<SingleJsonData<DiscuzUser>>(R"({"data": []})"), JsonError);
 }
 
-TEST(WebRecords, SurviveDeepNesting) {
+TEST(WebRecords, RefuseDeepNestingEvenWhereUnread) {
     const std::string nested = std::string(50'000, '[') + std::string(50'000, ']');
-    EXPECT_EQ(FromJson<UserPost>(R"({"content": "a", "other": )" + nested + "}").content, "a");
+    EXPECT_THROW(FromJson<UserPost>(R"({"content": "a", "other": )" + nested + "}"), JsonError);
+    EXPECT_EQ(FromJson<UserPost>(R"({"content": "a", "other": [[{"b": []}]]})").content, "a");
 }
 
 TEST(WebRecords, AreWrittenByName) {
