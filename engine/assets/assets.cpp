@@ -175,6 +175,11 @@ void Assets::ClearCache() {
     if (registry->store) registry->store->ClearCache();
 }
 
+bool Assets::Forget(std::string_view key) {
+    const AssetLocation* file = FindFile(key);
+    return file && registry->store->Forget(*file);
+}
+
 AssetOperation Assets::Instantiate(std::string key, Placement placement) {
     const Handle<SceneObject> parent = placement.parent ? placement.parent : &Scene::Root();
     return AssetOperation(Begin(key, [key, parent, placement = std::move(placement)](State& state) {

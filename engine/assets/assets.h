@@ -48,6 +48,8 @@ public:
     /// Downloads it first if need be.
     static AssetLoad<std::string> LoadBytes(std::string key);
     static void ClearCache();
+    /// As `AssetStore::Forget`; false for a key that is no downloaded file.
+    static bool Forget(std::string_view key);
 
     /// If the parent is destroyed meanwhile, the operation ends without an instance and without a report.
     static AssetOperation Instantiate(std::string key, Placement placement = {});

@@ -95,6 +95,13 @@ void AssetStore::ClearCache() {
     }
 }
 
+bool AssetStore::Forget(const AssetLocation& location) {
+    if (!location.IsRemote()) return false;
+    std::error_code ignored;
+    std::filesystem::remove(options_.cache / location.digest, ignored);
+    return true;
+}
+
 std::vector<AssetLocation> AssetStore::Missing(std::span<const AssetLocation> locations) const {
     std::vector<AssetLocation> missing;
     std::set<std::string_view> digests;

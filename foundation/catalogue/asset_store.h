@@ -48,6 +48,8 @@ public:
     /// Takes in what has arrived. Call it each frame, after polling the HTTP client.
     void Poll();
     void ClearCache();
+    /// Removes the downloaded copy of one asset, so that the next load fetches it again. False for one that ships.
+    bool Forget(const AssetLocation& location);
 
 private:
     struct Transfer;

@@ -66,7 +66,7 @@ bool IsAuthenticWithoutChecksum(zip_t* archive, const zip_stat_t& status, const 
 
 [[noreturn]] void ThrowUnreadable(std::string_view name, zip_error_t* error) {
     const int code = zip_error_code_zip(error);
-    if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD) throw WorkbookError("the archive's password is wrong");
+    if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD) throw WorkbookError(std::string(kWrongZipPassword));
     throw WorkbookError(Format("the entry {0} is damaged: {1}", name, zip_error_strerror(error)));
 }
 

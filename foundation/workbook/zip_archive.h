@@ -12,6 +12,10 @@ struct zip;
 
 namespace vesk {
 
+/// What `ZipArchive::Read` throws when an entry's password check fails. With one password for all entries, that is
+/// only a wrong password if no other entry opens.
+inline constexpr std::string_view kWrongZipPassword = "the archive's password is wrong";
+
 /// A zip archive in memory, open or under a password (traditional or AES). It refers to `bytes`, which must outlive
 /// it. Whatever fails throws WorkbookError; an entry that fails leaves the others readable.
 class ZipArchive {

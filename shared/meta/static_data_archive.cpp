@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/log/log.h"
+#include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "foundation/workbook/zip_archive.h"
 #include "shared/meta/meta_factory.h"
@@ -22,7 +23,13 @@ bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& l
 }
 
 StaticDataArchive::StaticDataArchive(std::string_view bytes, std::string_view password) {
-    const ZipArchive zip(bytes, password);
+    const ZipArchive zip = [&] {
+        try {
+            return ZipArchive(bytes, password);
+        } catch (const WorkbookError& error) {
+            throw DamagedArchive(error.what());
+        }
+    }();
     for (size_t index = 0; index < zip.Names().size(); ++index) {
         const std::string& entry = zip.Names()[index];
         if (vesk::Contains(entry, "meta")) continue;  // notes about a workbook, not a workbook
@@ -34,8 +41,16 @@ StaticDataArchive::StaticDataArchive(std::string_view bytes, std::string_view pa
             entries_.push_back({.name = name, .failure = error.what()});
         }
     }
-    if (!entries_.empty() && std::ranges::none_of(entries_, &std::string::empty, &Entry::failure)) {
-        throw WorkbookError(entries_.front().failure);
+    const auto wrong_password = [](const Entry& entry) { return entry.failure == kWrongZipPassword; };
+    if (std::ranges::any_of(entries_, &std::string::empty, &Entry::failure)) {
+        // The password has opened another entry, so this one's check failed on damaged bytes.
+        for (Entry& entry : entries_) {
+            if (wrong_password(entry))
+                entry.failure = Format("the entry {0} is damaged: its password check fails", entry.name);
+        }
+    } else if (!entries_.empty()) {
+        if (std::ranges::all_of(entries_, wrong_password)) throw WorkbookError(entries_.front().failure);
+        throw DamagedArchive(entries_.front().failure);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/workbook/sheet.h"
 #include "shared/meta/meta_log.h"
 
 namespace vesk {
@@ -11,11 +12,19 @@ namespace vesk {
 /// Loads a workbook file into its table. A failure is logged with its place and reason, and gives false.
 bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& log = {});
 
+/// The archive's bytes are damaged: they are no zip archive, or none of its entries can be unpacked for a reason
+/// other than the password. A fresh copy may help, where a wrong password would not.
+class DamagedArchive : public WorkbookError {
+public:
+    using WorkbookError::WorkbookError;
+};
+
 /// The archive that holds one workbook for each table, unpacked into memory.
 class StaticDataArchive {
 public:
-    /// Throws WorkbookError if nothing in it can be unpacked, as with a wrong password. One damaged entry fails alone,
-    /// when it is loaded.
+    /// Throws WorkbookError if nothing in it can be unpacked with this password, and DamagedArchive if its bytes are
+    /// damaged. One damaged entry fails alone, when it is loaded; its password check failing while others open is
+    /// damage too.
     StaticDataArchive(std::string_view bytes, std::string_view password);
 
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }

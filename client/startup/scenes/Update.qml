@@ -14,7 +14,7 @@ Item {
     Dialog {
         anchors.fill: parent
         closable: false
-        message: "未能取得最新的游戏资源。\n请检查网络后重试。"
+        message: vm.DataDamaged ? "游戏数据已损坏，重新下载后仍无法读取。\n请稍后重试。" : "未能取得最新的游戏资源。\n请检查网络后重试。"
         title: "更新失败"
         visible: vm.HasError
 

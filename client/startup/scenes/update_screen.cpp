@@ -2,8 +2,10 @@
 
 #include "client/data/static_data.h"
 #include "client/startup/scenes/loading_screens.h"
+#include "client/ui/notices/top_message.h"
 #include "engine/platform/platform.h"
 #include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
 
 namespace vesk {
 namespace {
@@ -18,6 +20,7 @@ void 视图_更新进度::OnShowStart() {
     download_.Release();
     if (LoadingViewModel::Instance) LoadingViewModel::Instance->HasError = false;
     HasError = false;
+    DataDamaged = false;
     PatchReady = false;
     LoadingViewModel::ShowMessage("正在检查更新");
     Progress = 0;
@@ -60,11 +63,8 @@ Routine 视图_更新进度::checkUpdate() {
     IsUpdating = false;
 
     LoadingViewModel::ShowMessage("加载游戏配置");
-    const auto archive = Assets::LoadBytes(GameManager::Settings->ExcelZipName);
-    if (!co_await archive || !LoadTables(archive.Result())) {
-        HasError = true;
-        co_return;
-    }
+    co_await LoadStaticData();
+    if (HasError) co_return;
     const std::string sign_in_scene = GameManager::Settings->GetLevel1Name();
     LoadingViewModel::ShowMessage("更新完毕,游戏马上开始,请稍后");
     LogDebug("更新完毕,准备加载 {0},{1}", sign_in_scene, Platform::Get().device.Orientation());
@@ -116,16 +116,52 @@ Routine 视图_更新进度::Download(DownloadItem item) {
     download_.Release();
 }
 
-bool 视图_更新进度::LoadTables(std::string_view archive_bytes) {
-    const std::optional<StaticDataArchive> archive = TryOpenStaticData(archive_bytes);
-    if (!archive) return false;
+Routine 视图_更新进度::LoadStaticData() {
+    const std::string key = GameManager::Settings->ExcelZipName;
+    for (bool fetched_again = false;; fetched_again = true) {
+        const auto archive = Assets::LoadBytes(key);
+        const TablesLoad loaded = co_await archive ? LoadTables(archive.Result()) : TablesLoad::kFailed;
+        if (loaded == TablesLoad::kLoaded) co_return;
+        // Once only: a copy that is damaged again is damaged at its source.
+        if (loaded == TablesLoad::kDamaged && !fetched_again && Assets::Forget(key)) {
+            LogWarning("the static data is damaged, and is fetched again");
+            LoadingViewModel::ShowMessage("数据文件已损坏，正在重新下载");
+            continue;
+        }
+        DataDamaged = loaded == TablesLoad::kDamaged;
+        HasError = true;
+        co_return;
+    }
+}
+
+视图_更新进度::TablesLoad 视图_更新进度::LoadTables(std::string_view archive_bytes) {
+    std::optional<StaticDataArchive> archive;
+    try {
+        archive.emplace(OpenStaticData(archive_bytes));
+    } catch (const DamagedArchive& error) {
+        LogError("the static-data archive is damaged: {0}", error.what());
+        return TablesLoad::kDamaged;
+    } catch (const std::runtime_error& error) {
+        LogError("the static-data archive can't be read: {0}", error.what());
+        return TablesLoad::kFailed;
+    }
+    std::vector<std::string> failed;
     for (const std::string& name : GameManager::Settings->ExcelList) {
         if (!archive->Contains(name)) continue;
         LogDebug("开始加载:{0}", name);
-        if (archive->Load(name)) LogDebug("成功读取配置文件:{0}", name);
+        if (archive->Load(name)) {
+            LogDebug("成功读取配置文件:{0}", name);
+        } else {
+            failed.push_back(name);
+        }
     }
     LogDebug("excel全部加载完成");
-    return true;
+    // Each failure is logged with its reason; the player hears of them once.
+    if (!failed.empty()) {
+        LogWarning("{0} tables failed to load: {1}", failed.size(), Join(failed, ", "));
+        TopMessageViewModel::Show("部分游戏数据未能加载，游戏中可能缺少内容");
+    }
+    return TablesLoad::kLoaded;
 }
 
 void 视图_更新进度::OnUpdate() {

@@ -23,6 +23,8 @@ public:
     Property<int32_t> TotalPackageCount{this, "TotalPackageCount"};
     Property<int32_t> FinishedPackageCount{this, "FinishedPackageCount"};
     Property<bool> HasError{this, "HasError"};
+    /// The error is static data that was damaged, though fetched again.
+    Property<bool> DataDamaged{this, "DataDamaged"};
 
     Action Retry{this, "Retry", &视图_更新进度::OnShowStart};
     Action RestartGame{this, "RestartGame", GameManager::RestartGame};
@@ -31,6 +33,8 @@ public:
     static Routine LoadGameSetting();
 
 private:
+    enum class TablesLoad { kLoaded, kDamaged, kFailed };
+
     struct DownloadItem {
         std::string Label;
         std::vector<std::string> Assets;
@@ -44,7 +48,8 @@ private:
     Routine CollectKeys();
     Routine FindDownloads(std::string label);
     Routine Download(DownloadItem item);
-    bool LoadTables(std::string_view archive_bytes);
+    Routine LoadStaticData();
+    static TablesLoad LoadTables(std::string_view archive_bytes);
     void RefreshProgress();
     void RefreshRemainSize();
 

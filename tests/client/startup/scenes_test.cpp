@@ -6,8 +6,11 @@
 #include "client/startup/scenes/update_screen.h"
 #include "engine/assets/assets.h"
 #include "engine/core/messages.h"
+#include "foundation/files/files.h"
+#include "foundation/workbook/zip_archive.h"
 #include "shared/meta/tables.h"
 #include "tests/client/startup/startup_test.h"
+#include "tests/support/client/client_test.h"
 
 namespace vesk::test {
 namespace {
@@ -60,6 +63,63 @@ TEST_F(ScenesTest, AnUpdateThatFailsIsNoSuccess) {
     EXPECT_FALSE(视图_更新进度::PatchReady);
     EXPECT_TRUE(log.Has("下载出错"));
     EXPECT_FALSE(log.Has("成功下载"));
+}
+
+/// The shipped settings, and static data that is downloaded: each request for it gets `archive`.
+struct UpdateTest : ScenesTest {
+    void Update(const std::string& archive) {
+        const std::string settings = ShippedSettings("GameSettings");
+        Catalogue catalogue;
+        catalogue.Add({.key = "GameSettings",
+                       .file = "GameSettings",
+                       .size = std::ssize(settings),
+                       .digest = DigestOf(settings)});
+        catalogue.Add({.key = "Address/config.bytes",
+                       .size = std::ssize(archive),
+                       .digest = DigestOf(archive),
+                       .labels = {"download"}});
+        WriteFileAtomically(packed / "GameSettings", settings);
+        WriteFileAtomically(packed / Catalogue::kFileName, catalogue.ToJson());
+        Assets::Open({packed.Path(), data_directory / "cache", "http://download"});
+
+        Enter(kLaunchScene);
+        for (int frame = 0; frame < 200 && !视图_更新进度::PatchReady; ++frame) {
+            for (; answered < http.requests.size(); ++answered) http.Answer("http://download", {200, archive});
+            Step();
+        }
+    }
+
+    TemporaryDirectory packed;
+    size_t answered = http.requests.size();
+};
+
+TEST_F(UpdateTest, DamagedStaticDataIsFetchedOnceMoreAndThenCalledDamaged) {
+    log.AllowErrors();
+    const ZipEntry entries[] = {{"56木桩.bytes", "whatever"}};
+    const std::string archive = WriteZip(entries, GameManager::ConfigKey());
+    for (const std::string& damaged : {std::string(), archive.substr(0, archive.size() - 8)}) {
+        const size_t before = answered;
+        Update(damaged);
+        EXPECT_EQ(answered - before, 2u) << damaged.size();
+        EXPECT_EQ(log.TakeErrors("the static-data archive is damaged"), 2);
+        EXPECT_TRUE(log.Has("fetched again"));
+        EXPECT_FALSE(log.Has("password"));
+        EXPECT_TRUE(视图_更新进度::Instance->HasError);
+        EXPECT_TRUE(视图_更新进度::Instance->DataDamaged);
+        EXPECT_FALSE(视图_更新进度::PatchReady);
+        log.Clear();
+    }
+}
+
+TEST_F(UpdateTest, ATableThatFailsToLoadIsToldOnce) {
+    log.AllowErrors();
+    const ZipEntry entries[] = {{"56木桩.bytes", "no workbook"}, {"49官职.bytes", "nor this"}};
+    Update(WriteZip(entries, GameManager::ConfigKey()));
+    EXPECT_TRUE(视图_更新进度::PatchReady);
+    EXPECT_EQ(log.TakeErrors("workbook 56木桩"), 1);
+    EXPECT_EQ(log.TakeErrors("workbook 49官职"), 1);
+    EXPECT_TRUE(log.Has("2 tables failed to load: "));
+    EXPECT_EQ(TopMessage(), "部分游戏数据未能加载，游戏中可能缺少内容");
 }
 
 TEST_F(ScenesTest, CharacterSelectSkipsAnUnknownClassAndForgetsItsChoice) {

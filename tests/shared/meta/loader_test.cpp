@@ -102,6 +102,31 @@ TEST_F(Loader, TheArchiveSkipsNotesAndRepeatsAndGoesOnAfterAFailure) {
     EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
 }
 
+TEST_F(Loader, DamagedBytesAreToldFromAWrongPassword) {
+    const ZipEntry entries[] = {{"49官职.bytes", File("h")}, {"56木桩.bytes", File("h\n1\tfirst\t1")}};
+    const std::string zip = WriteZip(entries, "123456");
+    for (const std::string& bytes : {std::string(), zip.substr(0, zip.size() / 2), zip.substr(0, zip.size() - 10)}) {
+        EXPECT_THROW(StaticDataArchive(bytes, "123456"), DamagedArchive) << bytes.size();
+    }
+    try {
+        StaticDataArchive(zip, "654321");
+        ADD_FAILURE();
+    } catch (const DamagedArchive&) {
+        ADD_FAILURE() << "a wrong password is not damage";
+    } catch (const WorkbookError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("password is wrong"));
+    }
+
+    // The salt of the first entry, from which its key and password check are derived.
+    std::string salted = zip;
+    salted[30 + std::string_view("49官职.bytes").size() + 11 + 1] ^= 1;
+    LogCapture log;
+    EXPECT_FALSE(StaticDataArchive(salted, "123456").LoadAll());
+    EXPECT_EQ(log.TakeErrors("workbook 49官职: the entry 49官职 is damaged: its password check fails"), 1);
+    EXPECT_FALSE(log.Has("password is wrong"));
+    EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
+}
+
 TEST_F(Loader, AnEntryThatCannotBeUnpackedFailsOnlyItsOwnWorkbook) {
     LogCapture log;
     const ZipEntry entries[] = {{"49官职.bytes", File("h")}, {"56木桩.bytes", File("h\n1\tfirst\t1")}};
