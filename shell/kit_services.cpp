@@ -43,8 +43,10 @@ QColor KitServices::readable(const QColor& color, bool on_dark) const {
 }
 
 QString KitServices::markup(const QString& rich, bool on_dark) const {
+    // The tags take none of what a label shows, so this leaves room for them; the translation cuts it exactly.
+    const std::string bounded = ShownText(rich.toStdString(), 4 * kLongestShown);
     std::string shaded;
-    for (const auto& [text, color] : ParseRichText(rich.toStdString())) {
+    for (const auto& [text, color] : ParseRichText(bounded)) {
         if (!color) {
             shaded += Literal(text);
             continue;

@@ -34,6 +34,30 @@ std::optional<Color> TakeOpeningTag(std::string_view& rich) {
     return color;
 }
 
+constexpr std::string_view kCutMark = "\u2026";
+constexpr std::string_view kReplacement = "\uFFFD";
+
+/// Appends what `ShownText` shows of `text` while `budget` characters remain, and takes them off it. True if it cut.
+bool AppendShown(std::string& out, std::string_view text, size_t& budget) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool starts_character = (byte & 0xC0) != 0x80;
+        if (starts_character) {
+            if (budget == 0) {
+                out += kCutMark;
+                return true;
+            }
+            --budget;
+        }
+        if (byte < 0x20 && byte != '\n' && byte != '\t') {
+            out += kReplacement;
+        } else {
+            out += text[i];
+        }
+    }
+    return false;
+}
+
 void AppendEscaped(std::string& html, std::string_view text) {
     for (const char c : text) {
         const bool collapses = html.empty() || html.back() == ' ' || html.back() == '>';
@@ -94,14 +118,24 @@ std::vector<TextRun> ParseRichText(std::string_view rich) {
     return runs;
 }
 
+std::string ShownText(std::string_view text, size_t limit) {
+    std::string shown;
+    AppendShown(shown, text, limit);
+    return shown;
+}
+
 std::string RichTextToHtml(std::string_view rich) {
     std::string html;
+    size_t budget = kLongestShown;
     for (const auto& [text, color] : ParseRichText(rich)) {
         // The label reads eight digits with the alpha first.
         if (color)
             html += fmt::format("<font color=\"#{:02x}{:02x}{:02x}{:02x}\">", color->a, color->r, color->g, color->b);
-        AppendEscaped(html, text);
+        std::string shown;
+        const bool cut = AppendShown(shown, text, budget);
+        AppendEscaped(html, shown);
         if (color) html += "</font>";
+        if (cut) break;
     }
     return html;
 }

@@ -5,6 +5,7 @@
 #include "client/screens/social/class_portrait.h"
 #include "client/ui/notices/toast.h"
 #include "engine/platform/platform.h"
+#include "foundation/text/rich_text.h"
 #include "shared/protocol/messages/player_menu.h"
 
 namespace vesk {
@@ -43,8 +44,8 @@ bool SendChatLine(ChatChannelTypeCode channel, const std::string& text) {
     }
     ChannelType = line.channel;
     Id = line.sender;
-    PlayerName = line.name;
-    Content = line.text;
+    PlayerName = ShownText(line.name, kLongestShownName);
+    Content = ShownText(line.text);
     HasLink = !LinkStr.empty();
     FromSystem = line.channel == 系统;
     FromWorld = line.channel == 世界;

@@ -22,9 +22,12 @@ void 视图_聊天面板::PushToCache(ChatChannelTypeCode channel, const ObjectI
     if (channel == ChatChannelTypeCode::世界 && IsPortrait()) return;
     const auto line = _barCache.emplace_back(std::make_shared<ItemViewModel>());
     line->Id = id;
-    line->PlayerName = name;
-    line->Content = Format("         <color=#00FFF8FF>{0}</color> {1}", name.empty() ? "" : "[" + Literal(name) + "]",
-                           channel == ChatChannelTypeCode::系统 ? text : Literal(text));
+    const std::string shown_name = ShownText(name, kLongestShownName);
+    const std::string shown_text = ShownText(text);
+    line->PlayerName = shown_name;
+    line->Content =
+        Format("         <color=#00FFF8FF>{0}</color> {1}", shown_name.empty() ? "" : "[" + Literal(shown_name) + "]",
+               channel == ChatChannelTypeCode::系统 ? shown_text : Literal(shown_text));
     line->ChatChannel = channel;
     line->FromSystem = channel == ChatChannelTypeCode::系统;
     line->FromWorld = channel == ChatChannelTypeCode::世界;

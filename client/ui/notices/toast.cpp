@@ -1,13 +1,16 @@
 #include "client/ui/notices/toast.h"
 
+#include "foundation/text/rich_text.h"
+
 namespace vesk {
 
 void 视图_冒泡消息::ShowMessage(const std::string& text) {
+    const std::string shown = ShownText(text);
     if (Instance) {
-        Instance->ItemViewModel.Emplace(text);
+        Instance->ItemViewModel.Emplace(shown);
         Instance->View->Show(/*instant=*/true);
     }
-    LogInfo("{0}", text);
+    LogInfo("{0}", shown);
 }
 
 void 视图_冒泡消息::Remove(const FadingRow& vm) {

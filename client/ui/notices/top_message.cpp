@@ -1,11 +1,12 @@
 #include "client/ui/notices/top_message.h"
 
 #include "client/net/game_manager.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 
 void TopMessageViewModel::Show(const std::string& message) {
-    GameManager::Run(WhenLoaded([message](TopMessageViewModel& top) {
+    GameManager::Run(WhenLoaded([message = ShownText(message)](TopMessageViewModel& top) {
         top.Message = message;
         top.View->Show();
     }));

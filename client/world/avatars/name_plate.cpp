@@ -1,6 +1,7 @@
 #include "client/world/avatars/name_plate.h"
 
 #include "engine/binding/data_context.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 namespace {
@@ -27,7 +28,7 @@ void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown,
     }
     if (!label) return;
     label->SetEnabled(shown);
-    label->Text = text;
+    label->Text = ShownText(text, kLongestShownName);
     label->Tint = Softened(color);
 }
 

@@ -5,6 +5,7 @@
 #include "client/ui/dialogs/story.h"
 #include "client/ui/notices/toast.h"
 #include "client/ui/notices/top_message.h"
+#include "foundation/text/rich_text.h"
 #include "shared/meta/tables.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -123,6 +124,11 @@ TEST_F(DialogsTest, ToastsShowServerTextAsItStandsAndLeaveOneByOne) {
     视图_冒泡消息::ShowMessage("晚{0}", 1);
     StepSeconds(1.5);
     EXPECT_THAT(TakeToasts(), ElementsAre("晚1"));
+}
+
+TEST_F(DialogsTest, AHugeToastIsCutBeforeItReachesItsLabel) {
+    server.Push(EventCode{34}, {{1, std::string("将\0", 4) + std::string(1'000'000, 'x')}});
+    EXPECT_THAT(TakeToasts(), ElementsAre("将\uFFFD" + std::string(kLongestShown - 2, 'x') + "\u2026"));
 }
 
 TEST_F(DialogsTest, TheTopMessageShowsTheLastTextAndThenGoes) {

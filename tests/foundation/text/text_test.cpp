@@ -110,5 +110,33 @@ TEST(RichText, WhatAPlayerWroteStaysLiteral) {
               (std::vector<TextRun>{{wrote, ParseColor("#0000FF")}}));
 }
 
+TEST(ShownText, CutsAtACharacterAndShowsControls) {
+    const struct {
+        std::string text;
+        size_t limit;
+        std::string shown;
+    } cases[] = {
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc\u2026"},
+        {"将军到", 2, "将军\u2026"},
+        {"a\U0001F600b", 2, "a\U0001F600\u2026"},
+        {"", 0, ""},
+        {"将", 0, "\u2026"},
+        {std::string("a\0b", 3), 5, "a\uFFFDb"},
+        {"a\x01\x1f\n\tb", 9, "a\uFFFD\uFFFD\n\tb"},
+    };
+    for (const auto& [text, limit, shown] : cases) EXPECT_EQ(ShownText(text, limit), shown) << text;
+}
+
+TEST(ShownText, AHugeTextIsCut) {
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(ShownText(huge), std::string(kLongestShown, 'x') + "\u2026");
+
+    // A label counts only what it shows: the colour tags take none of the bound.
+    const std::string html = RichTextToHtml("<color=red>" + std::string(kLongestShown - 1, 'a') + "</color>bc" + huge);
+    EXPECT_EQ(html, "<font color=\"#ffff0000\">" + std::string(kLongestShown - 1, 'a') + "</font>b\u2026");
+    EXPECT_EQ(RichTextToHtml(std::string("a\0b", 3)), "a\uFFFDb");
+}
+
 }  // namespace
 }  // namespace vesk
