@@ -1,11 +1,18 @@
 #include "foundation/files/files.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <fstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vesk {
 namespace {
+
+constexpr std::string_view kPartial = ".partial-";
+constexpr std::string_view kUnique = "XXXXXX";
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -13,7 +20,23 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fdatasync(descriptor) == 0;
+    return fsync(descriptor) == 0;
+}
+
+/// Flushes the directory's entries, so that a rename in it outlives a crash. Some file systems can't, and say so.
+bool FlushDirectory(const std::filesystem::path& directory) {
+    const int descriptor = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return flushed;
+}
+
+bool IsPartialOf(const std::string& name, const std::string& file) {
+    const std::string prefix = file + std::string(kPartial);
+    if (name.size() != prefix.size() + kUnique.size() || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + std::ssize(prefix), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -30,15 +53,30 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = file.string() + std::string(kPartial) + std::string(kUnique);
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "can't write " + file.string());
 
     const bool written = WriteAll(descriptor, bytes);
-    if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0) return;
+    if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0) {
+        if (FlushDirectory(file.parent_path())) return;
+        throw std::system_error(errno, std::generic_category(), "can't write " + file.string());
+    }
     const int error = errno;
     std::remove(temporary.c_str());
     throw std::system_error(error, std::generic_category(), "can't write " + file.string());
+}
+
+void RemovePartialWrites(const std::filesystem::path& file) {
+    const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    std::error_code ignored;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsPartialOf(entry->path().filename().string(), file.filename().string())) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace vesk
