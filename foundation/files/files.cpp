@@ -32,11 +32,16 @@ bool FlushDirectory(const std::filesystem::path& directory) {
     return flushed;
 }
 
-bool IsPartialOf(const std::string& name, const std::string& file) {
-    const std::string prefix = file + std::string(kPartial);
-    if (name.size() != prefix.size() + kUnique.size() || !name.starts_with(prefix)) return false;
-    return std::all_of(name.begin() + std::ssize(prefix), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+/// The name of the file that the name is a partial copy of, or nothing.
+std::optional<std::string_view> PartialOf(std::string_view name) {
+    const size_t mark = name.size() < kPartial.size() + kUnique.size() ? std::string_view::npos
+                                                                       : name.size() - kPartial.size() - kUnique.size();
+    if (mark == std::string_view::npos || mark == 0 || name.substr(mark, kPartial.size()) != kPartial)
+        return std::nullopt;
+    const std::string_view unique = name.substr(mark + kPartial.size());
+    if (!std::all_of(unique.begin(), unique.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    return name.substr(0, mark);
 }
 
 }  // namespace
@@ -68,12 +73,18 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 }
 
 void RemovePartialWrites(const std::filesystem::path& file) {
-    const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename().string();
+    RemovePartialWrites(file.has_parent_path() ? file.parent_path() : ".",
+                        [&](std::string_view other) { return other == name; });
+}
+
+void RemovePartialWrites(const std::filesystem::path& directory, const std::function<bool(std::string_view)>& is_own) {
     std::error_code error;
     std::error_code ignored;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (IsPartialOf(entry->path().filename().string(), file.filename().string())) {
+        const std::string name = entry->path().filename().string();
+        if (const std::optional<std::string_view> file = PartialOf(name); file && is_own(*file)) {
             std::filesystem::remove(entry->path(), ignored);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 /// Removes the partial copies of the file that interrupted writes left beside it, and nothing else.
 void RemovePartialWrites(const std::filesystem::path& file);
+
+/// Removes the partial copies in the directory of the files whose names the owner knows as its own.
+void RemovePartialWrites(const std::filesystem::path& directory, const std::function<bool(std::string_view)>& is_own);
 
 }  // namespace vesk

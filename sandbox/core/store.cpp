@@ -9,6 +9,7 @@ namespace vesk::sandbox {
 namespace fs = std::filesystem;
 
 Store::Store(const fs::path& data_dir) : file_(data_dir / "sandbox.json") {
+    RemovePartialWrites(file_);
     std::ifstream in(file_);
     if (!in) return;
     try {

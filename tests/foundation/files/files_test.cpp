@@ -38,6 +38,10 @@ TEST(RemovePartialWrites, RemovesOnlyThePartialCopiesOfItsFile) {
     RemovePartialWrites(directory / "a.json");
     EXPECT_EQ(NamesIn(directory.Path()), kept);
     RemovePartialWrites(directory / "missing/a.json");
+
+    RemovePartialWrites(directory.Path(), [](std::string_view name) { return name.ends_with(".json"); });
+    EXPECT_EQ(NamesIn(directory.Path()), (std::set<std::string>{"a.json", "a.json.damaged", "a.json.partial-ab12",
+                                                                "a.json.partial-ab12CD3", "a.json.partial-ab.2CD"}));
 }
 
 }  // namespace
