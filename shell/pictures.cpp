@@ -154,6 +154,7 @@ void TrimShelf(const std::filesystem::path& shelf) {
     try {
         std::vector<Entry> entries;
         if (!std::filesystem::is_directory(shelf)) return;
+        RemovePartialWrites(shelf, [](std::string_view name) { return name.ends_with(".argb"); });
         for (const std::filesystem::directory_entry& item : std::filesystem::directory_iterator(shelf)) {
             if (item.is_regular_file()) entries.push_back({item.last_write_time(), item.file_size(), item.path()});
         }

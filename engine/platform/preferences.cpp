@@ -37,6 +37,7 @@ void Set(const std::string& key, Json value) {
 void Preferences::Open(std::filesystem::path file) {
     values->clear();
     path = std::move(file);
+    RemovePartialWrites(*path);
     const std::optional<std::string> text = ReadFile(*path);
     if (!text) return;
     if (const Json stored = ParseJson(*text); stored.is_object()) {

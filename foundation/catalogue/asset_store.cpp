@@ -43,7 +43,9 @@ struct AssetStore::Batch {
 };
 
 AssetStore::AssetStore(AssetStoreOptions options, HttpClient& http)
-    : options_(std::move(options)), http_(http), catalogue_(ReadCatalogue(options_.packed)) {}
+    : options_(std::move(options)), http_(http), catalogue_(ReadCatalogue(options_.packed)) {
+    RemovePartialWrites(options_.cache, IsDigest);
+}
 
 AssetStore::~AssetStore() = default;
 

@@ -10,6 +10,7 @@ namespace vesk::sandbox {
 namespace fs = std::filesystem;
 
 Store::Store(const fs::path& data_dir) : file_(data_dir / "sandbox.json") {
+    RemovePartialWrites(file_);
     const std::optional<std::string> text = ReadFile(file_);
     if (!text) return;
     const nlohmann::json saved = ParseJson(*text);  // a damaged or too deep one is discarded, and fails its first at()

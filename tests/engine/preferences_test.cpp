@@ -26,8 +26,19 @@ TEST_F(PreferencesTest, SurviveAKillDuringAWrite) {
         waitpid(writer, nullptr, 0);
         Preferences::Open(data_directory / "preferences.json");
         ASSERT_EQ(Preferences::GetString("ballast").size(), ballast.size());
+        for (const auto& entry : std::filesystem::directory_iterator(data_directory.Path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json.")) << entry.path();
+        }
     }
     EXPECT_EQ(Preferences::GetInt("ballast", 7), 7);
+}
+
+TEST_F(PreferencesTest, TheCopyThatAKilledWriteLeftIsRemovedAtTheNextOpen) {
+    Preferences::SetInt("kept", 1);
+    WriteFileAtomically(data_directory / "preferences.json.partial-Ab12Cd", R"({"kept": 2)");
+    Preferences::Open(data_directory / "preferences.json");
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_FALSE(std::filesystem::exists(data_directory / "preferences.json.partial-Ab12Cd"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {

@@ -108,6 +108,13 @@ TEST(SandboxHandshake, ADamagedSaveIsSetAside) {
     }
 }
 
+TEST(SandboxHandshake, TheCopyThatAKilledSaveLeftIsRemovedAtTheNextStart) {
+    const TemporaryDirectory data;
+    WriteFileAtomically(data / "sandbox.json.partial-a1B2c3", R"({"accounts": [)");
+    Sandbox sandbox(data.Path());
+    EXPECT_FALSE(exists(data / "sandbox.json.partial-a1B2c3"));
+}
+
 TEST(SandboxProgram, WritesTheSettingsAndEndsWithItsParent) {
     const TemporaryDirectory data;
     // The parent is a shell that waits for the settings. The pipe closes only when the sandbox has gone too.

@@ -156,5 +156,12 @@ TEST_F(PictureShelf, DropsTheOldestFilesBeyondItsBound) {
     EXPECT_TRUE(fs::exists(shelf / "newest"));
 }
 
+TEST_F(PictureShelf, DropsTheCopiesThatKilledWritesLeft) {
+    WriteFileAtomically(shelf / "0a1b.argb.partial-a1B2c3", "half");
+    WriteFileAtomically(shelf / "notes.partial-a1B2c3", "");
+    Request(QSize(16, 16));
+    EXPECT_THAT(Entries(), testing::ElementsAre(shelf / "notes.partial-a1B2c3"));
+}
+
 }  // namespace
 }  // namespace vesk::test

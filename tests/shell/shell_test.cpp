@@ -1,8 +1,10 @@
 #include <QTest>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/messages.h"
+#include "foundation/files/files.h"
 #include "shell/platform/secret_store.h"
 #include "shell/window.h"
 #include "tests/shell/kit_page.h"
@@ -111,6 +113,36 @@ TEST(SecretStore, KeepsASecretInAFileThatOnlyItsOwnerReads) {
     EXPECT_EQ(later.Read("../Token"), "秘密");
     later.Remove("../Token");
     EXPECT_EQ(shell::SecretStore(directory.Path(), false).Read("../Token"), "");
+}
+
+TEST(SecretStore, KeepsItsDirectoryToItsOwnerAndNoCopyOfASecret) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory directory;
+    const fs::path credentials = directory / "credentials";
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(credentials)) found.insert(entry.path().filename());
+        return found;
+    };
+    const auto leave = [&](const std::string& name) { WriteFileAtomically(credentials / name, "秘密"); };
+
+    shell::SecretStore(directory.Path(), false).Write("Token", "秘密");
+    EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_all);
+    fs::permissions(credentials, fs::perms::all);
+    for (const char* name : {"Token.secret.partial-a1B2c3", "Token.secret.Zz9yX8", "Other.secret.partial-000000"}) {
+        leave(name);
+    }
+    shell::SecretStore store(directory.Path(), false);
+    EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(names(), (std::set<std::string>{"Token.secret"}));
+
+    for (const char* name : {"Token.secret.partial-a1B2c3", "Token.secret.Zz9yX8", "Other.secret.partial-000000",
+                             "Other.secret", "Token.secret.partial-long1234"}) {
+        leave(name);
+    }
+    store.Remove("Token");
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"Other.secret", "Other.secret.partial-000000", "Token.secret.partial-long1234"}));
 }
 
 }  // namespace

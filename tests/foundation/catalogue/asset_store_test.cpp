@@ -156,6 +156,13 @@ TEST_F(AssetStoreTest, FetchesAgainWhatWasDamagedOrCleared) {
     EXPECT_EQ(store_->DownloadSize(all_), 1400);
 }
 
+TEST_F(AssetStoreTest, RemovesTheCopiesThatKilledDownloadsLeftWhenItStarts) {
+    WriteFileAtomically(directory_ / "cache" / (DigestOf(kTables) + ".partial-a1B2c3"), kTables.substr(0, 10));
+    WriteFileAtomically(directory_ / "cache/other.partial-a1B2c3", "");
+    Restart();
+    EXPECT_THAT(Cached(), testing::ElementsAre("other.partial-a1B2c3"));
+}
+
 TEST(Catalogue, RefusesLocationsThatLeadElsewhere) {
     const std::string digest = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
     EXPECT_EQ(DigestOf(""), digest);
