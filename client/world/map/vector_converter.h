@@ -11,7 +11,8 @@ public:
     /// No position lies farther out on any axis.
     static constexpr float kLimit = 100'000;
 
-    /// On the ground there, or at the height Z where there is none. What is not a number counts as 0.
+    /// On the ground there, or at the height Z where there is none. What is not a number counts as 0, and what lies
+    /// off the current map is brought to its edge.
     static Vec3 VectorToVector2(Vector position);
     static Vector Vector2ToVector(Vec3 position) { return {position.x, position.z, 0}; }
 };

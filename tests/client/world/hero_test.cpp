@@ -272,6 +272,33 @@ TEST_F(Hero, ATeleportToTheLastPointTakesEffectAndEndsTheWalk) {
     EXPECT_THAT(PlaceOf(kHero), IsAt(50, 50));
 }
 
+TEST_F(Hero, TheServerPlacesItAndOthersOnlyOnTheMap) {
+    Enter();
+    const struct {
+        Vector to;
+        float x, z;
+    } cases[] = {
+        {{30, 70}, 30, 70},       {{1e30f, 1e30f}, 100, 100}, {{-1e30f, 40}, 0, 40},
+        {{60, -INFINITY}, 60, 0}, {{NAN, 60}, 0, 60},
+    };
+    for (const auto& [to, x, z] : cases) {
+        server.Push(SubEventCode::Mmo_设置主控, Batch(Unit(kHero), to));
+        Add(Unit(2), to);
+        StepSeconds(0.5);
+        EXPECT_THAT(PlaceOf(kHero), IsAt(x, z)) << to;
+        EXPECT_THAT(PlaceOf(2), IsAt(x, z)) << to;
+    }
+    server.Take();
+    server.Push(EventCode::SetDestination, {{1, Vector{1e30f, 30}}});
+    server.Push(SubEventCode::Mmo_实例_移动, {{1, IdOf(2)}, {2, Vector{-1e30f, 30}}});
+    StepSeconds(8);
+    EXPECT_EQ(Sent(), Requests{Walk({100, 30})});
+    EXPECT_NEAR(glm::distance(OnGround(PlaceOf(2)), Vec2(0, 30)), 0, 0.6) << "the width of a body from the edge";
+
+    LoadMap(kPlateau, {-1e30f, 1e30f});
+    EXPECT_THAT(PlaceOf(kHero), IsAt(0, 100));
+}
+
 TEST_F(Hero, ItsPartyHidesDuringABattleAndWalksOnAfterIt) {
     Enter({50, 50}, {Unit(2, MmoTypeCode::Animal)});
     StartBattle();

@@ -41,11 +41,20 @@ TEST(GameMap, NumbersWholeRegionsInReadingOrder) {
     EXPECT_THROW(MapBox::CreateFromPoints({}), std::invalid_argument);
 }
 
-TEST_F(Maps, PositionsLandOnTheGroundOrKeepTheirHeight) {
-    LoadMap(kPlateau, {});
-    EXPECT_EQ(VectorConverter::VectorToVector2({12, 40, 9}), Vec3(12, 2, 40));
-    EXPECT_EQ(VectorConverter::VectorToVector2({120, 40, 9}), Vec3(120, 9, 40));
-    EXPECT_EQ(VectorConverter::VectorToVector2({-INFINITY, NAN, 0}), Vec3(-VectorConverter::kLimit, 0, 0));
+TEST_F(Maps, PositionsLandOnTheGroundOrKeepTheirHeightAndStayOnTheMap) {
+    EXPECT_EQ(VectorConverter::VectorToVector2({-INFINITY, NAN, 1e30f}),
+              Vec3(-VectorConverter::kLimit, VectorConverter::kLimit, 0));
+    // Twice as large as its ground.
+    tables.Add(MapObject{.Id = 3, .Name = "野", .Size = {200, 200}, .Prefab = "Plateau"});
+    LoadMap(3, {});
+    const struct {
+        Vector from;
+        Vec3 to;
+    } cases[] = {
+        {{12, 40, 9}, {12, 2, 40}},         {{120, 40, 9}, {120, 9, 40}},     {{1e30f, 40, 9}, {200, 9, 40}},
+        {{-INFINITY, 150, 9}, {0, 9, 150}}, {{NAN, 1e30f, NAN}, {0, 0, 200}}, {{150, -1e30f, 9}, {150, 9, 0}},
+    };
+    for (const auto& [from, to] : cases) EXPECT_EQ(VectorConverter::VectorToVector2(from), to) << from;
 }
 
 TEST_F(Maps, APushShowsTheMapWithItsPathsTeleportersAndMusic) {
