@@ -73,6 +73,7 @@ void WriteClientSettings(const std::filesystem::path& file) {
         text += Format("\n[{0}]\n", section);
         for (const auto& [key, value] : settings) text += Format("{0} = {1}\n", key, value);
     }
+    RemovePartialWrites(file);
     WriteFileAtomically(file, text);
 }
 

@@ -105,7 +105,8 @@ void CheckNames(const QString& layout, const Bindable& object) {
 QVariant ToVariant(const BoundValue& value) {
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
     if (const auto* number = std::get_if<double>(&value)) return *number;
-    if (const auto* text = std::get_if<std::string>(&value)) return ToQt(*text);
+    // Whatever a label is given is bounded, so that no text, from wherever, holds a frame; controls are made visible.
+    if (const auto* text = std::get_if<std::string>(&value)) return ToQt(ShownText(*text, kLongestBound));
     if (const auto* color = std::get_if<Color>(&value)) return QColor(color->r, color->g, color->b, color->a);
     if (const auto* number = std::get_if<int64_t>(&value)) {
         // As a double, a million would be written 1e+06.

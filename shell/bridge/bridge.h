@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/binding/bindable.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk::shell {
 
@@ -48,6 +49,8 @@ private:
 void CheckNames(const QString& layout, const Bindable& object);
 
 /// A value for QML. Objects, lists and commands need a link of their own and give nothing here.
+/// How many characters of a text the layouts are given: above what any screen shows, below what would freeze one.
+constexpr size_t kLongestBound = 4 * kLongestShown;
 QVariant ToVariant(const BoundValue& value);
 BoundValue FromVariant(const QVariant& value);
 

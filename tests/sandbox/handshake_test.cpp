@@ -117,6 +117,7 @@ TEST(SandboxHandshake, TheCopyThatAKilledSaveLeftIsRemovedAtTheNextStart) {
 
 TEST(SandboxProgram, WritesTheSettingsAndEndsWithItsParent) {
     const TemporaryDirectory data;
+    WriteFileAtomically(data / "s.ini.partial-a1B2c3", "[Net");  // by a run that was killed
     // The parent is a shell that waits for the settings. The pipe closes only when the sandbox has gone too.
     const std::string script = Format(
         "cd '{0}'; '{1}/bin/vesk-sandbox' --data-dir . --assets '{1}/assets' --write-settings s.ini --exit-with-parent "
@@ -129,6 +130,7 @@ TEST(SandboxProgram, WritesTheSettingsAndEndsWithItsParent) {
     pclose(output);
     EXPECT_THAT(printed, testing::StartsWith("ready game=127.0.0.1:"));
     EXPECT_THAT(ReadFile(data / "s.ini").value(), testing::HasSubstr("\nUseStandIns = true\n"));
+    EXPECT_FALSE(exists(data / "s.ini.partial-a1B2c3"));
 }
 
 TEST(SandboxSteering, ShowsRequestsAndWhatBecameOfThem) {

@@ -33,6 +33,13 @@ TEST_P(Bindings, FollowPropertiesListsAndLateSources) {
     See("来源：无");
 }
 
+TEST(Bridge, TextsReachTheLayoutsBoundedAndWithTheirControlsShown) {
+    const QString huge = shell::ToVariant(std::string(1 << 20, 'a')).toString();
+    EXPECT_EQ(huge.size(), static_cast<qsizetype>(shell::kLongestBound + 1));
+    EXPECT_TRUE(huge.endsWith(QString::fromUtf8("…")));
+    EXPECT_EQ(shell::ToVariant(std::string("甲\0乙", 7)).toString(), QString::fromUtf8("甲\uFFFD乙"));
+}
+
 TEST_P(Bindings, ALayoutThatGoesWithItsSourceNeverReadsItAsNull) {
     auto other = std::make_unique<KitPage>();
     other->Name = "乙";

@@ -2,14 +2,15 @@
 
 #include "client/screens/social/class_portrait.h"
 #include "client/world/avatars/mmo_item_view_model.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 
 void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
     Id = menu.id;
     PlayerId = std::to_string(menu.number);
-    PlayerName = menu.name;
-    FactionName = menu.faction;
+    PlayerName = ShownText(menu.name, kLongestShownName);
+    FactionName = ShownText(menu.faction, kLongestShownName);
     ItemList.Rebuild([&] {
         for (const OperationMenuCode code : menu.actions) {
             const auto row = ItemList.Emplace();

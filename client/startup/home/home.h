@@ -77,7 +77,7 @@ private:
     void FreeEnterButton();
 
     Routine 开始加载场景3Async();
-    static void GiveUpLoading();
+    static void GiveUpLoading(const std::string& why = "加载游戏失败，请重试");
 
     bool _firstLoad = false;
     bool tables_read_ = false;

@@ -1,12 +1,19 @@
 // The home screen's part in entering the world: the tables, then the scene.
 
-#include "client/data/static_data.h"
 #include "client/startup/home/home.h"
+#include "client/startup/scenes/static_tables.h"
 #include "client/ui/notices/top_message.h"
 #include "engine/assets/assets.h"
 #include "shared/meta/rows/characters.h"
 
 namespace vesk {
+namespace {
+
+Routine EndOfThisFrame() {
+    co_await EndOfFrame();
+}
+
+}  // namespace
 
 void 视图_主页默认界面::开始加载场景3() {
     if (!ShowLoad) StartRoutine(开始加载场景3Async());
@@ -20,16 +27,14 @@ Routine 视图_主页默认界面::开始加载场景3Async() {
         EnterText = "加载配置";
         configLoadProgress = 0;
         LogDebug("excel开始加载:{0}", DateTime::Now());
-        const auto bytes = Assets::LoadBytes(settings->ExcelZipName);
-        const auto archive = co_await bytes ? TryOpenStaticData(bytes.Result()) : std::nullopt;
-        if (!archive) co_return GiveUpLoading();
-        for (const std::string& name : settings->ExcelList) {
-            if (!archive->Contains(name)) continue;
-            co_await EndOfFrame();
-            configLoadProgress += 3;
-            LogDebug("开始加载:{0},{1}", name, configLoadProgress);
-            if (archive->Load(name)) LogDebug("成功读取配置文件:{0}", name);
-        }
+        const auto outcome = std::make_shared<TablesLoad>();
+        co_await LoadStaticTables(settings->ExcelZipName, outcome, [home = Handle(this)](std::string) {
+            if (home) home->configLoadProgress += 3;
+            return EndOfThisFrame();
+        });
+        if (*outcome == TablesLoad::kDamaged)
+            co_return GiveUpLoading("游戏数据已损坏，重新下载后仍无法读取，请稍后重试");
+        if (*outcome != TablesLoad::kLoaded) co_return GiveUpLoading();
         tables_read_ = true;
         LogDebug("excel全部加载完成:{0}", DateTime::Now());
     }
@@ -54,8 +59,8 @@ Routine 视图_主页默认界面::LoadWorldScene(Handle<视图_主页默认界�
     LogDebug("场景3Async加载完毕:{0},{1}", DateTime::Now(), true);
 }
 
-void 视图_主页默认界面::GiveUpLoading() {
-    TopMessageViewModel::Show("加载游戏失败，请重试");
+void 视图_主页默认界面::GiveUpLoading(const std::string& why) {
+    TopMessageViewModel::Show(why);
     if (Instance) Instance->FreeEnterButton();
     NetworkFactory::Instance->Disconnect();
 }

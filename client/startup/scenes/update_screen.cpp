@@ -1,7 +1,7 @@
 #include "client/startup/scenes/update_screen.h"
 
-#include "client/data/static_data.h"
 #include "client/startup/scenes/loading_screens.h"
+#include "client/startup/scenes/static_tables.h"
 #include "client/ui/notices/top_message.h"
 #include "engine/platform/platform.h"
 #include "foundation/text/parse.h"
@@ -117,51 +117,10 @@ Routine 视图_更新进度::Download(DownloadItem item) {
 }
 
 Routine 视图_更新进度::LoadStaticData() {
-    const std::string key = GameManager::Settings->ExcelZipName;
-    for (bool fetched_again = false;; fetched_again = true) {
-        const auto archive = Assets::LoadBytes(key);
-        const TablesLoad loaded = co_await archive ? LoadTables(archive.Result()) : TablesLoad::kFailed;
-        if (loaded == TablesLoad::kLoaded) co_return;
-        // Once only: a copy that is damaged again is damaged at its source.
-        if (loaded == TablesLoad::kDamaged && !fetched_again && Assets::Forget(key)) {
-            LogWarning("the static data is damaged, and is fetched again");
-            LoadingViewModel::ShowMessage("数据文件已损坏，正在重新下载");
-            continue;
-        }
-        DataDamaged = loaded == TablesLoad::kDamaged;
-        HasError = true;
-        co_return;
-    }
-}
-
-视图_更新进度::TablesLoad 视图_更新进度::LoadTables(std::string_view archive_bytes) {
-    std::optional<StaticDataArchive> archive;
-    try {
-        archive.emplace(OpenStaticData(archive_bytes));
-    } catch (const DamagedArchive& error) {
-        LogError("the static-data archive is damaged: {0}", error.what());
-        return TablesLoad::kDamaged;
-    } catch (const std::runtime_error& error) {
-        LogError("the static-data archive can't be read: {0}", error.what());
-        return TablesLoad::kFailed;
-    }
-    std::vector<std::string> failed;
-    for (const std::string& name : GameManager::Settings->ExcelList) {
-        if (!archive->Contains(name)) continue;
-        LogDebug("开始加载:{0}", name);
-        if (archive->Load(name)) {
-            LogDebug("成功读取配置文件:{0}", name);
-        } else {
-            failed.push_back(name);
-        }
-    }
-    LogDebug("excel全部加载完成");
-    // Each failure is logged with its reason; the player hears of them once.
-    if (!failed.empty()) {
-        LogWarning("{0} tables failed to load: {1}", failed.size(), Join(failed, ", "));
-        TopMessageViewModel::Show("部分游戏数据未能加载，游戏中可能缺少内容");
-    }
-    return TablesLoad::kLoaded;
+    const auto outcome = std::make_shared<TablesLoad>();
+    co_await LoadStaticTables(GameManager::Settings->ExcelZipName, outcome);
+    DataDamaged = *outcome == TablesLoad::kDamaged;
+    HasError = *outcome != TablesLoad::kLoaded;
 }
 
 void 视图_更新进度::OnUpdate() {

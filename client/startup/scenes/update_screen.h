@@ -33,8 +33,6 @@ public:
     static Routine LoadGameSetting();
 
 private:
-    enum class TablesLoad { kLoaded, kDamaged, kFailed };
-
     struct DownloadItem {
         std::string Label;
         std::vector<std::string> Assets;
@@ -49,7 +47,6 @@ private:
     Routine FindDownloads(std::string label);
     Routine Download(DownloadItem item);
     Routine LoadStaticData();
-    static TablesLoad LoadTables(std::string_view archive_bytes);
     void RefreshProgress();
     void RefreshRemainSize();
 

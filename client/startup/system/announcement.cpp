@@ -2,6 +2,7 @@
 
 #include "client/net/game_manager.h"
 #include "engine/platform/web_call.h"
+#include "foundation/text/rich_text.h"
 #include "shared/protocol/json.h"
 
 namespace vesk {
@@ -31,7 +32,7 @@ Routine 视图_公告::LoadAnnouncement() {
 
 void 视图_公告::ShowLatest() {
     if (!*Announcement) return;
-    Title = Announcement->title;
+    Title = ShownText(Announcement->title, kLongestShownName);
     Content = Announcement->content;
 }
 

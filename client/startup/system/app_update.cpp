@@ -100,6 +100,7 @@ void AppUpdateScreen::InstallShippedPackage() {
 
 bool AppUpdateScreen::Save(std::string_view bytes) {
     try {
+        RemovePartialWrites(PackageFile());  // what a killed save left
         WriteFileAtomically(PackageFile(), bytes);
         return true;
     } catch (const std::exception& error) {

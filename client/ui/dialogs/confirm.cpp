@@ -4,6 +4,7 @@
 #include "client/net/siege_connection.h"
 #include "client/ui/notices/toast.h"
 #include "engine/platform/platform.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 
@@ -16,8 +17,8 @@ ConfirmForm::ConfirmForm(ScreenBase* dialog, Via acceptance)
 
 void ConfirmForm::OpenConfirm(const std::string& title, const std::string& message, std::function<void()> action) {
     ClientAcceptAction = std::move(action);
-    Message = message;
-    Title = title;
+    Message = ShownText(message);
+    Title = ShownText(title, kLongestShownName);
     dialog_.View->Show();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/messages.h"
 #include "foundation/files/files.h"
+#include "foundation/text/strings.h"
 #include "foundation/workbook/zip_archive.h"
 #include "shared/meta/tables.h"
 #include "tests/client/startup/startup_test.h"
@@ -109,6 +110,27 @@ TEST_F(UpdateTest, DamagedStaticDataIsFetchedOnceMoreAndThenCalledDamaged) {
         EXPECT_FALSE(视图_更新进度::PatchReady);
         log.Clear();
     }
+}
+
+TEST_F(UpdateTest, TheHomeScreenFetchesDamagedDataOnceMoreToo) {
+    log.AllowErrors();
+    Update("");  // leaves the damaged copy in the cache
+    log.TakeErrors();
+    auto& home = Load<视图_主页默认界面>();
+    Messages::Send(LoadWorldMessage{});
+    int downloads = 0;
+    for (int frame = 0; frame < 200 && home.ShowLoad; ++frame) {
+        for (; answered < http.requests.size(); ++answered) {
+            if (!Contains(http.requests[answered].url, "http://download")) continue;
+            http.Answer("http://download", {200, ""});
+            downloads += 1;
+        }
+        Step();
+    }
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(log.TakeErrors("the static-data archive is damaged"), 2);
+    EXPECT_EQ(TopMessage(), "游戏数据已损坏，重新下载后仍无法读取，请稍后重试");
+    EXPECT_TRUE(home.EnterGameButton.Interactable);
 }
 
 TEST_F(UpdateTest, ATableThatFailsToLoadIsToldOnce) {

@@ -126,9 +126,18 @@ TEST_F(DialogsTest, ToastsShowServerTextAsItStandsAndLeaveOneByOne) {
     EXPECT_THAT(TakeToasts(), ElementsAre("晚1"));
 }
 
-TEST_F(DialogsTest, AHugeToastIsCutBeforeItReachesItsLabel) {
-    server.Push(EventCode{34}, {{1, std::string("将\0", 4) + std::string(1'000'000, 'x')}});
+TEST_F(DialogsTest, HugeTextsAreCutBeforeTheyReachTheirLabels) {
+    const std::string huge = std::string("将\0", 4) + std::string(1'000'000, 'x');
+    server.Push(EventCode{34}, {{1, huge}});
     EXPECT_THAT(TakeToasts(), ElementsAre("将\uFFFD" + std::string(kLongestShown - 2, 'x') + "\u2026"));
+
+    server.Push(EventCode::OpenConfirmPanelEvent, {{1, huge.substr(0, 500'000)}, {2, huge.substr(0, 500'000)}});
+    Step(3);
+    EXPECT_EQ(视图_确认框::Instance->Title->size(), 3 + 3 + kLongestShownName - 2 + 3);
+    EXPECT_EQ(视图_确认框::Instance->Message->size(), 3 + 3 + kLongestShown - 2 + 3);
+    // A long title that comes again is the same title.
+    for (int i = 0; i < 2; ++i) server.Push(SubEventCode{3454}, {{1, huge}, {2, "银币"}});
+    EXPECT_EQ(视图_礼物提示框::Instance->ItemList.size(), 2u);
 }
 
 TEST_F(DialogsTest, TheTopMessageShowsTheLastTextAndThenGoes) {

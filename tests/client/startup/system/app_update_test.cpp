@@ -80,6 +80,8 @@ TEST_F(AppUpdate, TheServersNoticeLeadsToTheStore) {
 }
 
 TEST_F(AppUpdate, EachScreenDownloadsItsPackageOnceAndHandsItToItsInstaller) {
+    const std::filesystem::path left = data_directory.Path() / "android.apk.partial-a1B2c3";
+    WriteFileAtomically(left, "a");  // by a save that was killed
     for (Action* button : {&screen.下载安卓版, &Load<视图_升级正式版>().升级正式版}) {
         button->Execute();
         Step();
@@ -91,6 +93,7 @@ TEST_F(AppUpdate, EachScreenDownloadsItsPackageOnceAndHandsItToItsInstaller) {
     EXPECT_EQ(http.requests[1].url, "https://build/release.apk");
     EXPECT_THAT(installer->installed, ElementsAre("com.brannox.game.pay.ApkActivity abc",
                                                   "com.brannox.game.apkinstall.ApkInstallActivity abc"));
+    EXPECT_FALSE(exists(left));
 }
 
 TEST_F(AppUpdate, AFailedOrForgedDownloadInstallsNothingAndCanBeTriedAgain) {
