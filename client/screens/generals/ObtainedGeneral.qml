@@ -1,6 +1,8 @@
 import Kit
 
 Dialog {
+    // Closing it is confirming it, so that the next one comes.
+    closeCommand: vm.ClickCommand
     preferredWidth: 620
     title: "获得武将"
 
@@ -47,10 +49,20 @@ Dialog {
         Repeater {
             model: vm.FixSpellList
 
-            ItemIcon {
-                corner: "Lv." + row.Level
-                icon: row.Sprite
-                size: 72
+            VBox {
+                spacing: 2
+
+                ItemIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    icon: row.Sprite
+                    size: 72
+                }
+                Label {
+                    centered: true
+                    size: Theme.smallText
+                    text: row.Level + "级"
+                    tone: "faded"
+                }
             }
         }
     }

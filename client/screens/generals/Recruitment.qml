@@ -28,33 +28,45 @@ Panel {
 
             Heading {
                 text: "张榜求贤"
+
+                Label {
+                    text: vm.RangeName
+                    tone: "gold"
+                }
             }
+            // Heroes of the three realms, who answer the call.
             HBox {
-                spacing: Theme.gap
+                Layout.fillWidth: true
+                spacing: 0
 
-                ItemIcon {
-                    icon: "招募令"
-                    quality: 5
-                    size: 96
-                }
-                VBox {
-                    spacing: Theme.smallGap
+                Repeater {
+                    model: ["曹操", "刘备", "孙权"]
 
-                    Label {
-                        text: "四方豪杰闻榜而来，或可得一员名将。"
-                        tone: "faded"
-                    }
-                    Label {
-                        text: vm.RangeName
-                        tone: "gold"
+                    ModelPreview {
+                        required property string modelData
+
+                        Layout.fillWidth: true
+                        implicitHeight: Theme.portrait ? 220 : 180
+                        implicitWidth: 120
+                        model: modelData
                     }
                 }
+            }
+            Label {
+                centered: true
+                text: "四方豪杰闻榜而来，或可得一员名将。"
+                tone: "faded"
             }
             Divider {
             }
             KeyValue {
                 label: "招募令"
                 value: "×" + vm.PropAmount
+
+                Picture {
+                    key: "招募令"
+                    size: 28
+                }
             }
             KeyValue {
                 label: "单次价格"
@@ -84,6 +96,7 @@ Panel {
 
                     ActionButton {
                         command: row.ClickCommand
+                        implicitWidth: Theme.portrait ? 112 : 148
                         kind: row.Selected ? "primary" : "secondary"
                         text: row.Title
                     }
@@ -100,9 +113,7 @@ Panel {
                 text: "使用招募令"
             }
             Hint {
-                text: vm.UseProp ? "优先消耗招募令，一次一枚。" : "消耗元宝招募。"
-            }
-            Spacer {
+                text: vm.UseProp ? "优先消耗招募令，一次一枚；不够时消耗元宝。" : "消耗元宝招募。"
             }
         }
     }
