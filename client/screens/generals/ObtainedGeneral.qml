@@ -19,7 +19,7 @@ Dialog {
         ModelPreview {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            implicitHeight: Theme.portrait ? 420 : 300
+            implicitHeight: Theme.portrait ? 420 : 250
             model: vm.ModelName
         }
         Label {
