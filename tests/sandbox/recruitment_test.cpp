@@ -60,5 +60,16 @@ TEST_F(SandboxRecruitment, IngotsRunOut) {
     EXPECT_EQ(hero->AwaitToast(), "元宝不足");
 }
 
+TEST_F(SandboxRecruitment, TheBagForAPurposeHoldsOnlyWhatFitsIt) {
+    hero->Send(OperationEventCode{146}, {{1, int16_t{20}}});
+    const std::vector<ParameterTable> tokens = hero->Await(SubEventCode{146}).Rows(1);
+    ASSERT_FALSE(tokens.empty());
+    for (const ParameterTable& item : tokens) EXPECT_EQ(item.Read<int16_t>(2), 20);
+
+    // A general that is not the player's gets nothing.
+    hero->Send(OperationEventCode{146}, {{1, int16_t{20}}, {4, ObjectId::FromNumber(12345)}});
+    EXPECT_EQ(hero->AwaitToast(), "没有这名武将");
+}
+
 }  // namespace
 }  // namespace vesk::test
