@@ -6,6 +6,7 @@
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/equipment.h"
+#include "shared/meta/rows/items.h"
 
 namespace vesk {
 
@@ -108,6 +109,12 @@ int64_t OwnedGeneral::ExperienceToNextLevel() const {
     const auto row =
         MetaTable<ExpMatrixObject>::First([&](const ExpMatrixObject& each) { return each.Level == level; });
     return row && row->AnimalStage.contains(0) ? row->AnimalStage.at(0) : 0;
+}
+
+int16_t OwnedGeneral::FragmentItem() const {
+    const auto row = Type();
+    const auto item = row ? MetaTable<PropObject>::ByName(row->AnimalName + "碎片") : nullptr;
+    return item ? item->Id : int16_t{0};
 }
 
 int32_t OwnedGeneral::FragmentsForNextStar() const {

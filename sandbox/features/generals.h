@@ -44,8 +44,8 @@ struct OwnedGeneral {
     int64_t ExperienceToNextLevel() const;
     /// The fragments that the next star takes; 0 at the top.
     int32_t FragmentsForNextStar() const;
-    /// Its item of fragments: 100 + the type.
-    int16_t FragmentItem() const { return static_cast<int16_t>(100 + type); }
+    /// The item of its fragments, named after it; 0 if the item table has none.
+    int16_t FragmentItem() const;
     /// As the client reads it, in lists and as a detail.
     AnimalEntity Record(Player& owner) const;
 };
