@@ -73,7 +73,7 @@ Panel {
                 value: vm.Price + " 元宝"
             }
             KeyValue {
-                label: "剩余次数"
+                label: "今日剩余次数"
                 value: vm.RemainCount
             }
             KeyValue {
