@@ -2,6 +2,7 @@
 
 #include "client/net/siege_connection.h"
 #include "shared/codes/codes.h"
+#include "shared/protocol/messages/badges.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -91,6 +92,9 @@ TEST_P(Prompts, AStoryAQuizAndAnAmountAreAnswered) {
 
 TEST_P(Prompts, TheServerLightsABadgeOpensANodeAndClosesAll) {
     EnterWorld();
+    // Today's promotions have been seen, so the sign-in's is the only dot.
+    sandbox.Push(SubEventCode::红点_今日已点击列表,
+                 MessageContract::Write(push::红点_今日已点击列表{.Clicked = {RedAlertType::打开招募界面}}));
     See("RedDot");
     sandbox.Push(SubEventCode::红点_隐藏, {{1, RedTypeCode::每日签到}});
     SeeNo("RedDot");
