@@ -23,7 +23,7 @@ bool RequirePatch() {
 }
 
 void Level0_IPL::OnFirstActivated() {
-    Platform::Get().sound.StopMusic();
+    Platform::Get().sound.StopAll();
     视图_更新进度::Instance->View->Show(/*instant=*/true);
 }
 
