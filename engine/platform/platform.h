@@ -21,7 +21,8 @@ public:
     virtual void Play(std::string_view category, std::string_view name) = 0;
     /// Loops it in place of the music that was playing. Asking for the same music again changes nothing.
     virtual void PlayMusic(std::string_view category, std::string_view name) = 0;
-    virtual void StopMusic() = 0;
+    /// Stops every sound, the music included.
+    virtual void StopAll() = 0;
     /// From 0 (silent) to 1.
     virtual void SetVolume(SoundChannel channel, float volume) = 0;
 };

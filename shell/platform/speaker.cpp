@@ -1,14 +1,18 @@
 #include "shell/platform/speaker.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
-#include <QSoundEffect>
 
 #include "engine/assets/assets.h"
-#include "shell/qt_text.h"
+#include "foundation/files/files.h"
 
 namespace vesk::shell {
 namespace {
+
+/// Enough to ride out a slow frame, and short enough that a tap is heard with it.
+constexpr int kBufferMilliseconds = 100;
 
 std::string KeyOf(std::string_view category, std::string_view name) {
     return Format("sound/{0}/{1}.wav", category, name);
@@ -16,52 +20,102 @@ std::string KeyOf(std::string_view category, std::string_view name) {
 
 }  // namespace
 
-Speaker::Speaker(bool muted) {
+/// The mixer as the device reads it: endless, and silent between sounds.
+class MixStream final : public QIODevice {
+public:
+    explicit MixStream(Speaker& speaker) : speaker_(speaker) {}
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return std::numeric_limits<int32_t>::max(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        const auto samples = static_cast<size_t>(std::max<qint64>(size, 0)) / sizeof(int16_t);
+        std::vector<int16_t> mixed(samples);
+        {
+            std::lock_guard lock(speaker_.mixing_);
+            speaker_.mixer_.Mix(mixed);
+        }
+        std::memcpy(data, mixed.data(), samples * sizeof(int16_t));
+        return static_cast<qint64>(samples * sizeof(int16_t));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    Speaker& speaker_;
+};
+
+Speaker::Speaker(bool muted, Finder find) : find_(find ? std::move(find) : Finder(Assets::FileOf)) {
     if (muted) has_device_ = false;
 }
 
-Speaker::~Speaker() = default;
+Speaker::~Speaker() {
+    if (sink_) sink_->stop();
+}
 
 void Speaker::Play(std::string_view category, std::string_view name) {
-    if (effects_volume_ == 0) return;
-    const auto [entry, is_new] = effects_.try_emplace(KeyOf(category, name));
-    if (is_new) entry->second = Load(entry->first);
-    if (!entry->second) return;
-    entry->second->setVolume(effects_volume_);
-    entry->second->play();
+    if (effects_volume_ <= 0 || !Open()) return;
+    std::shared_ptr<const SoundClip> clip = Load(KeyOf(category, name));
+    std::lock_guard lock(mixing_);
+    mixer_.Play(std::move(clip), SoundChannel::Effects);
 }
 
 void Speaker::PlayMusic(std::string_view category, std::string_view name) {
     const std::string key = KeyOf(category, name);
-    if (std::exchange(music_key_, key) == key) return;
-    music_ = Load(key);
-    if (!music_) return;
-    music_->setLoopCount(QSoundEffect::Infinite);
-    music_->setVolume(music_volume_);
-    music_->play();
+    if (std::exchange(music_key_, key) == key || !Open()) return;
+    std::shared_ptr<const SoundClip> clip = Load(key);
+    std::lock_guard lock(mixing_);
+    mixer_.Stop(SoundChannel::Music);
+    mixer_.Play(std::move(clip), SoundChannel::Music, /*loop=*/true);
 }
 
-void Speaker::StopMusic() {
-    music_.reset();
+void Speaker::StopAll() {
     music_key_.clear();
+    std::lock_guard lock(mixing_);
+    mixer_.Stop(SoundChannel::Music);
+    mixer_.Stop(SoundChannel::Effects);
 }
 
 void Speaker::SetVolume(SoundChannel channel, float volume) {
-    (channel == SoundChannel::Music ? music_volume_ : effects_volume_) = volume > 0 ? std::min(volume, 1.0f) : 0;
-    if (music_) music_->setVolume(music_volume_);
+    if (channel == SoundChannel::Effects) effects_volume_ = volume;
+    std::lock_guard lock(mixing_);
+    mixer_.SetVolume(channel, volume);
 }
 
-std::unique_ptr<QSoundEffect> Speaker::Load(const std::string& key) {
-    const std::optional<std::filesystem::path> file = Assets::FileOf(key);
-    if (!file) {
+std::shared_ptr<const SoundClip> Speaker::Load(const std::string& key) {
+    const auto known = clips_.find(key);
+    if (known != clips_.end()) return known->second;
+    std::shared_ptr<const SoundClip>& clip = clips_[key];
+    const std::optional<std::filesystem::path> file = find_(key);
+    const std::optional<std::string> bytes = file ? ReadFile(*file) : std::nullopt;
+    if (!bytes) {
         LogDebug("there is no sound {0}", key);
-        return nullptr;
+    } else if (std::optional<SoundClip> read = ReadWav(*bytes)) {
+        clip = std::make_shared<const SoundClip>(std::move(*read));
+    } else {
+        LogDebug("the sound {0} is no 16-bit mono WAV file at {1} Hz", key, Mixer::kSampleRate);
     }
-    if (!has_device_) has_device_ = !QMediaDevices::defaultAudioOutput().isNull();
-    if (!*has_device_) return nullptr;
-    auto sound = std::make_unique<QSoundEffect>();
-    sound->setSource(QUrl::fromLocalFile(ToQt(std::filesystem::absolute(*file).string())));
-    return sound;
+    return clip;
+}
+
+bool Speaker::Open() {
+    if (has_device_) return *has_device_;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QAudioFormat format;
+    format.setSampleRate(Mixer::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    has_device_ = !device.isNull() && device.isFormatSupported(format);
+    if (!*has_device_) {
+        LogDebug("no sound device plays 16-bit mono at {0} Hz; the game is silent", Mixer::kSampleRate);
+        return false;
+    }
+    stream_ = std::make_unique<MixStream>(*this);
+    stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    sink_ = std::make_unique<QAudioSink>(device, format);
+    sink_->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
+    sink_->start(stream_.get());
+    return true;
 }
 
 }  // namespace vesk::shell

@@ -80,6 +80,7 @@ bool BattleManager::StartBattle(BattleCamp camp, ClientBattleType kind) {
 
 void BattleManager::BTEndBattle() {
     LogDebug("BTEndBattle");
+    if (BattleType == ClientBattleType::实时战斗) PlayOutcome();
     Clock::SetTimeScale(1);
     BattleType = ClientBattleType::空闲;
     Snapshots.clear();
@@ -93,6 +94,15 @@ void BattleManager::BTEndBattle() {
     if (BattleOverlay::Instance) BattleOverlay::Instance->BattleStarted = false;
     ShowBattleMap(nullptr);
     if (std::exchange(isVideoBattle, false)) NetworkFactory::Send(request::战斗_退出观战{});
+}
+
+// The end names no winner; the field shows who is still standing. A draw, or a battle left early, ends quietly.
+void BattleManager::PlayOutcome() const {
+    bool friends = false, foes = false;
+    for (const auto& unit : BattleItemViewModelList) {
+        if (unit->Hp() > 0 && !unit->IsLeaving) (unit->BattleUnitId.Camp == HeroCamp ? friends : foes) = true;
+    }
+    if (friends != foes) Platform::Get().sound.Play("音效", friends ? "胜利" : "失败");
 }
 
 void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {

@@ -74,6 +74,7 @@ private:
     void OnMmo_战斗喊话(const push::Mmo_战斗喊话& push);
 
     void PlayReplayRound(int index);
+    void PlayOutcome() const;
     void ParseSnapShot(const std::vector<ParameterTable>& tables);
     /// Brings the units in line with the snapshots.
     void ResetAllModels();

@@ -7,6 +7,7 @@
 #include "client/startup/scenes/loading_screens.h"
 #include "client/startup/scenes/update_screen.h"
 #include "client/startup/sign_in_graph.h"
+#include "client/startup/system/settings.h"
 #include "client/ui/framework/view_loader.h"
 #include "client/ui/notices/top_message.h"
 #include "engine/core/clock.h"
@@ -23,7 +24,8 @@ bool RequirePatch() {
 }
 
 void Level0_IPL::OnFirstActivated() {
-    Platform::Get().sound.StopMusic();
+    Platform::Get().sound.StopAll();
+    视图_系统设置::ApplyStartingLevels();
     视图_更新进度::Instance->View->Show(/*instant=*/true);
 }
 

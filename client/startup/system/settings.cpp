@@ -94,6 +94,12 @@ void 视图_系统设置::SetSoundVolume(float level) const {
     SetLevel(SoundChannel::Effects, EnableSound && level > 最小音效, level);
 }
 
+void 视图_系统设置::ApplyStartingLevels() {
+    constexpr float music = (最小音乐 + 最大音乐) / 2, sound = (最小音效 + 最大音效) / 2;
+    SetLevel(SoundChannel::Music, IsOn(kMusicKey) && music > 最小音乐, music);
+    SetLevel(SoundChannel::Effects, IsOn(kSoundKey) && sound > 最小音效, sound);
+}
+
 void 视图_系统设置::Unstick() {
     NetworkFactory::Send(request::系统_解决卡机{});
     GameManager::Run(ReloadWorld());

@@ -52,6 +52,9 @@ public:
     TapBinder Binder{绑定TapTap, /*强制绑定=*/true};
 
     static void 微信分享图片(const std::filesystem::path& path, ShareScene scene);
+    /// The levels that the screen starts with, given to the mixer before it exists, so that the launch and sign-in
+    /// screens sound as the world will.
+    static void ApplyStartingLevels();
 
 private:
     static constexpr float 最小音乐 = -24, 最大音乐 = 0;

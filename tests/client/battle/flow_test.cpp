@@ -146,6 +146,23 @@ TEST_F(BattleFlow, ALiveStartStopsAReplay) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(BattleFlow, ALiveBattleEndsWithTheSoundOfWhoIsLeftStanding) {
+    struct Case {
+        int hero_hp, foe_hp;
+        bool watched;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {100, 0, false, {"音效/胜利"}}, {0, 100, false, {"音效/失败"}}, {100, 100, false, {}}, {100, 0, true, {}}};
+    for (const auto& [hero_hp, foe_hp, watched, heard] : cases) {
+        Start({Fighter(kHero, {{4, hero_hp}}), Fighter(kFoe, {{4, foe_hp}})}, {{8, watched}});
+        sound.played.clear();
+        Fight(1);
+        std::erase_if(sound.played, [](const std::string& key) { return key != "音效/胜利" && key != "音效/失败"; });
+        EXPECT_EQ(sound.played, heard) << hero_hp << " against " << foe_hp << (watched ? ", watched" : "");
+    }
+}
+
 TEST_F(BattleFlow, OnlyTheLatestOfTwoRoundsIsPlayedOutAndReported) {
     Start();
     Fight(13, {{1, List{Act(0, kFoe, {{10, U8(2)}}), Act(0, kHero, {{4, 1}})}}});

@@ -6,6 +6,7 @@
 #include "client/startup/scenes/update_screen.h"
 #include "engine/assets/assets.h"
 #include "engine/core/messages.h"
+#include "engine/platform/preferences.h"
 #include "foundation/files/files.h"
 #include "foundation/text/strings.h"
 #include "foundation/workbook/zip_archive.h"
@@ -38,6 +39,13 @@ TEST_F(ScenesTest, TheWorldIsReadyOnceThoughASecondAnswerComesWhileItLoads) {
     server.Respond(OperationCode::EnterGame);
     Step(5);
     EXPECT_EQ(Sent(OperationEventCode{1}), 1u) << "after a reconnect";
+}
+
+TEST_F(ScenesTest, TheLaunchSoundsAsLoudAsTheWorldWillAndKeepsASwitchedOffChannelSilent) {
+    Preferences::SetInt("SoundStatus", 0);
+    Enter(kLaunchScene);
+    EXPECT_NEAR(sound.volumes.at(SoundChannel::Music), 0.25f, 0.01f);
+    EXPECT_EQ(sound.volumes.at(SoundChannel::Effects), 0);
 }
 
 TEST_F(ScenesTest, AWorldThatCannotBeLoadedSaysSoAndFreesTheButton) {

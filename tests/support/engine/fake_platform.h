@@ -14,7 +14,7 @@ struct FakeSound : Sound {
 
     void Play(std::string_view category, std::string_view name) override { played.push_back(Key(category, name)); }
     void PlayMusic(std::string_view category, std::string_view name) override { music = Key(category, name); }
-    void StopMusic() override { music.clear(); }
+    void StopAll() override { music.clear(); }
     void SetVolume(SoundChannel channel, float volume) override { volumes[channel] = volume; }
 
     static std::string Key(std::string_view category, std::string_view name) {
