@@ -21,6 +21,8 @@ struct BuildVersion {
 
     /// Such as "1.0.12".
     std::string ToVersionString() const;
+    /// Newer is greater.
+    auto operator<=>(const BuildVersion&) const = default;
 };
 
 /// The asset "GameSettings", which comes with the updates. Its version is the newest one.

@@ -34,12 +34,32 @@ bool UiGraph::GoTo(std::string_view name) {
     // Coming back to a node of the trail cuts off what followed it.
     trail_.erase(name == kDefaultNode ? trail_.begin() : std::ranges::find(trail_, node), trail_.end());
     if (name != kDefaultNode) trail_.push_back(node);
+    if (name == kDefaultNode) way_back_ = nullptr;
     Enter(*node);
     return true;
 }
 
 void UiGraph::Back() {
-    GoTo(trail_.size() > 1 ? trail_[trail_.size() - 2]->name : kDefaultNode);
+    if (trail_.size() > 1) {
+        GoTo(trail_[trail_.size() - 2]->name);
+        return;
+    }
+    const std::function<void()> way_back = std::move(way_back_);
+    GoTo(kDefaultNode);
+    if (way_back) way_back();
+}
+
+void UiGraph::Return(Place place) {
+    const bool own = std::ranges::all_of(place.trail, [this](const GraphNode* node) {
+        return std::ranges::any_of(nodes_, [node](const GraphNode& mine) { return &mine == node; });
+    });
+    if (place.trail.empty() || !own || IsDead()) {
+        GoTo(kDefaultNode);
+        return;
+    }
+    trail_ = std::move(place.trail);
+    way_back_ = std::move(place.way_back);
+    Enter(*trail_.back());
 }
 
 void UiGraph::Enter(const GraphNode& node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/views/view.h"
 
 namespace vesk {
@@ -44,8 +46,20 @@ public:
     /// Enters the node, even if it is the active one. Views that don't exist are passed over. False if there is no
     /// such node.
     bool GoTo(std::string_view name);
-    /// To the node that led here, or else to "default".
+    /// To the node that led here, or else to "default" and on along the way back.
     void Back();
+
+    /// Where the graph stands: the nodes that Back retraces, and where it leads once they are spent.
+    struct Place {
+        std::vector<const GraphNode*> trail;
+        std::function<void()> way_back;
+    };
+    Place Where() const { return {trail_, way_back_}; }
+    /// Enters the place's last node with its trail and its way back.
+    void Return(Place place);
+    /// What Back does after it has left the trail's first node, such as reopening the screen of another graph that
+    /// led here. Going to "default" in any other way forgets it.
+    void SetWayBack(std::function<void()> way_back) { way_back_ = std::move(way_back); }
 
 private:
     void OnCreated() override;
@@ -58,6 +72,7 @@ private:
     std::string start_node_;
     const GraphNode* active_ = nullptr;
     std::vector<const GraphNode*> trail_;  // from the first node after "default" to the active one
+    std::function<void()> way_back_;
     uint32_t entries_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The activities on the platform's community pages, and the players' chat group.
 
+#include "sandbox/core/accounts.h"
 #include "sandbox/feature.h"
 #include "shared/protocol/messages/system.h"
 
@@ -32,12 +33,17 @@ void ListActivities(Player& player) {
     player.Push(list);
 }
 
+/// A client sends no platform identity unless it is signed in to the platform, but a bound account has one too.
+bool HasPlatformAccount(const Player& player, const std::string& union_id) {
+    const Account* account = FindAccount(player.account_id);
+    return !union_id.empty() || (account && account->identities.contains("taptap"));
+}
+
 void Join(Player& player, const request::活动_Tap_调用& request) {
     const int32_t id = request.Id;
-    const std::string& union_id = request.Unionid;
     const Activity* activity = std::ranges::find(kActivities, id, &Activity::id);
     Require(activity != std::end(kActivities), "这个活动已经结束");
-    Require(!union_id.empty(), "请先登录TapTap，再参加社区活动");
+    Require(HasPlatformAccount(player, request.Unionid), "请先登录或绑定TapTap，再参加社区活动");
     Require(player.State<Joined>().activities.insert(id).second, "你已经参加过这个活动了");
     Toast(player, Format("已参加「{0}」", activity->title));
     ListActivities(player);

@@ -131,7 +131,12 @@ const Feature sign_in([] {
                      "演示服务器不发短信：任意手机号，验证码 " + options.sms_code);
 
     OnPost("/loginV2", [](const WebRequest& request) {
-        return SignIn(CheckPassword(request.Attribute("username"), request.Attribute("password")));
+        const std::string name = request.Attribute("username");
+        const std::string password = request.Attribute("password");
+        Validate(!name.empty() || !password.empty(), "请输入账号和密码");
+        Validate(!name.empty(), "请输入账号");
+        Validate(!password.empty(), "请输入密码");
+        return SignIn(CheckPassword(name, password));
     });
     OnPost("/sms/send", [](const WebRequest& request) { return Json{{"mobile", Mobile(request)}, {"interval", 60}}; });
     OnPost("/sms/verify", VerifySmsCode);

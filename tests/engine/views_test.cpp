@@ -56,6 +56,33 @@ TEST_F(ViewsTest, BackRetracesTheGraphAndADialogShieldsWhatIsBehindIt) {
     EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-", "a+", "a-"));
 }
 
+TEST_F(ViewsTest, TheWayBackLeadsOnOnceTheTrailIsSpentAndAnyOtherWayToDefaultForgetsIt) {
+    MakeView("a"), MakeView("b"), MakeView("c");
+    UiGraph& first = Spawn<UiGraph>("f", std::vector{Node("a"), Node("b")});
+    UiGraph& second = Spawn<UiGraph>("s", std::vector{Node("c")});
+    first.GoTo("a");
+    first.GoTo("b");
+    const UiGraph::Place place = first.Where();
+    first.GoTo("default");
+    second.GoTo("c");
+    second.SetWayBack([&] { first.Return(place); });
+    EXPECT_TRUE(Views::Back());
+    EXPECT_TRUE(second.IsAt("default"));
+    EXPECT_TRUE(first.IsAt("b"));
+    EXPECT_TRUE(Views::Back());
+    EXPECT_TRUE(first.IsAt("a"));
+    EXPECT_TRUE(Views::Back());
+    EXPECT_FALSE(Views::Back());
+
+    second.GoTo("c");
+    second.SetWayBack([&] { first.Return(place); });
+    second.GoTo("default");
+    second.GoTo("c");
+    EXPECT_TRUE(Views::Back());
+    EXPECT_TRUE(first.IsAt("default"));
+    EXPECT_FALSE(Views::Back());
+}
+
 TEST_F(ViewsTest, AShowHookMayEnterAnotherNodeAndEventsApplyAFrameLate) {
     UiView& a = MakeView("a");
     MakeView("b"), MakeView("c");

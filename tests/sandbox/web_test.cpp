@@ -52,6 +52,9 @@ TEST_F(SandboxWeb, APasswordLeadsToTheServersAndTheCharacter) {
     EXPECT_EQ(Setting("ApiServer"), sandbox.WebAddress());
     EXPECT_EQ(Error(Login("demo", "wrong")), "login_failed");
     EXPECT_EQ(Error(Login("nobody", "demo123")), "login_failed");
+    EXPECT_EQ(Error(Login("", "")), "请输入账号和密码");
+    EXPECT_EQ(Error(Login("", "demo123")), "请输入账号");
+    EXPECT_EQ(Error(Login("demo", "")), "请输入密码");
     for (const char* route : {"/userwechat", "/playersV2", "/api/user"}) EXPECT_EQ(Fetch(route, "guess").status, 401);
 
     const auto demo = Read(Login("demo", "demo123"));
@@ -86,7 +89,7 @@ TEST_F(SandboxWeb, RegistrationThenAPasswordOfOnesOwn) {
     EXPECT_EQ(Error(verify("13800000000", "000000")), "验证码不正确");
     const auto first = Read(verify("13800000000", Sandbox::kSmsCode));
     EXPECT_EQ(Read(verify("13800000000", Sandbox::kSmsCode)).user_id, first.user_id);
-    EXPECT_EQ(Error(Login(Format("侠士{0}", first.user_id), "")), "login_failed");
+    EXPECT_EQ(Error(Login(Format("侠士{0}", first.user_id), "")), "请输入密码");
 
     const auto update = [&](const std::string& token, const char* name, const char* present, const char* repeated) {
         return Post("/account/update",

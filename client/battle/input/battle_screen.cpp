@@ -38,6 +38,12 @@ void 战斗界面::OnCreated() {
 
 void 战斗界面::OnFirstActivated() {
     BindingHelper::AddSource("战斗界面", *this);
+    // Escape leaves a battle that is watched or replayed. One's own is left only by giving up, which takes a tap.
+    if (UiView* view = Object().Get<UiView>()) {
+        view->Close = [this] {
+            if (!Live) AskToLeave();
+        };
+    }
     ClientBattleType.Bind(this, [this](vesk::ClientBattleType kind) {
         Live = kind == vesk::ClientBattleType::实时战斗;
         Replay = kind == vesk::ClientBattleType::战斗录像;

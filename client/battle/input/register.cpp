@@ -19,11 +19,12 @@ constexpr const char* kNodes[] = {
 
 /// They all come with the world, since the battle enters their nodes without waiting for a load.
 template <class T>
-ViewId AddView(const std::string& name, std::string_view layout, ViewLayer layer) {
+ViewId AddView(const std::string& name, std::string_view layout, ViewLayer layer, bool closes_on_back = false) {
     const ViewId view{std::string(Screens::kCommonCategory), name};
     Screens::Add<T>({.layout = Format("client/battle/input/{0}.qml", layout),
                      .view = view,
                      .layer = layer,
+                     .closes_on_back = closes_on_back,
                      .with = {Stage::World}});
     return view;
 }
@@ -46,7 +47,7 @@ void RegisterBattleInput() {
         pickers.Add<BI_道具>();
         pickers.Add<BI_召唤>();
     });
-    AddView<战斗界面>("战斗界面", "BattleScreen", Hud);
+    AddView<战斗界面>("战斗界面", "BattleScreen", Hud, /*closes_on_back=*/true);
     ShowAt(AddView<视图_战斗_自动指令>("战斗_自动指令", "AutoCommands", Hud), {Node::kWaiting});
     ShowAt(AddView<视图_战斗_手动指令>("战斗_手动指令", "CommandPanel", Hud),
            {Node::kCharacterCommands, Node::kGeneralCommands});

@@ -104,6 +104,14 @@ Item {
                 text: vm.ShowError ? "无法连接服务器，请稍后再试，或换一个服务器。" : "此账号无法完成实名认证。请退出登录，改用 TapTap、手机号或账号密码登录。"
                 tone: "bad"
             }
+            ActionButton {
+                Layout.alignment: Qt.AlignHCenter
+                command: vm.退出登录
+                compact: true
+                kind: "secondary"
+                text: "退出登录，换个方式"
+                visible: !vm.ShowError
+            }
         }
         Card {
             argument: "服务器列表"

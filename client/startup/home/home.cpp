@@ -18,6 +18,9 @@ bool IsRealNameRemembered() {
     return Preferences::GetInt("IsChinaVerify") == 1;
 }
 
+/// The real-name check goes through the platform's account, and says nothing when there is none.
+constexpr const char* kNoRealName = "此账号无法完成实名认证，还不能进入游戏";
+
 Routine ReportToStatistics(const std::string& route, const std::string& error) {
     return NetworkFactory::SendHttpGet(Format("toutiao/{0}device_id={1}", route, PercentEncode(GetDeviceUniqueId())),
                                        error, {});
@@ -141,7 +144,10 @@ void 视图_主页默认界面::UpdateApp(std::string_view app_id, std::string_v
 void 视图_主页默认界面::EnterGame() {
     if (!EnterGameButton.Interactable) return;  // a second verdict of the real-name check
     if (IsRealNameRemembered()) PlatformAccount::IsChinaVerify = true;
-    if (!PlatformAccount::IsChinaVerify) return PlatformAccount::Get().验证防沉迷();
+    if (!PlatformAccount::IsChinaVerify) {
+        if (CannotBeVerified()) TopMessageViewModel::Show(kNoRealName);
+        return PlatformAccount::Get().验证防沉迷();
+    }
     if (!*GameManager::SelectedServer) return TopMessageViewModel::Show("请先选择服务器");
 
     EnterText = "请稍后";
@@ -149,6 +155,10 @@ void 视图_主页默认界面::EnterGame() {
     ShowError = false;
     LogDebug("开始连接服务器:{0}", DateTime::Now());
     NetworkFactory::Instance->Connect(GameManager::SelectedServer->url());
+}
+
+bool 视图_主页默认界面::CannotBeVerified() const {
+    return IsLogin && !IsRealNameRemembered() && !PlatformAccount::Get().IsSignedIn();
 }
 
 void 视图_主页默认界面::OnResponseError() {
@@ -171,7 +181,7 @@ void 视图_主页默认界面::FreeEnterButton() {
 }
 
 void 视图_主页默认界面::OnUpdate() {
-    LacksRealName = IsLogin && !IsRealNameRemembered() && !PlatformAccount::Get().IsSignedIn();
+    LacksRealName = CannotBeVerified();
     if (!ShowLoad) return;
     LoadProgress = configLoadProgress / 100 * 0.5f + 0.5f * scene_load_.PercentComplete();
     LoadProgressText = Format("{0}%", SaturateTo<int32_t>(LoadProgress * 100));

@@ -54,6 +54,8 @@ public:
     /// Connects to the chosen server, once the real-name check has passed.
     void EnterGame();
     void OnResponseError();
+    /// Whether the enter button's real-name check can't pass until the player signs in some other way.
+    bool CannotBeVerified() const;
     static void UpdateApp(std::string_view app_id, std::string_view url);
 
     void 开始加载场景3();

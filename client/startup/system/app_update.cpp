@@ -36,6 +36,8 @@ const GameSettings& Settings() {
 void AppUpdateScreen::OnShowStart() {
     OldVersion = GameManager::Instance->LocalSettings.ToVersionString();
     NewVersion = Settings().ToVersionString();
+    const BuildVersion& installed = GameManager::Instance->LocalSettings;
+    UpToDate = installed >= static_cast<const BuildVersion&>(Settings());
     HasShippedPackage = Assets::Contains(kPackageName);
     IsAndroid = CurrentPlatform == UpdatePlatform::安卓;
     Failure = "";
@@ -148,6 +150,7 @@ AppUpdateScreen::Package 视图_升级正式版::GetPackage() const {
 }
 
 void 视图_升级正式版::Upgrade() {
+    if (UpToDate) return;
     const std::string url = GetPackage().url;
     LogDebug("升级正式版 url : {0}", LoggableUrl(url));
     StartRoutine(DownloadAsync(url));

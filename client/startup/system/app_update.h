@@ -16,6 +16,8 @@ public:
     Property<bool> IsAndroid{this, "IsAndroid", true};
     Property<std::string> OldVersion{this, "OldVersion"};
     Property<std::string> NewVersion{this, "NewVersion"};
+    /// The installed client is the newest there is.
+    Property<bool> UpToDate{this, "UpToDate"};
     /// In megabytes; 0 while it is unknown.
     Property<float> FileSize{this, "FileSize"};
     Property<float> DownloadedSize{this, "DownloadedSize"};

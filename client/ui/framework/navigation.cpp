@@ -18,9 +18,47 @@ void Enter(UiGraph& graph, const std::string& node_name, PageSound sound) {
     if (wanted && WorldLoader::IsReady()) Platform::Get().sound.Play("音效", "打开页面");
 }
 
-Routine LoadNodeAsync(Handle<UiGraph> graph, GraphNode node, PageSound sound) {
+Routine LoadNodeAsync(Handle<UiGraph> graph, GraphNode node, PageSound sound, std::function<void()> way_back = {}) {
     co_await UiDependencyLoader::LoadDependency(node);
-    if (graph) Enter(*graph, node.name, sound);  // unless its scene has gone meanwhile
+    if (!graph) co_return;  // its scene has gone meanwhile
+    Enter(*graph, node.name, sound);
+    if (way_back && graph->IsAt(node.name)) graph->SetWayBack(std::move(way_back));
+}
+
+/// The screen that the player is looking at: a node that opens now is opened from it.
+UiView* ScreenInFront() {
+    UiView* front = nullptr;
+    for (UiView* view : Views::All()) {
+        const bool screen = view->Options.layer == ViewLayer::Panel && view->Options.closes_on_back;
+        if (screen && view->IsVisible() && (!front || view->ShowOrder() > front->ShowOrder())) front = view;
+    }
+    return front;
+}
+
+Routine ReturnAsync(Handle<UiGraph> graph, UiGraph::Place place) {
+    co_await UiDependencyLoader::LoadDependency(*place.trail.back());
+    if (!graph) co_return;
+    GraphNodeLoader::ResetAllGraph(graph->Name);
+    graph->Return(std::move(place));
+}
+
+/// How Back comes to the screen in front once a node of this graph, which is about to open, has closed. The node's
+/// own graph retraces its own steps; a screen of another graph gets its place back, trail and all; one of no graph
+/// (a drawer of the dock) just shows again.
+std::function<void()> WayBackFrom(const std::string& graph_name) {
+    UiView* front = ScreenInFront();
+    if (!front || graph_name == DockGraph::kName) return {};
+    for (UiGraph* opener : Graphs::All()) {
+        const GraphNode* node = opener->ActiveNode();
+        if (!node || std::ranges::count(node->show, front->Id) == 0) continue;
+        if (opener->Name == graph_name) return {};
+        return [graph = Handle<UiGraph>(opener), place = opener->Where()] {
+            if (graph) GameManager::Run(ReturnAsync(graph, place));
+        };
+    }
+    return [view = Handle<UiView>(front)] {
+        if (view) view->Show();
+    };
 }
 
 /// The graph, unless it is missing or at that node already.
@@ -38,10 +76,11 @@ GraphNodeLoader::GraphNodeLoader(Button& button, std::string controller_name, st
 
 void GraphNodeLoader::LoadNode(const std::string& controller_name, const std::string& node_name) {
     LogDebug("LoadNode ----------- {0}", node_name);
+    std::function<void()> way_back = WayBackFrom(controller_name);
     ResetAllGraph(controller_name);
     UiGraph* graph = GraphToMove(controller_name, node_name);
     if (const GraphNode* node = graph ? graph->FindNode(node_name) : nullptr) {
-        GameManager::Run(LoadNodeAsync(graph, *node, PageSound::IfEffectsAreOn));
+        GameManager::Run(LoadNodeAsync(graph, *node, PageSound::IfEffectsAreOn, std::move(way_back)));
     }
 }
 

@@ -39,7 +39,7 @@ void Screens::Add(const std::type_info& type, ScreenInfo info, Bindable& (*add_v
     }
     const ViewOptions options{.layout = info.layout,
                               .layer = info.layer,
-                              .closes_on_back = info.layer == ViewLayer::Panel,
+                              .closes_on_back = info.layer == ViewLayer::Panel || info.closes_on_back,
                               .starts_visible = info.starts_visible,
                               .disabled_while_hidden = info.disabled_while_hidden,
                               .auto_hide_seconds = info.auto_hide_seconds};

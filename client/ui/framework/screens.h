@@ -16,6 +16,8 @@ struct ScreenInfo {
     ViewId view;
     /// Escape closes what is on the layer `Panel`; elsewhere it is up to the layout's own close button.
     ViewLayer layer = ViewLayer::Panel;
+    /// Escape also runs its view's `Close` on another layer, when nothing in front takes the key.
+    bool closes_on_back = false;
     /// The navigation node that shows it: a constant of `nodes` if anything else leads there.
     NodeId node;
     /// The scenes that make it, hidden, as they load. Otherwise it is made when it is first asked for.

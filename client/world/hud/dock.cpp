@@ -89,8 +89,8 @@ void 视图_Dock::OnClick(const DockEntry& entry) {
         if (DockDrawer::Instance) DockDrawer::Instance->Open(entry, ShownIn(entry.drawer));
         return;
     }
+    GraphNodeLoader::LoadNode(entry.node);  // while the drawer is in front, so that Back comes to it again
     if (DockDrawer::Instance) DockDrawer::Instance->View->Hide(/*instant=*/true);
-    GraphNodeLoader::LoadNode(entry.node);
 }
 
 std::vector<std::shared_ptr<DockButton>> 视图_Dock::ButtonsAt(DockPlace place) const {

@@ -78,7 +78,7 @@ TEST_F(SignInTest, AProfileThatArrivesAfterTheSignOutGrantsNothing) {
     EXPECT_FALSE(GameManager::IsGameManager());
 }
 
-TEST_F(SignInTest, AGuestsQueryIsEncodedAndPassesNoGate) {
+TEST_F(SignInTest, AGuestsQueryIsEncodedAndPassesNoGateButTheGuestIsToldWhyAndWhatToDo) {
     login.快速游戏.Execute();
     EXPECT_THAT(http.requests.back().url, HasSubstr("&channel=TAPTAP&version=1.0.0&os=%E5%AE%89%E5%8D%93"));
     Answer("fast/create", kGoodAnswer);
@@ -87,6 +87,7 @@ TEST_F(SignInTest, AGuestsQueryIsEncodedAndPassesNoGate) {
     home.EnterGame();
     EXPECT_TRUE(home.LacksRealName);
     EXPECT_TRUE(server.dialled.empty());
+    EXPECT_EQ(TopMessage(), "此账号无法完成实名认证，还不能进入游戏");
 }
 
 TEST_F(SignInTest, ANewCodeCanBeAskedForAfterAMinuteEvenIfTheRequestFailed) {

@@ -21,6 +21,8 @@ struct 视图_甲 : BaseViewModel<视图_甲> {
     void AfterBattle() override { hooks.push_back("after battle"); }
 };
 struct 视图_乙 : BaseViewModel<视图_乙> {};
+struct 视图_丙 : BaseViewModel<视图_丙> {};
+struct 视图_抽屉 : BaseViewModel<视图_抽屉> {};
 struct 视图_边栏 : BaseViewModel<视图_边栏> {};
 struct 视图_HUD : BaseViewModel<视图_HUD> {};
 
@@ -32,10 +34,17 @@ void RegisterSamples() {
     Screens::Add<视图_甲>({.node = {"其他", "甲"}});
     Screens::Node("武将", "乙").show = {{"用户界面", "乙"}, {"用户界面", "不存在"}, {"用户界面", "甲"}};
     Screens::Add<视图_乙>({});
+    Screens::Add<视图_丙>({.node = {"角色", "丙"}});
+    Screens::Add<视图_抽屉>({});
     Screens::Add<视图_边栏>({.node = {"Dock", "非战斗边栏"}});
     Screens::Node("Dock", "空节点");
     Screens::Node("Dock", "战斗边栏");
     Screens::Add<视图_HUD>({.companions = [](SceneObject& object) { object.Add<UiListener>(); }});
+}
+
+template <class T>
+bool Shown() {
+    return T::Instance && T::Instance->View->IsVisible();
 }
 
 struct FrameworkTest : test::ScreenTest {
@@ -75,6 +84,43 @@ TEST_F(FrameworkTest, OnlyTheDockLeavesOtherGraphsOpen) {
     EXPECT_TRUE(Graphs::Find("Dock")->IsAt("default"));
     server.Push(SubEventCode::界面_关闭全部);
     EXPECT_THAT(视图_甲::Instance->hooks, ElementsAre("start", "show", "hide"));
+}
+
+TEST_F(FrameworkTest, BackLeavesAScreenForTheOneThatOpenedItEvenInAnotherGraphOrInNone) {
+    const auto back = [&] {
+        const bool used = Views::Back();
+        Step(3);
+        return used;
+    };
+    OpenNode("其他", "甲");
+    OpenNode("角色", "丙");
+    EXPECT_FALSE(Shown<视图_甲>());
+    EXPECT_TRUE(back());
+    EXPECT_TRUE(Graphs::Find("其他")->IsAt("甲"));
+    EXPECT_FALSE(Shown<视图_丙>());
+    EXPECT_TRUE(back());
+    EXPECT_FALSE(Shown<视图_甲>());
+    EXPECT_FALSE(back());
+
+    UiView& drawer = *Load<视图_抽屉>().View;
+    drawer.Show(true);
+    OpenNode("角色", "丙");
+    drawer.Hide(true);
+    EXPECT_TRUE(back());
+    EXPECT_TRUE(drawer.IsVisible());
+    EXPECT_TRUE(back());
+    EXPECT_FALSE(back());
+
+    OpenNode("其他", "甲");
+    OpenNode("角色", "丙");
+    OpenNode("其他", "甲");
+    for (const bool to_丙 : {true, false}) {
+        EXPECT_TRUE(back());
+        EXPECT_EQ(Shown<视图_丙>(), to_丙);
+        EXPECT_EQ(Shown<视图_甲>(), !to_丙);
+    }
+    EXPECT_TRUE(back());
+    EXPECT_FALSE(Shown<视图_甲>());
 }
 
 TEST_F(FrameworkTest, ThePageSoundNeedsAReadyWorldAndOnlyLoadNodeHeedsTheEffectsSwitch) {

@@ -127,6 +127,10 @@ TEST_P(Entering, GuestsAreToldWhyTheyCannotEnter) {
     ReachHome();
     See("此账号无法完成实名认证");
     Picture("home_guest");
+    Tap("enter");
+    See("还不能进入游戏");
+    Picture("home_guest_entering");
+    SeeNo("还不能进入游戏");
 
     // A password is the way on.
     Tap("设定密码");
@@ -140,7 +144,7 @@ TEST_P(Entering, GuestsAreToldWhyTheyCannotEnter) {
     Tap("微信登录");
     See("微信玩家");
     See("此账号无法完成实名认证");
-    Tap("退出登录");
+    Tap("退出登录，换个方式");
     Type("账号", "wanderer");
     Type("密码", Sandbox::kPassword);
     Press(Key::Return);

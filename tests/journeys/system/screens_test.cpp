@@ -68,6 +68,18 @@ TEST_P(System, UpdatesAreOfferedInTheSettings) {
     Press(Key::Escape);
 
     Tap("升级正式版");
+    See("当前已是最新版本，无需升级");
+    SeeNo("立即升级");
+    Picture("release_upgrade_up_to_date");
+
+    // A newer release, as the next update's settings announce it.
+    const std::string settings = ReadFile(sandbox.SettingsFile()).value();
+    WriteFileAtomically(sandbox.SettingsFile(), settings + "\n[GameSettings]\nClientVersion = 1\n");
+    Launch();
+    EnterWorld();
+    Tap("设置");
+    Tap("升级正式版");
+    See("1.1.0");
     See("2.56 MB");
     Picture("release_upgrade");
     Tap("立即升级");
@@ -116,15 +128,28 @@ TEST_P(System, TheInvitationIsSharedAsAPicture) {
     EXPECT_TRUE(ReadFile(picture).value_or("").starts_with("\xFF\xD8"));
 }
 
-TEST_P(System, CommunityActivitiesAskForAPlatformSignIn) {
+TEST_P(System, CommunityActivitiesAskForAPlatformAccountWhichABindingGives) {
     EnterWorld();
     Tap("更多");
     Tap("社区活动");
     See("1286 人点赞");
     Picture("community");
     TapBeside("洛阳风物摄影会", "参加");
-    See("请先登录TapTap");
+    See("请先登录或绑定TapTap");
     EXPECT_EQ(AwaitRequest(OperationEventCode::活动_Tap_调用), (ParameterTable{{1, 3}, {2, ""}}));
+
+    Press(Key::Escape);
+    Press(Key::Escape);
+    Tap("设置");
+    Tap("绑定TapTap");
+    Tap("确定");
+    See("绑定成功");
+    Press(Key::Escape);
+    Tap("更多");
+    Tap("社区活动");
+    TapBeside("洛阳风物摄影会", "参加");
+    See("已参加「洛阳风物摄影会」");
+    See("518 人点赞");
 }
 
 }  // namespace

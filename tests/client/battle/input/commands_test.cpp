@@ -158,6 +158,17 @@ TEST_F(BattleInputTest, AViewerGivesNoCommandsAndLeavesOnBothLines) {
     EXPECT_EQ(siege_server.Take(), left);
 }
 
+TEST_F(BattleInputTest, EscapeLeavesABattleThatIsWatchedButNotOnesOwn) {
+    screen.Object().Get<UiView>()->Show(/*instant=*/true);
+    Messages::Send(BattleVideoEvent{});
+    EXPECT_TRUE(Views::Back());
+    EXPECT_TRUE(server.Take().empty());
+
+    Start(ClientBattleType::观战);
+    EXPECT_TRUE(Views::Back());
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3417})});
+}
+
 TEST_F(BattleInputTest, AnItemIsChosenAndThenAimed) {
     Open(Animal);
     Press("道具");

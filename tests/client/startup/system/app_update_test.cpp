@@ -96,6 +96,28 @@ TEST_F(AppUpdate, EachScreenDownloadsItsPackageOnceAndHandsItToItsInstaller) {
     EXPECT_FALSE(exists(left));
 }
 
+TEST_F(AppUpdate, TheReleaseUpgradeOffersNothingToTheNewestClient) {
+    auto& upgrade = Load<视图_升级正式版>();
+    const std::tuple<int32_t, int32_t, int32_t, bool> newest[] = {
+        {1, 0, 0, true}, {0, 9, 9, true}, {1, 0, 1, false}, {2, 0, 0, false}};
+    for (const auto& [app, client, asset, up_to_date] : newest) {
+        GameSettings settings = **GameManager::Settings;
+        settings.AppVersion = app, settings.ClientVersion = client, settings.AssetVersion = asset;
+        GameManager::Settings = std::make_shared<GameSettings>(settings);
+        upgrade.View->Show(true);
+        EXPECT_EQ(*upgrade.UpToDate, up_to_date) << settings.ToVersionString();
+        upgrade.View->Hide(true);
+    }
+    auto settings = std::make_shared<GameSettings>(**GameManager::Settings);
+    settings->AppVersion = 1, settings->ClientVersion = 0, settings->AssetVersion = 0;
+    GameManager::Settings = settings;
+    upgrade.View->Show(true);
+    http.requests.clear();
+    upgrade.升级正式版.Execute();
+    Step();
+    EXPECT_THAT(http.requests, IsEmpty());
+}
+
 TEST_F(AppUpdate, AFailedOrForgedDownloadInstallsNothingAndCanBeTriedAgain) {
     const std::pair<HttpResponse, const char*> cases[] = {{{404, "abc"}, "网络错误，下载失败"},
                                                           {{200, "ab", "cut off"}, "网络错误，下载失败"},
