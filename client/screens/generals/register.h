@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vesk {
+
+void RegisterGenerals();
+
+}  // namespace vesk
