@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/screens/character/items/rows/spell_row.h"
+#include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/meta/rows/generals.h"
 #include "shared/protocol/messages/test_generals.h"
@@ -56,6 +57,9 @@ public:
 
     /// The tab buttons give a country's member name; anything else opens 魏.
     Action ClickPageTab{this, "ClickPageTab", [this](const std::string& tab) { OpenTab(tab); }};
+    /// The pages that go with the codex.
+    Action 打开阵营加成{this, "打开阵营加成", [] { GraphNodeLoader::LoadNode(nodes::阵营加成); }};
+    Action 打开仙魂{this, "打开仙魂", [] { GraphNodeLoader::LoadNode(nodes::仙魂); }};
     Action TestAdd{this, "TestAdd", [] { NetworkFactory::Send(request::AnimalTestAdd{.Amount = 1}); }};
 
     void OnClickItem(const std::shared_ptr<ItemViewModel>& row);

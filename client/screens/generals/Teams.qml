@@ -1,0 +1,81 @@
+import Kit
+
+Panel {
+    readonly property var teams: ["队伍1", "队伍2", "排位赛", "巅峰赛", "天梯赛"]
+    readonly property var titles: ["队伍一", "队伍二", "排位赛", "巅峰赛", "天梯赛"]
+
+    preferredWidth: 1180
+    title: "武将布阵"
+
+    Tabs {
+        current: Math.max(0, teams.indexOf(vm.PageTab))
+        titles: parent.titles
+
+        onPicked: index => vm.ClickPageTab.run(teams[index])
+    }
+    Split {
+        Pane {
+            weight: 3
+
+            Repeater {
+                model: [{
+                        "name": "前排",
+                        "from": 0
+                    }, {
+                        "name": "后排",
+                        "from": 5
+                    }]
+
+                VBox {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    spacing: Theme.smallGap
+
+                    Label {
+                        text: modelData.name
+                        tone: "gold"
+                    }
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columnSpacing: Theme.smallGap
+                        columns: 5
+
+                        Repeater {
+                            model: vm.TeamItemList.rows.slice(modelData.from, modelData.from + 5)
+
+                            TeamSeat {
+                                required property var modelData
+
+                                entry: modelData
+                            }
+                        }
+                    }
+                }
+            }
+            Hint {
+                text: `先点一个位置，再点右边的武将上阵；点已上阵的武将让他下场。任务出战：${titles[Math.max(0, teams.indexOf(vm.TaskTeamId))]}`
+            }
+        }
+        Pane {
+            weight: 2
+
+            Label {
+                text: "空闲武将"
+                tone: "gold"
+            }
+            ScrollList {
+                Layout.fillHeight: true
+                emptyText: "所有武将都已上阵"
+                model: vm.ViewModelList
+
+                ListRow {
+                    command: row.ClickCommand
+                    detail: `${row.Level}级`
+                    icon: row.Sprite
+                    title: row.AnimalName
+                }
+            }
+        }
+    }
+}
