@@ -4,19 +4,20 @@ import Kit
 Card {
     id: seat
 
-    required property var entry
+    property var entry
 
     Layout.fillWidth: true
-    command: entry.ClickCommand
-    dark: entry.IsReady
+    Layout.preferredWidth: 120
+    command: entry?.ClickCommand ?? null
+    dark: entry?.IsReady ?? false
     padding: 6
-    selected: entry.Selected
+    selected: entry?.Selected ?? false
     spacing: 2
 
     Label {
         centered: true
         size: Theme.smallText
-        text: entry.PositionName + (entry.IsMajor ? " · 主将" : "")
+        text: (entry?.PositionName ?? "") + (entry?.IsMajor ? " · 主将" : "")
         tone: "faded"
     }
     Item {
@@ -25,20 +26,20 @@ Card {
 
         ModelPreview {
             anchors.fill: parent
-            model: entry.ModelName
-            visible: entry.IsReady
+            model: entry?.ModelName ?? ""
+            visible: entry?.IsReady ?? false
         }
         Glyph {
             anchors.centerIn: parent
             color: Theme.fadedInk
             name: "plus"
             size: 32
-            visible: !entry.IsReady
+            visible: !(entry?.IsReady ?? false)
         }
     }
     Label {
         centered: true
         lines: 1
-        text: entry.IsReady && entry.Level > 0 ? `${entry.AnimalName} ${entry.Level}级` : entry.AnimalName
+        text: !entry ? "" : entry.IsReady && entry.Level > 0 ? `${entry.AnimalName} ${entry.Level}级` : entry.AnimalName
     }
 }

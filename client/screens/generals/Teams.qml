@@ -1,6 +1,8 @@
 import Kit
 
 Panel {
+    id: page
+
     readonly property var teams: ["队伍1", "队伍2", "排位赛", "巅峰赛", "天梯赛"]
     readonly property var titles: ["队伍一", "队伍二", "排位赛", "巅峰赛", "天梯赛"]
 
@@ -9,7 +11,7 @@ Panel {
 
     Tabs {
         current: Math.max(0, teams.indexOf(vm.PageTab))
-        titles: parent.titles
+        titles: page.titles
 
         onPicked: index => vm.ClickPageTab.run(teams[index])
     }
@@ -27,6 +29,8 @@ Panel {
                     }]
 
                 VBox {
+                    id: line
+
                     required property var modelData
 
                     Layout.fillWidth: true
@@ -42,19 +46,19 @@ Panel {
                         columns: 5
 
                         Repeater {
-                            model: vm.TeamItemList.rows.slice(modelData.from, modelData.from + 5)
+                            model: 5
 
                             TeamSeat {
-                                required property var modelData
+                                required property int index
 
-                                entry: modelData
+                                entry: vm.TeamItemList.rows[line.modelData.from + index] ?? null
                             }
                         }
                     }
                 }
             }
             Hint {
-                text: `先点一个位置，再点右边的武将上阵；点已上阵的武将让他下场。任务出战：${titles[Math.max(0, teams.indexOf(vm.TaskTeamId))]}`
+                text: `先点一个位置，再点空闲武将上阵；点已上阵的武将让他下场。任务出战：${titles[Math.max(0, teams.indexOf(vm.TaskTeamId))]}`
             }
         }
         Pane {

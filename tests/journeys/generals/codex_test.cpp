@@ -27,6 +27,9 @@ TEST_P(GeneralsCodex, BrowsesByCountryAndStarThenOpensTheCampBonusAndTheSoul) {
     See("武将图鉴");
     Tap("仙魂");
     See("仙魂之力");
+    See("0/1000");
+    Tap("增加经验值");
+    See("250/1000");
     Picture("generals_immortal_soul");
 }
 
