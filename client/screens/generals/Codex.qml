@@ -109,20 +109,22 @@ Panel {
                     visible: stars.length > 0
                 }
                 Hint {
-                    text: "这一品质的武将不分星级"
+                    Layout.fillWidth: true
+                    centered: true
+                    text: "这一品质的武将不分星级，技能随所得武将而定"
                     visible: vm.AnimalName !== "" && vm.StarItemList.count === 0
                 }
                 Label {
                     text: "技能"
                     tone: "gold"
-                    visible: vm.AnimalName !== ""
+                    visible: vm.StarItemList.count > 0
                 }
                 ScrollList {
                     Layout.fillHeight: true
                     Layout.preferredHeight: 180
                     emptyText: "这一星级没有技能"
                     model: vm.SpellList
-                    visible: vm.AnimalName !== ""
+                    visible: vm.StarItemList.count > 0
 
                     ListRow {
                         command: row.ClickCommand
