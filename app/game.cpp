@@ -5,7 +5,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -52,7 +52,7 @@ void RegisterClient() {
     RegisterHud();
     RegisterBattle();
     RegisterItems();
-    RegisterGenerals();
+    RegisterGeneralCollection();
     RegisterShops();
     RegisterSocial();
     RegisterPlatform();

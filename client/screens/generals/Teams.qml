@@ -73,11 +73,34 @@ Panel {
                 emptyText: "所有武将都已上阵"
                 model: vm.ViewModelList
 
-                ListRow {
+                // The name may be the player's own, so it goes into a plain label, never into rich text.
+                Card {
+                    Layout.fillWidth: true
                     command: row.ClickCommand
-                    detail: `${row.Level}级`
-                    icon: row.Sprite
-                    title: row.AnimalName
+                    padding: Theme.smallGap
+
+                    HBox {
+                        ItemIcon {
+                            icon: row.Sprite
+                            placeholder: "将"
+                            size: 60
+                        }
+                        VBox {
+                            Layout.fillWidth: true
+                            spacing: 2
+
+                            Label {
+                                Layout.fillWidth: true
+                                lines: 1
+                                text: row.AnimalName
+                            }
+                            Label {
+                                size: Theme.smallText
+                                text: `${row.Level}级`
+                                tone: "faded"
+                            }
+                        }
+                    }
                 }
             }
         }

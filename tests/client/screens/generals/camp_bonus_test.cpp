@@ -1,6 +1,6 @@
 #include "client/screens/generals/camp_bonus.h"
 
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -10,7 +10,7 @@ using enum CountryTypeCode;
 using enum AnimalQualityTypeCode;
 
 struct CampBonusTest : ScreenTest {
-    CampBonusTest() : ScreenTest({RegisterGenerals}) {
+    CampBonusTest() : ScreenTest({RegisterGeneralCollection}) {
         const auto look = tables.Add(ModelObject{.Id = 1, .IconPrefab = "红袍"});
         Insert({.Id = 10, .AnimalName = "曹仁", .Country = 魏, .Quality = 神将, .PrefabModel = look});
         Insert({.Id = 11, .AnimalName = "许褚", .Country = 魏, .Quality = 名将});

@@ -1,7 +1,7 @@
 #include "client/screens/generals/codex.h"
 
 #include "client/screens/character/items/rows/ui_state.h"
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "engine/binding/sources.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -13,7 +13,7 @@ using enum AnimalQualityTypeCode;
 using Texts = std::vector<std::string>;
 
 struct CodexTest : ScreenTest {
-    CodexTest() : ScreenTest({RegisterGenerals}) {
+    CodexTest() : ScreenTest({RegisterGeneralCollection}) {
         tables.Add(SpellObject{.Id = 1, .Name = "突刺", .Icon = "枪", .Level2 = "刺出一枪"});
         const auto look = tables.Add(ModelObject{.Id = 1, .Name = "白袍将", .IconPrefab = "白袍"});
         Add({.Id = 1,

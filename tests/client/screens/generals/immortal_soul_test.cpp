@@ -1,13 +1,13 @@
 #include "client/screens/generals/immortal_soul.h"
 
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
 namespace {
 
 struct ImmortalSoulTest : ScreenTest {
-    ImmortalSoulTest() : ScreenTest({RegisterGenerals}) {}
+    ImmortalSoulTest() : ScreenTest({RegisterGeneralCollection}) {}
 
     视图_仙魂& screen = Load<视图_仙魂>();
 };

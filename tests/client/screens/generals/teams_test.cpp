@@ -1,6 +1,6 @@
 #include "client/screens/generals/teams.h"
 
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -9,7 +9,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 struct TeamsTest : ScreenTest {
-    TeamsTest() : ScreenTest({RegisterGenerals}) {
+    TeamsTest() : ScreenTest({RegisterGeneralCollection}) {
         tables.Add(ModelObject{.Id = 2, .Name = "金甲将", .ModelPrefab = "figures/gold", .IconPrefab = "金甲"});
         const auto own =
             tables.Add(ModelObject{.Id = 1, .Name = "白袍将", .ModelPrefab = "figures/white", .IconPrefab = "白袍"});

@@ -1,4 +1,4 @@
-#include "client/screens/generals/register.h"
+#include "client/screens/generals/collection_register.h"
 
 #include "client/screens/generals/camp_bonus.h"
 #include "client/screens/generals/codex.h"
@@ -8,7 +8,7 @@
 
 namespace vesk {
 
-void RegisterGenerals() {
+void RegisterGeneralCollection() {
     const std::string here = "client/screens/generals/";
     Screens::Add<视图_武将图鉴>({.layout = here + "Codex.qml", .node = nodes::武将图鉴});
     Screens::Add<视图_武将队伍>({.layout = here + "Teams.qml", .node = nodes::武将队伍});

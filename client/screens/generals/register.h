@@ -1,7 +1,0 @@
-#pragma once
-
-namespace vesk {
-
-void RegisterGenerals();
-
-}  // namespace vesk
