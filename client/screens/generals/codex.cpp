@@ -45,7 +45,7 @@ const std::vector<ByteItem>& SkillsAt(const AnimalObject& general, uint8_t star)
 
 视图_武将图鉴::ItemViewModel::ItemViewModel(MetaRow<AnimalObject> meta)
     : Meta(std::move(meta)), ModelMeta(Meta->PrefabModel) {
-    Color = GameManager::GetCountryColor(Meta->Country);
+    if (GameManager::Instance) Color = GameManager::GetCountryColor(Meta->Country);
     Quality = Meta->Quality;
     AnimalName = Meta->AnimalName;
     Country = Meta->Country;
