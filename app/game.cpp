@@ -52,9 +52,9 @@ void RegisterClient() {
     RegisterHud();
     RegisterBattle();
     RegisterItems();
-    RegisterGeneralCollection();
     RegisterShops();
     RegisterSocial();
+    RegisterGeneralCollection();
     RegisterPlatform();
 }
 
