@@ -57,16 +57,14 @@ Panel {
                     visible: vm.AnimalName === ""
                 }
                 GridLayout {
-                    Layout.fillHeight: true
                     Layout.fillWidth: true
                     columnSpacing: Theme.padding
                     columns: 2
                     visible: vm.AnimalName !== ""
 
                     ModelPreview {
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: 220
                         Layout.preferredWidth: 200
-                        implicitHeight: 200
                         model: vm.ModelName
                     }
                     VBox {
