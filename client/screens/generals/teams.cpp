@@ -19,6 +19,9 @@ constexpr Seat kSeats[] = {{"前排1", 前排_1}, {"前排2", 前排_2}, {"前�
                            {"前排5", 前排_5}, {"后排1", 后排_1}, {"后排2", 后排_2}, {"后排3", 后排_3},
                            {"后排4", 后排_4}, {"后排5", 后排_5}};
 
+/// More than any roster holds; a server can't make the free list grow beyond it.
+constexpr size_t kMostFreeGenerals = 1000;
+
 bool IsFreeTeam(TeamTypeCode team) {
     return team == TeamTypeCode::队伍1 || team == TeamTypeCode::队伍2;
 }
@@ -90,6 +93,7 @@ void 视图_武将队伍::On武将队伍_队伍信息(const push::武将队伍_�
                 }
                 continue;
             }
+            if (ViewModelList.size() >= kMostFreeGenerals) continue;
             const auto entry = ViewModelList.Emplace(record.Id);
             entry->AnimalName = record.AnimalName;
             entry->Level = record.Level;

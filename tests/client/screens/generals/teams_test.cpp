@@ -105,6 +105,15 @@ TEST_F(TeamsTest, APlacedGeneralShowsItsModelsNameAndAFreeOneItsAssetKey) {
     EXPECT_EQ(*screen.ViewModelList[1]->AnimalName, "无主");
 }
 
+TEST_F(TeamsTest, TheFreeListHasABound) {
+    List generals;
+    for (uint64_t id = 1; id <= 1001; ++id) generals.push_back(General(id, "兵", 0));
+    generals.push_back(General(2000, "赵云", 6));
+    PushTeam(1, std::move(generals));
+    EXPECT_EQ(screen.ViewModelList.size(), 1000u);
+    EXPECT_EQ(*Position("前排1").AnimalName, "赵云");
+}
+
 TEST_F(TeamsTest, ATabAsksForItsTeam) {
     screen.ClickPageTab.Execute(std::string("天梯赛"));
     screen.ClickPageTab.Execute(std::string("队伍9"));
