@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
+#include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
@@ -55,6 +56,7 @@ void RegisterClient() {
     RegisterRecruitment();
     RegisterShops();
     RegisterSocial();
+    RegisterGeneralCollection();
     RegisterPlatform();
 }
 
