@@ -10,7 +10,7 @@ namespace vesk {
 
 struct MapLoadedMessage;
 
-/// What an arrival waits for.
+/// What an arrival waits for. It stands outside `ArrivalCover`, whose members could not use its defaults otherwise.
 struct MapArrival {
     bool entering_world = false;
     /// None until the server names the map.
@@ -32,8 +32,6 @@ public:
     static constexpr float kAnswerSeconds = 0.8f;
     /// The world is shown after this, whole or not, so that a missing avatar can't keep the player out.
     static constexpr float kLongestCover = 10;
-
-    bool IsCovering() const { return arrival_.has_value(); }
 
 private:
     void OnCreated() override;
