@@ -8,6 +8,7 @@
 #include "client/world/hero/hero_manager.h"
 #include "client/world/hero/movement_stick.h"
 #include "client/world/hero/player_input.h"
+#include "client/world/map/arrival_cover.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/teleporter.h"
 #include "client/world/older/mounted_widgets.h"
@@ -29,6 +30,7 @@ void AddMaps(SceneObject& scene) {
     SceneObject& cover = scene.AddChild("Cover");
     cover.Add<TextLabel>("地图加载中…").FontSize = 1.4f;
     scene.AddChild("MapManager").Add<MapManager>().TmpMask = cover;
+    scene.AddChild("Arrival cover").Add<ArrivalCover>();
 }
 
 void AddAvatars(SceneObject& scene) {

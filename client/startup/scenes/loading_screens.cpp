@@ -29,6 +29,7 @@ void LoadingViewModel::OnEnabled() {
 void LevelLoadingScreen::SetProgress(float progress) {
     if (!Instance) return;
     Instance->isLoading = true;
+    Instance->hide_asked_ = false;  // a new load
     Instance->UpdateProgress(progress);
 }
 
@@ -38,8 +39,19 @@ void LevelLoadingScreen::AddProgress(float step) {
 
 void LevelLoadingScreen::Hide() {
     if (!Instance) return;
+    Instance->hide_asked_ = Instance->holds_ > 0;
+    if (Instance->hide_asked_) return;
     Instance->isLoading = false;
     Instance->View->Hide(/*instant=*/true);
+}
+
+void LevelLoadingScreen::Hold() {
+    if (Instance) ++Instance->holds_;
+}
+
+void LevelLoadingScreen::Release() {
+    if (!Instance || Instance->holds_ == 0) return;
+    if (--Instance->holds_ == 0 && Instance->hide_asked_) Hide();
 }
 
 void LevelLoadingScreen::UpdateProgress(float progress) {

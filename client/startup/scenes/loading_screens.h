@@ -33,10 +33,17 @@ public:
 
     static void SetProgress(float progress);
     static void AddProgress(float step);
+    /// Unless it is held, when it hides once the last hold lets go.
     static void Hide();
+    /// For what must be in place before the world is seen: the screen stays through a `Hide` until `Release`.
+    static void Hold();
+    static void Release();
 
 private:
     void UpdateProgress(float progress);
+
+    int holds_ = 0;
+    bool hide_asked_ = false;
 };
 
 /// A message of the sign-in scene that stays until it is taken away.

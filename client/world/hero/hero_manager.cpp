@@ -50,6 +50,11 @@ std::optional<Vec3> HeroManager::Position() {
     return binder ? std::optional(binder->Object().Position()) : std::nullopt;
 }
 
+bool HeroManager::IsDrawn() {
+    const MmoItemBinder* binder = Instance ? Instance->Binder() : nullptr;
+    return binder && binder->ModelBox->Model;
+}
+
 void HeroManager::TeleportMain(Vec3 position) {
     if (Instance && Instance->ViewModel) Instance->ViewModel->TeleportTo(position);
     StopMove();
@@ -130,6 +135,7 @@ Routine HeroManager::SetupCamera() {
     if (std::exchange(*ClientReady, true)) co_return;
     co_await Seconds(kReadyDelay);
     NetworkFactory::Send(request::客户端就绪{});
+    OnClientReadySent.Raise();
 }
 
 void HeroManager::OnSetDestination(const push::SetDestination& push) {

@@ -31,6 +31,8 @@ public:
     static inline Static<bool> ClientReady;
     /// The hero has entered another cell: its position in whole map units.
     static inline constinit Signal<Vector> OnHeroPositionChanged;
+    /// The server has just been told that the client is ready, and answers with what it opens for the player.
+    static inline constinit Signal<> OnClientReadySent;
 
     /// None until the server has sent the hero.
     std::shared_ptr<MmoItemViewModel> ViewModel;
@@ -41,6 +43,8 @@ public:
     static bool HasMoveControl();
     /// In the scene; nothing while the hero has no body there.
     static std::optional<Vec3> Position();
+    /// The hero stands in the scene with its figure loaded.
+    static bool IsDrawn();
     static void TeleportMain(Vec3 position);
     static void StopMove();
 

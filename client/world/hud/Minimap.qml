@@ -94,7 +94,7 @@ Panel {
 
             Name {
                 color: Qt.darker(Theme.jade, 1.2)
-                interactive: false
+                command: row.ClickCommand
             }
         }
         Repeater {

@@ -100,11 +100,7 @@ void 视图_小地图::Mark(const MapObject& map) {
         for (const auto& npc : MarkedNpcsOf(map.Name)) Place(*npcItemList.Emplace(npc), npc->Position);
     });
     teleportList.Rebuild([&] {
-        for (const auto& exit : ExitsOf(map.Name)) {
-            const auto label = teleportList.Emplace();
-            label->Text = "至" + exit->Target;
-            Place(*label, exit->TeleportPosition);
-        }
+        for (const auto& exit : ExitsOf(map.Name)) Place(*teleportList.Emplace(*exit), exit->TeleportPosition);
     });
 }
 

@@ -55,6 +55,18 @@ private:
     void OnTap();
 };
 
+/// An exit's name on the minimap. It stands above the exit's ring, so a tap on it is taken as one on the ring: a map
+/// tap there would lead beside the ring, where nothing takes the hero away.
+class MiniMapExitItem final : public MapMarker {
+public:
+    Action ClickCommand{this, "ClickCommand", [this] { MiniMapDriver::OnClickMiniMap.Raise(ring_); }};
+
+    explicit MiniMapExitItem(const TeleporterObject& exit) : ring_(exit.TeleportPosition) { Text = "至" + exit.Target; }
+
+private:
+    Vector ring_;
+};
+
 /// The minimap: the whole map from above, with the hero, the NPCs and the exits. A tap sends the hero there.
 class 视图_小地图 final : public BaseViewModel<视图_小地图> {
 public:
@@ -69,7 +81,7 @@ public:
     Property<std::shared_ptr<MapMarker>> HeroTransform{this, "HeroTransform", std::make_shared<MapMarker>()};
     Property<std::shared_ptr<MapMarker>> TargetTranform{this, "TargetTranform", std::make_shared<MapMarker>()};
     ObservableList<MiniMapNpcItem> npcItemList{this, "npcItemList"};
-    ObservableList<MapMarker> teleportList{this, "teleportList"};
+    ObservableList<MiniMapExitItem> teleportList{this, "teleportList"};
 
     /// Kept free on each side of the picture.
     float Offset_X = IsPortrait() ? 44 : 100;

@@ -65,14 +65,22 @@ protected:
             return !reports.empty() && Vector::Distance(reports.back().Read<Vector>(1), {Hero().x, Hero().y}) <= 1;
         });
     }
-    void TakeTeleporterTo(const std::string& name) {
+    /// On the ground, or with the map open on the ring's name.
+    void TakeTeleporterTo(const std::string& name, bool by_the_map = false) {
         const auto row = MetaTable<TeleporterObject>::First(
             [&](const TeleporterObject& one) { return one.From == MapManager::Meta()->Name && one.Target == name; });
         const Vec2 ring(row->TeleportPosition.X, row->TeleportPosition.Y);
         // From a place at which the ring is clear of the controls.
         StandAt(ring + Vec2(ring.x < MapManager::Meta()->Size.X / 2 ? 8 : -8, 0));
-        Picture(Format("world_teleporter_{0}", row->Id));
-        TapGround(ring);
+        if (by_the_map) {
+            // It stays open, and shows each map that the hero reaches.
+            if (!Sees("点击地图或人名")) Tap("minimap");
+            Tap("至" + name);
+            Picture(Format("world_map_teleporter_{0}", row->Id));
+        } else {
+            Picture(Format("world_teleporter_{0}", row->Id));
+            TapGround(ring);
+        }
         AwaitHeroOn(MetaTable<MapObject>::ByName(name)->Id);
         EXPECT_TRUE(IsNear(Hero(), {row->BornPosition.X, row->BornPosition.Y}));
         EXPECT_EQ(sandbox.Requests(OperationCode::TriggerTeleport), std::vector{ParameterTable({{1, row->Id}})});
@@ -112,6 +120,13 @@ TEST_P(Walking, TheStickAndTheKeysLeadRoundThePond) {
 TEST_P(Walking, TeleportersLeadThereAndBack) {
     for (const char* name : {"桃源村", "洛阳", "虎牢关", "洛阳"}) {
         TakeTeleporterTo(name);
+        See(name);
+    }
+}
+
+TEST_P(Walking, TeleportersLeadThereAndBackWithTheMapOpen) {
+    for (const char* name : {"桃源村", "洛阳", "虎牢关", "洛阳"}) {
+        TakeTeleporterTo(name, /*by_the_map=*/true);
         See(name);
     }
 }

@@ -68,10 +68,16 @@ TEST_F(MinimapTest, ATapSendsTheHeroThereIfThePlayerSteersIt) {
     EXPECT_EQ(server.Take(), Requests{Request(OperationCode::SetDestination, {{1, Vector{20.45f, 15.25f}}})});
     EXPECT_TRUE(minimap.TargetX == 20 && minimap.TargetY == 15);
 
+    // An exit's name stands above its ring, and leads onto the ring itself.
+    minimap.teleportList[0]->ClickCommand.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationCode::SetDestination, {{1, Vector{40, 30}}})});
+    EXPECT_TRUE(minimap.TargetX == 40 && minimap.TargetY == 30);
+
     HeroManager::ControllerId = ObjectId::FromNumber(2);
     Tap(200, 100);
+    minimap.teleportList[0]->ClickCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{});
-    EXPECT_TRUE(minimap.TargetX == 20 && minimap.TargetTranform->X < 10);
+    EXPECT_TRUE(minimap.TargetX == 40 && minimap.TargetTranform->X == 400);
 }
 
 }  // namespace
