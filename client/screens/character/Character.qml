@@ -53,9 +53,12 @@ Panel {
                     implicitWidth: 180
                     model: vm.ModelName
                 }
-                VBox {
+                GridLayout {
+                    Layout.alignment: Qt.AlignVCenter
                     Layout.fillWidth: false
-                    spacing: Theme.smallGap
+                    columnSpacing: Theme.smallGap
+                    columns: Theme.portrait ? 2 : 1
+                    rowSpacing: Theme.smallGap
 
                     Repeater {
                         model: vm.EquipmentList
@@ -65,7 +68,7 @@ Panel {
                             corner: row.Ready && row.Level > 0 ? `+${row.Level}` : ""
                             icon: row.Ready ? row.Sprite : ""
                             placeholder: row.Part
-                            size: Theme.portrait ? 64 : 56
+                            size: 56
                         }
                     }
                 }
@@ -241,61 +244,62 @@ Panel {
                             }
                         }
                     }
-                    With {
+                    ScrollColumn {
                         Layout.fillHeight: true
-                        object: vm.CurrentSkin
 
-                        HBox {
-                            ModelPreview {
-                                Layout.fillHeight: true
-                                implicitHeight: 200
-                                implicitWidth: 150
-                                model: it.ModelName
-                            }
-                            VBox {
-                                Layout.fillWidth: true
-                                spacing: Theme.smallGap
+                        With {
+                            object: vm.CurrentSkin
 
-                                Heading {
-                                    text: it.SkinName
+                            HBox {
+                                ModelPreview {
+                                    Layout.alignment: Qt.AlignBottom
+                                    implicitHeight: Theme.portrait ? 170 : 220
+                                    implicitWidth: Theme.portrait ? 130 : 160
+                                    model: it.ModelName
                                 }
-                                Label {
-                                    text: it.Desc
-                                    tone: "faded"
-                                }
-                                GainList {
-                                    model: it.PvpGainList
-                                    title: it.PvpGainList.count > 0 ? "对战加成" : ""
-                                }
-                                GainList {
-                                    model: it.PveGainList
-                                    title: it.PveGainList.count > 0 ? "历练加成" : ""
-                                }
-                                Spacer {
-                                }
-                                HBox {
-                                    Amount {
-                                        icon: "元宝"
-                                        value: it.Price
-                                        visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                VBox {
+                                    Layout.fillWidth: true
+                                    spacing: Theme.smallGap
+
+                                    Heading {
+                                        text: it.SkinName
                                     }
-                                    Spacer {
-                                        Layout.fillHeight: false
+                                    Label {
+                                        text: it.Desc
+                                        tone: "faded"
                                     }
-                                    Tag {
-                                        text: "使用中"
-                                        visible: it.Active
+                                    GainList {
+                                        model: it.PvpGainList
+                                        title: it.PvpGainList.count > 0 ? "对战加成" : ""
                                     }
-                                    ActionButton {
-                                        command: vm.BuySkinCommand
-                                        text: "购买"
-                                        visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                    GainList {
+                                        model: it.PveGainList
+                                        title: it.PveGainList.count > 0 ? "历练加成" : ""
                                     }
-                                    ActionButton {
-                                        command: vm.ActiveSkinCommand
-                                        kind: "good"
-                                        text: "穿上"
-                                        visible: it.Received && !it.Active && it.SkinId > 0
+                                    HBox {
+                                        Amount {
+                                            icon: "元宝"
+                                            value: it.Price
+                                            visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                        }
+                                        Spacer {
+                                            Layout.fillHeight: false
+                                        }
+                                        Tag {
+                                            text: "使用中"
+                                            visible: it.Active
+                                        }
+                                        ActionButton {
+                                            command: vm.BuySkinCommand
+                                            text: "购买"
+                                            visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                        }
+                                        ActionButton {
+                                            command: vm.ActiveSkinCommand
+                                            kind: "good"
+                                            text: "穿上"
+                                            visible: it.Received && !it.Active && it.SkinId > 0
+                                        }
                                     }
                                 }
                             }
