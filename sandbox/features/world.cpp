@@ -71,15 +71,17 @@ void TellNeighbours(Player& player, const Message& news) {
     for (Player* neighbour : Neighbours(player)) neighbour->Push(news);
 }
 
-/// An avatar without followers.
+/// A player's avatar with those who follow it.
 template <class Push>
-Push AvatarBatch(const MmoClientItem& avatar, const Place& place) {
-    return {
-        .Leader = avatar, .Members = std::vector<MmoClientItem>{}, .MapId = place.map_id, .Position = place.position};
+Push AvatarBatch(Player& player) {
+    std::vector<MmoClientItem> followers;
+    OnListFollowers.Raise(player, followers);
+    const Place place = PlaceOf(player);
+    return {.Leader = AvatarOf(player), .Members = followers, .MapId = place.map_id, .Position = place.position};
 }
 
 void Appear(Player& player) {
-    TellNeighbours(player, AvatarBatch<push::Mmo_实例_添加>(AvatarOf(player), PlaceOf(player)));
+    TellNeighbours(player, AvatarBatch<push::Mmo_实例_添加>(player));
 }
 
 void Vanish(Player& player) {
@@ -120,7 +122,7 @@ void EnterMap(Player& player) {
     Whereabouts& where = player.State<Whereabouts>();
     where.on_map = true;
     if (!std::exchange(where.hero_sent, true)) {
-        player.Push(AvatarBatch<push::Mmo_设置主控>(AvatarOf(player), PlaceOf(player)));
+        player.Push(AvatarBatch<push::Mmo_设置主控>(player));
     }
     Appear(player);
     ResendAvatars(player);
@@ -224,13 +226,20 @@ void Say(Player& player, const std::string& words) {
     TellNeighbours(player, speech);
 }
 
+void RefreshFollowers(Player& player) {
+    if (!player.State<Whereabouts>().on_map) return;
+    player.Push(AvatarBatch<push::Mmo_设置主控>(player));
+    Appear(player);
+}
+
 void ResendAvatars(Player& viewer) {
-    for (Player* neighbour : Neighbours(viewer)) ShowAvatar(viewer, AvatarOf(*neighbour), PlaceOf(*neighbour));
+    for (Player* neighbour : Neighbours(viewer)) viewer.Push(AvatarBatch<push::Mmo_实例_添加>(*neighbour));
     OnAvatarsWanted.Raise(viewer, PlaceOf(viewer).map_id);
 }
 
 void ShowAvatar(Player& viewer, const MmoClientItem& avatar, const Place& place) {
-    viewer.Push(AvatarBatch<push::Mmo_实例_添加>(avatar, place));
+    viewer.Push(push::Mmo_实例_添加{
+        .Leader = avatar, .Members = std::vector<MmoClientItem>{}, .MapId = place.map_id, .Position = place.position});
 }
 
 std::vector<Player*> PlayersOn(uint8_t map_id) {

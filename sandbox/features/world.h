@@ -42,6 +42,10 @@ struct Look {
 
 MmoClientItem AvatarOf(Player& player);
 void RefreshAvatar(Player& player);
+/// Who walks behind the hero, such as a general set to follow. After a change, call `RefreshFollowers`.
+inline Hook<Player&, std::vector<MmoClientItem>&> OnListFollowers;
+/// Sends the hero again with its followers, to the player and to those who see it.
+void RefreshFollowers(Player& player);
 /// A speech bubble over the hero, for all on the map.
 void Say(Player& player, const std::string& words);
 

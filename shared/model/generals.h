@@ -25,6 +25,8 @@ struct AnimalEntity : EntityBase {
     VESK_FIELD(12, std::vector<IntItem>, Gains);
     VESK_FIELD(13, std::vector<ByteItem>, FixSpells);
     VESK_FIELD(14, std::vector<ByteItem>, RandomSpells);
+    VESK_FIELD(20, int32_t, Fragment);
+    VESK_FIELD(21, int32_t, FragmentConsume);  ///< what the next star takes
     VESK_FIELD(22, bool, FollowMe);
     VESK_FIELD(23, int32_t, AnimalPower);
     VESK_FIELD(24, bool, ReceiveExp);
@@ -35,6 +37,7 @@ struct AnimalEntity : EntityBase {
     VESK_FIELD(29, uint8_t, XL_IMF);
     VESK_FIELD(30, uint8_t, Quality);
     VESK_FIELD(31, std::vector<uint8_t>, TeamTypeList);
+    VESK_FIELD(32, uint8_t, HeroRank);
     VESK_FIELD(33, std::vector<IntItem>, PveGains);
     VESK_FIELD(34, std::vector<ByteItem>, RandomSpells2);
     VESK_FIELD(35, int16_t, ModelId);

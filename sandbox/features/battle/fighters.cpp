@@ -1,13 +1,11 @@
 #include "sandbox/features/battle/fighters.h"
 
+#include "sandbox/features/generals.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/world.h"
 
 namespace vesk::sandbox {
 namespace {
-
-constexpr uint64_t kCompanionIds = uint64_t{7} << 56;
-constexpr const char* kCompanions[] = {"赵云", "诸葛亮", "关羽", "孙尚香"};
 
 Move MoveNamed(std::string_view name) {
     return MetaTable<BattleInstructionObject>::ByName(name);
@@ -52,10 +50,20 @@ BattleClientUnitSnapshot Fighter::Snapshot() const {
 
 std::vector<General> GeneralsOf(Player& player) {
     std::vector<General> generals;
-    for (const char* name : kCompanions) {
-        const auto type = MetaTable<AnimalObject>::ByName(name);
-        generals.push_back({ObjectId::FromNumber(kCompanionIds + type->Id), type, player.level});
+    for (const OwnedGeneral& owned : RosterOf(player).generals) {
+        const auto type = owned.Type();
+        const auto model = owned.Model();
+        if (!type || !model) continue;
+        generals.push_back({.id = owned.id,
+                            .type = type,
+                            .level = owned.level,
+                            .star = owned.star,
+                            .name = owned.Name(),
+                            .model = model,
+                            .stats = owned.Attributes(),
+                            .active = owned.active});
     }
+    std::ranges::stable_partition(generals, &General::active);
     return generals;
 }
 
@@ -71,13 +79,18 @@ Fighter HeroFighter(Player& player, BattleUnitId seat) {
 
 Fighter GeneralFighter(const General& general, BattleUnitId seat) {
     const AnimalObject& type = *general.type;
-    const auto grown = [&](int32_t initial) { return initial * (16 + general.level) / 16; };
-    const int32_t health = grown(type.HpInit), mana = grown(type.MpInit), defence = 10 + 4 * general.level;
     const bool casts = type.SpellType == SpellTypeCode::法术;
+    CreatureAttribute stats = general.stats;
+    if (stats.HpMax <= 0) {
+        // One who is nobody's: the level alone makes it grow.
+        const auto grown = [&](int32_t initial) { return initial * (16 + general.level) / 16; };
+        const int32_t health = grown(type.HpInit), mana = grown(type.MpInit), defence = 10 + 4 * general.level;
+        stats = {health, health, mana, mana, grown(type.ApInit), grown(type.SpInit), defence, defence};
+    }
     return {.seat = seat,
-            .name = type.AnimalName,
-            .model_id = type.PrefabModel->Id,
-            .stats = {health, health, mana, mana, grown(type.ApInit), grown(type.SpInit), defence, defence},
+            .name = general.name,
+            .model_id = general.model ? general.model->Id : 0,
+            .stats = stats,
             .star = general.star,
             .base = BottomEffectType{AnimalObject::GetBottomEffect(type.Quality)},
             .ranged = casts,

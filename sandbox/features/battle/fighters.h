@@ -39,9 +39,16 @@ struct General {
     MetaRow<AnimalObject> type;
     int32_t level = 1;
     uint8_t star = 3;
+    std::string name = type ? type->AnimalName : std::string();
+    /// That of its skin, if it wears one.
+    MetaRow<ModelObject> model = type ? type->PrefabModel : nullptr;
+    CreatureAttribute stats = {};
+    /// Set to fight: it takes the field when the battle starts.
+    bool active = false;
 };
 
-/// The generals who go to battle with the player. The first takes the field; the others can be summoned.
+/// The generals who go to battle with the player: the one set to fight first, if there is one. The others can be
+/// summoned.
 std::vector<General> GeneralsOf(Player& player);
 
 Fighter HeroFighter(Player& player, BattleUnitId seat);

@@ -250,13 +250,19 @@ Challenge ChallengeOf(const BattleUnitSetObject& line_up) {
 
 void StartBattle(Player& player, Challenge challenge) {
     Require(!player.State<Look>().in_battle && !BattleOf(player), "你正在战斗中");
-    const General general = GeneralsOf(player).front();
-    Field field{{GeneralFighter(general, kGeneralSeat), HeroFighter(player, kHeroSeat)}};
+    const std::vector<General> generals = GeneralsOf(player);
+    const bool fields_general = !generals.empty() && generals.front().active;
+    Field field{{HeroFighter(player, kHeroSeat)}};
+    std::vector<ObjectId> fielded;
+    if (fields_general) {
+        field.fighters.insert(field.fighters.begin(), GeneralFighter(generals.front(), kGeneralSeat));
+        fielded.push_back(generals.front().id);
+    }
     std::ranges::copy(challenge.enemies, std::back_inserter(field.fighters));
     std::ranges::copy(challenge.allies, std::back_inserter(field.fighters));
     Recording recording{Format("{0} 对 {1}", player.name, challenge.description)};
     Battle& battle = player.State<Campaign>().battle.emplace(
-        Battle{std::move(challenge), std::move(field), std::move(recording), {general.id}});
+        Battle{std::move(challenge), std::move(field), std::move(recording), std::move(fielded)});
     ShowBattle(player, battle, battle.challenge.taunt);
 }
 

@@ -58,6 +58,7 @@ struct 武将_HUD : HudPortrait {
 
 struct 武将_设置参战 {
     VESK_MESSAGE(SubEventCode, 武将_设置参战);
+    VESK_FIELD(1, ObjectId, Id);
     VESK_FIELD(2, bool, IsActive);
 };
 

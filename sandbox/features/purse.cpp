@@ -1,0 +1,58 @@
+// The purse: what a character has of each currency.
+
+#include "sandbox/features/purse.h"
+
+#include "sandbox/features/inventory.h"
+#include "shared/codes/item_codes.h"
+#include "shared/meta/rows/items.h"
+
+namespace vesk::sandbox {
+namespace {
+
+struct Purse {
+    static constexpr auto kSavedAs = "purse";
+    std::map<int16_t, int64_t> balances{{static_cast<int16_t>(PropType::元宝), 3000},
+                                        {static_cast<int16_t>(PropType::银币), 50000}};
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Purse, balances)
+};
+
+bool IsCurrency(int16_t id) {
+    const auto meta = MetaTable<PropObject>::ById(id);
+    return meta && meta->Kind() == PropKind::货币;
+}
+
+std::string NameOf(int16_t currency) {
+    const auto meta = MetaTable<PropObject>::ById(currency);
+    return meta ? meta->DisplayName() : "货币";
+}
+
+void Earn(Player& player, int16_t item, int32_t amount) {
+    if (!IsCurrency(item) || amount <= 0) return;
+    player.State<Purse>().balances[item] += amount;
+    OnPurseChanged.Raise(player, item);
+}
+
+const Feature purse([] { OnGiveItem(Earn); });
+
+}  // namespace
+
+int64_t BalanceOf(Player& player, int16_t currency) {
+    const auto& balances = player.State<Purse>().balances;
+    const auto found = balances.find(currency);
+    return found == balances.end() ? 0 : found->second;
+}
+
+void Pay(Player& player, int16_t currency, int64_t amount) {
+    Require(amount >= 0 && BalanceOf(player, currency) >= amount, NameOf(currency) + "不足");
+    if (amount == 0) return;
+    player.State<Purse>().balances[currency] -= amount;
+    OnPurseChanged.Raise(player, currency);
+}
+
+void PayWithItemOr(Player& player, int16_t item, int32_t items, int16_t currency, int64_t amount) {
+    if (CountItems(player, item) >= items) return TakeItems(player, item, items);
+    Pay(player, currency, amount);
+}
+
+}  // namespace vesk::sandbox

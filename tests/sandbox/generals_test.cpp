@@ -1,0 +1,87 @@
+// The sandbox's generals: who a character owns, who fights and who follows.
+
+#include "shared/codes/battle_codes.h"
+#include "shared/model/avatars.h"
+#include "tests/support/sandbox/bare_client.h"
+
+namespace vesk::test {
+namespace {
+
+class SandboxGenerals : public testing::Test {
+protected:
+    SandboxGenerals() {
+        hero.emplace(sandbox, "demo");
+        hero->Await(SubEventCode::加载地图);
+        hero->Send(OperationEventCode::地图加载完成);
+        hero->Send(OperationEventCode::客户端就绪);
+        hero->Await(SubEventCode::Mmo_设置主控);
+    }
+
+    std::vector<ParameterTable> List() {
+        hero->Send(OperationEventCode::武将_列表, {{1, int32_t{0}}});
+        return hero->Await(SubEventCode::武将_列表).Rows(1);
+    }
+    /// The names of the units of the next battle's start.
+    std::vector<std::string> FieldedNames() {
+        sandbox.Call("fight", {{1, std::string("木人试招")}});
+        for (;;) {
+            const ParameterTable event = hero->Await(EventCode::FightChanelEvent);
+            if (event[0] != Value(FightEventCode::BattleStart)) continue;
+            std::vector<std::string> names;
+            for (const ParameterTable& unit : event.Rows(6)) names.push_back(unit.Read<std::string>(2));
+            return names;
+        }
+    }
+
+    Sandbox sandbox;
+    std::optional<BareClient> hero;
+};
+
+TEST_F(SandboxGenerals, ANewCharacterOwnsFourCompanionsAndTheFirstFights) {
+    const std::vector<ParameterTable> generals = List();
+    ASSERT_EQ(generals.size(), 4u);
+    EXPECT_EQ(generals[0].Read<std::string>(2), "赵云");
+    EXPECT_TRUE(generals[0].Read<bool>(4));
+    EXPECT_FALSE(generals[1].Read<bool>(4));
+    EXPECT_THAT(FieldedNames(), testing::Contains("赵云"));
+}
+
+TEST_F(SandboxGenerals, TheGeneralSetToFightTakesTheFieldAndNoneLeavesTheHeroAlone) {
+    const std::vector<ParameterTable> generals = List();
+    const ObjectId second = generals[1].Read<ObjectId>(0);
+    hero->Send(OperationEventCode::武将_设置参战, {{1, second}, {2, true}});
+    const ParameterTable flag = hero->Await(SubEventCode::武将_设置参战);
+    EXPECT_EQ(flag.Read<ObjectId>(1), second);
+    EXPECT_THAT(FieldedNames(), testing::AllOf(testing::Contains("诸葛亮"), testing::Not(testing::Contains("赵云"))));
+}
+
+TEST_F(SandboxGenerals, RemembersTheGeneralOfTheLastDetail) {
+    const ObjectId third = List()[2].Read<ObjectId>(0);
+    hero->Send(OperationEventCode::武将_详情, {{1, third}});
+    const ParameterTable detail = hero->Await(SubEventCode::武将_详情);
+    EXPECT_EQ(detail.Read<ObjectId>(0), third);
+    EXPECT_EQ(detail.Read<std::string>(2), "关羽");
+    // The formations come with it, and the general is in none of them.
+    const std::vector<ParameterTable> formations = hero->Await(SubEventCode::武将_阵容_列表).Rows(1);
+    ASSERT_EQ(formations.size(), 2u);
+    EXPECT_FALSE(formations[0].Read<bool>(2));
+
+    hero->Send(OperationEventCode::武将_详情, {{1, ObjectId::FromNumber(99)}});
+    EXPECT_EQ(hero->AwaitToast(), "没有这名武将");
+}
+
+TEST_F(SandboxGenerals, AFollowingGeneralWalksBehindTheHero) {
+    const ObjectId first = List()[0].Read<ObjectId>(0);
+    hero->Send(OperationEventCode::武将_设置跟随, {{1, first}, {2, true}});
+    EXPECT_TRUE(hero->Await(SubEventCode::武将_设置跟随).Read<bool>(2));
+    const auto members = hero->Await(SubEventCode::Mmo_设置主控)[2].ListOf<MmoClientItem>();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].Id, first);
+    EXPECT_EQ(members[0].MmoType, MmoTypeCode::Animal);
+
+    hero->Send(OperationEventCode::武将_设置跟随, {{1, first}, {2, false}});
+    EXPECT_THAT(hero->Await(SubEventCode::Mmo_设置主控)[2].ListOf<MmoClientItem>(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vesk::test
