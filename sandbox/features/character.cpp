@@ -5,6 +5,7 @@
 #include "sandbox/core/realms.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/purse.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/equipment.h"
@@ -20,8 +21,8 @@ constexpr size_t kLongestName = 12;
 /// The level of the plain equipment on each part, and the divine weapon and artifact worn there, by item id.
 struct Worn {
     static constexpr auto kSavedAs = "worn";
-    std::array<int32_t, 5> levels{1, 1, 1, 1, 1};
-    std::array<int32_t, 5> weapons{}, artifacts{};
+    std::array<uint8_t, 5> levels{1, 1, 1, 1, 1};
+    std::array<int16_t, 5> weapons{}, artifacts{};
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Worn, levels, weapons, artifacts)
 };
@@ -44,7 +45,7 @@ void SendWorn(Player& player) {
     const Worn& worn = player.State<Worn>();
     push::角色_装备_列表 list;
     for (size_t index = 0; index < worn.levels.size(); ++index) {
-        list.Slots.push_back({.Part = static_cast<EquipmentPartTypeCode>(index + 1),
+        list.Slots.push_back({.Part = static_cast<uint8_t>(index + 1),
                               .Level = worn.levels[index],
                               .SBPropTypeId = worn.weapons[index],
                               .XQPropTypeId = worn.artifacts[index],
@@ -56,9 +57,9 @@ void SendWorn(Player& player) {
 
 void TakeOff(Player& player, EquipmentPartTypeCode part, bool weapon) {
     Worn& worn = player.State<Worn>();
-    int32_t& item = (weapon ? worn.weapons : worn.artifacts)[PartIndex(part)];
+    int16_t& item = (weapon ? worn.weapons : worn.artifacts)[PartIndex(part)];
     Require(item != 0, weapon ? "这个部位没有神兵" : "这个部位没有仙器");
-    GiveItem(player, static_cast<int16_t>(item));
+    GiveItem(player, item);
     item = 0;
     SendWorn(player);
 }
@@ -128,7 +129,9 @@ void DescribeSkin(Player& player, int16_t id) {
 
 void BuySkin(Player& player, int16_t id) {
     const SkinObject& skin = Need(SkinOf(player, id), "没有这款皮肤");
-    Require(player.State<Wardrobe>().owned.insert(skin.PropTypeId).second, "已经拥有这款皮肤");
+    Require(!player.State<Wardrobe>().owned.contains(skin.PropTypeId), "已经拥有这款皮肤");
+    Pay(player, ToNumber(PropType::元宝), skin.Price);
+    player.State<Wardrobe>().owned.insert(skin.PropTypeId);
     Toast(player, Format("买下了皮肤「{0}」", skin.Name));
     // The detail marks the row too; a new list would select the skin that is worn again.
     DescribeSkin(player, id);

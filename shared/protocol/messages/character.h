@@ -3,7 +3,7 @@
 #include "shared/codes/item_codes.h"
 #include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
-#include "shared/protocol/messages/equipment_slots.h"
+#include "shared/protocol/messages/generals.h"
 
 // The character screen and its dialogs: worn equipment, statistics, skins, talents, renaming and the items that the
 // character can use.

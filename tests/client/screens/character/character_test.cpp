@@ -130,8 +130,8 @@ TEST_F(CharacterTest, OnlyLaterChangesOfTheAttributesAreAnnounced) {
 
 TEST_F(CharacterTest, WornPartsShowInEachMode) {
     tables.Add(EquipmentObject{.Id = 51, .Name = "金甲", .Level = 2, .Part = EquipmentPartTypeCode::衣服});
-    const auto part = [](EquipmentPartTypeCode code, int32_t level, int32_t weapon) {
-        return ParameterTable{{1, code}, {2, level}, {3, weapon}, {4, 0}, {31, weapon != 0}, {41, false}};
+    const auto part = [](EquipmentPartTypeCode code, uint8_t level, int16_t weapon) {
+        return ParameterTable{{1, code}, {2, level}, {3, weapon}, {4, int16_t{0}}, {31, weapon != 0}, {41, false}};
     };
     using enum EquipmentPartTypeCode;
     server.Push(Se{111}, {{1, List{part(武器, 1, 30), part(衣服, 2, 0), part(护腿, 7, 0), part(Nil, 1, 0)}}});
@@ -154,7 +154,9 @@ TEST_F(CharacterTest, APartOpensItsUpgradeItsPieceOrThePicker) {
         pickers.push_back(Format("{0}|{1}|{2}|{3}|{4}", title1, title2, mode, part, general.IsEmpty()));
     };
     HeroIdentity::HeroName = "<color=red>";
-    server.Push(Se{111}, {{1, List{ParameterTable{{1, EquipmentPartTypeCode::武器}, {2, 1}, {3, 30}, {31, true}}}}});
+    server.Push(
+        Se{111},
+        {{1, List{ParameterTable{{1, EquipmentPartTypeCode::武器}, {2, uint8_t{1}}, {3, int16_t{30}}, {31, true}}}}});
     server.Take();
 
     screen.武器->ClickCommand.Execute();
