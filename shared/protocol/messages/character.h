@@ -155,6 +155,15 @@ struct 道具_角色使用道具列表 {
     VESK_FIELD(1, int16_t, PropTypeId);
 };
 
+/// The points of the older point editor, as a top-level operation.
+struct PlayerSavePoint {
+    VESK_MESSAGE(OperationCode, PlayerSavePoint);
+    VESK_FIELD(1, int32_t, Hp);
+    VESK_FIELD(2, int32_t, Mp);
+    VESK_FIELD(3, int32_t, Ap);
+    VESK_FIELD(4, int32_t, Sp);
+};
+
 /// The name is the player's; the server judges it.
 struct 角色_改名 {
     VESK_MESSAGE(OperationEventCode, 角色_改名);
