@@ -187,7 +187,7 @@ Panel {
                 }
                 VBox {
                     ScrollList {
-                        emptyText: "还没有天赋，去洗练一次吧"
+                        emptyText: "还没有天赋"
                         model: vm.RandomSpells
 
                         ListRow {
@@ -210,6 +210,7 @@ Panel {
                         ActionButton {
                             command: vm.点击洗练技能按钮
                             text: "洗练天赋"
+                            visible: vm.HasTalentReroll
                         }
                     }
                 }

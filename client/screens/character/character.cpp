@@ -20,6 +20,7 @@ namespace vesk {
 namespace {
 
 constexpr int16_t kExperienceItem = 16;
+constexpr NodeId kTalentReroll{"角色", "技能洗练"};
 constexpr std::string_view kTitlesCategory = "用户界面", kTitlesView = "称谓";
 
 /// A bar with no maximum is empty.
@@ -55,7 +56,7 @@ void 视图_角色::OnStart() {
     切换属性按钮 = [this] { PageTab = PageTabCode::属性; };
     切换天赋技能按钮 = [this] { PageTab = PageTabCode::天赋技能; };
     切换洗练技能按钮 = [this] { PageTab = PageTabCode::洗练技能; };
-    点击洗练技能按钮 = [] { GraphNodeLoader::LoadNode("角色", "技能洗练"); };
+    点击洗练技能按钮 = [] { GraphNodeLoader::LoadNode(kTalentReroll); };
     BuySkinCommand = [this] { OnClickBuySkinCommand(); };
     ActiveSkinCommand = [this] { OnClickActiveSkinCommand(); };
     HasTitles =

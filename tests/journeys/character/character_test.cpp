@@ -41,7 +41,9 @@ TEST_P(Character, ReadsTheRecordAndUsesAnExperiencePill) {
 }
 
 TEST_P(Character, RenamesTheHero) {
-    OpenCharacter();
+    EnterWorld();
+    Tap("角色");  // the dock's way in
+    See("角色战力");
     Tap("改名");
     See("角色改名");
     Picture("character_rename");
