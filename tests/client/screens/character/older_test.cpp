@@ -1,3 +1,4 @@
+#include "client/screens/character/older/menu_panel.h"
 #include "client/screens/character/older/player_panel.h"
 #include "client/screens/character/older/point_editor.h"
 #include "client/screens/character/older/point_widgets.h"
@@ -95,6 +96,26 @@ TEST_F(OlderPanelTest, PointWidgetsSpendTheOwnersPoints) {
     EXPECT_EQ(Format("{0} {1}", reset.Text, reset.ShowReset), "7 True");
     shared.SharedValue(5);
     EXPECT_FALSE(reset.ShowReset);
+}
+
+TEST_F(OlderPanelTest, TheSwitcherShowsOnePageAndDestroysItselfWhenHidden) {
+    struct Pages : Component {
+        Widget Attributes{this, "Attributes"}, Points{this, "Points"};
+    };
+    Pages& pages = Spawn<Pages>();
+    MenuButton& attributes = Spawn<MenuButton>("属性", std::vector<Handle<Widget>>{&pages.Attributes});
+    MenuButton& points = Spawn<MenuButton>("加点", std::vector<Handle<Widget>>{&pages.Points});
+    MenuPanel& panel = Spawn<MenuPanel>(std::vector<Handle<Widget>>{&pages.Attributes, &pages.Points},
+                                        std::vector<Handle<MenuButton>>{&attributes, &points});
+    points.Btn.Click.Execute();
+    EXPECT_EQ(Format("{0} {1} {2} {3} {4}", panel.PanelTitle, pages.Attributes.Active, pages.Points.Active,
+                     attributes.Btn.Interactable, points.Btn.Interactable),
+              "加点 False True True False");
+    panel.ShowUIEByTitle("没有");
+    EXPECT_EQ(panel.PanelTitle, "加点");
+    const Handle<MenuPanel> handle(panel);
+    panel.HideUIE();
+    EXPECT_FALSE(handle);
 }
 
 }  // namespace
