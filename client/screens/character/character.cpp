@@ -94,6 +94,8 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     PlayerId = push.PlayerId;
     PlayerName = push.Name;
     GameManager::PlayerName = push.Name;
+    // The pickers' titles name the hero as it is called now.
+    if (!push.Name.empty()) HeroIdentity::HeroName = push.Name;
     CharacterType = push.CharacterType;
     Level = push.Level;
     Analytics::Get().SetLevel(push.Level);

@@ -51,6 +51,9 @@ TEST_P(Character, RenamesTheHero) {
     Tap("确定");
     See("改名成功");
     See("常山赵子龙");
+    Press(Key::Escape);
+    SeeNo("角色战力");
+    See("常山赵子龙");  // the HUD follows
 }
 
 TEST_P(Character, BuysAndWearsASkin) {
