@@ -3,6 +3,7 @@
 #include "shared/protocol/messages/character.h"
 
 #include "sandbox/core/realms.h"
+#include "sandbox/features/battle/live.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
@@ -25,6 +26,14 @@ struct Worn {
     std::array<int16_t, 5> weapons{}, artifacts{};
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Worn, levels, weapons, artifacts)
+};
+
+/// What the statistics page counts.
+struct Deeds {
+    static constexpr auto kSavedAs = "deeds";
+    int32_t battles = 0;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Deeds, battles)
 };
 
 /// The skins that the character has bought, by their item ids.
@@ -66,7 +75,8 @@ void TakeOff(Player& player, EquipmentPartTypeCode part, bool weapon) {
 
 void SendStatistics(Player& player) {
     const auto realm = std::ranges::find(Realms(), player.realm_id, &Realm::id);
-    player.Push(push::角色_统计数据{.CreatedAt = player.created,
+    player.Push(push::角色_统计数据{.BattleAmount = player.State<Deeds>().battles,
+                                    .CreatedAt = player.created,
                                     .FactionNationName = "",
                                     .ServerName = realm != Realms().end() ? realm->name : ""});
 }
@@ -190,6 +200,7 @@ const Feature character([] {
     OnRequest(ListUsable);
     OnRequest(Rename);
     OnDescribeCharacter(DescribeGains);
+    OnBattleEnd([](Player& player, const Challenge&, Outcome) { ++player.State<Deeds>().battles; });
 });
 
 }  // namespace
