@@ -272,7 +272,7 @@ void 视图_角色::OnLoadPlayerSkinList() {
     skin.SkinName = "新皮肤1";
     skin.Price = 888;
     skin.Desc = "这里是这个皮肤的介绍和来源说明";
-    skin.ModelName = std::string(kSampleSkinModel);
+    skin.ModelName = *ModelName;  // until the server describes a skin, the hero's own look
     NetworkFactory::Send(request::角色_皮肤列表{});
 }
 

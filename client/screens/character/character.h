@@ -85,9 +85,6 @@ public:
     Action ClickPageTab{this, "ClickPageTab", [this](int32_t tab) { SetPageTab(tab); }};
     Action ClickAnimalPageTab{this, "ClickAnimalPageTab", [this](int32_t tab) { SetPageTab(tab); }};
 
-    /// The figure that the skin panel shows before the server has described a skin.
-    static constexpr std::string_view kSampleSkinModel = "士兵系列/三国大刀兵1.prefab";
-
     void 切换装备类型(EquipmentTypeCode type);
     void OnClickEquipment(EquipmentItemViewModel& row);
     void 卸下神兵(EquipmentPartTypeCode part);
