@@ -182,6 +182,7 @@ Panel {
                             compact: true
                             kind: "secondary"
                             text: "详情"
+                            visible: vm.HasSkillIntro
                         }
                     }
                 }
@@ -200,6 +201,7 @@ Panel {
                                 compact: true
                                 kind: "secondary"
                                 text: "详情"
+                                visible: vm.HasSkillIntro
                             }
                         }
                     }

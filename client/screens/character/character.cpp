@@ -21,7 +21,12 @@ namespace {
 
 constexpr int16_t kExperienceItem = 16;
 constexpr NodeId kTalentReroll{"角色", "技能洗练"};
-constexpr std::string_view kTitlesCategory = "用户界面", kTitlesView = "称谓";
+// Screens of other folders, found by their views' names.
+constexpr std::string_view kTitlesView = "称谓", kSkillIntroView = "武将技能介绍";
+
+bool ViewExists(std::string_view name) {
+    return Screens::ViewWithKey(ViewAddressKey({std::string(Screens::kCommonCategory), std::string(name)})) != nullptr;
+}
 
 /// A bar with no maximum is empty.
 float Ratio(auto value, auto maximum) {
@@ -34,8 +39,8 @@ void SetAnnounced(Property<int32_t>& property, int32_t value, const std::string&
     property = value;
 }
 
-/// A screen of another folder, by its view's name.
-Routine LoadAndShow(std::string category, std::string name, bool instant) {
+Routine LoadAndShow(std::string name, bool instant) {
+    const std::string category(Screens::kCommonCategory);
     co_await UiDependencyLoader::LoadDependencyByViewName(category, name);
     Views::Show(category, name, instant);
 }
@@ -59,8 +64,8 @@ void 视图_角色::OnStart() {
     点击洗练技能按钮 = [] { GraphNodeLoader::LoadNode(kTalentReroll); };
     BuySkinCommand = [this] { OnClickBuySkinCommand(); };
     ActiveSkinCommand = [this] { OnClickActiveSkinCommand(); };
-    HasTitles =
-        Screens::ViewWithKey(ViewAddressKey({std::string(kTitlesCategory), std::string(kTitlesView)})) != nullptr;
+    HasTitles = ViewExists(kTitlesView);
+    HasSkillIntro = ViewExists(kSkillIntroView);
 }
 
 void 视图_角色::OnShowStart() {
@@ -84,7 +89,7 @@ void 视图_角色::OnAddExperience() {
 
 void 视图_角色::OnTitles() {
     if (!HasTitles) return;
-    GameManager::Run(LoadAndShow(std::string(kTitlesCategory), std::string(kTitlesView), /*instant=*/false));
+    GameManager::Run(LoadAndShow(std::string(kTitlesView), /*instant=*/false));
 }
 
 void 视图_角色::角色_详情(const push::角色_详情& push) {
@@ -264,7 +269,7 @@ void 视图_角色::卸下仙器(EquipmentPartTypeCode part) {
 void 视图_角色::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& spell) {
     if (!spell) return;
     UiState::SelectedAnimalSpell = spell;
-    GameManager::Run(LoadAndShow("用户界面", "武将技能介绍", /*instant=*/true));
+    GameManager::Run(LoadAndShow(std::string(kSkillIntroView), /*instant=*/true));
 }
 
 void 视图_角色::OnLoadPlayerSkinList() {

@@ -48,6 +48,8 @@ public:
     Property<EquipmentTypeCode> EquipmentType{this, "EquipmentType"};
     /// Whether the titles screen exists, whose button the layout shows only then.
     Property<bool> HasTitles{this, "HasTitles"};
+    /// Whether the skill introduction exists, which a skill's button opens.
+    Property<bool> HasSkillIntro{this, "HasSkillIntro"};
     /// Whether the talent reroll screen exists, whose button the layout shows only then.
     Property<bool> HasTalentReroll{this, "HasTalentReroll"};
     Property<bool> HasUnsaved{this, "HasUnsaved"};

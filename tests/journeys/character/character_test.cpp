@@ -29,6 +29,7 @@ TEST_P(Character, ReadsTheRecordAndUsesAnExperiencePill) {
 
     Tap("技能");
     See("开山斩");  // in portrait a rogue lists that one alone
+    Picture("character_skills");
     Tap("天赋");
     See("还没有天赋");
     Tap("统计");
