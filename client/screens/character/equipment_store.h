@@ -11,7 +11,7 @@ namespace vesk {
 /// piece and which general it would be for, so it opens nothing: the tap on the shown piece of an upgrade or refine
 /// screen ends here.
 struct 视图_装备库 {
-    /// `general` is the empty id for the character.
+    /// The general is the empty id for the character.
     static void Show(const std::string& /*title*/, const MetaRow<EquipmentObject>& /*zbMeta*/,
                      const ObjectId& /*animalId*/) {}
 };

@@ -1,3 +1,4 @@
+#include "client/screens/character/equipment_store.h"
 #include "client/screens/character/register.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
@@ -65,6 +66,15 @@ TEST_F(CharacterDialogsTest, RenamingStartsFromTheNameAndSendsWhateverIsTyped) {
     rename.CloseCommand.Execute();
     EXPECT_FALSE(rename.IsVisible());
     EXPECT_EQ(server.Take(), Requests{Request(Op{1110}, {{1, ""}})});
+}
+
+TEST_F(CharacterDialogsTest, TheEquipmentStoreOpensNothing) {
+    server.Take();
+    视图_装备库::Show("", {}, {});
+    视图_装备库::Show("<color=orange>铁剑</color>", iron_sword, Id(3));
+    Step();
+    EXPECT_EQ(server.Take(), Requests{});
+    EXPECT_FALSE(picker.IsVisible() || rename.IsVisible());
 }
 
 }  // namespace
