@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
+#include "client/screens/character/register.h"
 #include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
@@ -54,6 +55,7 @@ void RegisterClient() {
     RegisterBattle();
     RegisterItems();
     RegisterRecruitment();
+    RegisterCharacter();
     RegisterShops();
     RegisterSocial();
     RegisterGeneralCollection();

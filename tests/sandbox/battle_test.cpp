@@ -60,6 +60,8 @@ TEST_F(SandboxBattle, FollowsCommandsToAVictory) {
     hero->Send(OperationCode::SetBattleVideoDone);
     Await(FightEventCode::BattleEnd);
     EXPECT_THAT(hero->AwaitToast(), testing::HasSubstr("经验 +20"));
+    hero->Send(OperationEventCode::角色_统计数据);
+    EXPECT_EQ(hero->Await(SubEventCode::角色_统计数据)[2], Value(1)) << "the statistics count it";
 }
 
 TEST_F(SandboxBattle, AttacksForAPlayerWhoseCommandIsImpossibleOrLate) {

@@ -43,14 +43,13 @@ Item {
         }
     }
     Portrait {
+        command: vm.OpenCharacter
         key: vm.PlayerSprite
         level: vm.PlayerLevel > 0 ? vm.PlayerLevel : ""
+        objectName: "角色头像"
         size: 92
         x: 14
         y: 12
-
-        Blocker {
-        }
     }
     Item {
         visible: vm.HasActiveAnimal

@@ -25,7 +25,8 @@ void 视图_HUD::OnStart() {
 
 void 视图_HUD::角色_详情(const push::角色_详情& push) {
     LogDebug("-------- 角色_详情");
-    PlayerName = *HeroIdentity::HeroName;
+    // The record follows a rename; the name of entering the game stands in for one that lacks it.
+    PlayerName = push.Name.empty() ? *HeroIdentity::HeroName : push.Name;
     PlayerLevel = push.Level;
     if (const auto character = MetaTable<CharacterObject>::ById(push.CharacterType)) {
         const auto skin = MetaTable<ModelObject>::ById(push.ModelId);

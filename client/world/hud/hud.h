@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/protocol/messages/hud.h"
 
@@ -23,6 +24,8 @@ public:
     Property<int32_t> AnimalLevel{this, "AnimalLevel"};
     Property<float> AnimalHpBar{this, "AnimalHpBar"};
     Property<float> AnimalMpBar{this, "AnimalMpBar"};
+    /// The hero's portrait opens the character screen.
+    Command OpenCharacter{this, "OpenCharacter", [] { GraphNodeLoader::LoadNode(nodes::角色); }};
 
 private:
     void OnStart() override;

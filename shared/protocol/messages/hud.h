@@ -34,14 +34,16 @@ struct 角色_详情 {
     VESK_FIELD(8, uint8_t, MapId);
     VESK_FIELD(9, uint8_t, X);
     VESK_FIELD(10, uint8_t, Y);
+    VESK_FIELD(11, std::vector<IntItem>, Gains);
     VESK_FIELD(13, std::optional<CreatureAttribute>, Attribute);
-    VESK_FIELD(16, DateTime, UpdatedAt);  ///< the bag sends it back when it asks again
+    VESK_FIELD(16, std::optional<DateTime>, UpdatedAt);  ///< the bag and the character screen send it back
     VESK_FIELD(20, int32_t, PlayerPower);
     VESK_FIELD(22, int32_t, TotalPower);
     VESK_FIELD(23, std::string, Title);
     VESK_FIELD(24, CountryTypeCode, Country);
-    VESK_FIELD(31, uint8_t, Stage);    ///< rebirths: 0, 1 or 2
-    VESK_FIELD(35, int16_t, ModelId);  ///< the skin; 0 for the class's own look
+    VESK_FIELD(26, std::vector<ByteItem>, RandomSpells);  ///< the talents: spell id and level
+    VESK_FIELD(31, uint8_t, Stage);                       ///< rebirths: 0, 1 or 2
+    VESK_FIELD(35, int16_t, ModelId);                     ///< the skin; 0 for the class's own look
 };
 
 /// The hero's portrait, level and bars, in percent.

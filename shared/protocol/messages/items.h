@@ -149,7 +149,8 @@ struct 道具_临时_提取 {
 /// The character's worn equipment.
 struct 角色_装备_列表 {
     VESK_MESSAGE(OperationEventCode, 角色_装备_列表);
-    VESK_FIELD(1, int32_t, Fixed, 123);  ///< always 123
+    /// The bag and the equipment screens send the int32 123, the character screen the update time of its record.
+    VESK_FIELD(1, Value, Since, int32_t{123});
 };
 
 /// Asks what the server says about an item that the player owns.

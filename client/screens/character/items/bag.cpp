@@ -52,7 +52,7 @@ void 视图_背包::OnClickItem(SlotViewModel& slot) {
 }
 
 void 视图_背包::角色_详情(const push::角色_详情& push) {
-    _updatedAt = push.UpdatedAt;
+    if (push.UpdatedAt) _updatedAt = *push.UpdatedAt;
     PlayerId = push.PlayerId;
     TotalPower = push.TotalPower;
     PlayerPower = push.PlayerPower;

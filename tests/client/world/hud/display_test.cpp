@@ -34,6 +34,9 @@ TEST_F(HudTest, TheHerosDetailsFillThePortraitAndTheBars) {
     details(1, 99, 0);
     EXPECT_EQ(*hud.PlayerSprite + *hud.CountryName, "老者像");
     EXPECT_THAT(bars(), ElementsAre(0.25f, 0, 0.75f));
+    EXPECT_EQ(hud.PlayerName, *HeroIdentity::HeroName) << "a record without a name";
+    server.Push(SubEventCode{110}, {{3, "常山赵子龙"}});
+    EXPECT_EQ(hud.PlayerName, "常山赵子龙") << "a renamed hero";
     details(1, 8, 3);
     EXPECT_EQ(*hud.PlayerSprite + *hud.CountryName, "金甲像吴");
     EXPECT_EQ(hud.CountryIndex, 3);

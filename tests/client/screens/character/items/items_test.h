@@ -21,7 +21,8 @@ Texts Lines(const auto& list, auto describe) {
 
 /// A few items and gains, one of each kind that the screens tell apart.
 struct ItemsTest : ScreenTest {
-    ItemsTest() : ScreenTest({RegisterItems}) {
+    /// The folders under test, whose screens rest on those of the items.
+    explicit ItemsTest(std::initializer_list<void (*)()> registrations = {RegisterItems}) : ScreenTest(registrations) {
         const auto attack = tables.Add(GainObject{.Id = 1, .Name = "攻", .DisplayName = "伤害"});
         const auto luck = tables.Add(GainObject{.Id = 2, .Name = "暴", .ShowType = "百分比", .DisplayName = "暴击率"});
         tables.Add(GainObject{.Id = 3, .DisplayName = "未知"});

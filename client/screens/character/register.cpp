@@ -1,0 +1,19 @@
+#include "client/screens/character/register.h"
+
+#include "client/screens/character/character.h"
+#include "client/screens/character/rename.h"
+#include "client/screens/character/use_item.h"
+#include "client/ui/framework/screens.h"
+
+namespace vesk {
+
+void RegisterCharacter() {
+    using enum ViewLayer;
+    const std::string here = "client/screens/character/";
+    Screens::Add<视图_角色>({.layout = here + "Character.qml", .node = nodes::角色});
+    // Both are opened by a static call, so they exist from the world's start.
+    Screens::Add<视图_角色使用道具>({.layout = here + "UseItem.qml", .layer = Dialog, .with = {Stage::World}});
+    Screens::Add<视图_角色_改名>({.layout = here + "Rename.qml", .layer = Dialog, .with = {Stage::World}});
+}
+
+}  // namespace vesk
