@@ -5,7 +5,8 @@ Item {
     VBox {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.smallGap
-        y: Math.round(parent.height * 0.24) - height
+        // Low while a title can be seen, for the stack grows upwards.
+        y: Math.round(parent.height * (Titles.shown > 0 ? Titles.lowLane + 0.2 : 0.24)) - height
 
         Repeater {
             model: vm.ItemViewModel

@@ -5,6 +5,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         color: Qt.darker(Theme.lacquer, 1.15)
         rich: vm.Message
-        y: Math.round(Theme.margin * view.presence)
+        // At the top, unless a title is there.
+        y: Titles.shown > 0 ? Math.round(parent.height * Titles.lowLane) : Math.round(Theme.margin * view.presence)
     }
 }

@@ -51,6 +51,8 @@ Item {
 
         Blocker {
         }
+        Cover {
+        }
     }
     Item {
         visible: vm.HasActiveAnimal
