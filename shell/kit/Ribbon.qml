@@ -5,23 +5,14 @@ Item {
     id: ribbon
 
     property alias text: label.text
-    // Whether it is counted among the titles that can be seen.
-    property bool counted: false
-
-    function count(now) {
-        if (now === counted)
-            return;
-        Titles.shown += now ? 1 : -1;
-        counted = now;
-    }
 
     implicitHeight: 58
     implicitWidth: Math.max(280, Math.ceil(label.implicitWidth) + 150)
 
-    Component.onCompleted: count(visible && text !== "")
-    Component.onDestruction: count(false)
-    onTextChanged: count(visible && text !== "")
-    onVisibleChanged: count(visible && text !== "")
+    Component.onCompleted: Titles.show(ribbon, visible && text !== "")
+    Component.onDestruction: Titles.show(ribbon, false)
+    onTextChanged: Titles.show(ribbon, visible && text !== "")
+    onVisibleChanged: Titles.show(ribbon, visible && text !== "")
 
     Drawing {
         anchors.fill: parent
