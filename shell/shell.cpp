@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "shell/bridge/bridge.h"
 #include "shell/bridge/widget_link.h"
+#include "shell/cover.h"
 #include "shell/kit_services.h"
 #include "shell/pictures.h"
 #include "shell/plate.h"
@@ -46,6 +47,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void RegisterNativeTypes() {
     qmlRegisterType<CameraItem>(kNativeModule, 1, 0, "CameraItem");
+    qmlRegisterType<Cover>(kNativeModule, 1, 0, "Cover");
     qmlRegisterType<PreviewItem>(kNativeModule, 1, 0, "PreviewItem");
     qmlRegisterType<Plate>(kNativeModule, 1, 0, "Plate");
     qmlRegisterType<WidgetLink>(kNativeModule, 1, 0, "WidgetLink");

@@ -132,6 +132,10 @@ public:
     float MaxWidth = 14;
     /// Puts it in a speech bubble of this colour, without the outline.
     std::optional<Color> Bubble;
+    /// Set, it keeps clear of the other labels that have one and of the controls over the scene: it moves a little
+    /// aside, or fades where there is no room (`LabelLayout`). The labels of one object move as one, by the highest
+    /// rank among them.
+    std::optional<int> LayoutRank;
 
     void Accept(Visitor& visitor) const override { visitor.Visit(*this); }
 };

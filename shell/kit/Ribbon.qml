@@ -9,6 +9,11 @@ Item {
     implicitHeight: 58
     implicitWidth: Math.max(280, Math.ceil(label.implicitWidth) + 150)
 
+    Component.onCompleted: Titles.show(ribbon, visible && text !== "")
+    Component.onDestruction: Titles.show(ribbon, false)
+    onTextChanged: Titles.show(ribbon, visible && text !== "")
+    onVisibleChanged: Titles.show(ribbon, visible && text !== "")
+
     Drawing {
         anchors.fill: parent
         svg: `<linearGradient id="a" x2="0" y2="1"><stop stop-color="#b5382c"/><stop offset="1" stop-color="#84211b"/></linearGradient>

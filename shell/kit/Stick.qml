@@ -31,6 +31,8 @@ Plate {
         x: (stick.width - width) / 2 * (1 + stick.lean.x)
         y: (stick.height - height) / 2 * (1 + stick.lean.y)
     }
+    Cover {
+    }
     MultiPointTouchArea {
         anchors.fill: parent
 

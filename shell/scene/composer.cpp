@@ -22,6 +22,8 @@ constexpr double kReach = 10;
 /// What is larger, or farther off, in pixels is not drawn.
 constexpr double kLargestUnit = 2000;
 constexpr double kFarthest = 1e8;
+/// The depth of the bands round the view that labels keep out of, in canvas units.
+constexpr float kBeyond = 1000;
 
 enum class Kind { Backdrop, Tile, Pose, Shadow, Sprite, Label, Bar, Tinted };
 
@@ -49,12 +51,14 @@ double Stepped(float scale) {
 
 class Composer final : Drawable::Visitor {
 public:
-    Composer(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache)
+    Composer(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache, std::optional<LabelRoom> labels)
         : camera_(camera),
           view_(camera.View(Vec2(pixels.width(), pixels.height()))),
           zoom_(camera.OrthographicSize ? view_.zoom : view_.zoom * pixel_ratio),
+          pixel_ratio_(pixel_ratio),
           screen_({}, pixels),
-          cache_(cache) {}
+          cache_(cache),
+          labels_(labels) {}
 
     SceneFrame Run() {
         SceneFrame frame{.size = screen_.size(), .background = ToQt(camera_.Background)};
@@ -64,6 +68,7 @@ public:
         for (const Drawable* drawable : Drawable::Enabled()) {
             if (camera_.Draws(drawable->Object()) && Locate(*drawable)) drawable->Accept(*this);
         }
+        if (labels_) LayOutLabels();
         std::ranges::sort(items_, {}, &Item::rank);
         frame.blits.reserve(items_.size() + 1);
         for (Item& item : items_) frame.blits.push_back(std::move(item.blit));
@@ -74,6 +79,14 @@ private:
     struct Item {
         std::tuple<int, float, uint64_t> rank;
         SceneFrame::Blit blit;
+    };
+    /// The labels of one object that are laid out, which move as one.
+    struct LabelGroup {
+        const SceneObject* object;
+        uint64_t key;
+        int rank;
+        QRect box;
+        std::vector<size_t> items;
     };
 
     /// Takes the drawable in hand. False if nothing of it can be drawn.
@@ -215,16 +228,66 @@ private:
         if (label.Text.empty() || !(label.FontSize > 0) || !IsNear(kReach * unit_)) return;
         const size_t key = Key(Kind::Label, std::hash<std::string>()(label.Text), unit_, label.FontSize, label.MaxWidth,
                                Rgb(label.Tint), label.Bubble ? ToQt(*label.Bubble).rgba() : 0);
+        const size_t count = items_.size();
         Add(cache_.Get(key, [&] { return DrawLabel(label, unit_); }), label.Order);
+        if (labels_ && label.LayoutRank && items_.size() > count) Group(label, *label.LayoutRank);
+    }
+
+    void Group(const TextLabel& label, int rank) {
+        const QRect box(items_.back().blit.at, items_.back().blit.image.size());
+        const auto found = std::ranges::find(groups_, &label.Object(), &LabelGroup::object);
+        if (found == groups_.end()) {
+            groups_.push_back({&label.Object(), label.Serial(), rank, box, {items_.size() - 1}});
+            return;
+        }
+        found->key = std::min(found->key, label.Serial());
+        found->rank = std::max(found->rank, rank);
+        found->box |= box;
+        found->items.push_back(items_.size() - 1);
+    }
+
+    /// Moves or fades the labels that are in each other's way or under a control.
+    void LayOutLabels() {
+        std::vector<LabelLayout::Label> labels;
+        labels.reserve(groups_.size());
+        for (const LabelGroup& group : groups_) {
+            const QRectF box = QRectF(group.box);
+            labels.push_back({group.key,
+                              {float(box.x() / pixel_ratio_), float((screen_.height() - box.bottom()) / pixel_ratio_),
+                               float(box.width() / pixel_ratio_), float(box.height() / pixel_ratio_)},
+                              group.rank});
+        }
+        // Beyond the edges of the view a name can't be read either.
+        const Vec2 view(float(screen_.width() / pixel_ratio_), float(screen_.height() / pixel_ratio_));
+        std::vector<Rect> covers(labels_->covers.begin(), labels_->covers.end());
+        covers.insert(covers.end(), {{-kBeyond, -kBeyond, kBeyond, view.y + 2 * kBeyond},
+                                     {view.x, -kBeyond, kBeyond, view.y + 2 * kBeyond},
+                                     {0, -kBeyond, view.x, kBeyond},
+                                     {0, view.y, view.x, kBeyond}});
+        const std::vector<LabelLayout::Placement> placements = labels_->layout.Place(labels, covers);
+        for (size_t i = 0; i < groups_.size(); ++i) {
+            const LabelLayout::Placement& placement = placements[i];
+            const QPoint shift(qRound(placement.shift.x * pixel_ratio_), -qRound(placement.shift.y * pixel_ratio_));
+            for (const size_t index : groups_[i].items) {
+                Item& item = items_[index];
+                item.blit.at += shift;
+                item.blit.alpha *= placement.alpha;
+                // What fades goes under what stays, so that the one that can be read is on top.
+                if (placement.alpha < 1) --std::get<0>(item.rank);
+            }
+        }
     }
 
     const Camera& camera_;
     const Projection view_;
     /// Pixels to a scene unit.
     const double zoom_;
+    const qreal pixel_ratio_;
     const QRect screen_;
     ArtCache& cache_;
+    const std::optional<LabelRoom> labels_;
     std::vector<Item> items_;
+    std::vector<LabelGroup> groups_;
     int new_poses_ = 0;
 
     // The drawable in hand.
@@ -237,8 +300,9 @@ private:
 
 }  // namespace
 
-SceneFrame Compose(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache) {
-    return Composer(camera, pixels, pixel_ratio, cache).Run();
+SceneFrame Compose(const Camera& camera, QSize pixels, qreal pixel_ratio, ArtCache& cache,
+                   std::optional<LabelRoom> labels) {
+    return Composer(camera, pixels, pixel_ratio, cache, labels).Run();
 }
 
 }  // namespace vesk::shell

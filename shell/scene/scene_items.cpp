@@ -8,6 +8,7 @@
 #include "engine/binding/data_context.h"
 #include "engine/core/frame.h"
 #include "shell/bridge/bridge.h"
+#include "shell/cover.h"
 #include "shell/scene/composer.h"
 #include "shell/window.h"
 
@@ -83,7 +84,12 @@ SceneFrame SceneItem::Capture(const Camera& camera, QSizeF size) {
 
 void SceneItem::updatePolish() {
     const Camera* camera = ShownCamera();
-    SceneFrame frame = camera && camera->IsEnabled() ? Capture(*camera, size()) : SceneFrame();
+    SceneFrame frame;
+    if (camera && camera->IsEnabled()) {
+        const std::vector<Rect> covers = labels_ ? Cover::Over(*this) : std::vector<Rect>();
+        frame = Compose(*camera, (size() * PixelRatio()).toSize(), PixelRatio(), *cache_,
+                        labels_ ? std::optional<LabelRoom>({*labels_, covers}) : std::nullopt);
+    }
     frame.round = round_;
     if (frame == frame_) return;
     frame_ = std::move(frame);
@@ -113,6 +119,7 @@ qreal SceneItem::PixelRatio() const {
 }
 
 SceneView::SceneView() : SceneItem(nullptr) {
+    labels_ = std::make_unique<LabelLayout>();
     Camera::JpegEncoder = [self = QPointer(this)](const Camera& camera) {
         return self ? self->EncodeJpeg(camera) : "";
     };

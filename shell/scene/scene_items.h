@@ -3,6 +3,7 @@
 #include <QJSValue>
 #include <QQuickItem>
 
+#include "engine/drawing/label_layout.h"
 #include "engine/drawing/raw_image.h"
 #include "shell/scene/art_cache.h"
 
@@ -19,6 +20,8 @@ protected:
     SceneFrame Capture(const Camera& camera, QSizeF size);
 
     bool round_ = false;
+    /// Set for a view whose labels give way to each other and to the controls over it.
+    std::unique_ptr<LabelLayout> labels_;
 
 private:
     void updatePolish() override;

@@ -107,10 +107,12 @@ Item {
     Blocker {
         onClicked: vm.NextCommand.run()
     }
+    // On the page, and not in a corner of the screen, where the HUD's controls are.
     ActionButton {
-        anchors.margins: Theme.margin
-        anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.bottom: page.bottom
+        anchors.bottomMargin: 14
+        anchors.left: page.left
+        anchors.leftMargin: 36
         command: vm.GoEndCommand
         compact: true
         kind: "ink"

@@ -1,10 +1,15 @@
 import Kit
 
 Item {
+    id: messages
+
     Toast {
+        readonly property int resting: Math.round(Theme.margin * view.presence)
+
         anchors.horizontalCenter: parent.horizontalCenter
         color: Qt.darker(Theme.lacquer, 1.15)
         rich: vm.Message
-        y: Math.round(Theme.margin * view.presence)
+        // At the top, unless a title is there.
+        y: Titles.ribbons.length > 0 && Titles.near(messages, x, Theme.margin, width, height) ? Math.round(messages.height * Titles.lowLane) : resting
     }
 }

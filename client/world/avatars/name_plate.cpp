@@ -1,5 +1,6 @@
 #include "client/world/avatars/name_plate.h"
 
+#include "client/net/game_manager.h"
 #include "engine/binding/data_context.h"
 #include "foundation/text/rich_text.h"
 
@@ -20,7 +21,15 @@ Color Softened(Color color) {
     return {wash(color.r), wash(color.g), wash(color.b), color.a};
 }
 
-void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown, const std::string& text, Color color) {
+/// Whose name gives way to whose, where names run into each other or lie under a control.
+int RankOf(const MmoItemViewModel& avatar) {
+    if (!avatar.Id.IsEmpty() && avatar.Id == *HeroIdentity::Id) return NamePlate::kHeroRank;
+    const bool player = avatar.MmoType == MmoTypeCode::Character || avatar.MmoType == MmoTypeCode::Mirror;
+    return player ? NamePlate::kPlayerRank : NamePlate::kFixtureRank;
+}
+
+void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown, const std::string& text, Color color,
+           int rank) {
     if (shown && !label) {
         label = object.Add<TextLabel>();
         label->Offset.y = line.height;
@@ -28,6 +37,7 @@ void Write(SceneObject& object, Handle<TextLabel>& label, Line line, bool shown,
     }
     if (!label) return;
     label->SetEnabled(shown);
+    label->LayoutRank = rank;
     label->Text = ShownText(text, kLongestShownName);
     label->Tint = Softened(color);
 }
@@ -46,8 +56,9 @@ void NamePlate::OnFirstActivated() {
 void NamePlate::Refresh() {
     const MmoItemViewModel& avatar = *avatar_;
     const bool shown = !avatar.HideAll;
-    Write(Object(), name_, kNameLine, shown && avatar.ShowName, avatar.MmoName, avatar.NameColor);
-    Write(Object(), title_, kTitleLine, shown && avatar.ShowTitle, avatar.MmoTitle, avatar.TitleColor);
+    const int rank = RankOf(avatar);
+    Write(Object(), name_, kNameLine, shown && avatar.ShowName, avatar.MmoName, avatar.NameColor, rank);
+    Write(Object(), title_, kTitleLine, shown && avatar.ShowTitle, avatar.MmoTitle, avatar.TitleColor, rank);
 
     const bool marked = shown && (avatar.IsInBattle || avatar.IsLeader);
     if (marked && !mark_) {

@@ -10,6 +10,9 @@ class NamePlate final : public Component {
 public:
     /// Just clear of a figure's hat.
     static constexpr float kMarkHeight = Puppet::kHeight + 0.5f;
+    /// Where names run into each other or lie under a control, the hero's keeps its place, and the players' give way
+    /// to those of the NPCs and the exits, which stand still.
+    static constexpr int kHeroRank = 3, kFixtureRank = 2, kPlayerRank = 1;
 
 private:
     void OnFirstActivated() override;

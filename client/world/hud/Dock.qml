@@ -60,6 +60,9 @@ Item {
             kind: "ink"
             text: "任务"
             visible: it.ShowLeft
+
+            Cover {
+            }
         }
     }
 }

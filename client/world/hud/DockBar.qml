@@ -34,6 +34,9 @@ Grid {
             objectName: bar.name
             opacity: 0.85
             size: 32
+
+            Cover {
+            }
         }
     }
     Grid {

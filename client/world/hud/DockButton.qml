@@ -11,6 +11,8 @@ RoundButton {
     text: row.Name
     visible: row.Shown
 
+    Cover {
+    }
     Tag {
         anchors.right: parent.right
         anchors.rightMargin: -8

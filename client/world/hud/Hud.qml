@@ -50,6 +50,9 @@ Item {
         size: 92
         x: 14
         y: 12
+
+        Cover {
+        }
     }
     Item {
         visible: vm.HasActiveAnimal

@@ -11,6 +11,9 @@ Item {
         width: 152
         y: 12
 
+        Cover {
+        }
+
         Plate {
             anchors.fill: parent
             color: Theme.inkRaised
@@ -59,6 +62,9 @@ Item {
             visible: vm.MapName !== ""
             width: Math.max(132, readout.width + 24)
             y: parent.height - 16
+
+            Cover {
+            }
 
             Row {
                 id: readout

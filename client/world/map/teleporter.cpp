@@ -1,6 +1,7 @@
 #include "client/world/map/teleporter.h"
 
 #include "client/net/network_factory.h"
+#include "client/world/avatars/name_plate.h"
 #include "engine/drawing/drawables.h"
 #include "shared/protocol/messages/world.h"
 
@@ -19,6 +20,7 @@ void MmoTeleporter::Build(SceneObject& object) {
     TextLabel& label = object.Add<TextLabel>();
     label.Offset.y = kLabelHeight;
     label.Tint = kLabelColor;
+    label.LayoutRank = NamePlate::kFixtureRank;
     object.Add<MmoTeleporter>();
 }
 

@@ -1,3 +1,4 @@
+#include "client/world/avatars/name_plate.h"
 #include "tests/client/world/world_test.h"
 
 namespace vesk::test {
@@ -169,6 +170,28 @@ TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
         Add(unit, {40, 40});
         EXPECT_EQ(*Avatar(2).NameColor, ParseColor(color)) << color;
     }
+}
+
+TEST_F(Avatars, WhereNamesMeetTheHerosKeepsItsPlaceAndPlayersGiveWayToTheRest) {
+    MmoClientItem titled = Unit(2, Npc);
+    titled.Title = "掌柜";
+    Add(titled, {40, 40});
+    Add(Unit(3, Monster), {44, 40});
+    Add(Unit(4), {48, 40});
+    Add(Unit(5, Mirror), {52, 40});
+    server.Push(SubEventCode::Mmo_普通喊话, {{1, IdOf(kHero)}, {2, "一"}});
+    const auto ranks = [](int number) {
+        std::vector<std::optional<int>> ranks;
+        for (const TextLabel* label : Body(number).GetAllBelow<TextLabel>()) ranks.push_back(label->LayoutRank);
+        return ranks;
+    };
+    // A speech bubble stands over the head and is left where it is.
+    EXPECT_THAT(ranks(kHero), ElementsAre(NamePlate::kHeroRank, std::nullopt));
+    EXPECT_THAT(ranks(2), ElementsAre(NamePlate::kFixtureRank, NamePlate::kFixtureRank));
+    EXPECT_THAT(ranks(3), ElementsAre(NamePlate::kFixtureRank));
+    for (const int player : {4, 5}) EXPECT_THAT(ranks(player), ElementsAre(NamePlate::kPlayerRank)) << player;
+    EXPECT_LT(NamePlate::kPlayerRank, NamePlate::kFixtureRank);
+    EXPECT_LT(NamePlate::kFixtureRank, NamePlate::kHeroRank);
 }
 
 TEST_F(Avatars, PushesChangeTheTitleAndTheMarkOfABattle) {

@@ -120,6 +120,9 @@ TEST_P(Hud, OpensTheStoryAndFollowsItsFirstTask) {
     Tap("拜见荀主簿");
     if (HasGuide()) AwaitRequest(OperationEventCode::新手指引_我知道了);
     See("可是为招贤榜而来");
+    const std::vector<QRectF> skips = PlacesOf("跳过"), minimaps = PlacesOf("minimap");
+    ASSERT_FALSE(skips.empty() || minimaps.empty());
+    EXPECT_FALSE(skips.front().intersects(minimaps.front()));
     Tap("跳过");
     SeeNo("拜见荀主簿");
     See("打开礼包");

@@ -90,8 +90,11 @@ TEST_P(System, TheAnnouncementGreetsWhoeverSignsIn) {
     Type("账号", "demo");
     Type("密码", Sandbox::kPassword);
     Tap("登录");
-    See("欢迎回来");
-    See("新服开启公告");
+    Await("the greeting over the announcement", [&] { return Sees("欢迎回来") && Sees("新服开启公告"); });
+    const std::vector<QRectF> titles = PlacesOf("公告"), greetings = PlacesOf("欢迎回来");
+    ASSERT_FALSE(titles.empty() || greetings.empty());
+    EXPECT_FALSE(greetings.front().intersects(titles.front()));
+    Picture("announcement_greeting");
     SeeNo("欢迎回来");
     Picture("announcement");
     Tap("我知道了");

@@ -5,6 +5,7 @@
 #include "engine/drawing/drawables.h"
 #include "engine/motion/clip.h"
 #include "shell/scene/composer.h"
+#include "shell/scene/marks.h"
 #include "shell/window.h"
 #include "tests/support/journey/stage_test.h"
 
@@ -139,6 +140,52 @@ TEST_P(SceneTest, NumbersThatMakeNoSenseDrawNothing) {
         Put<Sprite>({0, 0, 0}, Halves("red", "red")).Size = Vec2(odd, 0);
     }
     EXPECT_EQ(Look(), empty);
+}
+
+TEST_P(SceneTest, NamesOfOneObjectGiveWayTogetherAndANameUnderAControlFades) {
+    const auto name = [&](Vec3 place, const char* text, int rank) -> TextLabel& {
+        TextLabel& label = Put<TextLabel>(place, text);
+        label.LayoutRank = rank;
+        return label;
+    };
+    const TextLabel& hero = name({0, 0, 0}, "测试侠客", 2);
+    const TextLabel& npc = name({0, 0, 0}, "荀主簿", 1);
+    TextLabel& title = npc.Object().Add<TextLabel>("招贤纳士");
+    title.Offset.y = -1.6f;
+    title.LayoutRank = 1;
+    const TextLabel& passer_by = name({-20, 0, 0}, "路人", 1);
+    // Deep under it, in canvas units: the name's foot is at (240, 360).
+    const Rect panel{100, 250, 300, 250};
+
+    for (const qreal ratio : {1.0, 2.0}) {
+        shell::ArtCache cache;
+        LabelLayout layout;
+        const QSize pixels = QSize(1280, 720) * ratio;
+        const auto blits_of = [&](const shell::SceneFrame& frame) {
+            std::vector<shell::SceneFrame::Blit> blits;
+            for (const TextLabel* label : std::initializer_list<const TextLabel*>{&hero, &npc, &title, &passer_by}) {
+                const QImage image = shell::DrawLabel(*label, Camera::kStandardZoom * ratio).image;
+                const auto found = std::ranges::find(frame.blits, image, &shell::SceneFrame::Blit::image);
+                EXPECT_NE(found, frame.blits.end());
+                blits.push_back(found != frame.blits.end() ? *found : shell::SceneFrame::Blit());
+            }
+            return blits;
+        };
+        const auto box = [](const shell::SceneFrame::Blit& blit) { return QRect(blit.at, blit.image.size()); };
+
+        const auto natural = blits_of(shell::Compose(camera, pixels, ratio, cache));
+        ASSERT_TRUE(box(natural[0]).intersects(box(natural[1]))) << ratio;
+        const auto laid_out =
+            blits_of(shell::Compose(camera, pixels, ratio, cache, shell::LabelRoom{layout, {&panel, 1}}));
+        EXPECT_EQ(laid_out[0].at, natural[0].at) << ratio;
+        EXPECT_EQ(laid_out[0].alpha, 1);
+        const QPoint shift = laid_out[1].at - natural[1].at;
+        EXPECT_NE(shift, QPoint()) << ratio;
+        EXPECT_EQ(laid_out[2].at - natural[2].at, shift) << "the title goes with its name";
+        for (const int moved : {1, 2}) EXPECT_FALSE(box(laid_out[0]).intersects(box(laid_out[moved]))) << ratio;
+        EXPECT_EQ(laid_out[3].at, natural[3].at) << ratio;
+        EXPECT_FLOAT_EQ(laid_out[3].alpha, LabelLayout::kFaded) << ratio;
+    }
 }
 
 struct Overview : Component {

@@ -126,6 +126,14 @@ bool Player::Sees(std::string_view name) {
     return std::ranges::any_of(Sight(shell_->GetWindow()).Named(ToQt(name), true), IsInView);
 }
 
+std::vector<QRectF> Player::PlacesOf(std::string_view name) {
+    std::vector<QRectF> places;
+    for (const QQuickItem* item : Sight(shell_->GetWindow()).Named(ToQt(name), true)) {
+        if (IsInView(item)) places.push_back(Sight::VisibleArea(*item));
+    }
+    return places;
+}
+
 void Player::See(std::string_view name) {
     Await(Format("[{0}] to be seen", name), [&] { return Sees(name); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     void ScrollTo(std::string_view name);
 
     bool Sees(std::string_view name);
+    /// Where the texts or items of that name that are in view can be seen, in window units.
+    std::vector<QRectF> PlacesOf(std::string_view name);
     /// Waits until it is in view.
     void See(std::string_view name);
     void SeeNo(std::string_view name);
