@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
+#include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -51,6 +52,7 @@ void RegisterClient() {
     RegisterHud();
     RegisterBattle();
     RegisterItems();
+    RegisterRecruitment();
     RegisterShops();
     RegisterSocial();
     RegisterPlatform();

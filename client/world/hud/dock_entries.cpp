@@ -86,7 +86,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = War, .name = "单挑王", .icon = "art/ui/in_battle.svg", .node = planned::我是单挑王},
         {.place = War, .name = "诸侯混战", .icon = "art/ui/team_flag.svg", .node = planned::诸侯混战},
 
-        {.place = More, .name = "武将招募", .icon = "art/ui/recruit.svg", .node = planned::武将招募,
+        {.place = More, .name = "武将招募", .icon = "art/ui/recruit.svg", .node = nodes::武将招募,
          .promotion = Daily::打开招募界面},
         {.place = More, .name = "武将图鉴", .icon = "武将之魂", .node = planned::武将图鉴},
         {.place = More, .name = "布阵", .icon = "羽扇", .node = planned::武将队伍},

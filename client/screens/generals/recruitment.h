@@ -1,0 +1,75 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "client/world/hud/task_progress.h"
+#include "shared/codes/character_codes.h"
+#include "shared/protocol/messages/recruitment.h"
+
+namespace vesk {
+
+/// How a quick recruit pays.
+VESK_ENUM(RecruitmentType, uint8_t, 消耗1个招募令 = 0, 消耗10个元宝 = 1, 连续10次招募 = 2);
+
+/// Recruitment: once or ten times, of all countries or of one, paid with recruit tokens or ingots as the server
+/// decides. The generals drawn arrive as notices of their own.
+class 视图_武将招募 final : public BaseViewModel<视图_武将招募> {
+public:
+    /// One button of the country filter.
+    struct CountryTab : Bindable {
+        CountryTab(CountryTypeCode country, std::string title) : Country(country), Title{this, "Title", title} {}
+
+        const CountryTypeCode Country;
+        Property<std::string> Title;
+        Property<bool> Selected{this, "Selected"};
+        Command ClickCommand{this, "ClickCommand"};
+    };
+
+    Property<CountryTypeCode> Country{this, "Country"};
+    Property<std::string> RangeName{this, "RangeName", "全部阵营"};
+    Property<bool> HasCountry{this, "HasCountry"};
+    Property<int32_t> PropAmount{this, "PropAmount"};
+    Property<int32_t> Price{this, "Price"};
+    Property<int32_t> RemainCount{this, "RemainCount"};
+    Property<bool> Free{this, "Free"};
+    /// Time to the next free recruit, as 00:14:59.
+    Property<std::string> TimeString{this, "TimeString"};
+    Property<bool> UseProp{this, "UseProp"};
+    Property<RecruitmentType> 招募类型{this, "招募类型"};
+    /// A quick recruit is under way.
+    Property<bool> IsShowing{this, "IsShowing"};
+    ObservableList<CountryTab> Countries{this, "Countries"};
+
+    Action 招募一次{this, "招募一次", [this] { Recruit(false); }};
+    Action 招募十次{this, "招募十次", [this] { Recruit(true); }};
+    Action TestAdd{this, "TestAdd", &视图_武将招募::OnTestAdd};
+    Action 使用招募令{this, "使用招募令", [this] { UseProp = !UseProp; }};
+    Action 点击招募类型按钮{this, "点击招募类型按钮", &视图_武将招募::OnClickRecruitmentType};
+    Action 选择阵营{this, "选择阵营", &视图_武将招募::OnSelectCountry};
+    Action CloseButton{this, "CloseButton", &视图_武将招募::OnClose};
+
+    /// "全部阵营", "魏国阵营", "群雄阵营"
+    static std::string RangeNameOf(CountryTypeCode country);
+
+private:
+    void OnStart() override;
+    void OnShowStart() override;
+    void OnDestroyed() override;
+    void 武将_招募_基本信息(const push::武将_招募_基本信息& push);
+    void 武将_招募_一次(const push::武将_招募_一次&);
+    void OnTaskStoped() { IsShowing = false; }
+    void Recruit(bool ten_times);
+    void OnTestAdd();
+    void OnClickRecruitmentType(const std::string& name);
+    void OnSelectCountry(const std::string& name);
+    void OnClose();
+    void SetCountry(CountryTypeCode country);
+    Routine Countdown();
+
+    int16_t second_ = 0;
+
+    PushHandler info_{this, &视图_武将招募::武将_招募_基本信息};
+    PushHandler result_{this, &视图_武将招募::武将_招募_一次};
+    SignalHandler<> task_stop_{this, 视图_任务进度条::OnTaskStop, &视图_武将招募::OnTaskStoped};
+};
+
+}  // namespace vesk
