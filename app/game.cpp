@@ -5,6 +5,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
+#include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
@@ -53,6 +54,7 @@ void RegisterClient() {
     RegisterBattle();
     RegisterItems();
     RegisterRecruitment();
+    RegisterGeneralsScreen();
     RegisterShops();
     RegisterSocial();
     RegisterPlatform();
