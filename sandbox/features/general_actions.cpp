@@ -159,7 +159,8 @@ void BuySkin(Player& player, const request::武将_皮肤购买& request) {
     Pay(player, kIngots, skin.Price);
     RosterOf(player).skins.push_back(skin.PropTypeId);
     Toast(player, Format("获得皮肤{0}", skin.Name));
-    SendSkins(player);
+    // The detail, not the list, so that the skin stays chosen.
+    SendSkin(player, skin.PropTypeId);
 }
 
 void WearSkin(Player& player, const request::武将_皮肤激活& request) {

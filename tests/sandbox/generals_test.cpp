@@ -115,7 +115,7 @@ TEST_F(SandboxGenerals, FormationsAndSkinsAreKeptForTheGeneralLastAskedAbout) {
     // 金甲赵云 is for 赵云 alone, and costs ingots.
     hero->Send(OperationEventCode::武将_皮肤购买, {{1, int16_t{1003}}});
     EXPECT_EQ(hero->AwaitToast(), "获得皮肤金甲龙魂");
-    hero->Await(SubEventCode::武将_皮肤列表);
+    EXPECT_TRUE(hero->Await(SubEventCode::武将_皮肤详情).Read<bool>(6));
     hero->Send(OperationEventCode::武将_详情, {{1, generals[1].Read<ObjectId>(0)}});
     hero->Send(OperationEventCode::武将_皮肤激活, {{1, int16_t{1003}}});
     EXPECT_EQ(hero->AwaitToast(), "金甲龙魂只有赵云可以穿戴");

@@ -6,6 +6,7 @@
 #include "client/screens/generals/general_bag.h"
 #include "client/screens/generals/general_rename.h"
 #include "client/screens/generals/skill_introduction.h"
+#include "client/screens/generals/star_detail.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/guide/guide_manager.h"
 #include "client/ui/notices/toast.h"
@@ -45,9 +46,14 @@ std::string TeamNameOf(AnimalTeamTypeCode team) {
 
 void 视图_武将::OnStart() {
     // Those of the codex and the teams come with their own screens, which may be missing.
-    const std::pair<const char*, NodeId> links[] = {{"升星详情", nodes::升星详情},  {"图鉴", {"武将", "武将图鉴"}},
-                                                    {"布阵", {"武将", "武将队伍"}}, {"阵营加成", {"武将", "阵营加成"}},
-                                                    {"仙魂", {"武将", "仙魂"}},     {"招募", nodes::武将招募}};
+    auto& stars = *LinkList.Emplace();
+    stars.Title = "升星详情";
+    stars.ClickCommand = [] { 视图_升星详情::Show(); };
+    const std::pair<const char*, NodeId> links[] = {{"图鉴", {"武将", "武将图鉴"}},
+                                                    {"布阵", {"武将", "武将队伍"}},
+                                                    {"阵营加成", {"武将", "阵营加成"}},
+                                                    {"仙魂", {"武将", "仙魂"}},
+                                                    {"招募", nodes::武将招募}};
     for (const auto& [title, node] : links) {
         if (!GraphNodeLoader::HasNode(node)) continue;
         auto& link = *LinkList.Emplace();

@@ -1,11 +1,16 @@
 #include "client/screens/generals/star_detail.h"
 
+#include "client/net/game_manager.h"
 #include "client/screens/character/items/rows/general_row.h"
 #include "client/screens/character/items/rows/ui_state.h"
 #include "client/screens/generals/generals.h"
 #include "shared/meta/rows/spells.h"
 
 namespace vesk {
+
+void 视图_升星详情::Show() {
+    GameManager::Run(WhenLoaded([](视图_升星详情& dialog) { dialog.View->Show(/*instant=*/true); }));
+}
 
 void 视图_升星详情::OnShowStart() {
     ScrollRect.ScrollTo(1);

@@ -22,6 +22,9 @@ public:
     ScrollArea ScrollRect{this, "ScrollRect"};
     ObservableList<ItemViewModel> ItemViewModelList{this, "ItemViewModelList"};
 
+    /// Over the generals screen, which stays open beneath.
+    static void Show();
+
 private:
     void OnShowStart() override;
     void AddStar(int32_t star, const std::vector<ByteItem>& spells, int32_t reached,

@@ -1,3 +1,5 @@
+#include "client/screens/generals/generals.h"
+
 #include "client/battle/flow/battle_manager.h"
 #include "client/world/avatars/mmo_manager.h"
 #include "tests/support/journey/journey.h"
@@ -64,6 +66,37 @@ TEST_P(Generals, TrainsAGeneralThenSendsItToFollowAndToFight) {
         return general && *general->MmoName == "关云长";
     });
     Picture("generals_battle");
+}
+
+TEST_P(Generals, ReadsTheStarsPutsAGeneralIntoAFormationAndBuysASkin) {
+    EnterWorld();
+    Tap("武将");
+    See("出战中");
+    Tap("升星详情");
+    See("升至3星");
+    Picture("generals_star_detail");
+    TapBeside("升至1星", "close");
+    SeeNo("升至3星");
+    See("出战中");
+
+    Tap("阵容");
+    See("阵容一(最多5个武将)");
+    TapBeside("阵容二(最多10个武将)", "加入");
+    Await("the formation", [] {
+        const auto& teams = 视图_武将::Instance->TeamList;
+        return teams.size() == 2 && teams[1]->MemberList.size() == 1;
+    });
+    Picture("generals_formations");
+
+    Tap("皮肤");
+    See("金甲龙魂");
+    Tap("金甲龙魂");
+    See("1280 元宝（原价 1680）");
+    Tap("购买");
+    See("获得皮肤金甲龙魂");
+    Tap("穿戴");
+    See("赵云换上了金甲龙魂");
+    Picture("generals_skins");
 }
 
 }  // namespace
