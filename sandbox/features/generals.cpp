@@ -273,6 +273,17 @@ void SetFollow(Player& player, OwnedGeneral& general, bool follow) {
     OnGeneralChanged.Raise(player, general);
 }
 
+void GiveGeneralExperience(Player& player, OwnedGeneral& general, int64_t amount) {
+    general.experience += std::max<int64_t>(amount, 0);
+    for (int64_t needed; (needed = general.ExperienceToNextLevel()) > 0 && general.experience >= needed;) {
+        general.experience -= needed;
+        ++general.level;
+    }
+    SendGeneralDetail(player, general);
+    SendGeneralList(player);
+    OnGeneralChanged.Raise(player, general);
+}
+
 namespace {
 
 void AskDetail(Player& player, const request::武将_详情& request) {
