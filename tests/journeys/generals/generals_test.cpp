@@ -79,6 +79,17 @@ TEST_P(Generals, ReadsTheStarsPutsAGeneralIntoAFormationAndBuysASkin) {
     SeeNo("升至3星");
     See("出战中");
 
+    Tap("装备");
+    See("铁剑");
+    Picture("generals_equipment");
+    Tap("神兵");
+    See("武器（空）");
+    Tap("武器（空）");
+    See("可用的");
+    Picture("generals_equipment_bag");
+    Press(Key::Escape);
+    SeeNo("可用的");
+
     Tap("阵容");
     See("阵容一(最多5个武将)");
     TapBeside("阵容二(最多10个武将)", "加入");
