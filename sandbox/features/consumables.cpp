@@ -30,8 +30,8 @@ void TakeMedicine(Player& player, const PropObject& item, const ItemChoice& choi
 void TakePill(Player& player, const PropObject& item, const ItemChoice& choice) {
     if (item.Id == ToNumber(PropType::武将经验丹) && choice.general) {
         OwnedGeneral& general = GeneralOf(player, *choice.general);
-        Toast(player, Format("{0}获得{1}点经验", general.Name(), StrengthOf(item) * choice.amount));
-        return GiveGeneralExperience(player, general, int64_t{StrengthOf(item)} * choice.amount);
+        GiveGeneralExperience(player, general, int64_t{StrengthOf(item)} * choice.amount);
+        return Toast(player, Format("{0}获得{1}点经验", general.Name(), StrengthOf(item) * choice.amount));
     }
     Require(item.Id == ToNumber(PropType::人物经验丹), "请在武将界面为武将使用");
     Toast(player, Format("获得{0}点经验", StrengthOf(item) * choice.amount));

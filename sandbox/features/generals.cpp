@@ -274,8 +274,10 @@ void SetFollow(Player& player, OwnedGeneral& general, bool follow) {
 }
 
 void GiveGeneralExperience(Player& player, OwnedGeneral& general, int64_t amount) {
+    Require(general.level < player.level, "武将等级不能超过角色等级");
     general.experience += std::max<int64_t>(amount, 0);
-    for (int64_t needed; (needed = general.ExperienceToNextLevel()) > 0 && general.experience >= needed;) {
+    for (int64_t needed; general.level < player.level && (needed = general.ExperienceToNextLevel()) > 0 &&
+                         general.experience >= needed;) {
         general.experience -= needed;
         ++general.level;
     }
