@@ -29,7 +29,7 @@ TEST_P(Recruitment, RecruitsOnceAndTenTimesAndSeesEachGeneralArrive) {
     Tap("招募十次");
     See("获得武将");
     See("曹操");
-    for (const char* name : {"典韦", "张辽", "夏侯惇", "曹操", "甄姬", "郭嘉", "典韦", "张辽"}) {
+    for (const char* name : {"张辽", "夏侯惇", "曹操", "司马懿", "甄姬", "郭嘉", "典韦", "张辽"}) {
         Tap("下一位");
         See(name);
     }
