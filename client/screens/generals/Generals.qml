@@ -26,7 +26,7 @@ Panel {
                     portrait: row.Sprite
                     selected: row.Selected
                     title: row.RichName
-                    implicitWidth: 240
+                    implicitWidth: 280
 
                     Tag {
                         color: Theme.lacquer
