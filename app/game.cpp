@@ -7,6 +7,7 @@
 #include "client/screens/character/items/register.h"
 #include "client/screens/character/register.h"
 #include "client/screens/generals/collection_register.h"
+#include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
@@ -56,6 +57,7 @@ void RegisterClient() {
     RegisterItems();
     RegisterRecruitment();
     RegisterCharacter();
+    RegisterGeneralsScreen();
     RegisterShops();
     RegisterSocial();
     RegisterGeneralCollection();

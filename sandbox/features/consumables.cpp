@@ -1,6 +1,7 @@
 // What medicines, pills, purses and packs do when they are used outside a battle.
 
 #include "foundation/text/parse.h"
+#include "sandbox/features/generals.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/random_draw.h"
@@ -27,6 +28,11 @@ void TakeMedicine(Player& player, const PropObject& item, const ItemChoice& choi
 }
 
 void TakePill(Player& player, const PropObject& item, const ItemChoice& choice) {
+    if (item.Id == ToNumber(PropType::武将经验丹) && choice.general) {
+        OwnedGeneral& general = GeneralOf(player, *choice.general);
+        GiveGeneralExperience(player, general, int64_t{StrengthOf(item)} * choice.amount);
+        return Toast(player, Format("{0}获得{1}点经验", general.Name(), StrengthOf(item) * choice.amount));
+    }
     Require(item.Id == ToNumber(PropType::人物经验丹), "请在武将界面为武将使用");
     Toast(player, Format("获得{0}点经验", StrengthOf(item) * choice.amount));
     GiveExperience(player, StrengthOf(item) * choice.amount);

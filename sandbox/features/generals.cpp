@@ -70,6 +70,18 @@ void Send武将_设置参战(Player& player, const OwnedGeneral& general) {
     player.Push(push::武将_设置参战{.Id = general.id, .IsActive = general.active});
 }
 
+/// The HUD's second portrait: the general who fights, or none.
+void SendHud(Player& player) {
+    push::武将_HUD hud;
+    if (const OwnedGeneral* general = ActiveGeneral(player)) {
+        const auto model = general->Model();
+        hud.ModelId = model ? model->Id : int16_t{0};
+        hud.Level = static_cast<int16_t>(std::min(general->level, 32767));
+        hud.HpPercent = hud.MpPercent = 100;
+    }
+    player.Push(hud);
+}
+
 }  // namespace
 
 std::string OwnedGeneral::Name() const {
@@ -249,6 +261,7 @@ void SetActive(Player& player, OwnedGeneral& general, bool active) {
     for (OwnedGeneral& each : RosterOf(player).generals) each.active = false;
     general.active = active;
     Send武将_设置参战(player, general);
+    SendHud(player);
     OnGeneralChanged.Raise(player, general);
 }
 
@@ -257,6 +270,19 @@ void SetFollow(Player& player, OwnedGeneral& general, bool follow) {
     general.follow = follow;
     player.Push(push::武将_设置跟随{.Id = general.id, .FollowMe = follow});
     RefreshFollowers(player);
+    OnGeneralChanged.Raise(player, general);
+}
+
+void GiveGeneralExperience(Player& player, OwnedGeneral& general, int64_t amount) {
+    Require(general.level < player.level, "武将等级不能超过角色等级");
+    general.experience += std::max<int64_t>(amount, 0);
+    for (int64_t needed; general.level < player.level && (needed = general.ExperienceToNextLevel()) > 0 &&
+                         general.experience >= needed;) {
+        general.experience -= needed;
+        ++general.level;
+    }
+    SendGeneralDetail(player, general);
+    SendGeneralList(player);
     OnGeneralChanged.Raise(player, general);
 }
 
@@ -293,6 +319,10 @@ const Feature generals([] {
         SendGeneralEquipment(player, GeneralOf(player, request.Id));
     });
     OnListFollowers(ListFollower);
+    OnSceneReady(SendHud);
+    OnGeneralChanged([](Player& player, const OwnedGeneral& general) {
+        if (general.active) SendHud(player);
+    });
 });
 
 }  // namespace

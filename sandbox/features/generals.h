@@ -99,6 +99,9 @@ void SetActive(Player& player, OwnedGeneral& general, bool active);
 /// The same for following; pushes 135 and the hero with its follower again.
 void SetFollow(Player& player, OwnedGeneral& general, bool follow);
 
+/// Adds experience, levels it up as far as that goes, and sends its detail.
+void GiveGeneralExperience(Player& player, OwnedGeneral& general, int64_t amount);
+
 /// Raised after a general's level, star, look or flags have changed, for the features that show it elsewhere.
 inline Hook<Player&, const OwnedGeneral&> OnGeneralChanged;
 

@@ -83,5 +83,52 @@ TEST_F(SandboxGenerals, AFollowingGeneralWalksBehindTheHero) {
     EXPECT_THAT(hero->Await(SubEventCode::Mmo_设置主控)[2].ListOf<MmoClientItem>(), testing::IsEmpty());
 }
 
+TEST_F(SandboxGenerals, AStarTakesFragmentsAndANameIsTrimmedAndChecked) {
+    const ObjectId guan = List()[2].Read<ObjectId>(0);
+    hero->Send(OperationEventCode::武将_升星, {{1, guan}});
+    EXPECT_EQ(hero->AwaitToast(), "关羽升至1星");
+    const ParameterTable detail = hero->Await(SubEventCode::武将_详情);
+    EXPECT_EQ(detail.Read<uint8_t>(10), 1);
+    EXPECT_EQ(detail.Read<int32_t>(20), 8);
+    EXPECT_EQ(detail.Read<int32_t>(21), 20);
+    hero->Send(OperationEventCode::武将_升星, {{1, guan}});
+    EXPECT_EQ(hero->AwaitToast(), "关羽碎片不足，需要20个");
+
+    hero->Send(OperationEventCode::武将_改名, {{1, guan}, {2, std::string("  ")}});
+    EXPECT_EQ(hero->AwaitToast(), "名字不能为空");
+    hero->Send(OperationEventCode::武将_改名, {{1, guan}, {2, std::string(" 关云长 ")}});
+    EXPECT_EQ(hero->AwaitToast(), "改名成功");
+    EXPECT_EQ(hero->Await(SubEventCode::武将_详情).Read<std::string>(2), "关云长");
+    EXPECT_EQ(hero->Await(SubEventCode::武将_列表).Rows(1)[2].Read<std::string>(2), "关云长");
+}
+
+TEST_F(SandboxGenerals, FormationsAndSkinsAreKeptForTheGeneralLastAskedAbout) {
+    const std::vector<ParameterTable> generals = List();
+    const ObjectId zhao = generals[0].Read<ObjectId>(0);
+    hero->Send(OperationEventCode::武将_阵容_更新, {{1, zhao}, {2, uint8_t{2}}, {3, true}});
+    hero->Await(SubEventCode::武将_详情);
+    const std::vector<ParameterTable> formations = hero->Await(SubEventCode::武将_阵容_列表).Rows(1);
+    EXPECT_TRUE(formations[1].Read<bool>(2));
+    ASSERT_EQ(formations[1].Rows(3).size(), 1u);
+    EXPECT_EQ(formations[1].Rows(3)[0].Read<ObjectId>(1), zhao);
+
+    // 金甲赵云 is for 赵云 alone, and costs ingots.
+    hero->Send(OperationEventCode::武将_皮肤购买, {{1, int16_t{1003}}});
+    EXPECT_EQ(hero->AwaitToast(), "获得皮肤金甲龙魂");
+    EXPECT_TRUE(hero->Await(SubEventCode::武将_皮肤详情).Read<bool>(6));
+    hero->Send(OperationEventCode::武将_详情, {{1, generals[1].Read<ObjectId>(0)}});
+    hero->Send(OperationEventCode::武将_皮肤激活, {{1, int16_t{1003}}});
+    EXPECT_EQ(hero->AwaitToast(), "金甲龙魂只有赵云可以穿戴");
+    hero->Send(OperationEventCode::武将_详情, {{1, zhao}});
+    hero->Send(OperationEventCode::武将_皮肤激活, {{1, int16_t{1003}}});
+    EXPECT_EQ(hero->AwaitToast(), "赵云换上了金甲龙魂");
+    for (;;) {
+        const ParameterTable detail = hero->Await(SubEventCode::武将_详情);
+        if (detail.Read<int16_t>(35) == 153) break;
+    }
+    hero->Send(OperationEventCode::武将_皮肤购买, {{1, int16_t{1005}}});
+    EXPECT_EQ(hero->AwaitToast(), "这款皮肤不出售");
+}
+
 }  // namespace
 }  // namespace vesk::test

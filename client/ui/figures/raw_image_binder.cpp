@@ -10,6 +10,12 @@ namespace {
 
 constexpr float kPreviewHalfHeight = 4.1f;
 
+/// Some screens name a model by its asset key instead.
+MetaRow<ModelObject> ModelNamed(const std::string& name) {
+    if (MetaRow<ModelObject> meta = MetaTable<ModelObject>::ByName(name)) return meta;
+    return MetaTable<ModelObject>::First([&](const ModelObject& model) { return model.ModelPrefab == name; });
+}
+
 }  // namespace
 
 void RawImageBinder::SetModelName(std::string name) {
@@ -17,7 +23,7 @@ void RawImageBinder::SetModelName(std::string name) {
     if (new_name_.empty()) return TakeDown();
     if (new_name_ == loaded_name_) return;
     TakeDown();
-    if (MetaRow<ModelObject> meta = MetaTable<ModelObject>::ByName(new_name_)) StartRoutine(Load(std::move(meta)));
+    if (MetaRow<ModelObject> meta = ModelNamed(new_name_)) StartRoutine(Load(std::move(meta)));
 }
 
 void RawImageBinder::OnEnabled() {

@@ -39,6 +39,8 @@ inline constexpr NodeId 背包{"其他", "背包"};
 
 // client/screens/generals
 inline constexpr NodeId 武将招募{"其他", "武将招募"};
+inline constexpr NodeId 武将{"武将", "武将"};
+inline constexpr NodeId 升星详情{"武将", "升星详情"};
 inline constexpr NodeId 武将图鉴{"武将", "武将图鉴"};
 inline constexpr NodeId 武将队伍{"武将", "武将队伍"};
 inline constexpr NodeId 阵营加成{"武将", "阵营加成"};
@@ -51,7 +53,6 @@ inline constexpr NodeId 角色{"角色", "角色"};
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
 
-inline constexpr NodeId 武将{"武将", "武将"};
 inline constexpr NodeId 好友{"好友", "好友"};
 inline constexpr NodeId 邮件{"好友", "邮件"};
 inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
@@ -97,11 +98,11 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    武将,          好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,
-    SLG,           皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,
-    集市_商品列表, 排行榜,     成就面板, 活动界面, 商城,     充值,     广告特权,   队伍,     等级礼包,
-    在线领奖,      福利抽奖,   超级招募, 超级月卡, 成长基金, 福利基金, 支票礼包,   推广礼包, 礼包码,
-    官职系统,      浏览广告,   通天塔,   心愿商店, 玉石商店, 社区动态, 管理员面板,
+    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,   SLG,
+    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表, 集市_商品列表,
+    排行榜,     成就面板, 活动界面, 商城,     充值,     广告特权,   队伍,     等级礼包, 在线领奖,
+    福利抽奖,   超级招募, 超级月卡, 成长基金, 福利基金, 支票礼包,   推广礼包, 礼包码,   官职系统,
+    浏览广告,   通天塔,   心愿商店, 玉石商店, 社区动态, 管理员面板,
 };
 
 }  // namespace planned

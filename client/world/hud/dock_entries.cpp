@@ -13,7 +13,7 @@ std::span<const DockEntry> DockEntries() {
     // clang-format off
     static const DockEntry entries[] = {
         {.place = Main, .name = "角色", .icon = "art/ui/character.svg", .node = nodes::角色, .guide_id = 102},
-        {.place = Main, .name = "武将", .icon = "art/ui/generals.svg", .node = planned::武将, .guide_id = 103},
+        {.place = Main, .name = "武将", .icon = "art/ui/generals.svg", .node = nodes::武将, .guide_id = 103},
         {.place = Main, .name = "背包", .icon = "art/ui/bag.svg", .node = nodes::背包, .guide_id = 2},
         {.place = Main, .name = "好友", .icon = "art/ui/friends.svg", .node = planned::好友, .guide_id = 104,
          .badges = {Red::好友申请, Red::好友消息}},

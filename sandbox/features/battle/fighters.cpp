@@ -50,10 +50,12 @@ BattleClientUnitSnapshot Fighter::Snapshot() const {
 
 std::vector<General> GeneralsOf(Player& player) {
     std::vector<General> generals;
-    for (const OwnedGeneral& owned : RosterOf(player).generals) {
+    for (OwnedGeneral owned : RosterOf(player).generals) {
         const auto type = owned.Type();
         const auto model = owned.Model();
         if (!type || !model) continue;
+        // No general fights above the hero's level.
+        owned.level = std::min(owned.level, player.level);
         generals.push_back({.id = owned.id,
                             .type = type,
                             .level = owned.level,

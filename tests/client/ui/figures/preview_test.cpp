@@ -60,6 +60,11 @@ TEST_F(PreviewTest, ANameIsLoadedOnceAndComesBackAfterAnyOther) {
     EXPECT_THAT(Show("关羽"), ElementsAre(kGuanYu));
 }
 
+TEST_F(PreviewTest, TakesAModelByItsAssetKeyToo) {
+    EXPECT_THAT(Show(kZhangFei), ElementsAre(kZhangFei));
+    EXPECT_THAT(Show("武将系列/无名.prefab"), IsEmpty());
+}
+
 TEST_F(PreviewTest, ANameThatComesWhileHiddenIsLoadedWhenShown) {
     Show("关羽");
     image.Object().SetActive(false);

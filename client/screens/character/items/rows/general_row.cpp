@@ -1,5 +1,7 @@
 #include "client/screens/character/items/rows/general_row.h"
 
+#include "foundation/text/rich_text.h"
+
 namespace vesk {
 
 void AnimalItemViewModel::Update(const AnimalEntity& record) {
@@ -14,6 +16,7 @@ void AnimalItemViewModel::Update(const AnimalEntity& record) {
         Country = Meta->Country;
     }
     Quality = static_cast<AnimalQualityTypeCode>(record.Quality);
+    RichName = Meta ? Meta->ColorName(Literal(*AnimalName)) : Literal(*AnimalName);
 }
 
 }  // namespace vesk

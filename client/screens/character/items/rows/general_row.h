@@ -18,6 +18,8 @@ struct AnimalItemViewModel : Bindable {
     Property<ObjectId> Id{this, "Id"};
     Property<int32_t> Level{this, "Level"}, AnimalType{this, "AnimalType"};
     Property<std::string> AnimalName{this, "AnimalName"}, Sprite{this, "Sprite"};
+    /// The name as rich text, in its quality's colour; a player's name is never read as markup.
+    Property<std::string> RichName{this, "RichName"};
     Property<CountryTypeCode> Country{this, "Country"};
     Property<AnimalQualityTypeCode> Quality{this, "Quality"};
     Property<bool> Selected{this, "Selected"};

@@ -1,0 +1,117 @@
+import Kit
+import "../character/items"
+
+// The generals screen's page of attributes: bars, values, gains and what can be done with the general.
+ScrollColumn {
+    spacing: Theme.smallGap
+
+    HBox {
+        Label {
+            text: "经验"
+            tone: "faded"
+        }
+        Bar {
+            Layout.fillWidth: true
+            maximum: vm.ExpMax
+            showNumbers: true
+            value: vm.Exp
+        }
+    }
+    HBox {
+        Label {
+            text: "气血"
+            tone: "faded"
+        }
+        Bar {
+            Layout.fillWidth: true
+            fill: Theme.vermilion
+            maximum: vm.HpMax
+            showNumbers: true
+            value: vm.Hp
+        }
+    }
+    HBox {
+        Label {
+            text: "法力"
+            tone: "faded"
+        }
+        Bar {
+            Layout.fillWidth: true
+            fill: Theme.azure
+            maximum: vm.MpMax
+            showNumbers: true
+            value: vm.Mp
+        }
+    }
+    Columns {
+        KeyValue {
+            label: "攻击"
+            value: vm.Ap
+        }
+        KeyValue {
+            label: "速度"
+            value: vm.Sp
+        }
+        KeyValue {
+            label: "物防"
+            value: vm.Df
+        }
+        KeyValue {
+            label: "法防"
+            value: vm.Mf
+        }
+        KeyValue {
+            label: "阵营加成"
+            value: vm.阵营加成 + "%"
+        }
+        KeyValue {
+            label: "品阶"
+            value: vm.HeroRank
+        }
+    }
+    KeyValue {
+        label: "碎片"
+        tone: vm.Fragment >= vm.FragmentConsume ? "good" : "bad"
+        value: vm.CanUpStar ? `${vm.Fragment}/${vm.FragmentConsume}` : vm.Fragment
+    }
+    GainList {
+        model: vm.GainList
+        title: "属性加成"
+        visible: vm.GainList.count > 0
+    }
+    Wrap {
+        ActionButton {
+            command: vm.武将升星
+            kind: "primary"
+            text: "升星"
+            visible: vm.CanUpStar
+        }
+        ActionButton {
+            command: vm.武将飞升_神将
+            kind: "gold"
+            text: "飞升神将"
+            visible: vm.CanUpQuality6
+        }
+        ActionButton {
+            command: vm.武将飞升_仙将
+            kind: "gold"
+            text: "飞升仙将"
+            visible: vm.CanUpQuality7
+        }
+        ActionButton {
+            command: vm.添加经验值
+            kind: "secondary"
+            text: "经验丹"
+        }
+        ActionButton {
+            command: vm.武将改名
+            kind: "secondary"
+            text: "改名"
+        }
+        ActionButton {
+            command: vm.献祭武将
+            kind: "ink"
+            text: "献祭"
+        }
+    }
+}

@@ -1,0 +1,476 @@
+#include "client/screens/generals/generals.h"
+
+#include "client/net/game_manager.h"
+#include "client/screens/character/items/instance_dialog.h"
+#include "client/screens/character/items/rows/ui_state.h"
+#include "client/screens/generals/general_bag.h"
+#include "client/screens/generals/general_rename.h"
+#include "client/screens/generals/skill_introduction.h"
+#include "client/screens/generals/star_detail.h"
+#include "client/ui/framework/navigation.h"
+#include "client/ui/guide/guide_manager.h"
+#include "client/ui/notices/toast.h"
+#include "client/world/hud/attribute_tip.h"
+#include "foundation/text/rich_text.h"
+#include "shared/meta/rows/equipment.h"
+#include "shared/meta/rows/items.h"
+
+namespace vesk {
+namespace {
+
+using enum EquipmentTypeCode;
+using enum AnimalQualityTypeCode;
+
+constexpr float kCampBonus = 33.0f;
+constexpr int32_t kRerollLevel = 30;
+constexpr int16_t kGuide = 200, kTalentGuide = 4;
+const std::string kUpgradeGraph = "武将", kUpgradeNode = "武将装备升级", kRerollNode = "技能洗练";
+
+std::string Orange(std::string_view rich) {
+    return Format("<color=orange>{0}</color>", rich);
+}
+
+/// Matches the very row.
+template <class T>
+auto Is(const T& row) {
+    return [&row](const T& each) { return &each == &row; };
+}
+
+std::string TeamNameOf(AnimalTeamTypeCode team) {
+    if (team == AnimalTeamTypeCode::阵容一) return "阵容一(最多5个武将)";
+    if (team == AnimalTeamTypeCode::阵容二) return "阵容二(最多10个武将)";
+    return std::string(EnumName(team));
+}
+
+}  // namespace
+
+void 视图_武将::OnStart() {
+    // Those of the codex and the teams come with their own screens, which may be missing.
+    auto& stars = *LinkList.Emplace();
+    stars.Title = "升星详情";
+    stars.ClickCommand = [] { 视图_升星详情::Show(); };
+    const std::pair<const char*, NodeId> links[] = {{"图鉴", {"武将", "武将图鉴"}},
+                                                    {"布阵", {"武将", "武将队伍"}},
+                                                    {"阵营加成", {"武将", "阵营加成"}},
+                                                    {"仙魂", {"武将", "仙魂"}},
+                                                    {"招募", nodes::武将招募}};
+    for (const auto& [title, node] : links) {
+        if (!GraphNodeLoader::HasNode(node)) continue;
+        auto& link = *LinkList.Emplace();
+        link.Title = title;
+        link.ClickCommand = [node] { GraphNodeLoader::LoadNode(node); };
+    }
+    EquipmentList.Clear();
+    for (auto* slot : {&武器, &项链, &衣服, &护腿, &靴子}) {
+        const auto part = static_cast<EquipmentPartTypeCode>(slot - &武器 + 1);
+        auto row = std::make_shared<EquipmentItemViewModel>(part);
+        row->ClickCommand = [this, &row = *row] { OnClickEquipment(row); };
+        *slot = row;
+        EquipmentList.Add(row);
+    }
+    切换普通装备按钮 = [this] { On切换装备类型(普通装备); };
+    切换神兵按钮 = [this] { On切换装备类型(神兵); };
+    切换仙器按钮 = [this] { On切换装备类型(仙器); };
+    切换属性按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::属性); };
+    切换天赋技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::天赋技能); };
+    切换洗练技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::洗练技能); };
+    点击洗练技能按钮 = [this] { On点击技能洗练按钮(); };
+    BuySkinCommand = [this] {
+        NetworkFactory::Send(request::武将_皮肤购买{.SkinId = (*CurrentSkin)->SkinId});
+        LogDebug("OperationEventCode.武将_皮肤购买={0}", (*CurrentSkin)->SkinId);
+    };
+    ActiveSkinCommand = [this] {
+        NetworkFactory::Send(request::武将_皮肤激活{.SkinId = (*CurrentSkin)->SkinId});
+        LogDebug("OperationEventCode.武将_皮肤激活={0}", (*CurrentSkin)->SkinId);
+    };
+}
+
+void 视图_武将::OnShowStart() {
+    NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+    if (!_selectedViewModel) return;
+    NetworkFactory::Send(request::武将_详情{.Id = _selectedViewModel->Id});
+    NetworkFactory::Send(request::武将_装备_列表{.Id = _selectedViewModel->Id});
+}
+
+void 视图_武将::OnShowFinished() {
+    GuideManager::ShowGuide(kGuide);
+}
+
+void 视图_武将::武将_列表(const push::武将_列表& push) {
+    std::vector<std::shared_ptr<AnimalItemViewModel>> rows;
+    for (const AnimalEntity& record : push.Generals) {
+        auto row = std::make_shared<AnimalItemViewModel>(record.Id);
+        row->ClickCommand = [this, &row = *row] { OnClickItem(ViewModelList.Find(Is(row))); };
+        row->Update(record);
+        // Until the first flag push, the list's own word on who fights.
+        row->Active = record.Active;
+        rows.push_back(std::move(row));
+    }
+    ViewModelList.Assign(std::move(rows));
+    std::shared_ptr<AnimalItemViewModel> chosen;
+    if (_selectedViewModel) {
+        chosen = ViewModelList.Find([&](const AnimalItemViewModel& row) { return row.Id == _selectedViewModel->Id; });
+    } else if (!ViewModelList.empty()) {
+        chosen = ViewModelList[0];
+    }
+    if (chosen) OnClickItem(chosen);
+}
+
+void 视图_武将::OnClickItem(const std::shared_ptr<AnimalItemViewModel>& row) {
+    for (const auto& each : ViewModelList) each->Selected = false;
+    if (!row) return;
+    row->Selected = true;
+    _selectedViewModel = row;
+    UiState::SelectedAnimal = row;
+    HasSelection = true;
+    NetworkFactory::Send(request::武将_详情{.Id = row->Id});
+    NetworkFactory::Send(request::武将_装备_列表{.Id = row->Id});
+}
+
+void 视图_武将::武将_删除(const push::武将_删除& push) {
+    ViewModelList.RemoveIf([&](const AnimalItemViewModel& row) { return row.Id == push.Id; });
+    _selectedViewModel = ViewModelList.empty() ? nullptr : ViewModelList[0];
+    HasSelection = _selectedViewModel != nullptr;
+    OnClickItem(_selectedViewModel);
+}
+
+void 视图_武将::武将_添加(const push::武将_添加&) {
+    NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+}
+
+void 视图_武将::武将_设置参战(const push::武将_设置参战& push) {
+    for (const auto& row : ViewModelList) row->Active = false;
+    for (const auto& row : ViewModelList) {
+        if (row->Id == push.Id) row->Active = push.IsActive;
+    }
+    Active = push.IsActive;
+}
+
+void 视图_武将::武将_设置跟随(const push::武将_设置跟随& push) {
+    if (push.Id == *Id) IsFollow = push.FollowMe;
+}
+
+void 视图_武将::武将_详情(const EventData& push) {
+    if (!push.Parameters.Contains(0)) return;
+    UpdateInfo(MessageContract::Read<AnimalEntity>(push.Parameters), push.Parameters.Contains(11));
+}
+
+void 视图_武将::Notice(AnimalAlertInfo& info, int32_t AnimalAlertInfo::* field, int32_t value, std::string_view what) {
+    if (info.*field == value) return;
+    // The name is the player's: shown as written, never read as markup.
+    视图_属性提升提示::ShowMessage(Format("武将{0}{1}", Orange(Literal(info.AnimalName)), what), info.*field, value,
+                                   /*percentage=*/false);
+    info.*field = value;
+}
+
+void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) {
+    HeroRank = record.HeroRank;
+    XL_AP = record.XL_AP;
+    XL_SP = record.XL_SP;
+    XL_HP = record.XL_HP;
+    XL_IDF = record.XL_IDF;
+    XL_IMF = record.XL_IMF;
+    Id = record.Id;
+    IsFollow = record.FollowMe;
+
+    if (has_attributes) {
+        const CreatureAttribute& stats = record.Attribute;
+        Ap = stats.Ap;
+        Sp = stats.Sp;
+        Hp = stats.Hp;
+        HpMax = stats.HpMax;
+        Mp = stats.Mp;
+        MpMax = stats.MpMax;
+        Df = stats.Df;
+        Mf = stats.Mf;
+        if (const auto known = _animalAlertInfoList.find(*Id); known != _animalAlertInfoList.end()) {
+            Notice(known->second, &AnimalAlertInfo::Ap, *Ap, "伤害");
+            Notice(known->second, &AnimalAlertInfo::Sp, *Sp, "速度");
+            Notice(known->second, &AnimalAlertInfo::HpMax, *HpMax, "血量");
+        } else {
+            _animalAlertInfoList.emplace(*Id, AnimalAlertInfo{*Id, record.NickName, *HpMax, *Sp, *Ap});
+        }
+    }
+
+    for (const auto& row : ViewModelList) {
+        if (row->Id == *Id) row->Level = record.Level;
+    }
+    Level = record.Level;
+    AnimalType = record.AnimalTypeId;
+    AnimalName = record.NickName;
+    Exp = record.Exp;
+    ExpMax = record.ExpMax;
+    // A zero maximum gives a value that is not finite, which a bar shows empty.
+    ExpProgress = static_cast<float>(*Exp) / static_cast<float>(*ExpMax);
+    HpProgress = static_cast<float>(*Hp) / static_cast<float>(*HpMax);
+    MpProgress = static_cast<float>(*Mp) / static_cast<float>(*MpMax);
+
+    FixSpells.Clear();
+    std::vector<std::shared_ptr<AnimalSpellViewModel>> rerolled;
+    for (const ByteItem& spell : record.RandomSpells) {
+        const auto meta = MetaTable<SpellObject>::ById(spell.Id);
+        if (!meta) continue;
+        auto row = SpellRow(spell);
+        row->Sprite = meta->Icon;
+        rerolled.push_back(std::move(row));
+    }
+    RandomSpells.Assign(std::move(rerolled));
+    GainList.Assign(GainRows(record.Gains));
+
+    Star = record.Star;
+    Fragment = record.Fragment;
+    FragmentConsume = record.FragmentConsume;
+    Quality = static_cast<AnimalQualityTypeCode>(record.Quality);
+
+    if (const auto meta = MetaTable<AnimalObject>::ById(record.AnimalTypeId)) {
+        const auto skin = MetaTable<ModelObject>::ById(record.ModelId);
+        const MetaRow<ModelObject> model = skin ? skin : meta->PrefabModel;
+        // A row without a model shows none.
+        Sprite = IconOf(model);
+        ModelName = model ? model->Name : std::string();
+        ShowFixSpells(*meta, *Star, *Quality);
+        Color = GameManager::GetCountryColor(meta->Country);
+        CanUpQuality6 = CanUpQuality7 = CanUpStar = false;
+        if (record.Star < 5) {
+            CanUpStar = true;
+        } else if (meta->Quality == 神将) {
+            CanUpQuality7 = *Quality == 神将;
+        } else if (meta->Quality == 名将) {
+            CanUpQuality7 = *Quality == 神将;
+            CanUpQuality6 = *Quality == 名将;
+        }
+    }
+
+    Active = record.Active;
+    阵营加成 = kCampBonus;
+    AnimalPower = record.AnimalPower;
+    IsfengHou = *Quality == 封侯神将;
+}
+
+std::shared_ptr<AnimalSpellViewModel> 视图_武将::SpellRow(const ByteItem& spell) {
+    auto row = std::make_shared<AnimalSpellViewModel>(spell.Id);
+    row->Level = spell.V;
+    row->ShowLevel = true;
+    row->UpdateSpellDesc();
+    row->ClickCommand = [this, &row = *row] {
+        for (auto* list : {&FixSpells, &RandomSpells}) {
+            if (auto shared = list->Find(Is(row))) return OnClickSpell(shared);
+        }
+    };
+    return row;
+}
+
+void 视图_武将::ShowFixSpells(const AnimalObject& meta, int32_t star, AnimalQualityTypeCode quality) {
+    const std::vector<ByteItem>* spells = nullptr;
+    const std::array by_star{&meta.Star0, &meta.Star1, &meta.Star2, &meta.Star3, &meta.Star4};
+    if (star >= 0 && star < std::ssize(by_star)) spells = by_star[star];
+    if (star == 5) spells = quality == 仙将 ? &meta.Star7 : quality == 神将 ? &meta.Star6 : &meta.Star5;
+    if (!spells) return;
+    std::vector<std::shared_ptr<AnimalSpellViewModel>> rows;
+    for (const ByteItem& spell : *spells) rows.push_back(SpellRow(spell));
+    FixSpells.Assign(std::move(rows));
+}
+
+void 视图_武将::武将_装备_列表(const push::武将_装备_列表& push) {
+    for (const auto& row : EquipmentList) row->Reset();
+    for (const EquipmentSlotRow& slot : push.Slots) {
+        const auto part = static_cast<EquipmentPartTypeCode>(slot.Part);
+        const auto row = EquipmentList.Find([&](const EquipmentItemViewModel& each) { return each.Part == part; });
+        if (!row) continue;
+        const auto meta = MetaTable<EquipmentObject>::First(
+            [&](const EquipmentObject& each) { return each.Part == part && each.Level == slot.Level; });
+        if (!meta) continue;
+        row->SetMeta(meta, slot.SBPropTypeId, slot.XQPropTypeId, slot.SBBind, slot.XQBind);
+        row->显示装备(*EquipmentType);
+    }
+}
+
+void 视图_武将::On切换装备类型(EquipmentTypeCode mode) {
+    EquipmentType = mode;
+    for (const auto& row : EquipmentList) row->显示装备(mode);
+}
+
+void 视图_武将::OnClickAnimalPageTab(AnimalPageTab tab) {
+    PageTab = tab;
+    if (tab == AnimalPageTab::天赋技能) GuideManager::ShowGuide(kTalentGuide);
+}
+
+void 视图_武将::OnClickEquipment(EquipmentItemViewModel& row) {
+    UiState::SelectedAnimalEquipment = row.Meta;
+    const EquipmentTypeCode mode = *EquipmentType;
+    if (mode == 普通装备) return GraphNodeLoader::LoadNode(kUpgradeGraph, kUpgradeNode);
+    if (mode != 神兵 && mode != 仙器) return;
+    const bool worn = mode == 神兵 ? *row.HasSB : *row.HasXQ;
+    if (worn) {
+        const int32_t type = mode == 神兵 ? row.sbMeta->PropTypeId : row.xqMeta->PropTypeId;
+        视图_道具实例详情::显示静态道具(MetaTable<PropObject>::ById(type), /*show_menu=*/true);
+        if (auto& dialog = 视图_道具实例详情::Instance) {
+            dialog->ShowDrop = false;
+            if (mode == 神兵) {
+                dialog->卸下Action = [this](EquipmentPartTypeCode part) { 卸下神兵(part); };
+            } else {
+                dialog->卸下Action = [this](EquipmentPartTypeCode part) { 卸下仙器(part); };
+            }
+        }
+        NetworkFactory::Send(
+            request::武将_查看已装备详情{.Part = static_cast<uint8_t>(*row.Part), .Mode = static_cast<uint8_t>(mode)});
+        return;
+    }
+    const std::shared_ptr<AnimalItemViewModel> general = *UiState::SelectedAnimal;
+    if (!general) return;
+    视图_武将背包::Show(Format("武将{0}可用的", Orange(Literal(*general->AnimalName))),
+                        Format("{0} {1}", Orange(EnumName(mode)), Orange(EnumName(*row.Part))), mode, *row.Part,
+                        general->Id);
+}
+
+void 视图_武将::卸下神兵(EquipmentPartTypeCode part) {
+    NetworkFactory::Send(request::武将_神兵_卸下{.Part = static_cast<uint8_t>(part)});
+}
+
+void 视图_武将::卸下仙器(EquipmentPartTypeCode part) {
+    NetworkFactory::Send(request::武将_仙器_卸下{.Part = static_cast<uint8_t>(part)});
+}
+
+void 视图_武将::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& row) {
+    LogDebug("点击了技能 {0}", *row->SpellName);
+    UiState::SelectedAnimalSpell = row;
+    视图_武将技能介绍::Show();
+}
+
+void 视图_武将::On点击技能洗练按钮() {
+    if (!_selectedViewModel) return;
+    if (*_selectedViewModel->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(kUpgradeGraph, kRerollNode);
+    视图_冒泡消息::ShowMessage("武将30级后开启洗练技能");
+}
+
+void 视图_武将::On添加经验值() {
+    if (!_selectedViewModel) return;
+    视图_武将背包::Show(Format("武将{0}可用的", Orange(Literal(*_selectedViewModel->AnimalName))), Orange("武将经验丹"),
+                        "武将经验丹", _selectedViewModel->Id);
+}
+
+void 视图_武将::On武将改名() {
+    视图_武将_改名::Show();
+}
+
+void 视图_武将::飞升(uint8_t quality) {
+    if (_selectedViewModel) NetworkFactory::Send(request::武将_飞升{.Id = _selectedViewModel->Id, .Quality = quality});
+}
+
+void 视图_武将::修炼(AnimalEntityCode attribute) {
+    if (_selectedViewModel) {
+        NetworkFactory::Send(
+            request::武将_修炼{.Id = _selectedViewModel->Id, .Attribute = static_cast<uint8_t>(attribute)});
+    }
+}
+
+void 视图_武将::OnSetAnimalActive(bool active) {
+    if (_selectedViewModel)
+        NetworkFactory::Send(request::武将_设置参战{.Id = _selectedViewModel->Id, .IsActive = active});
+}
+
+void 视图_武将::OnSetAnimalFollow(bool follow) {
+    if (_selectedViewModel)
+        NetworkFactory::Send(request::武将_设置跟随{.Id = _selectedViewModel->Id, .FollowMe = follow});
+}
+
+void 视图_武将::On武将_阵容_列表(const push::武将_阵容_列表& push) {
+    std::vector<std::shared_ptr<TeamItemViewModel>> rows;
+    for (const FormationRow& formation : push.Formations) {
+        auto row = std::make_shared<TeamItemViewModel>();
+        row->TeamTypeCode = static_cast<AnimalTeamTypeCode>(formation.TeamType);
+        row->TeamName = TeamNameOf(row->TeamTypeCode);
+        row->IsEnable = formation.IsEnable;
+        row->ClickCommand = [this, &row = *row] { OnClickTeamItem(row); };
+        std::vector<std::shared_ptr<MemberItemViewModel>> members;
+        for (const FormationMemberRow& member : formation.Members) {
+            const auto meta = MetaTable<AnimalObject>::ById(member.AnimalTypeId);
+            if (!meta) continue;
+            auto entry = std::make_shared<MemberItemViewModel>();
+            entry->Id = member.Id;
+            entry->Level = member.Level;
+            entry->AnimalName = member.Name;
+            entry->AnimalTypeId = member.AnimalTypeId;
+            entry->Sprite = IconOf(meta->PrefabModel);
+            entry->ClickCommand = [&entry = *entry] { OnClickTeamMemberItem(entry); };
+            members.push_back(std::move(entry));
+        }
+        row->MemberList.Assign(std::move(members));
+        rows.push_back(std::move(row));
+    }
+    TeamList.Assign(std::move(rows));
+}
+
+void 视图_武将::OnClickTeamItem(const TeamItemViewModel& row) {
+    if (!_selectedViewModel) return;
+    NetworkFactory::Send(request::武将_阵容_更新{
+        .Id = _selectedViewModel->Id, .TeamType = static_cast<uint8_t>(row.TeamTypeCode), .Join = !*row.IsEnable});
+}
+
+void 视图_武将::OnClickTeamMemberItem(const MemberItemViewModel& member) {
+    视图_冒泡消息::ShowMessage("我是:<color=red>{0}</color>", Literal(*member.AnimalName));
+}
+
+void 视图_武将::OnLoadAnimalSkinList() {
+    SkinItem& current = **CurrentSkin;
+    current.ModelName = std::string(kPlaceholderModel);
+    current.SkinName = "-";
+    current.Price = 0;
+    current.Desc = "-";
+    NetworkFactory::Send(request::武将_皮肤列表{});
+}
+
+void 视图_武将::On武将_皮肤列表(const push::武将_皮肤列表& push) {
+    LogDebug("On武将_皮肤列表 收到了{0}个皮肤", push.Skins.size());
+    auto chosen = std::make_shared<SkinItem>();
+    std::vector<std::shared_ptr<SkinItem>> rows;
+    for (const SkinRow& skin : push.Skins) {
+        auto item = std::make_shared<SkinItem>();
+        item->SkinId = skin.SkinId;
+        item->Price = skin.Price;
+        item->Sprite = skin.Sprite;
+        item->SkinName = skin.Name;
+        item->Received = skin.Received;
+        item->Active = skin.Active;
+        item->ClickCommand = [this, &item = *item] { OnClickSkinItem(SkinItemList.Find(Is(item))); };
+        item->UpdateStatus();
+        if (skin.Active) chosen = item;
+        rows.push_back(std::move(item));
+    }
+    SkinItemList.Assign(std::move(rows));
+    OnClickSkinItem(chosen);
+}
+
+void 视图_武将::OnClickSkinItem(const std::shared_ptr<SkinItem>& item) {
+    if (!item) return;
+    LogDebug("OnClickSkimItem:{0}", item->SkinId);
+    NetworkFactory::Send(request::武将_皮肤详情{.SkinId = item->SkinId});
+    for (const auto& each : SkinItemList) each->Selected = false;
+    item->Selected = true;
+}
+
+void 视图_武将::On武将_皮肤详情(const push::武将_皮肤详情& push) {
+    LogDebug("On武将_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
+             push.ModelName, push.Received, push.Active);
+    const auto fill = [&](SkinItem& skin) {
+        skin.SkinId = push.SkinId;
+        skin.SkinName = push.Name;
+        skin.ModelName = push.ModelName;
+        skin.Desc = push.Desc;
+        skin.Price = push.Price;
+        skin.Received = push.Received;
+        skin.Active = push.Active;
+    };
+    SkinItem& current = **CurrentSkin;
+    fill(current);
+    current.ListPrice = push.ListPrice;
+    current.UpdateStatus();
+    current.PvpGainList.Assign(GainRows(push.PvpGains));
+    current.PveGainList.Assign(GainRows(push.PveGains));
+    if (const auto row = SkinItemList.Find([&](const SkinItem& each) { return each.SkinId == push.SkinId; })) {
+        fill(*row);
+        row->UpdateStatus();
+    }
+}
+
+}  // namespace vesk

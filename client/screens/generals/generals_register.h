@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vesk {
+
+/// The generals screen and its dialogs.
+void RegisterGeneralsScreen();
+
+}  // namespace vesk

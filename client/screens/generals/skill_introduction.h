@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/screens/character/items/rows/gain_row.h"
+#include "client/ui/screen.h"
+
+namespace vesk {
+
+/// One skill: its icon, name, level and the text of that level. Whoever lists skills stores the tapped one in
+/// `UiState::SelectedAnimalSpell` and calls `Show`.
+class 视图_武将技能介绍 final : public BaseViewModel<视图_武将技能介绍> {
+public:
+    Property<std::string> SpellName{this, "SpellName"}, Sprite{this, "Sprite"}, SpellDesc{this, "SpellDesc"};
+    Property<int32_t> Level{this, "Level"};
+    /// Nothing fills these yet.
+    ObservableList<GainItemViewModel> BaseGain{this, "BaseGain"}, RefineGain{this, "RefineGain"};
+
+    static void Show();
+
+private:
+    void OnShowStart() override;
+};
+
+}  // namespace vesk
