@@ -45,14 +45,14 @@ std::string TeamNameOf(AnimalTeamTypeCode team) {
 }  // namespace
 
 void 视图_武将::OnStart() {
-    // Those of the codex and the teams come with their own screens, which may be missing.
+    // Each leads to a screen that may be missing from a build.
     auto& stars = *LinkList.Emplace();
     stars.Title = "升星详情";
     stars.ClickCommand = [] { 视图_升星详情::Show(); };
-    const std::pair<const char*, NodeId> links[] = {{"图鉴", {"武将", "武将图鉴"}},
-                                                    {"布阵", {"武将", "武将队伍"}},
-                                                    {"阵营加成", {"武将", "阵营加成"}},
-                                                    {"仙魂", {"武将", "仙魂"}},
+    const std::pair<const char*, NodeId> links[] = {{"图鉴", nodes::武将图鉴},
+                                                    {"布阵", nodes::武将队伍},
+                                                    {"阵营加成", nodes::阵营加成},
+                                                    {"仙魂", nodes::仙魂},
                                                     {"招募", nodes::武将招募}};
     for (const auto& [title, node] : links) {
         if (!GraphNodeLoader::HasNode(node)) continue;
