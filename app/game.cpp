@@ -5,6 +5,8 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
+#include "client/screens/character/register.h"
+#include "client/screens/generals/equipment/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -51,6 +53,8 @@ void RegisterClient() {
     RegisterHud();
     RegisterBattle();
     RegisterItems();
+    RegisterGeneralEquipment();
+    RegisterCharacter();
     RegisterShops();
     RegisterSocial();
     RegisterPlatform();

@@ -154,8 +154,6 @@ const Feature inventory([] {
     OnRequest([](Player& player, const request::道具_点击背包& request) {
         if (request.Tab == kTemporaryTab) SendTemporaryBag(player);
     });
-    // The bag asks for it and shows none of it. Nothing can be worn here yet.
-    OnRequest<request::角色_装备_列表>([](Player&) {});
 });
 
 }  // namespace

@@ -37,6 +37,16 @@ inline constexpr NodeId 每日签到{"其他", "每日签到"};
 // client/screens/character/items
 inline constexpr NodeId 背包{"其他", "背包"};
 
+// client/screens/generals/equipment
+inline constexpr NodeId 武将装备升级{"武将", "武将装备升级"};
+inline constexpr NodeId 武将装备炼化{"武将", "武将装备炼化"};
+inline constexpr NodeId 武将装备详情{"武将", "武将装备详情"};
+
+// client/screens/character
+inline constexpr NodeId 角色装备升级{"角色", "角色装备升级"};
+inline constexpr NodeId 角色装备炼化{"角色", "角色装备炼化"};
+inline constexpr NodeId 角色装备详情{"角色", "角色装备详情"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {

@@ -1,0 +1,38 @@
+#include "client/screens/generals/equipment/detail.h"
+
+#include "client/ui/framework/navigation.h"
+#include "client/ui/notices/toast.h"
+
+namespace vesk {
+
+void EquipmentDetail::刷新() {
+    BaseGain.Clear();
+    RefineGain.Clear();
+    const MetaRow<EquipmentObject> item = side_.Selection();
+    if (!item) return;
+    const auto part = static_cast<uint8_t>(item->Part);
+    if (side_.general) {
+        NetworkFactory::Send(request::武将_装备_详情{.Part = part});
+    } else {
+        NetworkFactory::Send(request::角色_装备_详情{.Part = part});
+    }
+    EquipmentName = item->Name;
+    EquipmentDesc = item->Desc;
+    Sprite = item->Icon;
+    Level = item->Level;
+    RefineOpen = item->Level >= kRefineLevel;
+    // A base gain that the table lacks is left out, as the refine gains are.
+    AppendRefineGains(BaseGain, side_.BaseGain(*item));
+}
+
+void EquipmentDetail::OpenRefine() {
+    const MetaRow<EquipmentObject> item = side_.Selection();
+    if (!item) return;
+    if (item->Level >= kRefineLevel) {
+        GraphNodeLoader::LoadNode(RefineNode());
+    } else {
+        视图_冒泡消息::ShowMessage("装备30级后开启炼化");
+    }
+}
+
+}  // namespace vesk
