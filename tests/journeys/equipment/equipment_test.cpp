@@ -41,7 +41,7 @@ struct Equipment : Journey {
         See("炼化属性");
         Picture(prefix + "_detail");
         Tap("炼化");
-        See("新属性（未保存）");
+        See("待保存的新属性");
         Tap("高级炼化");
         Picture(prefix + "_refine");
     }

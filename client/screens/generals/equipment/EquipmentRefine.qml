@@ -72,7 +72,7 @@ Panel {
                     GainLines {
                         emptyText: "没有待保存的属性"
                         model: vm.UnsavedGain
-                        title: vm.HasUnsaved ? "新属性（未保存）" : "新属性"
+                        title: vm.HasUnsaved ? "待保存的新属性" : "新属性"
                     }
                 }
             }
