@@ -15,9 +15,6 @@ public:
 
     /// The node of graph "角色" that the refine button opens.
     std::string NextNodeName{nodes::角色装备炼化.name};
-    /// A second view of the pop-up; nothing shows it yet.
-    Handle<UiView> SingleView;
-
     static void Show(const std::string& node) {
         GameManager::Run(WhenLoaded([node](视图_角色装备详情& screen) {
             screen.NextNodeName = node;
@@ -27,7 +24,7 @@ public:
     static void ShowSingleView() {
         GameManager::Run(WhenLoaded([](视图_角色装备详情& screen) {
             screen.刷新();
-            if (screen.SingleView) screen.SingleView->Show(/*instant=*/true);
+            screen.SingleView->Show(/*instant=*/true);
         }));
     }
 

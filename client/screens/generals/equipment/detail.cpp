@@ -5,6 +5,15 @@
 
 namespace vesk {
 
+void EquipmentDetail::OnCreated() {
+    ScreenBase::OnCreated();
+    if (!View) return;
+    SingleView = Object().AddChild("Single").Add<UiView>(
+        ViewId{View->Id.category, View->Id.name + "单独"},
+        ViewOptions{.layout = kLayout, .layer = ViewLayer::Dialog, .closes_on_back = true});
+    SingleView->ViewModel = this;
+}
+
 void EquipmentDetail::刷新() {
     BaseGain.Clear();
     RefineGain.Clear();

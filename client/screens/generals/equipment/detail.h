@@ -24,6 +24,9 @@ public:
     /// Whether the refine button leads on; below it the button explains why not.
     Property<bool> RefineOpen{this, "RefineOpen"};
 
+    /// The same pop-up on its own, over whatever is open; only the static entries show it.
+    Handle<UiView> SingleView;
+
     Action 点击装备炼化按钮{this, "点击装备炼化按钮", &EquipmentDetail::OpenRefine};
     Action 升级按钮{this, "升级按钮", [] {}};
     Action 炼化按钮{this, "炼化按钮", [] {}};
@@ -31,6 +34,7 @@ public:
 protected:
     explicit EquipmentDetail(EquipmentSide side) : side_(side) {}
 
+    void OnCreated() override;
     void 刷新();
     void OnShowStart() override { 刷新(); }
     void OnRefineGains(const std::vector<IntItem>& gains) { AppendRefineGains(RefineGain, gains); }

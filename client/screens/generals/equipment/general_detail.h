@@ -13,16 +13,11 @@ public:
 
     视图_武将装备详情() : BaseViewModel(kGeneralSide) {}
 
-    /// A second view of the pop-up; nothing shows it yet.
-    Handle<UiView> SingleView;
-
     static void Show() {
         GameManager::Run(WhenLoaded([](视图_武将装备详情& screen) { screen.View->Show(/*instant=*/true); }));
     }
     static void ShowSingle() {
-        GameManager::Run(WhenLoaded([](视图_武将装备详情& screen) {
-            if (screen.SingleView) screen.SingleView->Show(/*instant=*/true);
-        }));
+        GameManager::Run(WhenLoaded([](视图_武将装备详情& screen) { screen.SingleView->Show(/*instant=*/true); }));
     }
 
 private:

@@ -252,6 +252,11 @@ TEST_F(EquipmentTest, TheCharactersDetailOpensTheNodeItIsGiven) {
     EXPECT_EQ(*screen.BaseGain[0]->GainValue, "120");
     screen.点击装备炼化按钮.Execute();
     ASSERT_TRUE(StepUntil([] { return 视图_角色装备炼化::Instance && 视图_角色装备炼化::Instance->IsVisible(); }));
+
+    server.Take();
+    视图_角色装备详情::ShowSingleView();
+    ASSERT_TRUE(StepUntil([&] { return screen.SingleView->IsVisible(); }));
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{118}, {{1, uint8_t{2}}})}) << "refreshed first";
 }
 
 }  // namespace
