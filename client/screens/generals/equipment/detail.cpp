@@ -30,8 +30,7 @@ void EquipmentDetail::刷新() {
     Sprite = item->Icon;
     Level = item->Level;
     RefineOpen = item->Level >= kRefineLevel;
-    // A base gain that the table lacks is left out, as the refine gains are.
-    AppendRefineGains(BaseGain, side_.BaseGain(*item));
+    AppendRefineGains(BaseGain, side_.BaseGain(*item), /*refine=*/false);
 }
 
 void EquipmentDetail::OpenRefine() {

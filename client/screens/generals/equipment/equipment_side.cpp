@@ -101,12 +101,12 @@ RefineGainRow::RefineGainRow(const GainObject& meta, int32_t value) {
     GainValue = meta.ToPanelString(value);
 }
 
-void AppendRefineGains(ObservableList<RefineGainRow>& list, const std::vector<IntItem>& gains) {
+void AppendRefineGains(ObservableList<RefineGainRow>& list, const std::vector<IntItem>& gains, bool refine) {
     list.Batch([&] {
         for (const IntItem& gain : gains) {
             if (const auto meta = MetaTable<GainObject>::ById(gain.Id)) {
                 list.Emplace(*meta, gain.V);
-            } else {
+            } else if (refine) {
                 LogError("炼化属性不存在 {0}", gain.Id);
             }
         }

@@ -49,8 +49,9 @@ struct RefineGainRow : Bindable {
     Property<std::string> Name{this, "Name"};
     Property<std::string> GainValue{this, "GainValue"};
 };
-/// Appends a row for each gain that the table knows; each other is logged.
-void AppendRefineGains(ObservableList<RefineGainRow>& list, const std::vector<IntItem>& gains);
+/// Appends a row for each gain that the table knows. A refine gain that it lacks is logged; a base gain is only left
+/// out.
+void AppendRefineGains(ObservableList<RefineGainRow>& list, const std::vector<IntItem>& gains, bool refine = true);
 
 /// Red when fewer are owned than needed, else green.
 Color OwnedColor(int64_t owned, int64_t needed);
