@@ -7,6 +7,7 @@
 #include "client/screens/character/items/register.h"
 #include "client/screens/character/register.h"
 #include "client/screens/generals/collection_register.h"
+#include "client/screens/generals/equipment/register.h"
 #include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
@@ -58,6 +59,7 @@ void RegisterClient() {
     RegisterRecruitment();
     RegisterCharacter();
     RegisterGeneralsScreen();
+    RegisterGeneralEquipment();
     RegisterShops();
     RegisterSocial();
     RegisterGeneralCollection();

@@ -169,6 +169,8 @@ Roster::Roster(const Player& player) {
         if (MetaTable<AnimalObject>::ByName(name)) generals.push_back(Companion(name, player.level));
     }
     if (!generals.empty()) generals.front().active = true;
+    // The first has worn its equipment for a while: one piece to upgrade, and some at the refining level.
+    if (!generals.empty()) generals.front().parts = {1, 2, 29, 30, 30};
 }
 
 Roster& RosterOf(Player& player) {
@@ -316,7 +318,9 @@ const Feature generals([] {
         SetFollow(player, GeneralOf(player, request.Id), request.FollowMe);
     });
     OnRequest([](Player& player, const request::武将_装备_列表& request) {
-        SendGeneralEquipment(player, GeneralOf(player, request.Id));
+        const OwnedGeneral& general = GeneralOf(player, request.Id);
+        SendGeneralEquipment(player, general);
+        OnEquipmentListed.Raise(player, general);
     });
     OnListFollowers(ListFollower);
     OnSceneReady(SendHud);

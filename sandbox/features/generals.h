@@ -104,5 +104,7 @@ void GiveGeneralExperience(Player& player, OwnedGeneral& general, int64_t amount
 
 /// Raised after a general's level, star, look or flags have changed, for the features that show it elsewhere.
 inline Hook<Player&, const OwnedGeneral&> OnGeneralChanged;
+/// Raised after a general's equipment list was asked for and sent, for the screens that show more of it.
+inline Hook<Player&, const OwnedGeneral&> OnEquipmentListed;
 
 }  // namespace vesk::sandbox

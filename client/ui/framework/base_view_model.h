@@ -52,6 +52,9 @@ private:
 template <class T, class Base = ScreenBase>
 class BaseViewModel : public Base {
 public:
+    /// A twin hands its data to the shared base.
+    using Base::Base;
+
     static inline Handle<T> Instance;
 
     /// A routine that makes the screen if need be and hands it to `use`. If it can't be made, nothing happens.

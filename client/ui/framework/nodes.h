@@ -48,6 +48,14 @@ inline constexpr NodeId 仙魂{"武将", "仙魂"};
 
 // client/screens/character
 inline constexpr NodeId 角色{"角色", "角色"};
+inline constexpr NodeId 角色装备升级{"角色", "角色装备升级"};
+inline constexpr NodeId 角色装备炼化{"角色", "角色装备炼化"};
+inline constexpr NodeId 角色装备详情{"角色", "角色装备详情"};
+
+// client/screens/generals/equipment
+inline constexpr NodeId 武将装备升级{"武将", "武将装备升级"};
+inline constexpr NodeId 武将装备炼化{"武将", "武将装备炼化"};
+inline constexpr NodeId 武将装备详情{"武将", "武将装备详情"};
 
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.

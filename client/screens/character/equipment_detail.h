@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/net/game_manager.h"
+#include "client/screens/generals/equipment/detail.h"
+#include "client/ui/framework/nodes.h"
+
+namespace vesk {
+
+/// The detail of a piece of the character's own plain equipment.
+class 视图_角色装备详情 final : public BaseViewModel<视图_角色装备详情, EquipmentDetail> {
+public:
+    using GainItemViewModel = EquipmentDetail::GainItemViewModel;
+
+    视图_角色装备详情() : BaseViewModel(kCharacterSide) {}
+
+    /// The node of graph "角色" that the refine button opens.
+    std::string NextNodeName{nodes::角色装备炼化.name};
+    static void Show(const std::string& node) {
+        GameManager::Run(WhenLoaded([node](视图_角色装备详情& screen) {
+            screen.NextNodeName = node;
+            screen.View->Show(/*instant=*/true);
+        }));
+    }
+    static void ShowSingleView() {
+        GameManager::Run(WhenLoaded([](视图_角色装备详情& screen) {
+            screen.刷新();
+            screen.SingleView->Show(/*instant=*/true);
+        }));
+    }
+
+private:
+    NodeId RefineNode() const override { return {nodes::角色装备炼化.graph, NextNodeName}; }
+
+    PushHandler refine_{this, [this](const push::角色_装备_详情& push) { OnRefineGains(push.RefineGains); }};
+};
+
+}  // namespace vesk

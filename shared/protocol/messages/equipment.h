@@ -1,0 +1,102 @@
+#pragma once
+
+#include "shared/model/value_types.h"
+#include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/generals.h"
+
+// The plain equipment of a general and of the character: what an upgrade costs, its refine state and its detail.
+// The two sides speak alike; a general's requests mean the general last asked about.
+
+namespace vesk::push {
+
+/// The character's worn equipment, as the general's list 128.
+struct 角色_装备_列表 {
+    VESK_MESSAGE(SubEventCode, 角色_装备_列表);
+    VESK_FIELD(1, std::vector<EquipmentSlotRow>, Slots);
+};
+
+/// What the next level of the part asked about costs.
+struct 武将_装备_升级需求 {
+    VESK_MESSAGE(SubEventCode, 武将_装备_升级需求);
+    VESK_FIELD(1, int32_t, RealGold);
+    VESK_FIELD(2, int32_t, TargetGold);
+    VESK_FIELD(3, std::vector<PropRequirementItem>, Props);
+};
+struct 角色_装备_升级需求 {
+    VESK_MESSAGE(SubEventCode, 角色_装备_升级需求);
+    VESK_FIELD(1, int32_t, RealGold);
+    VESK_FIELD(2, int32_t, TargetGold);
+    VESK_FIELD(3, std::vector<PropRequirementItem>, Props);
+};
+
+/// The refine state of a piece: its gains, the rolls not yet saved and the two refine materials owned.
+struct 武将_装备_炼化需求 {
+    VESK_MESSAGE(SubEventCode, 武将_装备_炼化需求);
+    VESK_FIELD(1, bool, CanRefine);
+    VESK_FIELD(2, int32_t, RealAmount1);
+    VESK_FIELD(3, int32_t, RealAmount2);
+    VESK_FIELD(4, std::vector<IntItem>, RefineGains);
+    VESK_FIELD(5, std::vector<IntItem>, UnsavedGains);
+    VESK_FIELD(6, int32_t, SuperPrice);
+};
+struct 角色_装备_炼化需求 {
+    VESK_MESSAGE(SubEventCode, 角色_装备_炼化需求);
+    VESK_FIELD(1, bool, CanRefine);
+    VESK_FIELD(2, int32_t, RealAmount1);
+    VESK_FIELD(3, int32_t, RealAmount2);
+    VESK_FIELD(4, std::vector<IntItem>, RefineGains);
+    VESK_FIELD(5, std::vector<IntItem>, UnsavedGains);
+    VESK_FIELD(6, int32_t, SuperPrice);
+};
+
+/// The refine gains of the piece on a part.
+struct 武将_装备_详情 {
+    VESK_MESSAGE(SubEventCode, 武将_装备_详情);
+    VESK_FIELD(1, std::vector<IntItem>, RefineGains);
+};
+struct 角色_装备_详情 {
+    VESK_MESSAGE(SubEventCode, 角色_装备_详情);
+    VESK_FIELD(1, std::vector<IntItem>, RefineGains);
+};
+
+}  // namespace vesk::push
+
+namespace vesk::request {
+
+// Each names a part, an EquipmentPartTypeCode.
+
+struct 武将_装备_升级需求 {
+    VESK_MESSAGE(OperationEventCode, 武将_装备_升级需求);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 武将_装备_升级 {
+    VESK_MESSAGE(OperationEventCode, 武将_装备_升级);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 武将_装备_升十级 {
+    VESK_MESSAGE(OperationEventCode, 武将_装备_升十级);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 武将_装备_详情 {
+    VESK_MESSAGE(OperationEventCode, 武将_装备_详情);
+    VESK_FIELD(1, uint8_t, Part);
+};
+
+struct 角色_装备_升级需求 {
+    VESK_MESSAGE(OperationEventCode, 角色_装备_升级需求);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 角色_装备_升级 {
+    VESK_MESSAGE(OperationEventCode, 角色_装备_升级);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 角色_装备_升十级 {
+    VESK_MESSAGE(OperationEventCode, 角色_装备_升十级);
+    VESK_FIELD(1, uint8_t, Part);
+};
+struct 角色_装备_详情 {
+    VESK_MESSAGE(OperationEventCode, 角色_装备_详情);
+    VESK_FIELD(1, uint8_t, Part);
+};
+
+}  // namespace vesk::request
