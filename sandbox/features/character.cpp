@@ -4,6 +4,7 @@
 
 #include "sandbox/core/realms.h"
 #include "sandbox/features/battle/live.h"
+#include "sandbox/features/character.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
@@ -18,15 +19,6 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr size_t kLongestName = 12;
-
-/// The level of the plain equipment on each part, and the divine weapon and artifact worn there, by item id.
-struct Worn {
-    static constexpr auto kSavedAs = "worn";
-    std::array<uint8_t, 5> levels{1, 1, 1, 1, 1};
-    std::array<int16_t, 5> weapons{}, artifacts{};
-
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Worn, levels, weapons, artifacts)
-};
 
 /// What the statistics page counts.
 struct Deeds {
@@ -50,6 +42,8 @@ size_t PartIndex(EquipmentPartTypeCode part) {
     return number - 1;
 }
 
+}  // namespace
+
 void SendWorn(Player& player) {
     const Worn& worn = player.State<Worn>();
     push::角色_装备_列表 list;
@@ -63,6 +57,8 @@ void SendWorn(Player& player) {
     }
     player.Push(list);
 }
+
+namespace {
 
 void TakeOff(Player& player, EquipmentPartTypeCode part, bool weapon) {
     Worn& worn = player.State<Worn>();
@@ -189,7 +185,6 @@ void Rename(Player& player, const request::角色_改名& request) {
 }
 
 const Feature character([] {
-    OnRequest([](Player& player, const request::角色_装备_列表&) { SendWorn(player); });
     OnRequest([](Player& player, const request::角色_神兵_卸下& request) { TakeOff(player, request.Part, true); });
     OnRequest([](Player& player, const request::角色_仙器_卸下& request) { TakeOff(player, request.Part, false); });
     OnRequest<request::角色_统计数据>(SendStatistics);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/character.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr auto kSilver = static_cast<int16_t>(PropType::银币);
 constexpr int32_t kRefineLevel = 30;
-
-/// The character's own pieces, from 武器 to 靴子.
-struct CharacterEquipment {
-    static constexpr auto kSavedAs = "equipment";
-    std::array<uint8_t, 5> parts{1, 2, 29, 30, 30};
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterEquipment, parts)
 
 /// The part whose detail was asked for last; the refine state that follows a list is that part's. Not saved.
 struct EquipmentFocus {
@@ -47,7 +41,7 @@ Wearer GeneralWearer(Player& player) {
     return {ShownGeneral(player).parts, true};
 }
 Wearer CharacterWearer(Player& player) {
-    return {player.State<CharacterEquipment>().parts, false};
+    return {player.State<Worn>().levels, false};
 }
 
 uint8_t& LevelOf(Wearer wearer, uint8_t part) {
@@ -136,13 +130,6 @@ Push RefineState(Player& player, Wearer wearer, uint8_t part) {
     return push;
 }
 
-void SendCharacterEquipment(Player& player) {
-    push::角色_装备_列表 list;
-    const auto& parts = player.State<CharacterEquipment>().parts;
-    for (uint8_t part = 1; part <= parts.size(); ++part) list.Slots.push_back({.Part = part, .Level = parts[part - 1]});
-    player.Push(list);
-}
-
 const Feature equipment([] {
     OnRequest([](Player& player, const request::武将_装备_升级需求& request) {
         SendRequirement<push::武将_装备_升级需求>(player, GeneralWearer(player), request.Part);
@@ -169,7 +156,7 @@ const Feature equipment([] {
     });
 
     OnRequest<request::角色_装备_列表>([](Player& player) {
-        SendCharacterEquipment(player);
+        SendWorn(player);
         const uint8_t part = player.State<EquipmentFocus>().part;
         player.Push(RefineState<push::角色_装备_炼化需求>(player, CharacterWearer(player), part));
     });
@@ -178,11 +165,11 @@ const Feature equipment([] {
     });
     OnRequest([](Player& player, const request::角色_装备_升级& request) {
         UpgradeOnce(player, CharacterWearer(player), request.Part);
-        SendCharacterEquipment(player);
+        SendWorn(player);
     });
     OnRequest([](Player& player, const request::角色_装备_升十级& request) {
         UpgradeTen(player, CharacterWearer(player), request.Part);
-        SendCharacterEquipment(player);
+        SendWorn(player);
     });
     OnRequest([](Player& player, const request::角色_装备_详情& request) {
         const auto state = RefineState<push::角色_装备_炼化需求>(player, CharacterWearer(player), request.Part);

@@ -9,10 +9,12 @@ Item {
     implicitHeight: 58
     implicitWidth: Math.max(280, Math.ceil(label.implicitWidth) + 150)
 
-    Component.onCompleted: Titles.show(ribbon, visible && text !== "")
+    // Whether it stands as a title that the app-wide messages keep clear of.
+    readonly property bool standing: visible && text !== ""
+
+    Component.onCompleted: Titles.show(ribbon, standing)
     Component.onDestruction: Titles.show(ribbon, false)
-    onTextChanged: Titles.show(ribbon, visible && text !== "")
-    onVisibleChanged: Titles.show(ribbon, visible && text !== "")
+    onStandingChanged: Titles.show(ribbon, standing)
 
     Drawing {
         anchors.fill: parent

@@ -68,7 +68,7 @@ TEST(SandboxCharacter, TheWornPartsAndTheUsableItemsAreListed) {
     const auto parts = client.Await(SubEventCode::角色_装备_列表).Rows(1);
     ASSERT_EQ(parts.size(), 5u);
     EXPECT_EQ(parts[4][1], Value(uint8_t{5}));
-    EXPECT_EQ(parts[4][2], Value(uint8_t{1}));
+    EXPECT_EQ(parts[4][2], Value(uint8_t{30}));
 
     client.Send(道具_角色使用道具列表, {{1, int16_t{16}}});
     const auto pills = client.Await(SubEventCode::道具_角色使用道具列表).Rows(1);

@@ -11,7 +11,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.smallGap
         // Low if a title is in the way, for the stack grows upwards.
-        y: (Titles.ribbons.length > 0 && Titles.near(toasts, x, foot - height, width, height) ? Math.round(toasts.height * (Titles.lowLane + 0.2)) : foot) - height
+        y: (Titles.places.length > 0 && Titles.near(toasts, x, foot - height, width, height) ? Math.round(toasts.height * (Titles.lowLane + 0.2)) : foot) - height
 
         Repeater {
             model: vm.ItemViewModel

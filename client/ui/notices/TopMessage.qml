@@ -10,6 +10,6 @@ Item {
         color: Qt.darker(Theme.lacquer, 1.15)
         rich: vm.Message
         // At the top, unless a title is there.
-        y: Titles.ribbons.length > 0 && Titles.near(messages, x, Theme.margin, width, height) ? Math.round(messages.height * Titles.lowLane) : resting
+        y: Titles.places.length > 0 && Titles.near(messages, x, Theme.margin, width, height) ? Math.round(messages.height * Titles.lowLane) : resting
     }
 }

@@ -2,18 +2,13 @@
 
 #include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/character.h"
 #include "shared/protocol/messages/generals.h"
 
 // The plain equipment of a general and of the character: what an upgrade costs, its refine state and its detail.
 // The two sides speak alike; a general's requests mean the general last asked about.
 
 namespace vesk::push {
-
-/// The character's worn equipment, as the general's list 128.
-struct 角色_装备_列表 {
-    VESK_MESSAGE(SubEventCode, 角色_装备_列表);
-    VESK_FIELD(1, std::vector<EquipmentSlotRow>, Slots);
-};
 
 /// What the next level of the part asked about costs.
 struct 武将_装备_升级需求 {

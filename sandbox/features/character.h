@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/core/player.h"
+
+namespace vesk::sandbox {
+
+/// The level of the character's plain equipment on each part, from 武器 to 靴子, and the divine weapon and artifact
+/// worn there, by item id.
+struct Worn {
+    static constexpr auto kSavedAs = "worn";
+    std::array<uint8_t, 5> levels{1, 2, 29, 30, 30};
+    std::array<int16_t, 5> weapons{}, artifacts{};
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Worn, levels, weapons, artifacts)
+};
+
+/// Pushes the worn equipment.
+void SendWorn(Player& player);
+
+}  // namespace vesk::sandbox
