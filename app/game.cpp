@@ -6,6 +6,7 @@
 #include "client/platform/register.h"
 #include "client/screens/character/items/register.h"
 #include "client/screens/generals/collection_register.h"
+#include "client/screens/generals/equipment/treasure_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
@@ -57,6 +58,7 @@ void RegisterClient() {
     RegisterShops();
     RegisterSocial();
     RegisterGeneralCollection();
+    RegisterTreasureScreens();
     RegisterPlatform();
 }
 

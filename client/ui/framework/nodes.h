@@ -44,6 +44,12 @@ inline constexpr NodeId 武将队伍{"武将", "武将队伍"};
 inline constexpr NodeId 阵营加成{"武将", "阵营加成"};
 inline constexpr NodeId 仙魂{"武将", "仙魂"};
 
+// client/screens/generals/equipment: divine weapons and artifacts
+inline constexpr NodeId 神兵升级{"武将", "神兵升级"};
+inline constexpr NodeId 神兵炼化{"武将", "神兵炼化"};
+inline constexpr NodeId 仙器升阶{"武将", "仙器升阶"};
+inline constexpr NodeId 仙器炼化{"武将", "仙器炼化"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
