@@ -8,6 +8,7 @@
 #include "client/screens/character/register.h"
 #include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/equipment/register.h"
+#include "client/screens/generals/equipment/treasure_register.h"
 #include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/screens/shops/register.h"
@@ -63,6 +64,7 @@ void RegisterClient() {
     RegisterShops();
     RegisterSocial();
     RegisterGeneralCollection();
+    RegisterTreasureScreens();
     RegisterPlatform();
 }
 

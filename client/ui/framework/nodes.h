@@ -57,6 +57,14 @@ inline constexpr NodeId 武将装备升级{"武将", "武将装备升级"};
 inline constexpr NodeId 武将装备炼化{"武将", "武将装备炼化"};
 inline constexpr NodeId 武将装备详情{"武将", "武将装备详情"};
 
+// client/screens/generals/equipment: divine weapons and artifacts
+inline constexpr NodeId 神兵升级{"武将", "神兵升级"};
+inline constexpr NodeId 神兵炼化{"武将", "神兵炼化"};
+inline constexpr NodeId 仙器升阶{"武将", "仙器升阶"};
+inline constexpr NodeId 仙器炼化{"武将", "仙器炼化"};
+inline constexpr NodeId 武将技能洗练{"武将", "技能洗练"};
+inline constexpr NodeId 角色技能洗练{"角色", "技能洗练"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {

@@ -1,0 +1,5 @@
+import Kit
+
+TreasureRefinePanel {
+    noun: "神兵"
+}
