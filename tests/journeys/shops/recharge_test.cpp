@@ -1,0 +1,48 @@
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+using Recharge = Journey;
+VESK_IN_BOTH_ORIENTATIONS(Recharge);
+
+TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
+    EnterWorld();
+    Tap("充值");
+    See("充值中心");
+    See("首充礼包");
+    Picture("recharge");
+
+    Tap("￥6 购买");
+    See("没有真的付款");
+    Tap("收下");
+    SeeNo("首充礼包");
+
+    Tap("累积充值");
+    See("累计充值 6 元");
+    Picture("recharge_total");
+    TapBeside("累计充值6元", "领取");
+    Tap("收下");
+    See("已领取");
+
+    Tap("超级月卡");
+    Tap("开通月卡");
+    See("有效期至");
+    Picture("recharge_month_card");
+    Tap("领取今日奖励");
+    Tap("收下");
+    See("今日已领取");
+
+    Tap("成长基金");
+    TapBeside("小康基金", "存入");
+    See("已存入");
+    Picture("recharge_fund");
+
+    Tap("元宝记录");
+    See("元宝变更记录");
+    See("系统扣除");
+    Picture("ingot_log");
+}
+
+}  // namespace
+}  // namespace vesk::test
