@@ -13,6 +13,7 @@
 #include "shared/codes/item_codes.h"
 #include "shared/meta/rows/payments.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
@@ -262,6 +263,7 @@ const Feature recharge([] {
     OnEnter([](Player& player) {
         if (player.State<Recharges>().last_ingots < 0) LogIngots(player);
     });
+    OnSceneReady([](Player& player) { player.Push(push::显示福利基金按钮{}); });
     OnPurseChanged([](Player& player, int16_t currency) {
         if (currency != kIngot) return;
         LogIngots(player);

@@ -12,13 +12,14 @@ Panel {
     }
 
     HBox {
-        KeyValue {
-            label: "基金"
-            value: vm.FundState
+        Label {
+            size: Theme.largeText
+            text: `基金：${vm.FundState}`
         }
-        KeyValue {
-            label: "未领奖励"
-            value: `${vm.RemainAmount}`
+        Spacer {
+        }
+        Hint {
+            text: `未领奖励 ${vm.RemainAmount} 项`
         }
     }
     ScrollList {

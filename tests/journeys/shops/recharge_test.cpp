@@ -44,5 +44,34 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     Picture("ingot_log");
 }
 
+TEST_P(Recharge, BuysTheMonthCardAndTheFundsFromTheirOwnScreens) {
+    EnterWorld();
+    Tap("福利");
+    Tap("超级月卡");
+    See("未开通");
+    Tap("开通月卡");
+    See("有效期至");
+    Picture("month_card");
+    Tap("close");
+
+    Tap("福利");
+    Tap("成长基金");
+    TapBeside("小康基金", "存入");
+    See("已存入");
+    Tap("一键领取收益");
+    Tap("收下");
+    See("已获收益 40");
+    Picture("growth_fund");
+    Tap("close");
+
+    Tap("福利");
+    Tap("福利基金");
+    Tap("购买基金");
+    See("已购买");
+    TapBeside("10级", "领取");
+    See("已领取");
+    Picture("welfare_fund");
+}
+
 }  // namespace
 }  // namespace vesk::test
