@@ -20,6 +20,7 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
 
     Tap("累积充值");
     See("累计充值 6 元");
+    SeeNo("本机演示");
     Picture("recharge_total");
     TapBeside("累计充值6元", "领取");
     Tap("收下");
@@ -28,6 +29,7 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     Tap("超级月卡");
     Tap("开通月卡");
     See("有效期至");
+    SeeNo("本机演示");
     Picture("recharge_month_card");
     Tap("领取今日奖励");
     Tap("收下");
@@ -36,11 +38,13 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     Tap("成长基金");
     TapBeside("小康基金", "存入");
     See("已存入");
+    SeeNo("本机演示");
     Picture("recharge_fund");
 
     Tap("元宝记录");
     See("元宝变更记录");
     See("系统扣除");
+    SeeNo("本机演示");
     Picture("ingot_log");
 }
 
@@ -51,6 +55,7 @@ TEST_P(Recharge, BuysTheMonthCardAndTheFundsFromTheirOwnScreens) {
     See("未开通");
     Tap("开通月卡");
     See("有效期至");
+    SeeNo("本机演示");
     Picture("month_card");
     Tap("close");
 
