@@ -121,7 +121,14 @@ Panel {
         ColumnLayout {
             spacing: Theme.gap
 
+            ModelPreview {
+                Layout.alignment: Qt.AlignHCenter
+                implicitHeight: Theme.portrait ? 320 : 220
+                implicitWidth: 200
+                model: vm.ModelName
+            }
             PackCard {
+                Layout.alignment: Qt.AlignHCenter
                 detail: "元宝×980，另赠赵云之魂×1"
                 note: `剩余 ${vm.W1RemainAmount} 份`
                 price: 98

@@ -18,6 +18,11 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     Tap("收下");
     SeeNo("首充礼包");
 
+    Tap("限时礼包");
+    See("剩余 5 份");
+    SeeNo("本机演示");
+    Picture("recharge_limited");
+
     Tap("累积充值");
     See("累计充值 6 元");
     SeeNo("本机演示");
