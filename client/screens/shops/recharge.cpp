@@ -45,6 +45,8 @@ void 视图_充值::集市_商品下单(const push::集市_商品下单& order) 
         if (!PaymentBridge::Get().alipay(*order.PrepayId)) TopMessageViewModel::Show("未安装支付宝");
     } catch (const std::exception& error) {
         LogError("the payment app could not be started: {0}", error.what());
+    } catch (...) {
+        LogError("the payment app could not be started");
     }
 }
 
