@@ -17,6 +17,7 @@ void Use() {
 void UseStandIns() {
     Use<SignInStandIn, AntiAddictionStandIn, AnalyticsStandIn, CommunityFeedStandIn, AppStoreStandIn>();
     Use<WechatLoginStandIn, WechatShareStandIn, QQGroupStandIn, InstallerStandIn, SpeechStandIn>();
+    Use<PaymentStandIn>();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "client/platform/stand_ins/bridges.h"
 
 #include "client/net/device_identity.h"
+#include "engine/core/messages.h"
+#include "engine/platform/platform.h"
 #include "foundation/text/format.h"
 
 namespace vesk {
@@ -25,6 +27,16 @@ bool QQGroupStandIn::gotoShop(std::string_view url) {
 
 bool QQGroupStandIn::joinQQGroup(std::string_view key) {
     return Pretend(Format("joinQQGroup {0}", key), "这里没有QQ群可以加入");
+}
+
+bool PaymentStandIn::alipay(std::string_view prepay_id) {
+    if (!Pretend(Format("alipay {0}", prepay_id), "没有真的付款，回到游戏后服务器自行交付")) return false;
+    // The app goes to the background while the payment app is open, and comes back when it closes.
+    Later([] {
+        Messages::Send(ApplicationPauseMessage{.paused = true});
+        Messages::Send(ApplicationPauseMessage{.paused = false});
+    });
+    return true;
 }
 
 bool InstallerStandIn::Install(std::string_view activity, const std::filesystem::path& package) {

@@ -2,6 +2,7 @@
 
 #include "client/platform/stand_ins/stand_in.h"
 #include "client/services/installer.h"
+#include "client/services/payment.h"
 #include "client/services/qq_group_bridge.h"
 #include "client/services/speech.h"
 #include "client/services/wechat_login.h"
@@ -27,6 +28,12 @@ class QQGroupStandIn final : public QQGroupBridge, public StandIn {
 public:
     bool gotoShop(std::string_view url) override;
     bool joinQQGroup(std::string_view key) override;
+};
+
+/// Hands the order to no payment app, and brings the player back to the game as the app would.
+class PaymentStandIn final : public PaymentBridge, public StandIn {
+public:
+    bool alipay(std::string_view prepay_id) override;
 };
 
 class InstallerStandIn final : public Installer, public StandIn {

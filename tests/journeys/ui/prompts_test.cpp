@@ -94,7 +94,9 @@ TEST_P(Prompts, TheServerLightsABadgeOpensANodeAndClosesAll) {
     EnterWorld();
     // Today's promotions have been seen, so the sign-in's is the only dot.
     sandbox.Push(SubEventCode::红点_今日已点击列表,
-                 MessageContract::Write(push::红点_今日已点击列表{.Clicked = {RedAlertType::打开招募界面}}));
+                 MessageContract::Write(push::红点_今日已点击列表{
+                     .Clicked = {RedAlertType::打开招募界面, RedAlertType::打开超级月卡, RedAlertType::打开成长基金,
+                                 RedAlertType::打开福利基金, RedAlertType::打开限时礼包}}));
     See("RedDot");
     sandbox.Push(SubEventCode::红点_隐藏, {{1, RedTypeCode::每日签到}});
     SeeNo("RedDot");

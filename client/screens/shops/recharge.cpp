@@ -1,0 +1,107 @@
+#include "client/screens/shops/recharge.h"
+
+#include "client/net/game_manager.h"
+#include "client/services/payment.h"
+#include "client/ui/framework/navigation.h"
+#include "client/ui/notices/top_message.h"
+
+namespace vesk {
+
+void 视图_充值::OnStart() {
+    ModelName = "赵云";
+}
+
+void 视图_充值::OnShowStart() {
+    NetworkFactory::Send(request::集市_获取待交付物品{});
+    NetworkFactory::Send(request::界面_打开充值界面{});
+    PageTab = PayPageTab::超值礼包;
+}
+
+void 视图_充值::OpenTab(const std::string& tab) {
+    PageTab = ParseEnum<PayPageTab>(tab).value_or(PayPageTab::超值礼包);
+    switch (*PageTab) {
+        case PayPageTab::超值礼包:
+            break;
+        case PayPageTab::限时礼包:
+            NetworkFactory::Send(request::界面_打开充值界面{});
+            break;
+        case PayPageTab::累积充值:
+            NetworkFactory::Send(request::充值_获取累充列表{});
+            break;
+        case PayPageTab::超级月卡:
+            NetworkFactory::Send(request::福利_月卡状态{});
+            break;
+        case PayPageTab::成长基金:
+            NetworkFactory::Send(request::福利_成长基金_打开页面{});
+            break;
+    }
+}
+
+void 视图_充值::集市_商品下单(const push::集市_商品下单& order) {
+    if (!order.PrepayId) return LogWarning("a payment order without its prepay id starts no payment");
+    LogDebug("AAA商品下单成功:prepay_id={0}", *order.PrepayId);
+    // The bridge is outside code: what goes wrong there ends this payment, not the frame's dispatch.
+    try {
+        if (!PaymentBridge::Get().alipay(*order.PrepayId)) TopMessageViewModel::Show("未安装支付宝");
+    } catch (const std::exception& error) {
+        LogError("the payment app could not be started: {0}", error.what());
+    } catch (...) {
+        LogError("the payment app could not be started");
+    }
+}
+
+void 视图_充值::充值_基础数据(const push::充值_基础数据& push) {
+    HasPendingItem = false;
+    HasPendingItem = push.HasPendingItem;
+    Property<bool>* shown[] = {&ShowB1, &ShowB2, &ShowB3, &ShowB4, &ShowB5, &ShowB6};
+    for (Property<bool>* show : shown) *show = false;
+    LogDebug("_c2 is {0}", push.C2);
+    PayC1Amount = ClampedInt32(1 - int64_t{push.C1});
+    PayC2Amount = ClampedInt32(3 - int64_t{push.C2});
+    PayStep1 = push.Step1;
+    PayStep2 = push.Step2;
+    PayStep3 = push.Step3;
+    PayStep4 = push.Step4;
+    PayStep5 = push.Step5;
+    PayStep6 = push.Step6;
+    ShowW1 = push.ShowW1;
+    W1RemainAmount = push.W1RemainAmount;
+    const int32_t counters[] = {push.B1, push.B2, push.B3, push.B4, push.B5, push.B6};
+    for (size_t i = 0; i < std::size(counters); ++i) {
+        if (counters[i] == 0) *shown[i] = true;
+    }
+}
+
+void 视图_充值::充值_发送累充列表(const push::充值_发送累充列表& push) {
+    TotalPay = push.TotalPay / 100;
+    TotalPayItemList.Rebuild([&] {
+        for (const TotalPayAwardRow& award : push.Awards) {
+            const auto row = TotalPayItemList.Emplace();
+            row->AwardId = award.AwardId;
+            row->Show(award.Status);
+            row->AwardName = award.AwardName;
+            FillAward(*row, award);
+            row->ClickCommand = [&row = *row] {
+                LogDebug("点击领取:{0}", *row.AwardName);
+                NetworkFactory::Send(request::充值_领取累充奖励{.AwardId = row.AwardId});
+            };
+        }
+    });
+}
+
+void 视图_充值::FillAward(TotalPayItemViewModel& row, const TotalPayAwardRow& award) {
+    row.PropList.Assign(PropRows(award.Props));
+}
+
+void 视图_充值::TotalPayItemViewModel::Show(TotalPayItemStatus status) {
+    Status = status;
+    Claimable = status == TotalPayItemStatus::可领取;
+    Tag = status == TotalPayItemStatus::可领取 ? "领取" : status == TotalPayItemStatus::已领取 ? "已领取" : "未达到";
+}
+
+void 视图_充值::OnCurrencyUpdated(const push::CurrencyUpdated& push) {
+    Crystal = push.Crystal;
+    Gold = push.Gold;
+}
+
+}  // namespace vesk
