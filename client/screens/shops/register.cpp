@@ -1,12 +1,24 @@
 #include "client/screens/shops/register.h"
 
+#include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
+#include "client/screens/shops/table_shops.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
 
 void RegisterShops() {
+    using enum ViewLayer;
+    const std::vector world{Stage::World};
+    constexpr const char* kShop = "client/screens/shops/Shop.qml";
+
     Screens::Add<视图_每日签到>({.layout = "client/screens/shops/DailyCheckin.qml", .node = nodes::每日签到});
+    // The bar belongs to no graph, so that nothing that resets one takes it away.
+    Screens::Add<视图_货币>(
+        {.layout = "client/screens/shops/CurrencyBar.qml", .layer = Hud, .with = world, .starts_visible = true});
+    Screens::Add<视图_货币商店>({.layout = kShop, .node = nodes::货币商店, .with = world});
+    Screens::Add<视图_药店>({.layout = kShop, .node = nodes::药店});
+    Screens::Add<视图_杂货店>({.layout = kShop, .node = nodes::杂货店});
 }
 
 }  // namespace vesk

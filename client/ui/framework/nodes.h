@@ -33,6 +33,9 @@ inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
 
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
+inline constexpr NodeId 货币商店{"其他", "货币商店"};
+inline constexpr NodeId 药店{"其他", "药店"};
+inline constexpr NodeId 杂货店{"其他", "杂货店"};
 
 // client/screens/character/items
 inline constexpr NodeId 背包{"其他", "背包"};
