@@ -9,6 +9,7 @@ Plate {
     property color tint
     property var command
     property var plus
+    property var plusArgument
 
     color: Theme.inkRaised
     implicitHeight: 40
@@ -39,6 +40,7 @@ Plate {
             text: balance.amount === "" ? "0" : balance.amount
         }
         RoundButton {
+            argument: balance.plusArgument
             command: balance.plus
             glyph: "plus"
             objectName: "plus " + balance.icon

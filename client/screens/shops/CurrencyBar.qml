@@ -18,12 +18,16 @@ Item {
             CurrencyBalance {
                 amount: vm.Silver
                 icon: "银币"
+                plus: vm.点击货币加号
+                plusArgument: "银币"
                 tint: vm.SilverColor
             }
             CurrencyBalance {
                 amount: vm.Crystal
                 command: vm.点击元宝按钮
                 icon: "元宝"
+                plus: vm.点击货币加号
+                plusArgument: "元宝"
                 tint: vm.CrystalColor
             }
             CurrencyBalance {

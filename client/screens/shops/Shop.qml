@@ -6,11 +6,29 @@ Panel {
     title: vm.Title
 
     HBox {
-        visible: vm.BalanceName !== ""
+        visible: vm.BalanceName !== "" || vm.ShowOtherShopList
 
+        Wrap {
+            Layout.fillWidth: true
+            spacing: Theme.smallGap
+            visible: vm.ShowOtherShopList
+
+            Repeater {
+                model: vm.OtherShops
+
+                ActionButton {
+                    command: row.ClickCommand
+                    compact: true
+                    kind: row.Selected ? "primary" : "secondary"
+                    text: row.Title
+                }
+            }
+        }
         Spacer {
+            visible: !vm.ShowOtherShopList
         }
         Amount {
+            visible: vm.BalanceName !== ""
             icon: vm.BalanceIcon
             label: vm.BalanceName
             value: vm.BalanceText === "" ? "0" : vm.BalanceText
@@ -73,6 +91,11 @@ Panel {
                 KeyValue {
                     label: "单价"
                     value: vm.SinglePrice + " " + vm.PriceCurrency
+                }
+                KeyValue {
+                    label: "限购"
+                    value: vm.QuotaText
+                    visible: vm.QuotaText !== ""
                 }
                 AmountPicker {
                     command: vm.AmountValueChanged

@@ -2,6 +2,7 @@
 
 #include "client/net/game_manager.h"
 #include "client/net/game_utils.h"
+#include "client/screens/shops/static_shop.h"
 #include "client/screens/shops/table_shops.h"
 #include "client/startup/system/help.h"
 #include "client/ui/notices/toast.h"
@@ -61,6 +62,14 @@ void 视图_货币::ShowToast(const std::string& text) {
 
 void 视图_货币::OpenShop(const std::string& shop_name) {
     视图_货币商店::Show(shop_name);
+}
+
+}  // namespace vesk
+
+namespace vesk {
+
+void 视图_货币::OnClickPlus(CurrencyTypeCode currency) {
+    GameManager::Run(视图_静态货币商店::ClickCurrencyButton(currency, /*is_plus=*/true, ""));
 }
 
 }  // namespace vesk

@@ -43,6 +43,8 @@ public:
     Action 查看其它货币{this, "查看其它货币", [this] { ShowOther = true; }};
     Action 隐藏其它货币{this, "隐藏其它货币", [this] { ShowOther = false; }};
     Action 积分商店{this, "积分商店", [](std::string shop_name) { OpenShop(shop_name); }};
+    /// The plus button beside a balance.
+    Action 点击货币加号{this, "点击货币加号", [](CurrencyTypeCode currency) { OnClickPlus(currency); }};
 
 private:
     void OnStart() override;
@@ -51,6 +53,7 @@ private:
     void OnClickIngots();
     static void ShowToast(const std::string& text);
     static void OpenShop(const std::string& shop_name);
+    static void OnClickPlus(CurrencyTypeCode currency);
 
     std::shared_ptr<CurrencyItemViewModel> _factionBattleScoreVm;
     std::shared_ptr<CurrencyItemViewModel> _goldVm;

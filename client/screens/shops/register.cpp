@@ -2,6 +2,8 @@
 
 #include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
+#include "client/screens/shops/server_shops.h"
+#include "client/screens/shops/static_shop.h"
 #include "client/screens/shops/table_shops.h"
 #include "client/ui/framework/screens.h"
 
@@ -17,6 +19,12 @@ void RegisterShops() {
     Screens::Add<视图_货币>(
         {.layout = "client/screens/shops/CurrencyBar.qml", .layer = Hud, .with = world, .starts_visible = true});
     Screens::Add<视图_货币商店>({.layout = kShop, .node = nodes::货币商店, .with = world});
+    // Exists from world load, as its pushes and openers can come first. A plus button may show it at another node.
+    Screens::Add<视图_静态货币商店>({.layout = kShop, .node = nodes::静态货币商店, .with = world});
+    Screens::Add<视图_商城>({.layout = kShop, .node = nodes::商城});
+    // These two hear the balances while hidden, so that they show one at once.
+    Screens::Add<视图_心愿商店>({.layout = kShop, .node = nodes::心愿商店, .with = world});
+    Screens::Add<视图_玉石商店>({.layout = kShop, .node = nodes::玉石商店, .with = world});
     Screens::Add<视图_药店>({.layout = kShop, .node = nodes::药店});
     Screens::Add<视图_杂货店>({.layout = kShop, .node = nodes::杂货店});
 }

@@ -40,6 +40,7 @@ void ShopBase::OnClickItem(ShopItemViewModel& row) {
     Sprite = row.Sprite;
     Quality = row.Quality;
     PriceCurrency = row.CurrencyName;
+    QuotaText = row.QuotaText;
     Amount = kMostAmount;
     ShowRightDetail = true;
     SetTotalAmount(1);
@@ -93,10 +94,29 @@ void ShopBase::AddOne(const std::shared_ptr<ShopItemViewModel>& row) {
     ViewModelList.Add(row);
 }
 
-void ShopBase::ShowBalance(std::string name, std::string icon, int64_t amount) {
+void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_name) {
+    ClearSelection();
+    ViewModelList.Rebuild([&] {
+        for (const ShopItemContract& contract : contracts) {
+            auto row = std::make_shared<ShopItemViewModel>();
+            row->Id = contract.ShopItemId;
+            row->Order = contract.Order;
+            // An item that the table lacks is still sold, at its real price.
+            if (const auto prop = MetaTable<PropObject>::ById(contract.PropId)) row->ShowItem(*prop, display_name);
+            row->PropId = contract.PropId;
+            row->SetPrice(contract.Price, contract.CurrencyType);
+            row->SetQuota(contract.ShopQuotaType, contract.QuotaValue, contract.RemainAmount);
+            AddOne(row);
+        }
+    });
+    ViewModelList.Sort([](const ShopItemViewModel& a, const ShopItemViewModel& b) { return a.Order < b.Order; });
+}
+
+std::string ShopBase::ShowBalance(std::string name, std::string icon, int64_t amount) {
     BalanceName = std::move(name);
     BalanceIcon = std::move(icon);
     BalanceText = GameUtils::FormatMoney(amount).text;
+    return BalanceText;
 }
 
 }  // namespace vesk

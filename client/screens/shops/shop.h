@@ -4,6 +4,7 @@
 #include "shared/codes/item_codes.h"
 #include "shared/codes/trade_codes.h"
 #include "shared/meta/rows/items.h"
+#include "shared/model/items.h"
 
 namespace vesk {
 
@@ -60,6 +61,8 @@ public:
     Property<int64_t> TotalPrice{this, "TotalPrice"};
     /// The same, with thousands separators.
     Property<std::string> TotalPriceText{this, "TotalPriceText"};
+    /// The limit of the chosen offer, such as "每日限购 3/5".
+    Property<std::string> QuotaText{this, "QuotaText"};
     /// The currency of the chosen offer, for the panel.
     Property<std::string> PriceCurrency{this, "PriceCurrency"};
     Action AddAmountCommand{this, "AddAmountCommand", [this] { OnAddAmount(); }};
@@ -73,6 +76,14 @@ public:
     Property<std::string> BalanceName{this, "BalanceName"};
     Property<std::string> BalanceIcon{this, "BalanceIcon"};
     Property<std::string> BalanceText{this, "BalanceText"};
+    /// Buttons that lead to other shops, while `ShowOtherShopList` holds.
+    struct OtherShopViewModel : Bindable {
+        Property<std::string> Title{this, "Title"};
+        Property<bool> Selected{this, "Selected"};
+        Command ClickCommand{this, "ClickCommand"};
+    };
+    ObservableList<OtherShopViewModel> OtherShops{this, "OtherShops"};
+    Property<bool> ShowOtherShopList{this, "ShowOtherShopList"};
 
     void OnClickItem(ShopItemViewModel& row);
     void SetTotalAmount(int64_t value);
@@ -87,12 +98,16 @@ public:
     /// The quantity to send: `TotalAmount` as a number, 0 if nothing is chosen.
     int32_t Quantity() const;
 
-protected:
     /// Gives the row its click command and appends it; inside a `Rebuild`.
     void AddOne(const std::shared_ptr<ShopItemViewModel>& row);
+
+protected:
+    /// A list of offers that the server keeps, sorted by their order. Nothing is chosen after it.
+    void ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_name);
     /// Before a new list: nothing is chosen.
     void ClearSelection() { ShowRightDetail = false; }
-    void ShowBalance(std::string name, std::string icon, int64_t amount);
+    /// Returns the amount as it is shown.
+    std::string ShowBalance(std::string name, std::string icon, int64_t amount);
 };
 
 }  // namespace vesk

@@ -71,5 +71,55 @@ TEST_P(Shops, TheGrocerSellsForSilver) {
     See("49,500");
 }
 
+TEST_P(Shops, APlusButtonOpensTheShopThatTheServerNamesAndTheBalanceFalls) {
+    Tap("plus 银币");
+    See("银币商店");
+    See("大袋银币");
+    Picture("static_shop");
+    Tap("大袋银币");
+    See("每周限购 5/5");
+    Tap("plus");
+    See("40 元宝");
+    Picture("static_shop_chosen");
+    Tap("购买");
+    See("购买成功：大袋银币×2");
+    See("每周限购 3/5");
+    See("2,960");
+
+    Tap("帮战积分商店");
+    See("红色材料包");
+    See("500");
+}
+
+TEST_P(Shops, TheMallTheWishShopAndTheJadeShopSell) {
+    Tap("商城");
+    See("招募令");
+    Picture("mall");
+    Tap("抽奖券");
+    Tap("购买");
+    See("购买成功：抽奖券×1");
+    See("2,950");
+    Tap("close");
+
+    Tap("更多");
+    Tap("心愿商店");
+    See("600");
+    Tap("赵云碎片");
+    Tap("plus");
+    See("160 心愿水晶");
+    Picture("wish_shop");
+    Tap("购买");
+    See("440");
+    Tap("close");
+
+    Tap("更多");
+    Tap("玉石商店");
+    See("800");
+    Tap("补天神石");
+    Picture("jade_shop");
+    Tap("购买");
+    See("760");
+}
+
 }  // namespace
 }  // namespace vesk::test
