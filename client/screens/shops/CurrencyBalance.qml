@@ -13,7 +13,7 @@ Plate {
 
     color: Theme.inkRaised
     implicitHeight: 40
-    implicitWidth: 150
+    implicitWidth: plus ? 170 : 150
     radius: height / 2
 
     Tappable {

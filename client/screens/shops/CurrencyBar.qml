@@ -6,7 +6,7 @@ Item {
         id: bar
 
         padding: 6
-        x: Theme.portrait ? 286 : 352
+        x: Theme.portrait ? 272 : 340
         y: Theme.portrait ? 284 : 96
 
         Grid {

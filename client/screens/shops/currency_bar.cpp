@@ -34,6 +34,11 @@ void 视图_货币::OnStart() {
     });
 }
 
+void 视图_货币::OnBattleStart(const BattleStartMessage& message) {
+    BaseViewModel::OnBattleStart(message);
+    View->Hide(/*instant=*/true);
+}
+
 void 视图_货币::货币_更新(const push::货币_更新& push) {
     const auto silver = GameUtils::FormatMoney(push.银币);
     const auto ingots = GameUtils::FormatMoney(push.元宝);

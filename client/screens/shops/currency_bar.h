@@ -49,6 +49,9 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { ShowOther = false; }
+    // It would lie over the battlefield; it comes back afterwards.
+    void OnBattleStart(const BattleStartMessage& message) override;
+    void AfterBattle() override { View->Show(/*instant=*/true); }
     void 货币_更新(const push::货币_更新& push);
     void OnClickIngots();
     static void ShowToast(const std::string& text);

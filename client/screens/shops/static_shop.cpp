@@ -100,7 +100,7 @@ void 视图_静态货币商店::OnShowStart() {
 void 视图_静态货币商店::On打开货币商店(const push::打开货币商店& push) {
     ShowOtherShopList = push.ShowOther;
     CurrencyType = push.CurrencyType;
-    StartRoutine(ShowShopAsync(push.ShopName, push.CurrencyType));
+    ShowShop(push.ShopName, push.CurrencyType);
 }
 
 void 视图_静态货币商店::On静态货币商店_获取列表V2(const push::静态货币商店_获取列表V2& push) {
