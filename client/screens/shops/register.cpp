@@ -1,14 +1,22 @@
 #include "client/screens/shops/register.h"
 
+#include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
 #include "client/screens/shops/funds.h"
 #include "client/screens/shops/ingot_log.h"
 #include "client/screens/shops/recharge.h"
+#include "client/screens/shops/server_shops.h"
+#include "client/screens/shops/static_shop.h"
+#include "client/screens/shops/table_shops.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
 
 void RegisterShops() {
+    using enum ViewLayer;
+    const std::vector world{Stage::World};
+    constexpr const char* kShop = "client/screens/shops/Shop.qml";
+
     Screens::Add<视图_每日签到>({.layout = "client/screens/shops/DailyCheckin.qml", .node = nodes::每日签到});
     // It alone starts a payment, so it listens from the world's start.
     Screens::Add<视图_充值>(
@@ -17,6 +25,18 @@ void RegisterShops() {
     Screens::Add<视图_成长基金>({.layout = "client/screens/shops/GrowthFund.qml", .node = nodes::成长基金});
     Screens::Add<视图_福利基金>({.layout = "client/screens/shops/WelfareFund.qml", .node = nodes::福利基金});
     Screens::Add<视图_元宝变更记录>({.layout = "client/screens/shops/IngotLog.qml", .node = nodes::元宝变更记录});
+    // The bar belongs to no graph, so that nothing that resets one takes it away.
+    Screens::Add<视图_货币>(
+        {.layout = "client/screens/shops/CurrencyBar.qml", .layer = Hud, .with = world, .starts_visible = true});
+    Screens::Add<视图_货币商店>({.layout = kShop, .node = nodes::货币商店, .with = world});
+    // Exists from world load, as its pushes and openers can come first. A plus button may show it at another node.
+    Screens::Add<视图_静态货币商店>({.layout = kShop, .node = nodes::静态货币商店, .with = world});
+    Screens::Add<视图_商城>({.layout = kShop, .node = nodes::商城});
+    // These two hear the balances while hidden, so that they show one at once.
+    Screens::Add<视图_心愿商店>({.layout = kShop, .node = nodes::心愿商店, .with = world});
+    Screens::Add<视图_玉石商店>({.layout = kShop, .node = nodes::玉石商店, .with = world});
+    Screens::Add<视图_药店>({.layout = kShop, .node = nodes::药店});
+    Screens::Add<视图_杂货店>({.layout = kShop, .node = nodes::杂货店});
 }
 
 }  // namespace vesk

@@ -38,6 +38,13 @@ inline constexpr NodeId 超级月卡{"其他", "超级月卡"};
 inline constexpr NodeId 成长基金{"其他", "成长基金"};
 inline constexpr NodeId 福利基金{"其他", "福利基金"};
 inline constexpr NodeId 元宝变更记录{"其他", "元宝变更记录"};
+inline constexpr NodeId 货币商店{"其他", "货币商店"};
+inline constexpr NodeId 静态货币商店{"其他", "静态货币商店"};
+inline constexpr NodeId 商城{"其他", "商城"};
+inline constexpr NodeId 心愿商店{"其他", "心愿商店"};
+inline constexpr NodeId 玉石商店{"其他", "玉石商店"};
+inline constexpr NodeId 药店{"其他", "药店"};
+inline constexpr NodeId 杂货店{"其他", "杂货店"};
 
 // client/screens/character/items
 inline constexpr NodeId 背包{"其他", "背包"};
@@ -95,7 +102,6 @@ inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
-inline constexpr NodeId 商城{"其他", "商城"};
 inline constexpr NodeId 广告特权{"其他", "广告特权"};
 inline constexpr NodeId 队伍{"其他", "队伍"};
 inline constexpr NodeId 等级礼包{"其他", "等级礼包"};
@@ -108,17 +114,15 @@ inline constexpr NodeId 礼包码{"其他", "礼包码"};
 inline constexpr NodeId 官职系统{"其他", "官职系统"};
 inline constexpr NodeId 浏览广告{"其他", "浏览广告"};
 inline constexpr NodeId 通天塔{"其他", "通天塔"};
-inline constexpr NodeId 心愿商店{"其他", "心愿商店"};
-inline constexpr NodeId 玉石商店{"其他", "玉石商店"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,     邮件,     帮派列表, 帮派帮战, 主城,       世界地图, 副本,     城池战,        SLG,      皇城争夺战,
-    排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表, 集市_商品列表, 排行榜,   成就面板,
-    活动界面, 商城,     广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖, 超级招募,      支票礼包, 推广礼包,
-    礼包码,   官职系统, 浏览广告, 通天塔,   心愿商店,   玉石商店, 社区动态, 管理员面板,
+    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,     SLG,
+    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表,
+    排行榜,     成就面板, 活动界面, 广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖,   超级招募,
+    支票礼包,   推广礼包, 礼包码,   官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
 };
 
 }  // namespace planned

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "client/ui/screen.h"
+#include "shared/codes/item_codes.h"
+#include "shared/codes/trade_codes.h"
+#include "shared/meta/rows/items.h"
+#include "shared/model/items.h"
+
+namespace vesk {
+
+/// An offer of a shop: an item, its unit price, and how many more the player may buy of it.
+struct ShopItemViewModel : Bindable {
+    Property<int32_t> Id{this, "Id"};  ///< the shop's number for the offer, sent back when buying
+    int32_t PropId = 0;
+    uint8_t Order = 0;
+    Property<std::string> Name{this, "Name"};
+    Property<std::string> Desc{this, "Desc"};
+    Property<int32_t> Price{this, "Price"};
+    Property<std::string> CurrencyName{this, "CurrencyName"};
+    /// Such as "100 银币".
+    Property<std::string> PriceText{this, "PriceText"};
+    Property<std::string> Sprite{this, "Sprite"};
+    Property<QualityTypeCode> Quality{this, "Quality"};
+    Property<ShopQuotaType> QuotaType{this, "QuotaType"};
+    Property<int32_t> QuotaValue{this, "QuotaValue"};
+    Property<int32_t> BuyAmount{this, "BuyAmount"};
+    Property<bool> ShowQuota{this, "ShowQuota"};
+    /// Such as "每日限购 3/5"; empty without a limit.
+    Property<std::string> QuotaText{this, "QuotaText"};
+    Property<bool> Selected{this, "Selected"};
+    Command ClickCommand{this, "ClickCommand"};
+    // Kept for layouts of the stock and global limits that no shop here sends.
+    Property<int32_t> GlobalMax{this, "GlobalMax"}, PersonalMax{this, "PersonalMax"}, Stock{this, "Stock"},
+        FreeAmount{this, "FreeAmount"};
+    Property<bool> ShowBuyAmount{this, "ShowBuyAmount"}, IsUiReady{this, "IsUiReady"};
+
+    /// The item's name, text, icon and quality; `display_name` picks its long name.
+    void ShowItem(const PropObject& prop, bool display_name);
+    void SetPrice(int32_t price, CurrencyTypeCode currency) { SetPrice(price, Format("{0}", currency)); }
+    void SetPrice(int32_t price, std::string currency_name);
+    void SetQuota(ShopQuotaType type, int32_t value, int32_t remaining);
+};
+
+/// What every shop has: a list of offers, the panel of the chosen one, and the quantity to buy of it, from 1 to 99999.
+/// Each shop says where its list comes from and what a purchase sends.
+class ShopBase : public ScreenBase {
+public:
+    static constexpr int32_t kMostAmount = 99999;
+
+    ObservableList<ShopItemViewModel> ViewModelList{this, "ViewModelList"};
+    Property<bool> ShowRightDetail{this, "ShowRightDetail"};
+    Property<int32_t> Id{this, "Id"};
+    Property<std::string> PropName{this, "PropName"};
+    Property<std::string> Desc{this, "Desc"};
+    Property<std::string> Sprite{this, "Sprite"};
+    Property<QualityTypeCode> Quality{this, "Quality"};
+    Property<int32_t> Amount{this, "Amount"};
+    Property<std::string> TotalAmount{this, "TotalAmount"};
+    Property<std::string> SinglePrice{this, "SinglePrice"};
+    /// In 64 bits, so that no total wraps.
+    Property<int64_t> TotalPrice{this, "TotalPrice"};
+    /// The same, with thousands separators.
+    Property<std::string> TotalPriceText{this, "TotalPriceText"};
+    /// The limit of the chosen offer, such as "每日限购 3/5".
+    Property<std::string> QuotaText{this, "QuotaText"};
+    /// The currency of the chosen offer, for the panel.
+    Property<std::string> PriceCurrency{this, "PriceCurrency"};
+    Action AddAmountCommand{this, "AddAmountCommand", [this] { OnAddAmount(); }};
+    Action ReduceAmountCommand{this, "ReduceAmountCommand", [this] { OnReduceAmount(); }};
+    Action BuyCommand{this, "BuyCommand", [this] { OnClickBuy(); }};
+    Action AmountValueChanged{this, "AmountValueChanged", [this](std::string text) { OnAmountValueChanged(text); }};
+
+    // For the one layout of every shop.
+    Property<std::string> Title{this, "Title"};
+    /// The balance that the shop shows, and the currency's name and icon; no name hides it.
+    Property<std::string> BalanceName{this, "BalanceName"};
+    Property<std::string> BalanceIcon{this, "BalanceIcon"};
+    Property<std::string> BalanceText{this, "BalanceText"};
+    /// Buttons that lead to other shops, while `ShowOtherShopList` holds.
+    struct OtherShopViewModel : Bindable {
+        Property<std::string> Title{this, "Title"};
+        Property<bool> Selected{this, "Selected"};
+        Command ClickCommand{this, "ClickCommand"};
+    };
+    ObservableList<OtherShopViewModel> OtherShops{this, "OtherShops"};
+    Property<bool> ShowOtherShopList{this, "ShowOtherShopList"};
+
+    void OnClickItem(ShopItemViewModel& row);
+    void SetTotalAmount(int64_t value);
+    void SetSinglePrice(int32_t value);
+    void UpdateTotalPrice();
+    void OnAddAmount();
+    void OnReduceAmount();
+    /// Text that is no whole number within 32 bits is ignored.
+    void OnAmountValueChanged(const std::string& text);
+    virtual void OnClickBuy() = 0;
+
+    /// The quantity to send: `TotalAmount` as a number, 0 if nothing is chosen.
+    int32_t Quantity() const;
+
+    /// Gives the row its click command and appends it; inside a `Rebuild`.
+    void AddOne(const std::shared_ptr<ShopItemViewModel>& row);
+
+protected:
+    /// A list of offers that the server keeps, sorted by their order. Nothing is chosen after it.
+    void ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_name);
+    /// Before a new list: nothing is chosen.
+    void ClearSelection() { ShowRightDetail = false; }
+    /// Returns the amount as it is shown.
+    std::string ShowBalance(std::string name, std::string icon, int64_t amount);
+};
+
+}  // namespace vesk

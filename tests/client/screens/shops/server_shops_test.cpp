@@ -1,0 +1,127 @@
+#include "client/screens/shops/server_shops.h"
+
+#include "client/screens/shops/register.h"
+#include "client/screens/shops/static_shop.h"
+#include "tests/support/screens/screen_test.h"
+
+namespace vesk::test {
+namespace {
+
+struct ServerShopsTest : ScreenTest {
+    ServerShopsTest() : ScreenTest({RegisterShops}) {
+        tables.Add(PropObject{.Id = 7, .Name = "黄芪", .Icon = "草药"});
+        tables.Add(PropObject{.Id = 8, .Name = "招募令", .Icon = "招募令"});
+    }
+    /// An offer as a shop contract: id, item, limit type, remaining, limit, order, price, currency.
+    static Value Contract(int16_t id, int16_t prop, uint8_t order, int32_t price, uint8_t quota = 0) {
+        return ParameterTable{{1, id},         {2, prop},  {3, quota}, {4, int32_t{3}},
+                              {5, int32_t{5}}, {6, order}, {7, price}, {8, uint8_t{3}}};
+    }
+    static Value Entry(int16_t id, int32_t price, int16_t prop) {
+        return ParameterTable{{1, id}, {2, price}, {3, prop}};
+    }
+    template <class Shop>
+    static std::vector<std::string> Names(const Shop& shop) {
+        std::vector<std::string> names;
+        for (const auto& row : shop.ViewModelList) names.push_back(Format("{0}:{1}", row->Id, row->Name));
+        return names;
+    }
+};
+
+TEST_F(ServerShopsTest, APlusButtonLetsTheServerNameTheShopAtTheNodeThatItChose) {
+    auto& shop = Load<视图_静态货币商店>();
+    server.Take();
+    GameManager::Run(视图_静态货币商店::ClickCurrencyButton(CurrencyTypeCode::银币, true, ""));
+    Step(3);
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3471}, {{1, uint8_t{1}}, {2, true}})});
+
+    server.Push(SubEventCode{3425}, {{1, "银币商店"}, {2, uint8_t{3}}, {3, true}});
+    Step(5);
+    EXPECT_TRUE(shop.IsVisible() && shop.ShowOtherShopList);
+    // The node shows it before it learns the name, and it asks again once it has it.
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3811}, {{1, ""}}), Request(OperationEventCode{160}),
+                                       Request(OperationEventCode{3811}, {{1, "银币商店"}})}));
+
+    // Opening another shop while it shows asks for the new list at once.
+    GameManager::Run(视图_静态货币商店::ShopLoader("帮贡", CurrencyTypeCode::帮贡, false));
+    Step(5);
+    EXPECT_FALSE(shop.ShowOtherShopList);
+    EXPECT_EQ(server.Take(),
+              (Requests{Request(OperationEventCode{160}), Request(OperationEventCode{3811}, {{1, "帮贡"}})}));
+    server.Push(SubEventCode{160}, {{5, int32_t{321}}, {6, int32_t{9}}});
+    EXPECT_EQ(*shop.CurrencyValue, 321);
+    EXPECT_EQ(*shop.BalanceText, "321");
+}
+
+TEST_F(ServerShopsTest, TheStaticShopSortsKeepsAnUnknownItemAtItsPriceAndSelectsTheNamedItem) {
+    auto& shop = Load<视图_静态货币商店>();
+    server.Push(SubEventCode{3408}, {{1, int16_t{8}}, {2, int32_t{0}}});
+    server.Push(SubEventCode{3811},
+                {{1, List{Contract(1, 7, 3, 10), Contract(2, 99, 1, 40, 2), Contract(3, 8, 2, 0)}}});
+    EXPECT_EQ(Names(shop), (std::vector<std::string>{"2:", "3:招募令", "1:黄芪"}));
+    EXPECT_EQ(*shop.ViewModelList[0]->Price, 40);
+    EXPECT_EQ(*shop.ViewModelList[0]->QuotaText, "每周限购 3/5");
+    EXPECT_FALSE(shop.ViewModelList[1]->ShowQuota);
+    EXPECT_TRUE(shop.ShowRightDetail && shop.ViewModelList[1]->Selected);
+    EXPECT_EQ(*shop.SinglePrice + "/" + *shop.TotalAmount, "1/1");
+
+    server.Push(SubEventCode{3812}, {{1, int32_t{2}}, {2, int32_t{1}}});
+    EXPECT_EQ(*shop.ViewModelList[0]->BuyAmount, 1);
+    shop.ViewModelList[0]->ClickCommand.Execute();
+    shop.AddAmountCommand.Execute();
+    server.Take();
+    shop.BuyCommand.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3809}, {{1, int16_t{2}}, {2, int32_t{2}}})});
+
+    // A new list without the named item chooses nothing and hides the panel.
+    server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 3, 10), int32_t{5}}}});
+    EXPECT_EQ(Names(shop), std::vector<std::string>{"1:黄芪"});
+    EXPECT_FALSE(shop.ShowRightDetail);
+}
+
+TEST_F(ServerShopsTest, TheMallAsksOnEveryShowAndBuysWithItsOwnRequest) {
+    OpenNode("其他", "商城");
+    auto& mall = *视图_商城::Instance;
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3810})});
+    server.Push(SubEventCode{3810}, {{1, List{Contract(5, 7, 2, 10), Contract(6, 8, 0, 20)}}});
+    EXPECT_EQ(Names(mall), (std::vector<std::string>{"6:招募令", "5:黄芪"}));
+    server.Push(SubEventCode{3802}, {{1, int16_t{5}}});
+    mall.BuyCommand.Execute();
+    mall.ViewModelList[1]->ClickCommand.Execute();
+    mall.BuyCommand.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3801}, {{1, int16_t{0}}, {2, int32_t{0}}}),
+                                       Request(OperationEventCode{3801}, {{1, int16_t{5}}, {2, int32_t{1}}})}));
+    OpenNode("其他", "default");
+    OpenNode("其他", "商城");
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3810})});
+    EXPECT_FALSE(mall.ShowRightDetail);
+}
+
+TEST_F(ServerShopsTest, TheWishAndJadeShopsKeepTheServersOrderAndAPriceUpdateReachesThePanel) {
+    auto& wish = Load<视图_心愿商店>();
+    auto& jade = Load<视图_玉石商店>();
+    server.Push(SubEventCode{3803}, {{1, List{Entry(3, 30, 8), Entry(1, 5, 99), Entry(2, 10, 7)}}});
+    EXPECT_EQ(Names(wish), (std::vector<std::string>{"3:招募令", "2:黄芪"}));
+    EXPECT_TRUE(wish.ViewModelList[0]->ShowBuyAmount && wish.ViewModelList[0]->BuyAmount == 0);
+    EXPECT_EQ(*wish.ViewModelList[0]->PriceText, "30 心愿水晶");
+    EXPECT_TRUE(jade.ViewModelList.empty());  // 3803 is only the wish shop's list
+
+    wish.ViewModelList[0]->ClickCommand.Execute();
+    wish.AmountValueChanged.Execute(BoundValue(std::string("4")));
+    server.Push(SubEventCode{3804}, {{1, int16_t{3}}, {2, int32_t{45}}});
+    EXPECT_EQ(*wish.SinglePrice + "/" + ToText(*wish.TotalPrice), "45/180");
+    server.Take();
+    wish.BuyCommand.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3803}, {{1, int16_t{3}}, {2, int32_t{4}}})});
+
+    server.Push(SubEventCode{3805}, {{1, List{Entry(9, 20, 7)}}});
+    server.Push(SubEventCode{3806}, {{1, int16_t{9}}, {2, int32_t{25}}});
+    EXPECT_EQ(*jade.ViewModelList[0]->Price, 25);
+    server.Push(SubEventCode{160}, {{2, int32_t{1500}}, {7, int32_t{600}}, {3, int64_t{9}}});
+    EXPECT_EQ(*wish.BalanceProperty + "/" + *jade.BalanceProperty, "600/1,500");
+    EXPECT_EQ(std::string(wish.BalanceProperty.MemberName()) + "/" + std::string(jade.BalanceProperty.MemberName()),
+              "WishCrystal/Jade");
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,125 @@
+#include "client/world/hero/hero_manager.h"
+#include "client/world/map/map_manager.h"
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+class Shops : public Journey {
+protected:
+    void SetUp() override {
+        sandbox.Call("empty-streets");
+        EnterWorld();
+        Await("the hero", [] { return HeroManager::Position() && *HeroManager::ClientReady; });
+    }
+    void StandBeside(const std::string& npc, float x, float y) {
+        const Vector place = MetaTable<NpcObject>::ByName(npc)->Position;
+        sandbox.Call("transport", {{1, MapManager::kHomeMapId}, {2, Vector{place.X + x, place.Y + y}}});
+        const Vec3 there{place.X + x, 0, place.Y + y};
+        Await("the hero to arrive", [&] { return glm::distance(*HeroManager::Position(), there) < 1; });
+    }
+};
+VESK_IN_BOTH_ORIENTATIONS(Shops);
+
+TEST_P(Shops, TheCurrencyBarShowsTheBalancesAndTheScoreBuysInItsShop) {
+    See("50,000");
+    See("3,000");
+    See("1,200");
+    Picture("currency_bar");
+    Tap("其它");
+    See("其它货币");
+    See("帮战积分  500");
+    Picture("currency_bar_other");
+    Tap("兑换");
+    See("红色材料包");
+    Tap("红色材料包");
+    Tap("plus");
+    See("240");
+    Picture("currency_shop");
+    Tap("购买");
+    See("购买成功：红色材料包×2");
+    Tap("close");
+    See("帮战积分  260");
+}
+
+TEST_P(Shops, ThePharmacistSellsAndTheShopClosesAsTheHeroWalksOff) {
+    StandBeside("药店石老板", 0, -2);
+    sandbox.Call("talk", {{1, "药店石老板"}});
+    Tap("买药");
+    See("回春堂");
+    SeeNo("49,");
+    Tap("桂枝汤");
+    Tap("plus");
+    See("1,200");
+    Picture("pharmacy");
+    Tap("购买");
+    See("购买成功：桂枝汤×2");
+    See("48,800");
+
+    StandBeside("药店石老板", 0, -6);
+    SeeNo("回春堂");
+}
+
+TEST_P(Shops, TheGrocerSellsForSilver) {
+    sandbox.Call("talk", {{1, "杂货张老板"}});
+    Tap("看看货物");
+    See("百宝杂货");
+    See("选择一件商品查看详情");
+    Picture("grocery");
+    Tap("玫瑰花");
+    Tap("购买");
+    See("49,500");
+}
+
+TEST_P(Shops, APlusButtonOpensTheShopThatTheServerNamesAndTheBalanceFalls) {
+    Tap("plus 银币");
+    See("银币商店");
+    See("大袋银币");
+    Picture("static_shop");
+    Tap("大袋银币");
+    See("每周限购 5/5");
+    Tap("plus");
+    See("40 元宝");
+    Picture("static_shop_chosen");
+    Tap("购买");
+    See("购买成功：大袋银币×2");
+    See("每周限购 3/5");
+    See("2,960");
+
+    Tap("帮战积分商店");
+    See("红色材料包");
+    See("500");
+}
+
+TEST_P(Shops, TheMallTheWishShopAndTheJadeShopSell) {
+    Tap("商城");
+    See("招募令");
+    Picture("mall");
+    Tap("抽奖券");
+    Tap("购买");
+    See("购买成功：抽奖券×1");
+    See("2,950");
+    Tap("close");
+
+    Tap("更多");
+    Tap("心愿商店");
+    See("600");
+    Tap("赵云碎片");
+    Tap("plus");
+    See("160 心愿水晶");
+    Picture("wish_shop");
+    Tap("购买");
+    See("440");
+    Tap("close");
+
+    Tap("更多");
+    Tap("玉石商店");
+    See("800");
+    Tap("补天神石");
+    Picture("jade_shop");
+    Tap("购买");
+    See("760");
+}
+
+}  // namespace
+}  // namespace vesk::test
