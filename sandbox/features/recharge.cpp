@@ -20,6 +20,8 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr auto kIngot = static_cast<int16_t>(PropType::元宝);
+/// The purse's 水晶, which the welfare fund pays.
+constexpr int16_t kCrystal = 808;
 constexpr int16_t kGem = 174;         // 宝石
 constexpr int16_t kZhaoYunSoul = 80;  // 赵云之魂
 
@@ -91,13 +93,11 @@ struct Recharges {
     std::map<uint8_t, Fund> funds;
     bool welfare = false;
     std::set<int32_t> welfare_claimed;
-    int32_t crystals = 0;
     int64_t last_ingots = -1;
     std::vector<IngotChange> ingot_log;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Recharges, bought, paid_fen, claimed, ordered, order_number, card_until,
-                                   card_received, card_score, funds, welfare, welfare_claimed, crystals, last_ingots,
-                                   ingot_log)
+                                   card_received, card_score, funds, welfare, welfare_claimed, last_ingots, ingot_log)
 };
 
 int32_t Clamped(int64_t value) {
@@ -111,7 +111,7 @@ int32_t Bought(Player& player, std::string_view sn) {
 }
 
 void SendCurrencies(Player& player) {
-    player.Push(push::CurrencyUpdated{.Crystal = player.State<Recharges>().crystals,
+    player.Push(push::CurrencyUpdated{.Crystal = Clamped(BalanceOf(player, kCrystal)),
                                       .Gold = Clamped(BalanceOf(player, kIngot))});
 }
 
@@ -337,7 +337,7 @@ const Feature recharge([] {
         Require(player.level >= request.Level, "等级不够");
         Require(!state.welfare_claimed.contains(request.Level), "这一级的奖励已经领过了");
         state.welfare_claimed.insert(request.Level);
-        state.crystals += request.Level * 10;
+        GiveItem(player, kCrystal, request.Level * 10);
         SendWelfare(player);
         SendCurrencies(player);
     });
