@@ -27,7 +27,8 @@ inline void from_json(const nlohmann::json& saved, ByteItem& item) {
 namespace sandbox {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedGeneral, id, type, name, level, experience, star, quality, active,
-                                                follow, training, skin_model, random_spells, formations, parts)
+                                                follow, training, skin_model, random_spells, formations, parts, weapons,
+                                                artifacts)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Roster, generals, skins, teams, shown_team, task_team)
 
 namespace {
@@ -242,7 +243,13 @@ void SendGeneralDetail(Player& player, const OwnedGeneral& general) {
 void SendGeneralEquipment(Player& player, const OwnedGeneral& general) {
     push::武将_装备_列表 list;
     for (uint8_t part = 1; part <= general.parts.size(); ++part) {
-        list.Slots.push_back({.Part = part, .Level = general.parts[part - 1]});
+        const size_t index = part - 1;
+        list.Slots.push_back({.Part = part,
+                              .Level = general.parts[index],
+                              .SBPropTypeId = general.weapons[index],
+                              .XQPropTypeId = general.artifacts[index],
+                              .SBBind = general.weapons[index] != 0,
+                              .XQBind = general.artifacts[index] != 0});
     }
     player.Push(list);
 }

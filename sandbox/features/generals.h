@@ -33,6 +33,8 @@ struct OwnedGeneral {
     std::vector<uint8_t> formations;
     /// The level of the plain equipment on each part, from 武器 to 靴子.
     std::array<uint8_t, 5> parts{1, 1, 1, 1, 1};
+    /// The divine weapon and artifact worn on each part, by item id; 0 for none.
+    std::array<int16_t, 5> weapons{}, artifacts{};
 
     /// Null if the table has lost the type.
     MetaRow<AnimalObject> Type() const { return MetaTable<AnimalObject>::ById(type); }

@@ -130,5 +130,39 @@ TEST_F(SandboxGenerals, FormationsAndSkinsAreKeptForTheGeneralLastAskedAbout) {
     EXPECT_EQ(hero->AwaitToast(), "这款皮肤不出售");
 }
 
+TEST_F(SandboxGenerals, ADivineWeaponGoesOnItsPartAndTheOneItReplacesGoesBackToTheBag) {
+    const ObjectId zhao = List()[0].Read<ObjectId>(0);
+    const auto owned = [&](int16_t type) {
+        hero->Send(OperationEventCode::道具_列表, {{1, 0}});
+        std::vector<ObjectId> ids;
+        for (const ParameterTable& item : hero->Await(SubEventCode::道具_列表).Rows(1))
+            if (item.Read<int16_t>(2) == type) ids.push_back(item.Read<ObjectId>(0));
+        return ids;
+    };
+    const auto weapon_on_first_part = [&] { return hero->Await(SubEventCode{128}).Rows(1)[0].Read<int16_t>(3); };
+    constexpr int16_t kFirst = 15011, kSecond = 15012;  // 青釭剑 at levels 1 and 2
+    sandbox.Call("give", {{1, kFirst}, {2, 1}});
+    sandbox.Call("give", {{1, kSecond}, {2, 1}});
+
+    hero->Send(OperationEventCode::道具_菜单调用, {{1, owned(kFirst).at(0)}, {2, std::string("装备")}, {3, zhao}});
+    EXPECT_EQ(weapon_on_first_part(), kFirst);
+    EXPECT_THAT(owned(kFirst), testing::IsEmpty());
+    hero->Send(OperationEventCode::道具_菜单调用, {{1, owned(kSecond).at(0)}, {2, std::string("装备")}, {3, zhao}});
+    EXPECT_EQ(weapon_on_first_part(), kSecond);
+    EXPECT_THAT(owned(kFirst), testing::SizeIs(1));
+
+    // Taking it off needs the general shown; a part with nothing on it is refused.
+    hero->Send(OperationEventCode::武将_详情, {{1, zhao}});
+    hero->Send(OperationEventCode::武将_神兵_卸下, {{1, uint8_t{1}}});
+    EXPECT_EQ(weapon_on_first_part(), 0);
+    EXPECT_THAT(owned(kSecond), testing::SizeIs(1));
+    hero->Send(OperationEventCode::武将_仙器_卸下, {{1, uint8_t{1}}});
+    EXPECT_EQ(hero->AwaitToast(), "这个部位没有穿戴");
+
+    // Without a general the piece goes on the character.
+    hero->Send(OperationEventCode::道具_菜单调用, {{1, owned(kFirst).at(0)}, {2, std::string("装备")}});
+    EXPECT_EQ(hero->Await(SubEventCode{111}).Rows(1)[0].Read<int16_t>(3), kFirst);
+}
+
 }  // namespace
 }  // namespace vesk::test

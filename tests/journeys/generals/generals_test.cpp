@@ -87,8 +87,13 @@ TEST_P(Generals, ReadsTheStarsPutsAGeneralIntoAFormationAndBuysASkin) {
     Tap("武器（空）");
     See("可用的");
     Picture("generals_equipment_bag");
-    Press(Key::Escape);
+    Tap("青釭剑");
+    Tap("装备");
+    SeeNo("武器（空）");
+    Picture("generals_divine_weapon_worn");
+    if (Sees("可用的")) Press(Key::Escape);
     SeeNo("可用的");
+    See("青釭剑");
 
     Tap("阵容");
     See("阵容一(最多5个武将)");
