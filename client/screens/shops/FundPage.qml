@@ -17,7 +17,7 @@ ColumnLayout {
 
         ListRow {
             detail: `存入 ${row.Price} 元宝 · 月利率 ${row.MonthRate}% · 每日返还 ${row.DayReturn} · 每月净得 ${row.MonthReturn}\n待返还 ${row.RemainAmount} · 可领取 ${row.PendingAmount} · 已获收益 ${row.Profit}`
-            icon: "人参"
+            icon: "元宝"
             title: row.FundName
 
             Tag {

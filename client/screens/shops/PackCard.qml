@@ -10,8 +10,10 @@ Card {
     property string note
     property string sn
 
-    Layout.fillWidth: false
-    Layout.preferredWidth: Theme.portrait ? 300 : 262
+    // Cards of one width, so that the packs stand in columns.
+    readonly property int columns: Theme.portrait ? 2 : 4
+
+    width: parent ? Math.floor((parent.width - (columns - 1) * Theme.gap) / columns) : implicitWidth
     padding: Theme.gap
     spacing: Theme.smallGap
 
