@@ -36,12 +36,6 @@ struct Wardrobe {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Wardrobe, owned)
 };
 
-size_t PartIndex(EquipmentPartTypeCode part) {
-    const auto number = ToNumber(part);
-    Require(number >= 1 && number <= 5, "没有这个部位");
-    return number - 1;
-}
-
 }  // namespace
 
 void SendWorn(Player& player) {
@@ -59,15 +53,6 @@ void SendWorn(Player& player) {
 }
 
 namespace {
-
-void TakeOff(Player& player, EquipmentPartTypeCode part, bool weapon) {
-    Worn& worn = player.State<Worn>();
-    int16_t& item = (weapon ? worn.weapons : worn.artifacts)[PartIndex(part)];
-    Require(item != 0, weapon ? "这个部位没有神兵" : "这个部位没有仙器");
-    GiveItem(player, item);
-    item = 0;
-    SendWorn(player);
-}
 
 void SendStatistics(Player& player) {
     const auto realm = std::ranges::find(Realms(), player.realm_id, &Realm::id);
@@ -185,8 +170,6 @@ void Rename(Player& player, const request::角色_改名& request) {
 }
 
 const Feature character([] {
-    OnRequest([](Player& player, const request::角色_神兵_卸下& request) { TakeOff(player, request.Part, true); });
-    OnRequest([](Player& player, const request::角色_仙器_卸下& request) { TakeOff(player, request.Part, false); });
     OnRequest<request::角色_统计数据>(SendStatistics);
     OnRequest<request::角色_皮肤列表>(SendSkins);
     OnRequest([](Player& player, const request::角色_皮肤详情& request) { DescribeSkin(player, request.SkinId); });

@@ -176,21 +176,6 @@ void WearSkin(Player& player, const request::武将_皮肤激活& request) {
     if (general.follow) RefreshFollowers(player);
 }
 
-/// The divine weapon's or artifact's slot on the shown general's part.
-int16_t& WornOn(Player& player, uint8_t part, bool weapon) {
-    OwnedGeneral& general = ShownGeneral(player);
-    Require(part >= 1 && part <= 5, "没有这个部位");
-    int16_t& slot = (weapon ? general.weapons : general.artifacts)[part - 1];
-    Require(slot != 0, "这个部位没有穿戴");
-    return slot;
-}
-
-void TakeOff(Player& player, uint8_t part, bool weapon) {
-    int16_t& slot = WornOn(player, part, weapon);
-    GiveItem(player, std::exchange(slot, 0));
-    SendGeneralEquipment(player, ShownGeneral(player));
-}
-
 const Feature general_actions([] {
     OnRequest(StarUp);
     OnRequest(Ascend);
@@ -203,12 +188,6 @@ const Feature general_actions([] {
     OnRequest([](Player& player, const request::武将_皮肤详情& request) { SendSkin(player, request.SkinId); });
     OnRequest(BuySkin);
     OnRequest(WearSkin);
-    OnRequest([](Player& player, const request::武将_神兵_卸下& request) { TakeOff(player, request.Part, true); });
-    OnRequest([](Player& player, const request::武将_仙器_卸下& request) { TakeOff(player, request.Part, false); });
-    // The client shows the worn piece from its own tables; this only refuses a part with nothing on it.
-    OnRequest([](Player& player, const request::武将_查看已装备详情& request) {
-        WornOn(player, request.Part, request.Mode == ToNumber(EquipmentTypeCode::神兵));
-    });
 });
 
 }  // namespace

@@ -36,6 +36,8 @@ void TakeItems(Player& player, int16_t type, int32_t amount = 1);
 /// Gives the items (id and amount) and lists them in the pop-up of obtained items.
 void Reward(Player& player, const std::vector<IntIntItem>& items);
 
+/// Describes a divine weapon or artifact that is worn, for the item dialog: its gains, and "卸下" as its only entry.
+void DescribeWorn(Player& player, int16_t type);
 /// Sets what "使用" does for the items of this kind. They are used up unless `use` refuses.
 void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use);
 

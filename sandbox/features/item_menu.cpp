@@ -26,21 +26,25 @@ Gains GainsOf(const Treasure& treasure) {
     return {.Gains = own, .RefineGains = refined};
 }
 
-void Describe(Player& player, const request::道具_详情& request) {
-    const Stack stack = ItemOf(player, request.Id);
-    const PropObject& meta = stack.Meta();
+/// The item dialog's text and menu, and a divine weapon's or artifact's gains after them.
+void SendDetail(Player& player, const PropObject& meta, int32_t amount, bool bound, std::vector<std::string> menu) {
     const MetaRow<Treasure> treasure = TreasureOf(meta);
-    std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", stack.amount);
+    std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", amount);
     if (meta.SellPrice > 0) text += Format("\n回收价：{0}银币", meta.SellPrice);
-    std::vector<std::string> menu;
-    for (const PropMenuCode action : meta.ActionCodes) menu.push_back(EnumName(action));
-    player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = menu, .Bind = stack.bound});
+    player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = std::move(menu), .Bind = bound});
     if (!treasure) return;
     if (meta.Kind() == PropKind::仙器) {
         player.Push(GainsOf<push::仙器_实例增益>(*treasure));
     } else {
         player.Push(GainsOf<push::神兵_实例增益>(*treasure));
     }
+}
+
+void Describe(Player& player, const request::道具_详情& request) {
+    const Stack stack = ItemOf(player, request.Id);
+    std::vector<std::string> menu;
+    for (const PropMenuCode action : stack.Meta().ActionCodes) menu.push_back(EnumName(action));
+    SendDetail(player, stack.Meta(), stack.amount, stack.bound, std::move(menu));
 }
 
 void Use(Player& player, const ItemChoice& choice) {
@@ -99,6 +103,10 @@ const Feature item_menu([] {
 });
 
 }  // namespace
+
+void DescribeWorn(Player& player, int16_t type) {
+    SendDetail(player, Stack{type}.Meta(), 1, true, {EnumName(PropMenuCode::卸下)});
+}
 
 void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use) {
     if (!uses.emplace(kind, std::move(use)).second) throw std::logic_error("two features use " + EnumName(kind));

@@ -151,17 +151,25 @@ TEST_F(SandboxGenerals, ADivineWeaponGoesOnItsPartAndTheOneItReplacesGoesBackToT
     EXPECT_EQ(weapon_on_first_part(), kSecond);
     EXPECT_THAT(owned(kFirst), testing::SizeIs(1));
 
-    // Taking it off needs the general shown; a part with nothing on it is refused.
+    // Describing and taking off need the general shown; a part with nothing on it is refused.
     hero->Send(OperationEventCode::武将_详情, {{1, zhao}});
+    hero->Send(OperationEventCode::武将_查看已装备详情, {{1, uint8_t{1}}, {2, uint8_t{1}}});
+    EXPECT_THAT(hero->Await(SubEventCode::道具_实例_详情).ListOf<std::string>(2), testing::ElementsAre("卸下"));
+    hero->Await(SubEventCode::神兵_实例增益);
     hero->Send(OperationEventCode::武将_神兵_卸下, {{1, uint8_t{1}}});
     EXPECT_EQ(weapon_on_first_part(), 0);
     EXPECT_THAT(owned(kSecond), testing::SizeIs(1));
     hero->Send(OperationEventCode::武将_仙器_卸下, {{1, uint8_t{1}}});
-    EXPECT_EQ(hero->AwaitToast(), "这个部位没有穿戴");
+    EXPECT_EQ(hero->AwaitToast(), "这个部位没有仙器");
 
-    // Without a general the piece goes on the character.
+    // Without a general the piece goes on the character, and comes off by the character's own request.
     hero->Send(OperationEventCode::道具_菜单调用, {{1, owned(kFirst).at(0)}, {2, std::string("装备")}});
     EXPECT_EQ(hero->Await(SubEventCode{111}).Rows(1)[0].Read<int16_t>(3), kFirst);
+    hero->Send(OperationEventCode::角色_查看已装备详情, {{1, uint8_t{1}}, {2, uint8_t{1}}});
+    EXPECT_THAT(hero->Await(SubEventCode::道具_实例_详情).ListOf<std::string>(2), testing::ElementsAre("卸下"));
+    hero->Send(OperationEventCode::角色_神兵_卸下, {{1, uint8_t{1}}});
+    EXPECT_EQ(hero->Await(SubEventCode{111}).Rows(1)[0].Read<int16_t>(3), 0);
+    EXPECT_THAT(owned(kFirst), testing::SizeIs(1));
 }
 
 }  // namespace
