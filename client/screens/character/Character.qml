@@ -65,6 +65,7 @@ Panel {
 
                         ItemIcon {
                             command: row.ClickCommand
+                            objectName: row.Ready ? row.Name : ""
                             corner: row.Ready && row.Level > 0 ? `+${row.Level}` : ""
                             icon: row.Ready ? row.Sprite : ""
                             placeholder: row.Part
@@ -77,6 +78,8 @@ Panel {
                 commands: [vm.切换普通装备按钮, vm.切换神兵按钮, vm.切换仙器按钮]
                 current: ["普通装备", "神兵", "仙器"].indexOf(vm.EquipmentType)
                 titles: ["装备", "神兵", "仙器"]
+            }
+            TreasureLinks {
             }
             KeyValue {
                 label: "角色战力"

@@ -228,6 +228,7 @@ void 视图_角色::角色_装备_列表(const push::角色_装备_列表& push)
 void 视图_角色::切换装备类型(EquipmentTypeCode type) {
     EquipmentType = type;
     for (const auto& row : EquipmentList) row->显示装备(type);
+    ListTreasureLinks(TreasureLinkList, type);
 }
 
 void 视图_角色::OnClickEquipment(EquipmentItemViewModel& row) {

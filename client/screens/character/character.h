@@ -5,6 +5,7 @@
 #include "client/screens/character/items/rows/page_tab.h"
 #include "client/screens/character/items/rows/skin_row.h"
 #include "client/screens/character/items/rows/spell_row.h"
+#include "client/screens/character/items/rows/treasure_links.h"
 #include "shared/codes/character_codes.h"
 #include "shared/protocol/messages/character.h"
 #include "shared/protocol/messages/hud.h"
@@ -57,6 +58,8 @@ public:
 
     ObservableList<AnimalSpellViewModel> FixSpells{this, "FixSpells"}, RandomSpells{this, "RandomSpells"};
     ObservableList<EquipmentItemViewModel> EquipmentList{this, "EquipmentList"};
+    /// The screens for the divine weapons or artifacts, in those modes.
+    ObservableList<TreasureLinkViewModel> TreasureLinkList{this, "TreasureLinkList"};
     ObservableList<GainItemViewModel> GainList{this, "GainList"};
     ObservableList<SkinItem> SkinItemList{this, "SkinItemList"};
     /// The skin of the detail panel.

@@ -1,4 +1,5 @@
 import Kit
+import "../character/items"
 
 // The generals screen's page of equipment: five parts, as plain equipment, divine weapons or artifacts.
 VBox {
@@ -22,6 +23,8 @@ VBox {
     }
     Hint {
         text: "点击装备可升级；神兵和仙器可从背包中装备"
+    }
+    TreasureLinks {
     }
     Spacer {
     }

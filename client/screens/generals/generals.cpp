@@ -288,6 +288,7 @@ void 视图_武将::武将_装备_列表(const push::武将_装备_列表& push)
 void 视图_武将::On切换装备类型(EquipmentTypeCode mode) {
     EquipmentType = mode;
     for (const auto& row : EquipmentList) row->显示装备(mode);
+    ListTreasureLinks(TreasureLinkList, mode);
 }
 
 void 视图_武将::OnClickAnimalPageTab(AnimalPageTab tab) {

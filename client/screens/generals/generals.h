@@ -7,6 +7,7 @@
 #include "client/screens/character/items/rows/general_row.h"
 #include "client/screens/character/items/rows/skin_row.h"
 #include "client/screens/character/items/rows/spell_row.h"
+#include "client/screens/character/items/rows/treasure_links.h"
 #include "client/ui/screen.h"
 #include "shared/codes/record_keys.h"
 #include "shared/protocol/messages/generals.h"
@@ -93,6 +94,8 @@ public:
     ObservableList<AnimalSpellViewModel> FixSpells{this, "FixSpells"}, RandomSpells{this, "RandomSpells"};
     ObservableList<GainItemViewModel> GainList{this, "GainList"};
     ObservableList<EquipmentItemViewModel> EquipmentList{this, "EquipmentList"};
+    /// The screens for the divine weapons or artifacts, in those modes.
+    ObservableList<TreasureLinkViewModel> TreasureLinkList{this, "TreasureLinkList"};
 
     // Formations and skins.
     ObservableList<TeamItemViewModel> TeamList{this, "TeamList"};

@@ -1,3 +1,5 @@
+#include "client/screens/character/character.h"
+
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -39,6 +41,27 @@ TEST_P(Character, ReadsTheRecordAndUsesAnExperiencePill) {
     Picture("character_divine_weapons");
     Press(Key::Escape);
     SeeNo("角色战力");
+}
+
+TEST_P(Character, WearsADivineWeaponTakesItOffAndOpensTheRefining) {
+    OpenCharacter();
+    Tap("神兵");
+    Tap("武器");
+    See("可用的");
+    Tap("青釭剑");
+    Tap("装备");
+    SeeNo("可用的");
+    Picture("character_divine_weapon_worn");
+
+    Tap("青釭剑");
+    See("削铁如泥的宝剑，长坂坡上换了主人。");
+    Tap("卸下");
+    Await("the weapon back in the bag", [] { return !视图_角色::Instance->武器->Ready; });
+
+    Tap("神兵炼化");
+    See("可炼化的神兵");
+    Press(Key::Escape);
+    See("角色战力");
 }
 
 TEST_P(Character, RenamesTheHero) {

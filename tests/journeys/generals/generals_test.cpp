@@ -94,6 +94,10 @@ TEST_P(Generals, ReadsTheStarsPutsAGeneralIntoAFormationAndBuysASkin) {
     if (Sees("可用的")) Press(Key::Escape);
     SeeNo("可用的");
     See("青釭剑");
+    Tap("神兵升级");
+    See("可升级的神兵");
+    Press(Key::Escape);
+    See("出战中");
 
     Tap("阵容");
     See("阵容一(最多5个武将)");
