@@ -313,23 +313,7 @@ void 视图_角色::OnClickSkinItem(SkinItem& item) {
 void 视图_角色::On角色_皮肤详情(const push::角色_皮肤详情& push) {
     LogDebug("On角色_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
              push.ModelName, push.Received, push.Active);
-    const auto describe = [&](SkinItem& skin) {
-        skin.SkinId = push.SkinId;
-        skin.SkinName = push.SkinName;
-        skin.ModelName = push.ModelName;
-        skin.Desc = push.Desc;
-        skin.ListPrice = push.ListPrice;
-        skin.Price = push.Price;
-        skin.Received = push.Received;
-        skin.Active = push.Active;
-        skin.UpdateStatus();
-    };
-    SkinItem& current = **CurrentSkin;
-    describe(current);
-    current.PvpGainList.Assign(GainRows(push.PvpGains));
-    current.PveGainList.Assign(GainRows(push.PveGains));
-    if (const auto row = SkinItemList.Find([&](const SkinItem& each) { return each.SkinId == push.SkinId; }))
-        describe(*row);
+    ShowSkinDetail(push, push.SkinName, **CurrentSkin, SkinItemList, /*row_list_price=*/true);
 }
 
 void 视图_角色::OnClickBuySkinCommand() {

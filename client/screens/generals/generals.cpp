@@ -453,25 +453,7 @@ void 视图_武将::OnClickSkinItem(const std::shared_ptr<SkinItem>& item) {
 void 视图_武将::On武将_皮肤详情(const push::武将_皮肤详情& push) {
     LogDebug("On武将_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
              push.ModelName, push.Received, push.Active);
-    const auto fill = [&](SkinItem& skin) {
-        skin.SkinId = push.SkinId;
-        skin.SkinName = push.Name;
-        skin.ModelName = push.ModelName;
-        skin.Desc = push.Desc;
-        skin.Price = push.Price;
-        skin.Received = push.Received;
-        skin.Active = push.Active;
-    };
-    SkinItem& current = **CurrentSkin;
-    fill(current);
-    current.ListPrice = push.ListPrice;
-    current.UpdateStatus();
-    current.PvpGainList.Assign(GainRows(push.PvpGains));
-    current.PveGainList.Assign(GainRows(push.PveGains));
-    if (const auto row = SkinItemList.Find([&](const SkinItem& each) { return each.SkinId == push.SkinId; })) {
-        fill(*row);
-        row->UpdateStatus();
-    }
+    ShowSkinDetail(push, push.Name, **CurrentSkin, SkinItemList, /*row_list_price=*/false);
 }
 
 }  // namespace vesk

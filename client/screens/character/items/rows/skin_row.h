@@ -31,4 +31,27 @@ struct SkinItem : Bindable {
     }
 };
 
+/// Shows a skin's detail push, of a general or of the character (alike but for the key of the name), on the current
+/// skin and on its row in the list. The row takes the list price only where `row_list_price` says so.
+template <class Detail>
+void ShowSkinDetail(const Detail& detail, std::string_view name, SkinItem& current, ObservableList<SkinItem>& list,
+                    bool row_list_price) {
+    const auto describe = [&](SkinItem& skin, bool list_price) {
+        skin.SkinId = detail.SkinId;
+        skin.SkinName = std::string(name);
+        skin.ModelName = detail.ModelName;
+        skin.Desc = detail.Desc;
+        skin.Price = detail.Price;
+        skin.Received = detail.Received;
+        skin.Active = detail.Active;
+        if (list_price) skin.ListPrice = detail.ListPrice;
+        skin.UpdateStatus();
+    };
+    describe(current, true);
+    current.PvpGainList.Assign(GainRows(detail.PvpGains));
+    current.PveGainList.Assign(GainRows(detail.PveGains));
+    if (const auto row = list.Find([&](const SkinItem& each) { return each.SkinId == detail.SkinId; }))
+        describe(*row, row_list_price);
+}
+
 }  // namespace vesk
