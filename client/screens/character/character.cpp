@@ -213,16 +213,7 @@ void 视图_角色::On角色_统计数据(const push::角色_统计数据& push)
 }
 
 void 视图_角色::角色_装备_列表(const push::角色_装备_列表& push) {
-    for (const auto& row : EquipmentList) row->Reset();
-    for (const EquipmentSlotRow& slot : push.Slots) {
-        const auto part = static_cast<EquipmentPartTypeCode>(slot.Part);
-        const auto row = EquipmentList.Find([&](const EquipmentItemViewModel& each) { return each.Part == part; });
-        if (!row) continue;
-        const auto meta = MetaTable<EquipmentObject>::First(
-            [&](const EquipmentObject& each) { return each.Part == part && each.Level == slot.Level; });
-        row->SetMeta(meta, slot.SBPropTypeId, slot.XQPropTypeId, slot.SBBind, slot.XQBind);
-        if (meta) row->显示装备(EquipmentType);
-    }
+    ShowEquipmentSlots(EquipmentList, push.Slots, EquipmentType);
 }
 
 void 视图_角色::切换装备类型(EquipmentTypeCode type) {

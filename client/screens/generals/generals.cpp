@@ -272,17 +272,7 @@ void 视图_武将::ShowFixSpells(const AnimalObject& meta, int32_t star, Animal
 }
 
 void 视图_武将::武将_装备_列表(const push::武将_装备_列表& push) {
-    for (const auto& row : EquipmentList) row->Reset();
-    for (const EquipmentSlotRow& slot : push.Slots) {
-        const auto part = static_cast<EquipmentPartTypeCode>(slot.Part);
-        const auto row = EquipmentList.Find([&](const EquipmentItemViewModel& each) { return each.Part == part; });
-        if (!row) continue;
-        const auto meta = MetaTable<EquipmentObject>::First(
-            [&](const EquipmentObject& each) { return each.Part == part && each.Level == slot.Level; });
-        if (!meta) continue;
-        row->SetMeta(meta, slot.SBPropTypeId, slot.XQPropTypeId, slot.SBBind, slot.XQBind);
-        row->显示装备(*EquipmentType);
-    }
+    ShowEquipmentSlots(EquipmentList, push.Slots, *EquipmentType);
 }
 
 void 视图_武将::On切换装备类型(EquipmentTypeCode mode) {

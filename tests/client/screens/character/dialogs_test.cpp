@@ -1,7 +1,7 @@
-#include "client/screens/character/equipment_store.h"
 #include "client/screens/character/register.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
+#include "client/screens/generals/equipment/equipment_store.h"
 #include "tests/client/screens/character/items/items_test.h"
 
 namespace vesk::test {

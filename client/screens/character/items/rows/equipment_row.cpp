@@ -43,4 +43,19 @@ void EquipmentItemViewModel::显示装备(EquipmentTypeCode mode) {
     if (mode == EquipmentTypeCode::仙器) Display(xqMeta, _xqBind);
 }
 
+void ShowEquipmentSlots(ObservableList<EquipmentItemViewModel>& parts, const std::vector<EquipmentSlotRow>& slots,
+                        EquipmentTypeCode mode) {
+    for (const auto& row : parts) row->Reset();
+    for (const EquipmentSlotRow& slot : slots) {
+        const auto part = static_cast<EquipmentPartTypeCode>(slot.Part);
+        const auto row = parts.Find([&](const EquipmentItemViewModel& each) { return each.Part == part; });
+        if (!row) continue;
+        const auto meta = MetaTable<EquipmentObject>::First(
+            [&](const EquipmentObject& each) { return each.Part == part && each.Level == slot.Level; });
+        if (!meta) continue;
+        row->SetMeta(meta, slot.SBPropTypeId, slot.XQPropTypeId, slot.SBBind, slot.XQBind);
+        row->显示装备(mode);
+    }
+}
+
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "client/ui/screen.h"
 #include "shared/meta/rows/equipment.h"
 #include "shared/meta/rows/treasures.h"
+#include "shared/protocol/messages/generals.h"
 
 namespace vesk {
 
@@ -40,5 +41,11 @@ private:
 
     bool _sbBind = false, _xqBind = false;
 };
+
+/// Shows an equipment list of a general or of the character on its parts, in the mode: each part's plain equipment by
+/// its level, with the divine weapon and artifact worn there. A part that the list lacks, or whose level has no row,
+/// shows empty.
+void ShowEquipmentSlots(ObservableList<EquipmentItemViewModel>& parts, const std::vector<EquipmentSlotRow>& slots,
+                        EquipmentTypeCode mode);
 
 }  // namespace vesk
