@@ -74,7 +74,7 @@ void 视图_武将::OnStart() {
     切换属性按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::属性); };
     切换天赋技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::天赋技能); };
     切换洗练技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::洗练技能); };
-    点击洗练技能按钮 = [this] { On点击技能洗练按钮(); };
+    点击洗练技能按钮 = [this] { 点击技能洗练按钮(); };
     BuySkinCommand = [this] {
         NetworkFactory::Send(request::武将_皮肤购买{.SkinId = (*CurrentSkin)->SkinId});
         LogDebug("OperationEventCode.武将_皮肤购买={0}", (*CurrentSkin)->SkinId);
@@ -328,7 +328,7 @@ void 视图_武将::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& ro
     视图_武将技能介绍::Show();
 }
 
-void 视图_武将::On点击技能洗练按钮() {
+void 视图_武将::点击技能洗练按钮() {
     if (!_selectedViewModel) return;
     if (*_selectedViewModel->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(kUpgradeGraph, kRerollNode);
     视图_冒泡消息::ShowMessage("武将30级后开启洗练技能");

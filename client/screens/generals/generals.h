@@ -146,7 +146,7 @@ private:
     void OnSetAnimalFollow(bool follow);
     void On切换装备类型(EquipmentTypeCode mode);
     void OnClickAnimalPageTab(AnimalPageTab tab);
-    void On点击技能洗练按钮();
+    void 点击技能洗练按钮();
     void On添加经验值();
     void On武将改名();
     void OnLoadAnimalSkinList();
