@@ -8,6 +8,7 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/currencies.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
 #include "shared/codes/item_codes.h"
@@ -20,8 +21,6 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr auto kIngot = static_cast<int16_t>(PropType::元宝);
-/// The purse's 水晶, which the welfare fund pays.
-constexpr int16_t kCrystal = 808;
 constexpr int16_t kGem = 174;         // 宝石
 constexpr int16_t kZhaoYunSoul = 80;  // 赵云之魂
 
@@ -111,7 +110,7 @@ int32_t Bought(Player& player, std::string_view sn) {
 }
 
 void SendCurrencies(Player& player) {
-    player.Push(push::CurrencyUpdated{.Crystal = Clamped(BalanceOf(player, kCrystal)),
+    player.Push(push::CurrencyUpdated{.Crystal = Clamped(BalanceOf(player, PurseItemOf(CurrencyTypeCode::水晶))),
                                       .Gold = Clamped(BalanceOf(player, kIngot))});
 }
 
@@ -337,7 +336,7 @@ const Feature recharge([] {
         Require(player.level >= request.Level, "等级不够");
         Require(!state.welfare_claimed.contains(request.Level), "这一级的奖励已经领过了");
         state.welfare_claimed.insert(request.Level);
-        GiveItem(player, kCrystal, request.Level * 10);
+        GiveItem(player, PurseItemOf(CurrencyTypeCode::水晶), request.Level * 10);
         SendWelfare(player);
         SendCurrencies(player);
     });
