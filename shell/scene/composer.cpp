@@ -230,7 +230,16 @@ private:
                                Rgb(label.Tint), label.Bubble ? ToQt(*label.Bubble).rgba() : 0);
         const size_t count = items_.size();
         Add(cache_.Get(key, [&] { return DrawLabel(label, unit_); }), label.Order);
-        if (labels_ && label.LayoutRank && items_.size() > count) Group(label, *label.LayoutRank);
+        if (items_.size() == count) return;
+        if (label.Bubble) KeepInView(items_.back().blit);
+        if (labels_ && label.LayoutRank) Group(label, *label.LayoutRank);
+    }
+
+    /// Slides a speech bubble sideways into the view, so that its words can be read whole; its tail then points a
+    /// little beside the speaker.
+    void KeepInView(SceneFrame::Blit& blit) const {
+        const int room = screen_.width() - blit.image.width();
+        if (room >= 0) blit.at.setX(std::clamp(blit.at.x(), 0, room));
     }
 
     void Group(const TextLabel& label, int rank) {

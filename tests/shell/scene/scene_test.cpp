@@ -188,6 +188,33 @@ TEST_P(SceneTest, NamesOfOneObjectGiveWayTogetherAndANameUnderAControlFades) {
     }
 }
 
+TEST_P(SceneTest, ASpeechBubbleAtTheEdgeSlidesIntoTheViewAndANameDoesNot) {
+    shell::ArtCache cache;
+    const QSize pixels(1280, 720);
+    const auto blit_of = [&](const TextLabel& label) {
+        const QImage image = shell::DrawLabel(label, Camera::kStandardZoom).image;
+        const shell::SceneFrame frame = shell::Compose(camera, pixels, 1, cache);
+        const auto found = std::ranges::find(frame.blits, image, &shell::SceneFrame::Blit::image);
+        return found != frame.blits.end() ? std::optional(*found) : std::nullopt;
+    };
+    // Just inside each edge of the view, so that half of a text hangs over it.
+    const float unit = camera.Project({1, 0, 0}).x - camera.Project({0, 0, 0}).x;
+    const float edge = (camera.Project({0, 0, 0}).x - 10) / unit;
+    for (const float x : {-edge, edge}) {
+        TextLabel& bubble = Put<TextLabel>({x, 0, 0}, "今天的签到领了没有？");
+        bubble.Bubble = Color{0xFB, 0xF4, 0xE2};
+        TextLabel& name = Put<TextLabel>({x, 0, 0}, "今天的签到领了没有？");
+        const auto said = blit_of(bubble);
+        ASSERT_TRUE(said) << x;
+        EXPECT_TRUE(QRect({}, pixels).contains(QRect(said->at, said->image.size()))) << x;
+        const auto named = blit_of(name);
+        ASSERT_TRUE(named) << x;
+        EXPECT_FALSE(QRect({}, pixels).contains(QRect(named->at, named->image.size()))) << x;
+        bubble.Object().Destroy();
+        name.Object().Destroy();
+    }
+}
+
 struct Overview : Component {
     Property<Handle<Camera>> Overhead{this, "Overhead"};
 };
