@@ -1,10 +1,10 @@
 #include "app/game.h"
 
 #include "client/battle/register.h"
+#include "client/items/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
 #include "client/platform/register.h"
-#include "client/screens/character/items/register.h"
 #include "client/screens/character/register.h"
 #include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/equipment/register.h"

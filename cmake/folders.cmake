@@ -13,7 +13,7 @@ set(layer_sandbox foundation shared)
 set(layer_shell foundation engine Qt6)
 set(layer_client foundation shared engine)
 set(layer_app foundation shared engine client shell Qt6)
-set(client_order services net data ui startup world battle screens platform admin)
+set(client_order services net data ui startup world battle items screens platform admin)
 
 # Adds every folder below the given ones that has a CMakeLists.txt.
 macro(vesk_add_folders)
@@ -83,6 +83,11 @@ function(vesk_check_links target)
     set(allowed ${layer} ${layer_${layer}})
     if(NOT other IN_LIST allowed)
       message(FATAL_ERROR "${target} may not use ${link}: see docs/architecture.md")
+    endif()
+    # A screen folder includes no sibling: what several of them share lies below them, in client/items.
+    if("${target} ${link}" MATCHES "^client_screens_([a-z]+).* client_screens_([a-z]+)" AND
+       NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+      message(FATAL_ERROR "${target} may not use ${link}, another screen folder: see docs/architecture.md")
     endif()
     if("${target} ${link}" MATCHES "^client_([a-z]+).* client_([a-z]+)")
       list(FIND client_order ${CMAKE_MATCH_1} own_rank)

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "benchmarks/support/report.h"
-#include "client/screens/character/items/bag.h"
+#include "client/items/bag.h"
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/views/view.h"
@@ -46,8 +46,7 @@ void Measure() {
     }
 
     SceneObject& object = SceneObject::Create("bag");
-    UiView& view =
-        object.Add<UiView>(ViewId{"benchmark", "bag"}, ViewOptions{.layout = "client/screens/character/items/Bag.qml"});
+    UiView& view = object.Add<UiView>(ViewId{"benchmark", "bag"}, ViewOptions{.layout = "client/items/Bag.qml"});
     视图_背包& bag = object.Add<视图_背包>();
     view.ViewModel = bag;
     shell.Step(kFrameSeconds);

@@ -1,5 +1,5 @@
 import Kit
-import "items"
+import "../../items"
 
 Panel {
     preferredWidth: 1180

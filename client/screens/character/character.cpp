@@ -1,9 +1,10 @@
 #include "client/screens/character/character.h"
 
+#include "client/items/general_bag.h"
+#include "client/items/instance_dialog.h"
+#include "client/items/rows/ui_state.h"
+#include "client/items/skill_introduction.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/instance_dialog.h"
-#include "client/screens/character/items/rows/openers.h"
-#include "client/screens/character/items/rows/ui_state.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
 #include "client/services/analytics.h"
@@ -247,7 +248,7 @@ void 视图_角色::OnClickEquipment(EquipmentItemViewModel& row) {
     const std::string title1 = "角色<color=orange>" + Literal(*HeroIdentity::HeroName) + "</color>可用的";
     const std::string title2 =
         "<color=orange>" + EnumName(mode) + "</color> <color=orange>" + EnumName(part) + "</color>";
-    GeneralsOpeners::OpenEquipmentPicker(title1, title2, mode, part, ObjectId::Empty);
+    视图_武将背包::Show(title1, title2, mode, part, ObjectId::Empty);
 }
 
 void 视图_角色::卸下神兵(EquipmentPartTypeCode part) {
@@ -260,8 +261,7 @@ void 视图_角色::卸下仙器(EquipmentPartTypeCode part) {
 
 void 视图_角色::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& spell) {
     if (!spell) return;
-    UiState::SelectedAnimalSpell = spell;
-    GameManager::Run(LoadAndShow(std::string(kSkillIntroView), /*instant=*/true));
+    视图_武将技能介绍::Show(spell);
 }
 
 void 视图_角色::OnLoadPlayerSkinList() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/screens/character/items/rows/equipment_row.h"
-#include "client/screens/character/items/rows/gain_row.h"
-#include "client/screens/character/items/rows/page_tab.h"
-#include "client/screens/character/items/rows/skin_row.h"
-#include "client/screens/character/items/rows/spell_row.h"
-#include "client/screens/character/items/rows/treasure_links.h"
+#include "client/items/rows/equipment_row.h"
+#include "client/items/rows/gain_row.h"
+#include "client/items/rows/page_tab.h"
+#include "client/items/rows/skin_row.h"
+#include "client/items/rows/spell_row.h"
+#include "client/items/rows/treasure_links.h"
 #include "shared/codes/character_codes.h"
 #include "shared/protocol/messages/character.h"
 #include "shared/protocol/messages/hud.h"

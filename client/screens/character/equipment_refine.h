@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/generals/equipment/refine.h"
+#include "client/items/equipment/refine.h"
 
 namespace vesk {
 

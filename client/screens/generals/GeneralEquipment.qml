@@ -1,5 +1,5 @@
 import Kit
-import "../character/items"
+import "../../items"
 
 // The generals screen's page of equipment: five parts, as plain equipment, divine weapons or artifacts.
 VBox {

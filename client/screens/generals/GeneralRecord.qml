@@ -1,5 +1,5 @@
 import Kit
-import "../character/items"
+import "../../items"
 
 // The generals screen's page of attributes: bars, values, gains and what can be done with the general.
 ScrollColumn {

@@ -1,5 +1,5 @@
 import Kit
-import "../character/items"
+import "../../items"
 
 // The generals screen's page of skins: those on offer, and the chosen one with its gains.
 Split {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "client/items/rows/ui_state.h"
+#include "client/items/skill_introduction.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/rows/ui_state.h"
-#include "client/screens/generals/skill_introduction_opener.h"
 
 namespace vesk {
 namespace {
@@ -170,8 +170,7 @@ void 视图_武将图鉴::UpdateStarSpell() {
 
 void 视图_武将图鉴::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& skill) {
     LogDebug("点击了技能 {0}", *skill->SpellName);
-    *UiState::SelectedAnimalSpell = skill;
-    ShowSkillIntroduction();
+    视图_武将技能介绍::Show(skill);
 }
 
 }  // namespace vesk

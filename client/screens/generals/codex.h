@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/character/items/rows/spell_row.h"
+#include "client/items/rows/spell_row.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/meta/rows/generals.h"

@@ -1,8 +1,8 @@
 #include "client/screens/generals/general_rename.h"
 
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/ui_state.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/ui_state.h"
 #include "shared/protocol/messages/generals.h"
 
 namespace vesk {

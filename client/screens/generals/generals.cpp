@@ -1,11 +1,11 @@
 #include "client/screens/generals/generals.h"
 
+#include "client/items/general_bag.h"
+#include "client/items/instance_dialog.h"
+#include "client/items/rows/ui_state.h"
+#include "client/items/skill_introduction.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/instance_dialog.h"
-#include "client/screens/character/items/rows/ui_state.h"
-#include "client/screens/generals/general_bag.h"
 #include "client/screens/generals/general_rename.h"
-#include "client/screens/generals/skill_introduction.h"
 #include "client/screens/generals/star_detail.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/guide/guide_manager.h"
@@ -324,8 +324,7 @@ void 视图_武将::卸下仙器(EquipmentPartTypeCode part) {
 
 void 视图_武将::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& row) {
     LogDebug("点击了技能 {0}", *row->SpellName);
-    UiState::SelectedAnimalSpell = row;
-    视图_武将技能介绍::Show();
+    视图_武将技能介绍::Show(row);
 }
 
 void 视图_武将::点击技能洗练按钮() {

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "client/screens/character/items/rows/equipment_row.h"
-#include "client/screens/character/items/rows/gain_row.h"
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/skin_row.h"
-#include "client/screens/character/items/rows/spell_row.h"
-#include "client/screens/character/items/rows/treasure_links.h"
+#include "client/items/rows/equipment_row.h"
+#include "client/items/rows/gain_row.h"
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/skin_row.h"
+#include "client/items/rows/spell_row.h"
+#include "client/items/rows/treasure_links.h"
 #include "client/ui/screen.h"
 #include "shared/codes/record_keys.h"
 #include "shared/protocol/messages/generals.h"

@@ -2,7 +2,6 @@
 
 #include "client/screens/generals/general_rename.h"
 #include "client/screens/generals/generals.h"
-#include "client/screens/generals/skill_introduction.h"
 #include "client/screens/generals/star_detail.h"
 #include "client/ui/framework/screens.h"
 
@@ -14,10 +13,8 @@ void RegisterGeneralsScreen() {
     const std::string common(Screens::kCommonCategory);
     Screens::Add<视图_武将>({.layout = here + "Generals.qml", .node = nodes::武将});
     Screens::Add<视图_升星详情>({.layout = here + "StarDetail.qml", .layer = Dialog, .node = nodes::升星详情});
-    // Their openers load them by these names.
+    // Its opener loads it by this name.
     Screens::Add<视图_武将_改名>({.layout = here + "GeneralRename.qml", .view = {common, "武将改名"}, .layer = Dialog});
-    Screens::Add<视图_武将技能介绍>(
-        {.layout = here + "SkillIntroduction.qml", .view = {common, "武将技能介绍"}, .layer = Dialog});
 }
 
 }  // namespace vesk

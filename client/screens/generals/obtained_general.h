@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/screens/character/items/rows/spell_row.h"
+#include "client/items/rows/spell_row.h"
 #include "client/ui/screen.h"
 #include "shared/meta/rows/generals.h"
 #include "shared/protocol/messages/recruitment.h"

@@ -1,7 +1,7 @@
 #include "client/screens/generals/recruitment.h"
 
+#include "client/items/obtained_items.h"
 #include "client/net/game_utils.h"
-#include "client/screens/character/items/obtained_items.h"
 #include "client/screens/generals/obtained_general.h"
 #include "client/ui/framework/navigation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/character/items/rows/general_row.h"
+#include "client/items/rows/general_row.h"
 #include "client/ui/screen.h"
 #include "shared/protocol/messages/general_teams.h"
 

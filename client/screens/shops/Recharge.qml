@@ -1,5 +1,5 @@
 import Kit
-import "../character/items"
+import "../../items"
 
 Panel {
     id: page

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/character/items/rows/prop_row.h"
+#include "client/items/rows/prop_row.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/protocol/messages/daily_checkin.h"

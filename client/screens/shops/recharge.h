@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/items/rows/prop_row.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/rows/prop_row.h"
 #include "client/screens/shops/recharge_tabs.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"

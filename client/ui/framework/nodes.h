@@ -46,7 +46,7 @@ inline constexpr NodeId 玉石商店{"其他", "玉石商店"};
 inline constexpr NodeId 药店{"其他", "药店"};
 inline constexpr NodeId 杂货店{"其他", "杂货店"};
 
-// client/screens/character/items
+// client/items
 inline constexpr NodeId 背包{"其他", "背包"};
 
 // client/screens/generals

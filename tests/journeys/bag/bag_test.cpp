@@ -1,4 +1,4 @@
-#include "client/screens/character/items/static_dialog.h"
+#include "client/items/static_dialog.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {

@@ -1,7 +1,7 @@
 #include "shared/meta/rows/equipment.h"
 
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/ui_state.h"
 #include "client/ui/framework/navigation.h"
 #include "tests/support/journey/journey.h"
 

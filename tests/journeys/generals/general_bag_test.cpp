@@ -1,4 +1,4 @@
-#include "client/screens/generals/general_bag.h"
+#include "client/items/general_bag.h"
 
 #include "engine/scene/scene_object.h"
 #include "tests/support/journey/stage_test.h"
@@ -18,7 +18,7 @@ VESK_IN_BOTH_ORIENTATIONS(GeneralBagLayout);
 TEST_P(GeneralBagLayout, ShowsTheItemsForTheGeneralOrItsEmptyState) {
     bag.Title1 = "<color=#c9a24b>赵云</color> 可服用的丹药";
     bag.Title2 = "服下后获得经验";
-    Open("client/screens/generals/GeneralBag.qml", bag, ViewLayer::Dialog);
+    Open("client/items/GeneralBag.qml", bag, ViewLayer::Dialog);
     See("背包里没有合用的道具");
     Picture("general_bag_empty");
 

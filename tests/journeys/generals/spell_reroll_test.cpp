@@ -1,6 +1,6 @@
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/ui_state.h"
 #include "client/net/network_factory.h"
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/ui_state.h"
 #include "client/ui/framework/navigation.h"
 #include "shared/codes/item_codes.h"
 #include "shared/protocol/messages/generals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/items/equipment/detail.h"
 #include "client/net/game_manager.h"
-#include "client/screens/generals/equipment/detail.h"
 #include "client/ui/framework/nodes.h"
 
 namespace vesk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/generals/equipment/upgrade.h"
+#include "client/items/equipment/upgrade.h"
 
 namespace vesk {
 

@@ -1,9 +1,9 @@
 #include "client/screens/generals/equipment/spell_reroll.h"
 
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/ui_state.h"
+#include "client/items/skill_introduction.h"
 #include "client/net/game_manager.h"
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/ui_state.h"
-#include "client/screens/generals/skill_introduction_opener.h"
 
 namespace vesk {
 namespace {
@@ -21,8 +21,7 @@ std::string Coloured(std::string text, std::string_view word, const Color& color
 
 template <class Self>
 void SpellRerollScreen<Self>::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& row) {
-    UiState::SelectedAnimalSpell = row;
-    ShowSkillIntroduction();
+    视图_武将技能介绍::Show(row);
 }
 
 template <class Self>

@@ -1,6 +1,6 @@
 #include "client/screens/generals/equipment/treasure_list.h"
 
-#include "client/screens/character/items/instance_dialog.h"
+#include "client/items/instance_dialog.h"
 
 namespace vesk {
 

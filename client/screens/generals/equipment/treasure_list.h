@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/rows/ui_state.h"
 #include "client/ui/screen.h"
 #include "shared/meta/rows/treasures.h"
 #include "shared/protocol/messages/treasures.h"

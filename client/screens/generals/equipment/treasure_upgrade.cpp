@@ -1,6 +1,6 @@
 #include "client/screens/generals/equipment/treasure_upgrade.h"
 
-#include "client/screens/character/items/static_dialog.h"
+#include "client/items/static_dialog.h"
 #include "client/ui/notices/toast.h"
 
 namespace vesk {

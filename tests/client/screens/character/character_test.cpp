@@ -1,12 +1,12 @@
 #include "client/screens/character/character.h"
 
-#include "client/screens/character/items/instance_dialog.h"
-#include "client/screens/character/items/rows/openers.h"
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/general_bag.h"
+#include "client/items/instance_dialog.h"
+#include "client/items/rows/ui_state.h"
 #include "client/screens/character/register.h"
 #include "client/world/hud/attribute_tip.h"
 #include "client/world/hud/register.h"
-#include "tests/client/screens/character/items/items_test.h"
+#include "tests/support/items/items_test.h"
 
 namespace vesk::test {
 namespace {
@@ -148,10 +148,12 @@ TEST_F(CharacterTest, WornPartsShowInEachMode) {
 
 TEST_F(CharacterTest, APartOpensItsUpgradeItsPieceOrThePicker) {
     std::vector<std::string> pickers;
-    GeneralsOpeners::ShowEquipmentPicker = [&](const std::string& title1, const std::string& title2,
-                                               EquipmentTypeCode mode, EquipmentPartTypeCode part,
-                                               const ObjectId& general) {
-        pickers.push_back(Format("{0}|{1}|{2}|{3}|{4}", title1, title2, mode, part, general.IsEmpty()));
+    // The picker opens on a later frame; each opening is read and closed again.
+    const auto picked = [&] {
+        StepUntil([] { return 视图_武将背包::Instance && 视图_武将背包::Instance->IsVisible(); });
+        视图_武将背包& picker = *视图_武将背包::Instance;
+        pickers.push_back(Format("{0}|{1}|{2}", *picker.Title1, *picker.Title2, picker.AnimalId.IsEmpty()));
+        picker.View->Hide(/*instant=*/true);
     };
     HeroIdentity::HeroName = "<color=red>";
     server.Push(
@@ -170,17 +172,20 @@ TEST_F(CharacterTest, APartOpensItsUpgradeItsPieceOrThePicker) {
     EXPECT_EQ(dialog.EquipmentName, "青釭剑");
     dialog.卸下Action(EquipmentPartTypeCode::武器);
     screen.项链->ClickCommand.Execute();
+    picked();
     screen.切换仙器按钮.Execute();
     screen.项链->ClickCommand.Execute();
+    picked();
     EXPECT_EQ(server.Take(),
-              (Requests{Request(Op{1130}, {{1, uint8_t{1}}, {2, uint8_t{1}}}), Request(Op{1118}, {{1, uint8_t{1}}})}));
+              (Requests{Request(Op{1130}, {{1, uint8_t{1}}, {2, uint8_t{1}}}), Request(Op{1118}, {{1, uint8_t{1}}}),
+                        Request(Op{111}, {{1, 123}}), Request(Op{146}, {{2, uint8_t{1}}, {3, uint8_t{2}}}),
+                        Request(Op{146}, {{2, uint8_t{2}}, {3, uint8_t{2}}})}));
     EXPECT_EQ(pickers, (Texts{"角色<color=orange>" + Literal("<color=red>") +
                                   "</color>可用的|<color=orange>神兵</color> "
-                                  "<color=orange>项链</color>|神兵|项链|True",
+                                  "<color=orange>项链</color>|True",
                               "角色<color=orange>" + Literal("<color=red>") +
                                   "</color>可用的|<color=orange>仙器</color> "
-                                  "<color=orange>项链</color>|仙器|项链|True"}));
-    GeneralsOpeners::ShowEquipmentPicker = nullptr;
+                                  "<color=orange>项链</color>|True"}));
 }
 
 TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {

@@ -1,8 +1,8 @@
+#include "client/items/equipment/equipment_store.h"
 #include "client/screens/character/register.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
-#include "client/screens/generals/equipment/equipment_store.h"
-#include "tests/client/screens/character/items/items_test.h"
+#include "tests/support/items/items_test.h"
 
 namespace vesk::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "client/screens/character/older/player_panel.h"
 #include "client/screens/character/older/point_editor.h"
 #include "client/screens/character/older/point_widgets.h"
-#include "tests/client/screens/character/items/items_test.h"
+#include "tests/support/items/items_test.h"
 
 namespace vesk::test {
 namespace {

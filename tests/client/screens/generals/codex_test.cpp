@@ -1,6 +1,6 @@
 #include "client/screens/generals/codex.h"
 
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/rows/ui_state.h"
 #include "client/screens/generals/collection_register.h"
 #include "engine/binding/sources.h"
 #include "tests/support/screens/screen_test.h"

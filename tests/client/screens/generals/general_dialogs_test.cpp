@@ -1,12 +1,12 @@
-#include "client/screens/character/items/register.h"
-#include "client/screens/character/items/rows/general_row.h"
-#include "client/screens/character/items/rows/spell_row.h"
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/register.h"
+#include "client/items/rows/general_row.h"
+#include "client/items/rows/spell_row.h"
+#include "client/items/rows/ui_state.h"
+#include "client/items/skill_introduction.h"
 #include "client/screens/generals/general_rename.h"
 #include "client/screens/generals/generals.h"
 #include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
-#include "client/screens/generals/skill_introduction.h"
 #include "client/screens/generals/star_detail.h"
 #include "shared/meta/rows/spells.h"
 #include "tests/support/screens/screen_test.h"
@@ -38,16 +38,18 @@ struct GeneralDialogsTest : ScreenTest {
         return general;
     }
     template <class T>
-    T& Open(void (*show)()) {
+    T& Open(auto show) {
         show();
         StepUntil([] { return T::Instance && T::Instance->IsVisible(); });
         return *T::Instance;
     }
-    static void ShowSpell(uint8_t id, int32_t level) {
-        auto spell = std::make_shared<AnimalSpellViewModel>(id);
-        spell->Level = level;
-        spell->UpdateSpellDesc();
-        UiState::SelectedAnimalSpell = spell;
+    static auto Spell(uint8_t id, int32_t level) {
+        return [=] {
+            auto spell = std::make_shared<AnimalSpellViewModel>(id);
+            spell->Level = level;
+            spell->UpdateSpellDesc();
+            视图_武将技能介绍::Show(spell);
+        };
     }
 };
 
@@ -73,18 +75,15 @@ TEST_F(GeneralDialogsTest, RenameSendsTheFieldAsItIsAndNothingWithoutAGeneral) {
 }
 
 TEST_F(GeneralDialogsTest, TheSkillIntroductionKeepsTheLastTextForALevelWithoutOne) {
-    ShowSpell(1, 3);
-    auto& popup = Open<视图_武将技能介绍>(视图_武将技能介绍::Show);
+    auto& popup = Open<视图_武将技能介绍>(Spell(1, 3));
     EXPECT_EQ(std::tuple(*popup.SpellName, *popup.Sprite, *popup.Level, *popup.SpellDesc),
               std::tuple("青龙偃月", "刀", 3, "三"));
     popup.View->Hide(/*instant=*/true);
-    ShowSpell(2, 6);
-    Open<视图_武将技能介绍>(视图_武将技能介绍::Show);
+    Open<视图_武将技能介绍>(Spell(2, 6));
     EXPECT_EQ(std::tuple(*popup.SpellName, *popup.Level, *popup.SpellDesc), std::tuple("勇武", 6, "三"));
     // A skill that the table lacks changes nothing.
     popup.View->Hide(/*instant=*/true);
-    ShowSpell(99, 1);
-    Open<视图_武将技能介绍>(视图_武将技能介绍::Show);
+    Open<视图_武将技能介绍>(Spell(99, 1));
     EXPECT_EQ(*popup.SpellName, "勇武");
 }
 

@@ -1,8 +1,8 @@
 #include "client/screens/generals/generals.h"
 
-#include "client/screens/character/items/register.h"
-#include "client/screens/character/items/rows/ui_state.h"
-#include "client/screens/generals/general_bag.h"
+#include "client/items/general_bag.h"
+#include "client/items/register.h"
+#include "client/items/rows/ui_state.h"
 #include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/world/hud/attribute_tip.h"

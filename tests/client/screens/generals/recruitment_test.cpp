@@ -1,6 +1,6 @@
 #include "client/screens/generals/recruitment.h"
 
-#include "client/screens/character/items/register.h"
+#include "client/items/register.h"
 #include "client/screens/generals/obtained_general.h"
 #include "client/screens/generals/recruitment_register.h"
 #include "client/world/hud/task_progress.h"

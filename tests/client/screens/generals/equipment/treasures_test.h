@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/screens/character/items/register.h"
-#include "client/screens/character/items/rows/ui_state.h"
+#include "client/items/register.h"
+#include "client/items/rows/ui_state.h"
 #include "client/screens/generals/equipment/treasure_register.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/treasures.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "client/items/equipment/equipment_side.h"
+#include "client/ui/framework/nodes.h"
+
+namespace vesk {
+
+/// What the chosen piece of plain equipment is and gives: its base gains from the tables and its refine gains as the
+/// server reports them. From level 30 on, its refine button leads to the refine state.
+class EquipmentDetail : public ScreenBase {
+public:
+    using GainItemViewModel = RefineGainRow;
+
+    static constexpr const char* kLayout = "client/items/equipment/EquipmentDetail.qml";
+    static constexpr int32_t kRefineLevel = 30;
+
+    Property<std::string> EquipmentName{this, "EquipmentName"};
+    Property<std::string> EquipmentDesc{this, "EquipmentDesc"};
+    Property<std::string> Sprite{this, "Sprite"};
+    Property<int32_t> Level{this, "Level"};
+    Property<std::string> Category{this, "Category", "装备"};
+    ObservableList<GainItemViewModel> BaseGain{this, "BaseGain"};
+    ObservableList<GainItemViewModel> RefineGain{this, "RefineGain"};
+    /// Whether the refine button leads on; below it the button explains why not.
+    Property<bool> RefineOpen{this, "RefineOpen"};
+
+    /// The same pop-up on its own, over whatever is open; only the static entries show it.
+    Handle<UiView> SingleView;
+
+    Action 点击装备炼化按钮{this, "点击装备炼化按钮", &EquipmentDetail::OpenRefine};
+    Action 升级按钮{this, "升级按钮", [] {}};
+    Action 炼化按钮{this, "炼化按钮", [] {}};
+
+protected:
+    explicit EquipmentDetail(EquipmentSide side) : side_(side) {}
+
+    void OnCreated() override;
+    void 刷新();
+    void OnShowStart() override { 刷新(); }
+    void OnRefineGains(const std::vector<IntItem>& gains) { AppendRefineGains(RefineGain, gains); }
+    /// The node of the refine state.
+    virtual NodeId RefineNode() const = 0;
+
+private:
+    void OpenRefine();
+
+    const EquipmentSide side_;
+};
+
+}  // namespace vesk
