@@ -38,6 +38,11 @@ struct Wardrobe {
 
 }  // namespace
 
+Outfit OutfitOf(Player& player) {
+    const Worn& worn = player.State<Worn>();
+    return {.levels = worn.levels, .weapons = worn.weapons, .artifacts = worn.artifacts, .general = false};
+}
+
 void SendWorn(Player& player) {
     const Worn& worn = player.State<Worn>();
     push::角色_装备_列表 list;
@@ -58,7 +63,7 @@ void SendStatistics(Player& player) {
     const auto realm = std::ranges::find(Realms(), player.realm_id, &Realm::id);
     player.Push(push::角色_统计数据{.BattleAmount = player.State<Deeds>().battles,
                                     .CreatedAt = player.created,
-                                    .FactionNationName = "",
+                                    .FactionNationName = EnumName(CountryOf(player)),
                                     .ServerName = realm != Realms().end() ? realm->name : ""});
 }
 
@@ -121,7 +126,7 @@ void DescribeSkin(Player& player, int16_t id) {
 void BuySkin(Player& player, int16_t id) {
     const SkinObject& skin = Need(SkinOf(player, id), "没有这款皮肤");
     Require(!player.State<Wardrobe>().owned.contains(skin.PropTypeId), "已经拥有这款皮肤");
-    Pay(player, ToNumber(PropType::元宝), skin.Price);
+    Pay(player, ToNumber(PropType::元宝), skin.Price, TransactionTypeCode::购买皮肤);
     player.State<Wardrobe>().owned.insert(skin.PropTypeId);
     Toast(player, Format("买下了皮肤「{0}」", skin.Name));
     // The detail marks the row too; a new list would select the skin that is worn again.

@@ -156,7 +156,7 @@ void BuySkin(Player& player, const request::武将_皮肤购买& request) {
     const SkinObject& skin = SkinOf(request.SkinId);
     Require(!Owns(player, skin.PropTypeId), "已经拥有这款皮肤");
     Require(skin.Price != 1'000'000, "这款皮肤不出售");
-    Pay(player, kIngots, skin.Price);
+    Pay(player, kIngots, skin.Price, TransactionTypeCode::购买皮肤);
     RosterOf(player).skins.push_back(skin.PropTypeId);
     Toast(player, Format("获得皮肤{0}", skin.Name));
     // The detail, not the list, so that the skin stays chosen.

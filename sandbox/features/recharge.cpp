@@ -243,18 +243,19 @@ void Deliver(Player& player) {
     SendMonthCard(player);
 }
 
-void LogIngots(Player& player) {
+void LogIngots(Player& player, TransactionTypeCode reason = TransactionTypeCode::未知) {
     Recharges& state = player.State<Recharges>();
     const int64_t balance = BalanceOf(player, kIngot);
     const int64_t change = state.last_ingots < 0 ? balance : balance - state.last_ingots;
     state.last_ingots = balance;
     if (change == 0) return;
-    state.ingot_log.insert(
-        state.ingot_log.begin(),
-        {.kind = static_cast<uint8_t>(change > 0 ? TransactionTypeCode::系统赠送 : TransactionTypeCode::系统扣除),
-         .amount = static_cast<int32_t>(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX)),
-         .balance = Clamped(balance),
-         .minute = (DateTime::Now() - DateTime()) / 1min});
+    state.ingot_log.insert(state.ingot_log.begin(),
+                           {.kind = static_cast<uint8_t>(reason != TransactionTypeCode::未知 ? reason
+                                                         : change > 0 ? TransactionTypeCode::系统赠送
+                                                                      : TransactionTypeCode::系统扣除),
+                            .amount = static_cast<int32_t>(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX)),
+                            .balance = Clamped(balance),
+                            .minute = (DateTime::Now() - DateTime()) / 1min});
     if (state.ingot_log.size() > 50) state.ingot_log.resize(50);
 }
 
@@ -263,9 +264,9 @@ const Feature recharge([] {
         if (player.State<Recharges>().last_ingots < 0) LogIngots(player);
     });
     OnSceneReady([](Player& player) { player.Push(push::显示福利基金按钮{}); });
-    OnPurseChanged([](Player& player, int16_t currency) {
+    OnPurseChanged([](Player& player, int16_t currency, TransactionTypeCode reason) {
         if (currency != kIngot) return;
-        LogIngots(player);
+        LogIngots(player, reason);
         SendCurrencies(player);
     });
 
