@@ -97,17 +97,15 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
         if (again) shards.push_back({OwnedGeneral{.type = type}.FragmentItem(), kShardsForDuplicate});
     }
 
-    // The result first: each notice that follows it is shown in turn, the first at once.
+    // The shards wait in the pop-up of obtained items, which the result opens beneath the notices of the generals; an
+    // empty list leaves it shut. Then the result: each notice that follows it is shown in turn, the first at once.
+    for (const auto& [type, amount] : shards) GiveItem(player, static_cast<int16_t>(type), amount);
+    player.Push(push::提示_获得道具{.Items = shards, .Show = false});
     player.Push(push::武将_招募_一次{});
     for (size_t index = 0; index < types.size(); ++index)
         player.Push(push::提示_获得武将{.AnimalTypeId = types[index], .RealAnimal = !owned[index]});
     for (size_t index = 0; index < types.size(); ++index)
         if (!owned[index]) AddGeneral(player, types[index]);
-    if (shards.empty()) {
-        player.Push(push::提示_获得道具{.Items = {}, .Show = false});
-    } else {
-        Reward(player, shards);
-    }
     SendInfo(player);
 }
 
