@@ -301,11 +301,17 @@ const Feature recharge([] {
     OnRequest<request::福利_成长基金_打开页面>(SendFunds);
     OnRequest([](Player& player, const request::福利_成长基金_存入& request) {
         const FundObject& fund = Need(MetaTable<FundObject>::ById(request.Id), "没有这项基金");
-        Recharges& state = player.State<Recharges>();
-        Require(!state.funds.contains(fund.Id), "这项基金已经存入");
-        Pay(player, kIngot, fund.Price);
-        state.funds[fund.Id] = {.day = DayNumber()};
-        SendFunds(player);
+        Require(!player.State<Recharges>().funds.contains(fund.Id), "这项基金已经存入");
+        const std::string question =
+            Format("存入{0}元宝购买「{1}」吗？\n现有{2}元宝。", fund.Price, fund.Name, BalanceOf(player, kIngot));
+        Confirm(player, "成长基金", question, [&player, id = fund.Id] {
+            const FundObject& chosen = Need(MetaTable<FundObject>::ById(id), "没有这项基金");
+            Recharges& state = player.State<Recharges>();
+            Require(!state.funds.contains(chosen.Id), "这项基金已经存入");
+            Pay(player, kIngot, chosen.Price);
+            state.funds[chosen.Id] = {.day = DayNumber()};
+            SendFunds(player);
+        });
     });
     OnRequest([](Player& player, const request::福利_成长基金_一键领取&) {
         Recharges& state = player.State<Recharges>();
