@@ -95,7 +95,6 @@ inline constexpr bool kIsHeldVector = std::same_as<T, List> || std::same_as<T, V
 [[noreturn]] void ThrowWrong(TableKey key, std::string_view expected, const Value& found);
 [[noreturn]] void ThrowUnexpected(TableKey key);
 [[noreturn]] void ThrowMissing(TableKey key, std::string_view expected);
-void LogWrong(TableKey key, std::string_view expected, const Value& found);
 
 /// For diagnostics: what a field of this type wants.
 template <class T>
@@ -112,6 +111,17 @@ std::string_view Expected() {
         return "any";
     } else {
         return Value(T{}).Type().name;
+    }
+}
+
+/// For diagnostics: the default of a field of this type, as a value; null for a table, a map, a list or an optional.
+template <class T>
+Value Empty() {
+    if constexpr (IsOptional<T>::value || TableRecord<T> || std::same_as<T, ParameterTable> || IsMap<T>::value ||
+                  IsVector<T>::value || IsArrayList<T>::value || std::same_as<T, Value>) {
+        return Value();
+    } else {
+        return Value(T{});
     }
 }
 
@@ -210,7 +220,7 @@ bool ReadInto(const ParameterTable& table, R& record) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
             if (!FromValue(*entry, field)) {
-                detail::LogWrong(static_cast<uint8_t>(Code), detail::Expected<Field>(), *entry);
+                LogMistypedKey(static_cast<uint8_t>(Code), detail::Expected<Field>(), detail::Empty<Field>(), *entry);
                 whole = false;
             }
         }
