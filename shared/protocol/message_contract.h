@@ -24,8 +24,11 @@
 //     };
 //     }
 //
-// The struct's name is the code's member, so a misspelling does not compile. Where one code has two forms, or two
-// codes of one kind share a name, `VESK_MESSAGE_AS(Name, code)` gives the code apart.
+// The struct's name is the code's member, so a misspelling does not compile. Where two codes of one kind share a
+// name, `VESK_MESSAGE_AS(Name, code)` gives the code apart. Where one code has several forms, told apart by a key, the
+// return code or the connection, each further form is `VESK_MESSAGE_FORM(Name, Message)` and takes the code of the
+// message that it names. `scripts/message-rules`, which `./check` runs, fails on a name, or a code, that is declared
+// twice among the pushes, the requests or the responses.
 //
 // A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
 // list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be
@@ -41,6 +44,10 @@
 #define VESK_DERIVED_MESSAGE_AS(Name, Base, code) \
     VESK_DERIVED_RECORD(Name, Base);              \
     static constexpr auto kCode = code
+
+/// Another form of the code of `Message`, which is declared before it.
+#define VESK_MESSAGE_FORM(Name, Message) VESK_MESSAGE_AS(Name, Message::kCode)
+#define VESK_DERIVED_MESSAGE_FORM(Name, Base, Message) VESK_DERIVED_MESSAGE_AS(Name, Base, Message::kCode)
 
 namespace vesk {
 
