@@ -105,22 +105,22 @@ void DescribeSkin(Player& player, int16_t id) {
     if (!skin) {
         const auto character = MetaTable<CharacterObject>::ById(player.class_id);
         return player.Push(
-            push::角色_皮肤详情{.SkinName = "本来面目",
-                                .ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "",
-                                .Desc = "不穿皮肤时的样子",
-                                .Received = true,
-                                .Active = player.State<Look>().model_id == 0});
+            push::角色_皮肤详情{{.SkinName = "本来面目",
+                                 .ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "",
+                                 .Desc = "不穿皮肤时的样子",
+                                 .Received = true,
+                                 .Active = player.State<Look>().model_id == 0}});
     }
-    player.Push(push::角色_皮肤详情{.SkinId = skin->PropTypeId,
-                                    .SkinName = skin->Name,
-                                    .ModelName = skin->Model ? skin->Model->Name : "",
-                                    .Desc = skin->Desc,
-                                    .Price = skin->Price,
-                                    .Received = player.State<Wardrobe>().owned.contains(skin->PropTypeId),
-                                    .Active = IsWorn(player, *skin),
-                                    .PvpGains = skin->PvpGains,
-                                    .PveGains = skin->PveGains,
-                                    .ListPrice = skin->ListPrice});
+    player.Push(push::角色_皮肤详情{{.SkinId = skin->PropTypeId,
+                                     .SkinName = skin->Name,
+                                     .ModelName = skin->Model ? skin->Model->Name : "",
+                                     .Desc = skin->Desc,
+                                     .Price = skin->Price,
+                                     .Received = player.State<Wardrobe>().owned.contains(skin->PropTypeId),
+                                     .Active = IsWorn(player, *skin),
+                                     .PvpGains = skin->PvpGains,
+                                     .PveGains = skin->PveGains,
+                                     .ListPrice = skin->ListPrice}});
 }
 
 void BuySkin(Player& player, int16_t id) {

@@ -130,7 +130,7 @@ void SendSkins(Player& player) {
         list.Skins.push_back({.SkinId = skin->PropTypeId,
                               .Price = skin->Price,
                               .Sprite = IconOf(skin->Model),
-                              .Name = skin->Name,
+                              .SkinName = skin->Name,
                               .Received = Owns(player, skin->PropTypeId),
                               .Active = Wears(player, *skin)});
     }
@@ -139,17 +139,17 @@ void SendSkins(Player& player) {
 
 void SendSkin(Player& player, int16_t id) {
     const auto skin = MetaTable<SkinObject>::ById(id);
-    if (!skin) return player.Push(push::武将_皮肤详情{.SkinId = id, .Name = "请选择皮肤", .Desc = "-"});
-    player.Push(push::武将_皮肤详情{.SkinId = id,
-                                    .Name = skin->Name,
-                                    .ModelName = skin->Model ? skin->Model->Name : std::string(),
-                                    .Desc = Format("{0}（{1}专属）", skin->Desc, skin->CharacterName),
-                                    .Price = skin->Price,
-                                    .Received = Owns(player, id),
-                                    .Active = Wears(player, *skin),
-                                    .PvpGains = skin->PvpGains,
-                                    .PveGains = skin->PveGains,
-                                    .ListPrice = skin->ListPrice});
+    if (!skin) return player.Push(push::武将_皮肤详情{{.SkinId = id, .SkinName = "请选择皮肤", .Desc = "-"}});
+    player.Push(push::武将_皮肤详情{{.SkinId = id,
+                                     .SkinName = skin->Name,
+                                     .ModelName = skin->Model ? skin->Model->Name : std::string(),
+                                     .Desc = Format("{0}（{1}专属）", skin->Desc, skin->CharacterName),
+                                     .Price = skin->Price,
+                                     .Received = Owns(player, id),
+                                     .Active = Wears(player, *skin),
+                                     .PvpGains = skin->PvpGains,
+                                     .PveGains = skin->PveGains,
+                                     .ListPrice = skin->ListPrice}});
 }
 
 void BuySkin(Player& player, const request::武将_皮肤购买& request) {

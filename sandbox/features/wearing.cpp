@@ -79,13 +79,13 @@ void Describe(Player& player, const Wearer& wearer, int part, int mode) {
 const Feature wearing([] {
     OnItemMenu("装备", Wear);
     OnRequest([](Player& player, const request::武将_神兵_卸下& request) {
-        TakeOff(player, ShownWearer(player), request.Part, true);
+        TakeOff(player, ShownWearer(player), ToNumber(request.Part), true);
     });
     OnRequest([](Player& player, const request::武将_仙器_卸下& request) {
-        TakeOff(player, ShownWearer(player), request.Part, false);
+        TakeOff(player, ShownWearer(player), ToNumber(request.Part), false);
     });
     OnRequest([](Player& player, const request::武将_查看已装备详情& request) {
-        Describe(player, ShownWearer(player), request.Part, request.Mode);
+        Describe(player, ShownWearer(player), ToNumber(request.Part), ToNumber(request.EquipmentType));
     });
     OnRequest([](Player& player, const request::角色_神兵_卸下& request) {
         TakeOff(player, CharacterWearer(player), ToNumber(request.Part), true);

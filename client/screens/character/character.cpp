@@ -241,7 +241,7 @@ void 视图_角色::OnClickEquipment(EquipmentItemViewModel& row) {
                 mode == 神兵 ? Instance->卸下神兵(worn) : Instance->卸下仙器(worn);
             };
         }
-        NetworkFactory::Send(request::角色_查看已装备详情{.Part = part, .EquipmentType = mode});
+        NetworkFactory::Send(request::角色_查看已装备详情{{.Part = part, .EquipmentType = mode}});
         return;
     }
     // The hero's name is the player's, shown as it stands.
@@ -277,7 +277,7 @@ void 视图_角色::On角色_皮肤列表(const push::角色_皮肤列表& push)
     LogDebug("On角色_皮肤列表 收到了{0}个皮肤", push.Skins.size());
     auto selection = std::make_shared<SkinItem>();
     SkinItemList.Rebuild([&] {
-        for (const CharacterSkinRow& row : push.Skins) {
+        for (const SkinRow& row : push.Skins) {
             auto item = std::make_shared<SkinItem>();
             item->SkinId = row.SkinId;
             item->Price = row.Price;
@@ -304,7 +304,7 @@ void 视图_角色::OnClickSkinItem(SkinItem& item) {
 void 视图_角色::On角色_皮肤详情(const push::角色_皮肤详情& push) {
     LogDebug("On角色_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
              push.ModelName, push.Received, push.Active);
-    ShowSkinDetail(push, push.SkinName, **CurrentSkin, SkinItemList, /*row_list_price=*/true);
+    ShowSkinDetail(push, **CurrentSkin, SkinItemList, /*row_list_price=*/true);
 }
 
 void 视图_角色::OnClickBuySkinCommand() {

@@ -303,8 +303,7 @@ void 视图_武将::OnClickEquipment(EquipmentItemViewModel& row) {
                 dialog->卸下Action = [this](EquipmentPartTypeCode part) { 卸下仙器(part); };
             }
         }
-        NetworkFactory::Send(
-            request::武将_查看已装备详情{.Part = static_cast<uint8_t>(*row.Part), .Mode = static_cast<uint8_t>(mode)});
+        NetworkFactory::Send(request::武将_查看已装备详情{{.Part = *row.Part, .EquipmentType = mode}});
         return;
     }
     const std::shared_ptr<AnimalItemViewModel> general = *UiState::SelectedAnimal;
@@ -315,11 +314,11 @@ void 视图_武将::OnClickEquipment(EquipmentItemViewModel& row) {
 }
 
 void 视图_武将::卸下神兵(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::武将_神兵_卸下{.Part = static_cast<uint8_t>(part)});
+    NetworkFactory::Send(request::武将_神兵_卸下{.Part = part});
 }
 
 void 视图_武将::卸下仙器(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::武将_仙器_卸下{.Part = static_cast<uint8_t>(part)});
+    NetworkFactory::Send(request::武将_仙器_卸下{.Part = part});
 }
 
 void 视图_武将::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& row) {
@@ -419,7 +418,7 @@ void 视图_武将::On武将_皮肤列表(const push::武将_皮肤列表& push)
         item->SkinId = skin.SkinId;
         item->Price = skin.Price;
         item->Sprite = skin.Sprite;
-        item->SkinName = skin.Name;
+        item->SkinName = skin.SkinName;
         item->Received = skin.Received;
         item->Active = skin.Active;
         item->ClickCommand = [this, &item = *item] { OnClickSkinItem(SkinItemList.Find(Is(item))); };
@@ -442,7 +441,7 @@ void 视图_武将::OnClickSkinItem(const std::shared_ptr<SkinItem>& item) {
 void 视图_武将::On武将_皮肤详情(const push::武将_皮肤详情& push) {
     LogDebug("On武将_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
              push.ModelName, push.Received, push.Active);
-    ShowSkinDetail(push, push.Name, **CurrentSkin, SkinItemList, /*row_list_price=*/false);
+    ShowSkinDetail(push, **CurrentSkin, SkinItemList, /*row_list_price=*/false);
 }
 
 }  // namespace vesk
