@@ -31,7 +31,9 @@ TEST_F(HudTest, TheHerosDetailsFillThePortraitAndTheBars) {
     视图_HUD& hud = *视图_HUD::Instance;
     const auto bars = [&] { return std::vector{*hud.PlayerHpBar, *hud.PlayerMpBar, *hud.PlayerExpBar}; };
 
+    EXPECT_EQ(hud.PlayerLevelText, "") << "no level yet";
     details(1, 99, 0);
+    EXPECT_EQ(hud.PlayerLevelText, "32");
     EXPECT_EQ(*hud.PlayerSprite + *hud.CountryName, "老者像");
     EXPECT_THAT(bars(), ElementsAre(0.25f, 0, 0.75f));
     EXPECT_EQ(hud.PlayerName, *HeroIdentity::HeroName) << "a record without a name";
