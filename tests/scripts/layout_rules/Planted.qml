@@ -55,6 +55,14 @@ Panel {
     Label {
         // breaks
         text: vm.RefineOpen ? "炼化" : "30级开启炼化"
+        // breaks
+        visible: vm.List.count > 3
+    }
+    Label {
+        // breaks
+        text: vm.Name.startsWith("王") ? "王" : ""
+        // breaks
+        visible: Number(vm.TotalAmount) === 5
     }
     AmountPicker {
         from: 0

@@ -168,13 +168,16 @@ TEST_F(HudTest, AttributeChangesComeOutOneByOneAndFade) {
     for (const auto& [before, now, percent] : changes) 视图_属性提升提示::ShowMessage("攻击", before, now, percent);
 
     std::vector<std::string> values;
+    std::vector<bool> gains;
     for (int turn = 0; turn < 5; ++turn) {
         StepUntil(
             [&] { return !lines.empty() && (values.empty() || lines[lines.size() - 1]->ValueString != values.back()); },
             0.4);
         values.push_back(lines[lines.size() - 1]->ValueString);
+        gains.push_back(lines[lines.size() - 1]->Gain);
     }
     EXPECT_THAT(values, ElementsAre("+120", "-120", "+1.5%", "-2%", "+2147483649"));
+    EXPECT_THAT(gains, ElementsAre(true, false, true, false, true)) << "which picks the colour and the arrow";
     EXPECT_TRUE(视图_属性提升提示::Instance->IsVisible());
     StepUntil([&] { return lines.empty(); }, 3);
 }
