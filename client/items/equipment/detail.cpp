@@ -30,6 +30,7 @@ void EquipmentDetail::刷新() {
     Sprite = item->Icon;
     Level = item->Level;
     RefineOpen = item->Level >= kRefineLevel;
+    RefineText = RefineOpen ? "炼化" : ClosedRefineText();
     AppendRefineGains(BaseGain, side_.BaseGain(*item), /*refine=*/false);
 }
 

@@ -119,6 +119,15 @@ void 视图_武将洗练技能::OnClickUseBook(const BookItemViewModel& row) {
     NetworkFactory::Send(request::武将_技能_使用技能书{.BookId = row.Id});
 }
 
+void 视图_角色洗练技能::OnStart() {
+    const auto compare = [this](uint8_t) {
+        ViewedPlanActive = ViewedPlan == ActivePlan;
+        激活此方案按钮.SetEnabled(!ViewedPlanActive);
+    };
+    ViewedPlan.Bind(this, compare);
+    ActivePlan.Listen(this, compare);
+}
+
 void 视图_角色洗练技能::切换方案(PlayerSpellSolutionType plan) {
     SolutionType = plan;
     ViewedPlan = ToNumber(plan);

@@ -108,6 +108,15 @@ TEST_F(SpellRerollTest, TheCharacterRerollsAndSavesTheViewedPlan) {
     server.Push(SubEventCode{1121}, {{1, Spells{{101, 1}}}, {2, Spells{{102, 1}}}, {5, uint8_t{3}}, {6, uint8_t{3}}});
     EXPECT_EQ(screen.SolutionType, PlayerSpellSolutionType::方案3);
     EXPECT_EQ(screen.ActivePlan, 3);
+    // The viewed plan can be put in force unless it is.
+    EXPECT_TRUE(screen.ViewedPlanActive);
+    EXPECT_FALSE(screen.激活此方案按钮.CanExecute());
+    screen.切换方案1按钮.Execute();
+    EXPECT_FALSE(screen.ViewedPlanActive);
+    screen.激活此方案按钮.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{1121}, {{1, uint8_t{1}}}),
+                                       Request(OperationEventCode{1126}, {{1, uint8_t{1}}})}));
+    server.Push(SubEventCode{1121}, {{1, Spells{{101, 1}}}, {2, Spells{{102, 1}}}, {5, uint8_t{3}}, {6, uint8_t{3}}});
     screen.开始洗练.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{1128})}));
     // A current talent opens its introduction; a rerolled one does nothing.
