@@ -43,6 +43,8 @@ public:
     Avatar AddInstanceMmo(const MmoClientItem& item);
     /// Never the hero.
     void RemoveMmoInstance(ObjectId id);
+    /// As one change of the list.
+    void RemoveAll(const std::vector<Avatar>& leaving);
     /// All but the hero and those that it leads.
     void ClearInstanceMmo();
 
