@@ -257,7 +257,9 @@ void MmoManager::Mmo_普通喊话(const push::Mmo_普通喊话& push) {
 void MmoManager::OnNPC_列表(const EventData& push) {
     for (const auto& [map_id, npcs] : push.Parameters) {
         const MetaRow<MapObject> map = MetaTable<MapObject>::ById(map_id);
-        if (!map) continue;
+        if (!map || !npcs.IsSequence()) continue;
+        // Each push names all the NPCs of its maps, so what an earlier one said of them goes.
+        std::erase_if(*NpcList, [&](const NpcRecord& npc) { return npc.map && npc.map->Id == map->Id; });
         for (MmoClientItem& item : npcs.ListOf<MmoClientItem>()) NpcList->push_back({std::move(item), map});
     }
 }

@@ -25,7 +25,7 @@ public:
         MetaRow<MapObject> map;
     };
 
-    /// The NPCs of all maps. It only grows.
+    /// The NPCs of every map that the server has named, as it last named them.
     static inline Static<std::vector<NpcRecord>> NpcList;
 
     /// In the order of their arrival.

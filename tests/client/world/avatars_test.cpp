@@ -194,6 +194,22 @@ TEST_F(Avatars, AHugeCrowdKeepsTheBoundAndLogsTheRestOnceButTheHeroAndNpcsStay) 
         << "NPCs have room of their own, but not without end";
 }
 
+TEST_F(Avatars, AnNpcListReplacesWhatAnEarlierOneSaidOfEachMapThatItNames) {
+    const auto listed = [] {
+        std::string listed;
+        for (const auto& npc : *MmoManager::NpcList) listed += Format("{0}{1} ", npc.map->Id, npc.item.Name);
+        return listed;
+    };
+    const ParameterTable both{
+        {kTown, List{Unit(2, Npc), Unit(3, Npc)}}, {kPlateau, List{Unit(4, Npc)}}, {77, List{Unit(5)}}};
+    for (int push = 0; push < 3; ++push) server.Push(SubEventCode::NPC_列表, both);
+    EXPECT_EQ(listed(), "2客4 18客2 18客3 ");
+    server.Push(SubEventCode::NPC_列表, {{kTown, List{Unit(6, Npc)}}, {kPlateau, 4}});
+    EXPECT_EQ(listed(), "2客4 18客6 ") << "what is not a list changes nothing";
+    server.Push(SubEventCode::NPC_列表, {{kTown, List{}}});
+    EXPECT_EQ(listed(), "2客4 ");
+}
+
 TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {
     const std::tuple<MmoTypeCode, uint8_t, const char*, const char*> cases[] = {{Character, 1, "", "#D18500"},
                                                                                 {Character, 2, "侠", "#00FFFC"},
