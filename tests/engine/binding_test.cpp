@@ -103,6 +103,33 @@ TEST_F(BindingTest, AListKeepsAnObjectForEachRow) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(BindingTest, AListWithABoundBuildsTheRestOverTheNextFramesInTheOrderOfArrival) {
+    Model& model = Spawn<Model>();
+    auto& objects = model.Object().Add<ObjectList>(
+        model.Rows, [&](SceneObject& object) { trace.push_back(DataContext::SourceOf<Row>(object)->Name); }, 2);
+    for (const char* name : {"a", "b", "c", "gone", "d"}) model.Rows.Emplace(name);
+    EXPECT_THAT(trace, ElementsAre("a", "b"));
+    EXPECT_EQ(objects.Waiting(), 3u);
+    EXPECT_FALSE(objects.ObjectOf(*model.Rows[2]));
+
+    model.Rows.RemoveAt(3);
+    model.Rows.Insert(0, std::make_shared<Row>("late"));
+    model.Rows.Sort([](const Row& a, const Row& b) { return *a.Name > *b.Name; });
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a", "b", "c", "d"));
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a", "b", "c", "d", "late"));
+
+    const Handle<SceneObject> b = objects.ObjectOf(*model.Rows[3]);
+    const std::vector<SceneObject*> rest{objects.ObjectOf(*model.Rows[0]), objects.ObjectOf(*model.Rows[1]),
+                                         objects.ObjectOf(*model.Rows[2]), objects.ObjectOf(*model.Rows[4])};
+    model.Rows.RemoveAt(3);
+    EXPECT_FALSE(b);
+    for (const auto& row : model.Rows) EXPECT_TRUE(objects.ObjectOf(*row)) << *row->Name;
+    EXPECT_THAT(model.Object().Children(), testing::UnorderedElementsAreArray(rest));
+    EXPECT_EQ(objects.Waiting(), 0u);
+}
+
 TEST_F(BindingTest, ALayoutsNamesAreCheckedAgainstItsViewModelInEveryBranch) {
     struct Screen : Bindable {
         Property<int32_t> Amount{this, "Amount"};
