@@ -104,7 +104,7 @@ void 视图_静态货币商店::On打开货币商店(const push::打开货币商
 }
 
 void 视图_静态货币商店::On静态货币商店_获取列表V2(const push::静态货币商店_获取列表V2& push) {
-    ShowContracts(push.Items, /*display_name=*/true);
+    ShowContracts(push.Items, /*display_names=*/true);
     SelectTarget();
 }
 
@@ -117,10 +117,12 @@ void 视图_静态货币商店::货币_更新(const push::货币_更新& push) {
 }
 
 void 视图_静态货币商店::On静态货币商店_物品更新V2(const push::静态货币商店_物品更新V2& push) {
-    const auto row = ViewModelList.Find([&](const ShopItemViewModel& row) { return row.Id == push.ShopItemId; });
-    if (!row) return;
-    row->SetQuota(row->QuotaType, row->QuotaValue, push.RemainAmount);
-    if (row->Selected) QuotaText = row->QuotaText;
+    UpdateOffer(push.ShopItemId, [&](ShopOffer& offer, ShopItemViewModel* row) {
+        offer.remaining = push.RemainAmount;
+        if (!row) return;
+        row->SetQuota(offer.quota_type, offer.quota_value, offer.remaining);
+        if (row->Selected) QuotaText = row->QuotaText;
+    });
 }
 
 void 视图_静态货币商店::On选中道具(const push::选中道具& push) {
@@ -129,9 +131,10 @@ void 视图_静态货币商店::On选中道具(const push::选中道具& push) {
 }
 
 void 视图_静态货币商店::SelectTarget() {
-    const auto row =
-        ViewModelList.Find([&](const ShopItemViewModel& row) { return row.PropId == _selectTargetPropId; });
-    if (row && _selectTargetPropId != 0) OnClickItem(*row);
+    if (_selectTargetPropId == 0) return;
+    const auto index =
+        ViewModelList.FindEntry([&](const ShopOffer& offer) { return offer.prop_id == _selectTargetPropId; });
+    if (index) OnClickItem(*ViewModelList[*index]);
 }
 
 void 视图_静态货币商店::OnClickBuy() {

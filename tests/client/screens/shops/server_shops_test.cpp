@@ -23,7 +23,9 @@ struct ServerShopsTest : ScreenTest {
     template <class Shop>
     static std::vector<std::string> Names(const Shop& shop) {
         std::vector<std::string> names;
-        for (const auto& row : shop.ViewModelList) names.push_back(Format("{0}:{1}", row->Id, row->Name));
+        for (size_t i = 0; i < shop.ViewModelList.size(); ++i) {
+            names.push_back(Format("{0}:{1}", shop.ViewModelList[i]->Id, shop.ViewModelList[i]->Name));
+        }
         return names;
     }
 };
@@ -77,6 +79,31 @@ TEST_F(ServerShopsTest, TheStaticShopSortsKeepsAnUnknownItemAtItsPriceAndSelects
     server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 3, 10), int32_t{5}}}});
     EXPECT_EQ(Names(shop), std::vector<std::string>{"1:黄芪"});
     EXPECT_FALSE(shop.ShowRightDetail);
+}
+
+TEST_F(ServerShopsTest, AListOfTheMostThatAMessageHoldsMakesOnlyTheRowsThatAreAskedFor) {
+    auto& shop = Load<视图_静态货币商店>();
+    List offers{Contract(-1, 8, 0, 99)};
+    for (int32_t i = 0; i < 60'000; ++i) {
+        offers.push_back(ParameterTable{{1, static_cast<int16_t>(i % 30'000)}, {2, int16_t{7}}, {4, int32_t{3}}});
+    }
+    server.Push(SubEventCode{3408}, {{1, int16_t{8}}});
+    server.Push(SubEventCode{3811}, {{1, offers}});
+    ASSERT_EQ(shop.ViewModelList.size(), 60'001u);
+    size_t made = 0;
+    shop.ViewModelList.ForEachMade([&](size_t, const ShopItemViewModel&) { ++made; });
+    EXPECT_EQ(made, 1u);  // the named item, which is chosen
+    EXPECT_TRUE(shop.ViewModelList[0]->Selected);
+    EXPECT_EQ(*shop.PropName + "/" + *shop.SinglePrice, "招募令/99");
+
+    // A change to a row that is not made reaches it when it is.
+    server.Push(SubEventCode{3812}, {{1, int32_t{29'999}}, {2, int32_t{1}}});
+    EXPECT_EQ(*shop.ViewModelList[30'000]->BuyAmount, 1);
+    EXPECT_EQ(*shop.ViewModelList[60'000]->BuyAmount, 3);
+    shop.ViewModelList[60'000]->ClickCommand.Execute();
+    EXPECT_FALSE(shop.ViewModelList[0]->Selected);
+    EXPECT_EQ(*shop.Id, 29'999);
+    EXPECT_EQ(*shop.PropName, "黄芪");
 }
 
 TEST_F(ServerShopsTest, TheMallAsksOnEveryShowAndBuysWithItsOwnRequest) {
