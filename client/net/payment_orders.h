@@ -1,10 +1,10 @@
 #pragma once
 
 #include <deque>
-
-#include "engine/core/statics.h"
 #include <optional>
 #include <string>
+
+#include "engine/core/statics.h"
 
 namespace vesk {
 

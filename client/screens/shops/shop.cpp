@@ -16,7 +16,8 @@ void ShopItemViewModel::ShowItem(const PropObject& prop, bool display_name) {
 void ShopItemViewModel::SetPrice(int32_t price, std::string currency_name) {
     Price = price;
     CurrencyName = std::move(currency_name);
-    PriceText = Format("{0} {1}", price, CurrencyName);
+    // As the panel shows and counts it.
+    PriceText = Format("{0} {1}", std::max(price, 1), CurrencyName);
 }
 
 void ShopItemViewModel::SetQuota(ShopQuotaType type, int32_t value, int32_t remaining) {
@@ -26,9 +27,12 @@ void ShopItemViewModel::SetQuota(ShopQuotaType type, int32_t value, int32_t rema
     ShowQuota = type != ShopQuotaType::无限购;
     static constexpr const char* kPeriods[] = {"", "每日限购", "每周限购", "每月限购", "终身限购"};
     const auto period = static_cast<size_t>(type);
-    QuotaText = !ShowQuota
+    // No limit is below 0, and what remains lies between none and the limit: a quota beyond those can't be, and the
+    // player sees the nearest one that can, or none.
+    QuotaText = !ShowQuota || value < 0
                     ? ""
-                    : Format("{0} {1}/{2}", period < std::size(kPeriods) ? kPeriods[period] : "限购", remaining, value);
+                    : Format("{0} {1}/{2}", period < std::size(kPeriods) ? kPeriods[period] : "限购",
+                             std::clamp(remaining, 0, value), value);
 }
 
 void ShopBase::OnClickItem(ShopItemViewModel& row) {

@@ -4,6 +4,7 @@
 #include "client/net/game_manager.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/view_loader.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 namespace {
@@ -21,9 +22,11 @@ constexpr OtherShop kOtherShops[] = {{"银币商店", "银币商店", CurrencyTy
                                      {"帮贡商店", "帮贡", CurrencyTypeCode::帮贡},
                                      {"帮战积分商店", "帮战积分", CurrencyTypeCode::帮战积分}};
 
+/// A name from the server, cut as any title is.
 std::string TitleOf(const std::string& shop_name) {
     if (shop_name.empty()) return "商店";
-    return shop_name.ends_with("商店") || shop_name.ends_with("商城") ? shop_name : shop_name + "商店";
+    const bool named = shop_name.ends_with("商店") || shop_name.ends_with("商城");
+    return ShownText(named ? shop_name : shop_name + "商店", kLongestShownName);
 }
 
 std::string IconOf(CurrencyTypeCode currency) {

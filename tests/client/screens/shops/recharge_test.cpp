@@ -109,9 +109,8 @@ TEST_F(RechargeTest, APaymentStartsOnlyOnceForEachOrderThatThisClientPlaced) {
         server.Push(SubEventCode{3500}, {{1, std::move(prepay_id)}, {2, std::string("B1")}});
     };
     const auto warnings = [&](std::string_view part) {
-        const auto count = std::ranges::count_if(log.Lines(), [&](const std::string& line) {
-            return line.find(part) != std::string::npos;
-        });
+        const auto count = std::ranges::count_if(
+            log.Lines(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
         log.Clear();
         return static_cast<size_t>(count);
     };

@@ -106,6 +106,48 @@ TEST_F(ServerShopsTest, AListOfTheMostThatAMessageHoldsMakesOnlyTheRowsThatAreAs
     EXPECT_EQ(*shop.PropName, "黄芪");
 }
 
+TEST_F(ServerShopsTest, AServersTitleIsCutAsATitleAndNoQuotaShowsThatCantBe) {
+    auto& shop = Load<视图_静态货币商店>();
+    std::string long_name;
+    for (int i = 0; i < 8'000; ++i) long_name += "名";
+    server.Push(SubEventCode{3425}, {{1, long_name}, {2, uint8_t{200}}, {3, false}});
+    Step(5);
+    ASSERT_TRUE(shop.IsVisible());
+    std::string shown;
+    for (size_t i = 0; i < kLongestShownName; ++i) shown += "名";
+    EXPECT_EQ(*shop.Title, shown + "\u2026");
+    EXPECT_EQ(server.Take().back(), Request(OperationEventCode{3811}, {{1, long_name}}));  // sent as it came
+
+    // An unknown currency is its number, with no balance; a price under 1 shows as 1, in the row as in the panel.
+    server.Push(SubEventCode{3811},
+                {{1, List{ParameterTable{{1, int16_t{4}}, {2, int16_t{7}}, {7, int32_t{-3}}, {8, uint8_t{200}}}}}});
+    server.Push(SubEventCode{160}, {{1, int64_t{5}}, {3, int64_t{9}}});
+    EXPECT_EQ(*shop.CurrencyValue, 0);
+    EXPECT_EQ(*shop.ViewModelList[0]->PriceText, "1 200");
+    shop.ViewModelList[0]->ClickCommand.Execute();
+    EXPECT_EQ(*shop.SinglePrice + " " + *shop.PriceCurrency, "1 200");
+
+    const struct {
+        uint8_t type;
+        int32_t limit, remaining;
+        const char* shown;
+    } quotas[] = {
+        {1, 5, 3, "每日限购 3/5"},
+        {1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), "每日限购 0/2147483647"},
+        {2, 5, 9, "每周限购 5/5"},
+        {4, 0, 0, "终身限购 0/0"},
+        {3, -1, 3, ""},
+        {1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), ""},
+        {0, 5, 3, ""},
+    };
+    for (const auto& [type, limit, remaining, text] : quotas) {
+        server.Push(
+            SubEventCode{3811},
+            {{1, List{ParameterTable{{1, int16_t{1}}, {2, int16_t{7}}, {3, type}, {4, remaining}, {5, limit}}}}});
+        EXPECT_EQ(*shop.ViewModelList[0]->QuotaText, text) << limit << " " << remaining;
+    }
+}
+
 TEST_F(ServerShopsTest, TheMallAsksOnEveryShowAndBuysWithItsOwnRequest) {
     OpenNode("其他", "商城");
     auto& mall = *视图_商城::Instance;
