@@ -107,7 +107,7 @@ TEST_P(Shops, AHostileShopKeepsItsTitleOnScreenAndShowsNoQuotaThatCantBe) {
     }
     sandbox.Push(SubEventCode::静态货币商店_获取列表V2, {{1, offers}});
     Frames(3);
-    Tap(MetaTable<PropObject>::ById(1)->DisplayName());
+    Tap("黄芪");
     See("每日限购 0/2147483647");
     SeeNo("-2147483648");
     Picture("static_shop_hostile");
