@@ -1,6 +1,5 @@
 #include "client/net/payment_orders.h"
 
-#include "client/net/network_factory.h"
 #include "engine/core/clock.h"
 
 namespace vesk {
@@ -15,9 +14,8 @@ void ForgetUnanswered(std::deque<double>& placed) {
 
 }  // namespace
 
-void PaymentOrders::Place(const std::string& sn, int32_t amount) {
-    if (NetworkFactory::IsConnected()) placed_->push_back(Clock::RealTime());
-    NetworkFactory::Send(request::集市_商品下单{.Sn = sn, .Amount = amount});
+void PaymentOrders::Placed() {
+    placed_->push_back(Clock::RealTime());
 }
 
 std::optional<std::string> PaymentOrders::Answer(const std::optional<std::string>& prepay_id) {

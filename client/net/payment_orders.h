@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "client/net/network_factory.h"
 #include "engine/core/statics.h"
 
 namespace vesk {
@@ -18,9 +19,14 @@ public:
     /// An order that has had no answer for this long, in real seconds, is taken to have been turned down.
     static constexpr double kAnswerSeconds = 60;
 
-    /// Orders `amount` of the goods `sn`, for the recharge centre and the bazaar alike. Nothing waits for an answer to
-    /// an order that could not be sent.
-    static void Place(const std::string& sn, int32_t amount);
+    /// Sends a request that orders something for real money, so that its answer may be a payment order: the recharge
+    /// centre's and the bazaar's `集市_商品下单`, or the month card's. Nothing waits for an order that could not be
+    /// sent.
+    template <DeclaredRequest Request>
+    static void Place(const Request& request) {
+        if (NetworkFactory::IsConnected()) Placed();
+        NetworkFactory::Send(request);
+    }
     /// The prepay id that the payment app should be given for a payment order (`集市_商品下单`, key 1), or none: it
     /// answers no order that is waiting, or its id is empty or too long. An order that it answers waits no more.
     static std::optional<std::string> Answer(const std::optional<std::string>& prepay_id);
@@ -28,6 +34,8 @@ public:
     static size_t Waiting();
 
 private:
+    static void Placed();
+
     /// When each order that waits was placed, oldest first.
     static inline Static<std::deque<double>> placed_;
 };

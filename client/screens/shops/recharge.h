@@ -57,7 +57,8 @@ public:
     Property<std::string> ModelName{this, "ModelName"};
 
     Action ClickPageTab{this, "ClickPageTab", &视图_充值::OpenTab};
-    Action 官方充值{this, "官方充值", [](const std::string& sn) { PaymentOrders::Place(sn, 1); }};
+    Action 官方充值{this, "官方充值",
+                    [](const std::string& sn) { PaymentOrders::Place(request::集市_商品下单{.Sn = sn, .Amount = 1}); }};
     Action 元宝记录{this, "元宝记录", [] { GraphNodeLoader::LoadNode(nodes::元宝变更记录); }};
     Action 充余额{this, "充余额", [](const std::string& url) { GameManager::打开淘宝(url); }};
 

@@ -144,6 +144,11 @@ TEST_F(RechargeTest, APaymentStartsOnlyOnceForEachOrderThatThisClientPlaced) {
     order("wx100");
     EXPECT_EQ(payment->orders.size(), 3u);
     EXPECT_EQ(PaymentOrders::Waiting(), 0u);
+
+    // The month card is bought for real money too, and its answer may be a payment order.
+    screen.购买月卡.Execute(std::string("月卡"));
+    order("wx101");
+    EXPECT_EQ(payment->orders.back(), "wx101");
 }
 
 TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeEndsOnlyItsPayment) {
