@@ -18,8 +18,14 @@ function(vesk_tests)
   if(arg_NEEDS)
     add_dependencies(${target} ${arg_NEEDS})
   endif()
+  # A journey plays the whole client against a sandbox, and waits in the game's frames; on a machine that is busy with
+  # other work it may take ten times as long as alone, which the runner's limit for other tests doesn't allow.
+  set(properties)
+  if(folder MATCHES "^tests/journeys/")
+    set(properties PROPERTIES TIMEOUT 900)
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX "${folder}:" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES)
+                       NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # Builds <name>.cpp as the fuzzer fuzz_<name>. Its test replays the cases kept in cases/<name>/ and then searches

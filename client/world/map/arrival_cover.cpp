@@ -2,6 +2,7 @@
 
 #include "client/net/session_news.h"
 #include "client/startup/scenes/loading_screens.h"
+#include "client/ui/framework/battle_state.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
 #include "client/world/map/map_manager.h"
@@ -23,6 +24,7 @@ void ArrivalCover::OnCreated() {
         if (arrival_ && !arrival_->since) arrival_->since = Clock::RealTime();
     });
     Messages::Listen(this, &ArrivalCover::OnMapLoaded);
+    Messages::Listen<BattleStartMessage>(this, [this](const auto&) { OnBattleStart(); });
 }
 
 void ArrivalCover::Begin(bool entering_world) {
@@ -60,6 +62,13 @@ void ArrivalCover::OnClientReadySent() {
     if (arrival_) arrival_->ready_told_at = Clock::RealTime();
 }
 
+void ArrivalCover::OnBattleStart() {
+    if (!arrival_) return;
+    // The battle covers the world itself, and hides the NPCs that the cover would wait for.
+    LogDebug("a battle covers the world, which still waits for {0}", Missing());
+    End();
+}
+
 void ArrivalCover::OnViewChanged(UiView& view) {
     // In portrait the world's loader tells the server before the hero does, so the answer may come first.
     if (arrival_ && view.IsVisible() && view.Options.layer == ViewLayer::Dialog) arrival_->server_opened_screen = true;
@@ -89,6 +98,10 @@ void ArrivalCover::OnUpdate() {
         if (!arrival_->since || Clock::RealTime() - *arrival_->since < kLongestCover) return;
         LogDebug("the world is shown without {0}", missing);
     }
+    End();
+}
+
+void ArrivalCover::End() {
     arrival_.reset();
     LevelLoadingScreen::Release();
 }

@@ -25,7 +25,8 @@ struct MapArrival {
 /// Keeps the world's loading screen up on an arrival, until the map, the hero and the NPCs that the map holds are
 /// drawn. Other players come and go, and appear as they are drawn. On entering the world it also waits for what the
 /// server opens once it hears that the client is ready, so that a newcomer's story begins under the screen. A change of
-/// map shows the screen again; a push of the map that is shown does not.
+/// map shows the screen again; a push of the map that is shown does not. A battle, which covers the world itself, ends
+/// the wait.
 class ArrivalCover final : public Component {
 public:
     /// How long the server has, once told that the client is ready, to open its first screen.
@@ -45,9 +46,12 @@ private:
     void OnMapPush(const push::加载地图& push);
     void OnMapLoaded(const MapLoadedMessage& news);
     void OnClientReadySent();
+    void OnBattleStart();
     void OnViewChanged(UiView& view);
     /// What is yet to be drawn; empty once the world is whole.
     std::string Missing() const;
+    /// Lets the loading screen go.
+    void End();
 
     std::optional<MapArrival> arrival_;
 

@@ -104,6 +104,19 @@ TEST_F(Arrivals, AnotherMapIsCoveredUntilItsNpcsAreThereButTheSameMapAndABattleA
     EndBattle();
 }
 
+TEST_F(Arrivals, ABattleThatResumesAfterAReconnectEndsTheWait) {
+    EnterTown();
+    LoadWorld();
+    Enter();
+    ASSERT_TRUE(Covered()) << "without the clerk";
+    StartBattle();
+    EXPECT_FALSE(Covered()) << "the battle hides the clerk, who would keep the battle covered";
+    Step(1);
+    EndBattle();
+    AddNpc(kClerk, kTown);
+    EXPECT_FALSE(Covered());
+}
+
 TEST_F(Arrivals, AnNpcThatNeverComesKeepsThePlayerOutForALimitedTime) {
     EnterTown();
     LoadMap(kPlateau, {20, 20});

@@ -19,8 +19,12 @@ using namespace std::chrono_literals;
 using shell::ToQt;
 
 constexpr auto kFrame = 1000ms / Clock::kDefaultFrameRate;
-/// Real time, and generous: the machine may be busy with a build.
-constexpr auto kPatience = 20s;
+/// In the game's own frames, so that a busy machine, which makes each frame take longer, leaves it as it is. The
+/// longest honest wait is a connection attempt that runs out: 3 s of real time, some 750 frames at the waiting speed.
+constexpr int kPatienceFrames = 60 * Clock::kDefaultFrameRate;
+/// Real time, far above any honest wait, for a game whose frames have all but stopped. It leaves a test the time to
+/// report within the limit that the test runner sets.
+constexpr auto kLongestWait = 120s;
 /// Enough for the kit's own short animations.
 constexpr int kSettlingFrames = 6;
 
@@ -111,11 +115,12 @@ void Player::Pass(float seconds) {
 }
 
 void Player::Await(std::string_view what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frames = 0; !condition(); ++frames) {
         const auto now = std::chrono::steady_clock::now();
-        if (now > deadline) {
-            throw std::runtime_error(Format("gave up waiting for {0}", what));
+        if (frames == kPatienceFrames || now - start > kLongestWait) {
+            throw std::runtime_error(Format("gave up waiting for {0} after {1} frames and {2:0.0} s", what, frames,
+                                            std::chrono::duration<double>(now - start).count()));
         }
         Frames();
         std::this_thread::sleep_until(now + std::chrono::microseconds(kFrame) / waiting_speed_);

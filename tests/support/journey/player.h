@@ -15,7 +15,8 @@ namespace vesk::test {
 /// Plays as a person would: by what can be seen, with real pointer and key events.
 ///
 /// A control is named by its visible text (all of it, or else a part) or by its `objectName`. Every step waits until
-/// it can be done. One that never can throws.
+/// it can be done. One that never can throws, once the game has run a minute of its own time in vain, whatever the
+/// time that this takes on the machine.
 ///
 /// Each frame is 1/25 s of the game's time and of its animations, and frames follow each other as fast as they can.
 class Player {
