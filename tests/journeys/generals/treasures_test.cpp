@@ -61,7 +61,9 @@ TEST_P(Treasures, RefinesADivineWeaponAndAnArtifactAndSavesTheGains) {
     Give(static_cast<int16_t>(PropType::高级九彩云龙珠), 40);
     OpenFromBag("青釭剑", "炼化");
     See("可炼化的神兵");
-    See("还没有炼化属性");
+    // It comes with the refines that its detail lists.
+    See("已有的炼化属性");
+    SeeNo("还没有炼化属性");
     Tap("炼化");
     SeeNo("炼化后，新的属性先显示在这里，保存后才生效");
     Picture("divine_weapon_refine");
