@@ -12,6 +12,7 @@
 #include "shell/bridge/widget_link.h"
 #include "shell/cover.h"
 #include "shell/kit_services.h"
+#include "shell/layouts.h"
 #include "shell/pictures.h"
 #include "shell/plate.h"
 #include "shell/platform/desktop.h"
@@ -88,9 +89,9 @@ Shell::Parts::Parts(const ShellOptions& options)
       desktop(window, options.orientation),
       secrets(options.data_directory, !options.isolated),
       engine({speaker, desktop, secrets, *http, options.data_directory}),
-      views(window, qml, bridge, ToQt(options.layouts.string())) {
+      views(window, qml, bridge) {
     auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
-    qml.addImportPath(ToQt(options.layouts.string()));
+    qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
 
@@ -126,8 +127,9 @@ void Shell::Parts::NoteWindowState(Qt::WindowState state) {
 void Shell::Prepare() {
     // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Qt 6.4 goes on using a cached layout after a control that it is made of has changed, and then crashes.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The layouts are compiled into the program, where Qt would not use them with its cache of compiled files off.
+    // That cache is left with nothing to keep: Qt 6.4 went on using a layout cached there after a control that it is
+    // made of had changed, and then crashed.
     qInstallMessageHandler(LogQtMessage);
     RegisterNativeTypes();
 }

@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlFile>
 
 #include "shell/bridge/bridge.h"
+#include "shell/layouts.h"
 #include "shell/qt_text.h"
 #include "shell/window.h"
 
@@ -71,8 +73,7 @@ bool ViewItem::childMouseEventFilter(QQuickItem*, QEvent* event) {
     return event->type() == QEvent::MouseButtonPress && !(view_ && view_->IsVisible());
 }
 
-ViewStack::ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root)
-    : window_(window), qml_(qml), bridge_(bridge), root_(std::move(root)) {
+ViewStack::ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge) : window_(window), qml_(qml), bridge_(bridge) {
     Views::Changed.Listen(this, [this](UiView& view) { changed_.emplace_back(view); });
 }
 
@@ -88,7 +89,8 @@ void ViewStack::Synchronize() {
     for (const Handle<UiView>& view : changed_) {
         if (!view || !view->IsVisible() || view->Options.layout.empty()) continue;
         if (std::ranges::find(items_, view.Get(), &ViewItem::View) != items_.end()) continue;
-        compiling.push_back(std::make_unique<QQmlComponent>(&qml_, LayoutFile(*view), QQmlComponent::Asynchronous));
+        compiling.push_back(
+            std::make_unique<QQmlComponent>(&qml_, LayoutAddress(view->Options.layout), QQmlComponent::Asynchronous));
     }
     // The first text to be laid out reads the font database, for some 10 ms; the first layouts are compiling meanwhile.
     if (!compiling.empty() && !std::exchange(fonts_read_, true)) QFontDatabase::families();
@@ -106,18 +108,14 @@ void ViewStack::Follow(UiView& view) {
     if (item == items_.end()) {
         if (!view.IsVisible() || view.Options.layout.empty()) return;
         item = items_.insert(item, std::make_unique<ViewItem>(view, window_));
-        QQmlComponent layout(&qml_, LayoutFile(view));
+        QQmlComponent layout(&qml_, LayoutAddress(view.Options.layout));
         (*item)->Build(layout, bridge_);
         if (const Bindable* model = view.ViewModel.Get();
             model && checked_.emplace(view.Options.layout, typeid(*model)).second) {
-            CheckNames(layout.url().toLocalFile(), *model);
+            CheckNames(QQmlFile::urlToLocalFileOrQrc(layout.url()), *model);
         }
     }
     if ((*item)->View()) (*item)->Follow();
-}
-
-QUrl ViewStack::LayoutFile(const UiView& view) const {
-    return QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout));
 }
 
 void ViewStack::Back() {

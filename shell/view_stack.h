@@ -53,8 +53,7 @@ private:
 /// Builds each view's layout when it is first shown, stacks them, and frees them with their views.
 class ViewStack final : public Owner {
 public:
-    /// A layout's path is taken from `root`.
-    ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root);
+    ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge);
 
     /// Frees the layouts of the views that are gone.
     void DropDestroyed();
@@ -65,12 +64,10 @@ public:
 
 private:
     void Follow(UiView& view);
-    QUrl LayoutFile(const UiView& view) const;
 
     Window& window_;
     QQmlEngine& qml_;
     Bridge& bridge_;
-    QString root_;
     std::vector<Handle<UiView>> changed_;
     bool fonts_read_ = false;
     std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front

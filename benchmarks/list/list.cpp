@@ -36,7 +36,7 @@ Bytes ListPush(int32_t count, int32_t edition) {
 void Measure() {
     const std::filesystem::path build = VESK_BUILD_DIR;
     const QTemporaryDir data;
-    shell::Shell shell({.data_directory = data.path().toStdString(), .layouts = build / "qml", .isolated = true});
+    shell::Shell shell({.data_directory = data.path().toStdString(), .isolated = true});
     Assets::Open({.packed = build / "assets"});
 
     VeskProtocol::RegisterCustomTypes();
