@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
@@ -69,6 +71,9 @@ struct Shell::Parts : Owner {
     void LayOut();
     void NoteWindowState(Qt::WindowState state);
 
+    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the
+    /// engine and the first scene are made.
+    std::jthread font_database{[] { QFontDatabase::families(); }};
     Window window;
     Speaker speaker;
     Desktop desktop;
@@ -109,6 +114,8 @@ Shell::Parts::Parts(const ShellOptions& options)
     Fill(scene, window.Backdrop());
     FramePhases::Layout.Listen(this, &Parts::LayOut);
     window.show();
+    // So that the first frame is painted as soon as it is laid out, where the window is shown at once.
+    QCoreApplication::processEvents();
 }
 
 void Shell::Parts::LayOut() {

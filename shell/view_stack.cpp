@@ -1,6 +1,5 @@
 #include "shell/view_stack.h"
 
-#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlFile>
@@ -83,8 +82,9 @@ void ViewStack::DropDestroyed() {
 
 void ViewStack::Synchronize() {
     if (changed_.empty()) return;
-    // Each layout is compiled on the layout loader's thread while the main thread waits. Asked for all at once, the
-    // second compiles while the first is being made, and so on; the loads below find them in the loader's cache.
+    // Each layout is loaded, and tied to the types that it uses, on the layout loader's thread while the main thread
+    // waits. Asked for all at once, the second loads while the first is being made, and so on; the loads below find
+    // them in the loader's cache.
     std::vector<std::unique_ptr<QQmlComponent>> compiling;
     for (const Handle<UiView>& view : changed_) {
         if (!view || !view->IsVisible() || view->Options.layout.empty()) continue;
@@ -92,8 +92,6 @@ void ViewStack::Synchronize() {
         compiling.push_back(
             std::make_unique<QQmlComponent>(&qml_, LayoutAddress(view->Options.layout), QQmlComponent::Asynchronous));
     }
-    // The first text to be laid out reads the font database, for some 10 ms; the first layouts are compiling meanwhile.
-    if (!compiling.empty() && !std::exchange(fonts_read_, true)) QFontDatabase::families();
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }

@@ -69,7 +69,6 @@ private:
     QQmlEngine& qml_;
     Bridge& bridge_;
     std::vector<Handle<UiView>> changed_;
-    bool fonts_read_ = false;
     std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front
     /// The layouts whose names have been checked against their view models' classes.
     std::set<std::pair<std::string, std::type_index>> checked_;
