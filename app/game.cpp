@@ -71,7 +71,6 @@ void RegisterClient() {
 Game::Game(const Options& options)
     : Shell({.orientation = options.orientation,
              .data_directory = options.data_directory,
-             .layouts = options.installation / "qml",
              .isolated = options.isolated}) {
     const LocalGameSettings settings = LoadSettings(options);
     Assets::Open({.packed = options.installation / "assets",

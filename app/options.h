@@ -13,7 +13,7 @@ struct Options {
     std::filesystem::path data_directory;
     /// Settings that replace the default ones; empty for none.
     std::filesystem::path settings_file;
-    /// Holds the packed assets/ and the layouts' qml/.
+    /// Holds the packed assets/.
     std::filesystem::path installation;
     bool verbose = false;
     /// For tests: no sound and no secret service.

@@ -11,7 +11,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -pthread
                     "SHELL:-Xclang -fno-pch-timestamp")
 # This standard library's stable_sort calls a function that it has itself deprecated.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -pthread)
+# A program loads only the libraries that it calls, since each costs time at its start.
+add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 if(VESK_TESTS)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -111,6 +111,7 @@ function(vesk_folder)
   vesk_check_links(${target} ${arg_LINKS} ${arg_PRIVATE})
   vesk_folder_files(sources *.cpp *.h)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  vesk_collect_layouts()
 
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE})
@@ -132,3 +133,5 @@ function(vesk_folder)
     target_precompile_headers(${arg_PROGRAM} REUSE_FROM ${header})
   endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/layouts.cmake)

@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
@@ -12,6 +14,7 @@
 #include "shell/bridge/widget_link.h"
 #include "shell/cover.h"
 #include "shell/kit_services.h"
+#include "shell/layouts.h"
 #include "shell/pictures.h"
 #include "shell/plate.h"
 #include "shell/platform/desktop.h"
@@ -68,6 +71,9 @@ struct Shell::Parts : Owner {
     void LayOut();
     void NoteWindowState(Qt::WindowState state);
 
+    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the
+    /// engine and the first scene are made.
+    std::jthread font_database{[] { QFontDatabase::families(); }};
     Window window;
     Speaker speaker;
     Desktop desktop;
@@ -88,9 +94,9 @@ Shell::Parts::Parts(const ShellOptions& options)
       desktop(window, options.orientation),
       secrets(options.data_directory, !options.isolated),
       engine({speaker, desktop, secrets, *http, options.data_directory}),
-      views(window, qml, bridge, ToQt(options.layouts.string())) {
+      views(window, qml, bridge) {
     auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
-    qml.addImportPath(ToQt(options.layouts.string()));
+    qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
 
@@ -108,6 +114,8 @@ Shell::Parts::Parts(const ShellOptions& options)
     Fill(scene, window.Backdrop());
     FramePhases::Layout.Listen(this, &Parts::LayOut);
     window.show();
+    // So that the first frame is painted as soon as it is laid out, where the window is shown at once.
+    QCoreApplication::processEvents();
 }
 
 void Shell::Parts::LayOut() {
@@ -126,8 +134,9 @@ void Shell::Parts::NoteWindowState(Qt::WindowState state) {
 void Shell::Prepare() {
     // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Qt 6.4 goes on using a cached layout after a control that it is made of has changed, and then crashes.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The layouts are compiled into the program, where Qt would not use them with its cache of compiled files off.
+    // That cache is left with nothing to keep: Qt 6.4 went on using a layout cached there after a control that it is
+    // made of had changed, and then crashed.
     qInstallMessageHandler(LogQtMessage);
     RegisterNativeTypes();
 }

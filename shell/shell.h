@@ -13,8 +13,6 @@ class Window;
 struct ShellOptions {
     Orientation orientation = Orientation::Landscape;
     std::filesystem::path data_directory;
-    /// Holds the module Kit, and the layouts by their paths from the project's root.
-    std::filesystem::path layouts;
     /// Leaves the user's desktop alone: no sound, and no secret service. Nor are pictures kept on disk: such a run has
     /// a fresh data directory, where they would only cost writes.
     bool isolated = false;

@@ -1,10 +1,11 @@
 #include "shell/view_stack.h"
 
-#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlFile>
 
 #include "shell/bridge/bridge.h"
+#include "shell/layouts.h"
 #include "shell/qt_text.h"
 #include "shell/window.h"
 
@@ -71,8 +72,7 @@ bool ViewItem::childMouseEventFilter(QQuickItem*, QEvent* event) {
     return event->type() == QEvent::MouseButtonPress && !(view_ && view_->IsVisible());
 }
 
-ViewStack::ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root)
-    : window_(window), qml_(qml), bridge_(bridge), root_(std::move(root)) {
+ViewStack::ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge) : window_(window), qml_(qml), bridge_(bridge) {
     Views::Changed.Listen(this, [this](UiView& view) { changed_.emplace_back(view); });
 }
 
@@ -82,16 +82,16 @@ void ViewStack::DropDestroyed() {
 
 void ViewStack::Synchronize() {
     if (changed_.empty()) return;
-    // Each layout is compiled on the layout loader's thread while the main thread waits. Asked for all at once, the
-    // second compiles while the first is being made, and so on; the loads below find them in the loader's cache.
+    // Each layout is loaded, and tied to the types that it uses, on the layout loader's thread while the main thread
+    // waits. Asked for all at once, the second loads while the first is being made, and so on; the loads below find
+    // them in the loader's cache.
     std::vector<std::unique_ptr<QQmlComponent>> compiling;
     for (const Handle<UiView>& view : changed_) {
         if (!view || !view->IsVisible() || view->Options.layout.empty()) continue;
         if (std::ranges::find(items_, view.Get(), &ViewItem::View) != items_.end()) continue;
-        compiling.push_back(std::make_unique<QQmlComponent>(&qml_, LayoutFile(*view), QQmlComponent::Asynchronous));
+        compiling.push_back(
+            std::make_unique<QQmlComponent>(&qml_, LayoutAddress(view->Options.layout), QQmlComponent::Asynchronous));
     }
-    // The first text to be laid out reads the font database, for some 10 ms; the first layouts are compiling meanwhile.
-    if (!compiling.empty() && !std::exchange(fonts_read_, true)) QFontDatabase::families();
     for (const Handle<UiView>& view : std::exchange(changed_, {})) {
         if (view) Follow(*view);
     }
@@ -106,18 +106,14 @@ void ViewStack::Follow(UiView& view) {
     if (item == items_.end()) {
         if (!view.IsVisible() || view.Options.layout.empty()) return;
         item = items_.insert(item, std::make_unique<ViewItem>(view, window_));
-        QQmlComponent layout(&qml_, LayoutFile(view));
+        QQmlComponent layout(&qml_, LayoutAddress(view.Options.layout));
         (*item)->Build(layout, bridge_);
         if (const Bindable* model = view.ViewModel.Get();
             model && checked_.emplace(view.Options.layout, typeid(*model)).second) {
-            CheckNames(layout.url().toLocalFile(), *model);
+            CheckNames(QQmlFile::urlToLocalFileOrQrc(layout.url()), *model);
         }
     }
     if ((*item)->View()) (*item)->Follow();
-}
-
-QUrl ViewStack::LayoutFile(const UiView& view) const {
-    return QUrl::fromLocalFile(root_ + "/" + ToQt(view.Options.layout));
 }
 
 void ViewStack::Back() {

@@ -53,8 +53,7 @@ private:
 /// Builds each view's layout when it is first shown, stacks them, and frees them with their views.
 class ViewStack final : public Owner {
 public:
-    /// A layout's path is taken from `root`.
-    ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge, QString root);
+    ViewStack(Window& window, QQmlEngine& qml, Bridge& bridge);
 
     /// Frees the layouts of the views that are gone.
     void DropDestroyed();
@@ -65,14 +64,11 @@ public:
 
 private:
     void Follow(UiView& view);
-    QUrl LayoutFile(const UiView& view) const;
 
     Window& window_;
     QQmlEngine& qml_;
     Bridge& bridge_;
-    QString root_;
     std::vector<Handle<UiView>> changed_;
-    bool fonts_read_ = false;
     std::vector<std::unique_ptr<ViewItem>> items_;  ///< from the back to the front
     /// The layouts whose names have been checked against their view models' classes.
     std::set<std::pair<std::string, std::type_index>> checked_;

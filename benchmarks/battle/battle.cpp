@@ -130,7 +130,7 @@ private:
 
     const std::filesystem::path build_ = VESK_BUILD_DIRECTORY;
     const QTemporaryDir data_;
-    shell::Shell shell_{{.data_directory = data_.path().toStdString(), .layouts = build_ / "qml", .isolated = true}};
+    shell::Shell shell_{{.data_directory = data_.path().toStdString(), .isolated = true}};
 };
 
 }  // namespace

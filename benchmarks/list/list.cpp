@@ -64,7 +64,7 @@ T& Open(const char* name, const char* layout, shell::Shell& shell) {
 void Measure() {
     const std::filesystem::path build = VESK_BUILD_DIR;
     const QTemporaryDir data;
-    shell::Shell shell({.data_directory = data.path().toStdString(), .layouts = build / "qml", .isolated = true});
+    shell::Shell shell({.data_directory = data.path().toStdString(), .isolated = true});
     Assets::Open({.packed = build / "assets"});
 
     VeskProtocol::RegisterCustomTypes();

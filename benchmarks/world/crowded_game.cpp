@@ -28,9 +28,8 @@ constexpr Vec2 kInView{24, 18};
 }  // namespace
 
 CrowdedGame::CrowdedGame() {
-    StartSandbox();
     game_.emplace(Options{.data_directory = directory_.filePath("game").toStdString(),
-                          .settings_file = directory_.filePath("settings.ini").toStdString(),
+                          .settings_file = sandbox_.SettingsFile().toStdString(),
                           .installation = VESK_BUILD_DIRECTORY,
                           .isolated = true});
     RealtimeConnection::MakePeer = [this](const Line& line, PeerListener& listener, const PeerOptions& options) {
@@ -42,18 +41,6 @@ CrowdedGame::CrowdedGame() {
 
 CrowdedGame::~CrowdedGame() {
     game_.reset();
-    sandbox_.terminate();
-    sandbox_.waitForFinished();
-}
-
-void CrowdedGame::StartSandbox() {
-    const QString settings = directory_.filePath("settings.ini");
-    sandbox_.start(VESK_BUILD_DIRECTORY "/bin/vesk-sandbox",
-                   {"--data-dir", directory_.filePath("sandbox"), "--assets", VESK_BUILD_DIRECTORY "/assets",
-                    "--write-settings", settings, "--exit-with-parent"});
-    for (const QDeadlineTimer deadline(kPatience); !QFile::exists(settings); QThread::msleep(10)) {
-        if (deadline.hasExpired()) throw std::runtime_error("the sandbox did not start");
-    }
 }
 
 void CrowdedGame::SignIn() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <random>
 
 #include "app/game.h"
+#include "benchmarks/support/sandbox.h"
 #include "foundation/wire/peer.h"
 #include "shared/codes/codes.h"
 #include "shared/model/positions.h"
@@ -33,7 +33,6 @@ public:
     double Burst(int arrivals);
 
 private:
-    void StartSandbox();
     void SignIn();
     void Step();
     void Await(const char* what, const std::function<bool()>& condition);
@@ -43,7 +42,7 @@ private:
     Vector Somewhere();
 
     QTemporaryDir directory_;
-    QProcess sandbox_;
+    SandboxProcess sandbox_{directory_.path()};
     std::optional<Game> game_;
     PeerListener* connection_ = nullptr;
     std::mt19937 random_{1};

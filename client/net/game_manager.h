@@ -55,6 +55,8 @@ public:
     static inline Static<std::string> PlayerName;
     static inline Static<int32_t> CharacterId;
     static inline Static<std::shared_ptr<const CharacterObject>> CharacterMeta;
+    /// The character that this run of the client created, which the server may greet with a screen as it first enters.
+    static inline Static<ObjectId> NewcomerId;
     /// While set, the maps show no markers.
     static inline Static<bool> IsInCopy;
 

@@ -136,9 +136,10 @@ void GameManager::OnCreatePlayerResponse(const OperationResponse& response) {
     if (response.ReturnCode != ReturnCode::Ok) return LogDebug("... 创建失败 {0}", response.DebugMessage);
     const auto created = MessageContract::Read<response::PlayerCreate>(response.Parameters);
     if (!created.Player) return LogWarning("the server created a character but did not send it");
-    const int32_t player_id = NetworkDataContract::Deserialize<PlayerEntity>(*created.Player).PlayerId;
-    LogDebug("创建了新的角色:{0}", player_id);
-    EnterGame(player_id);
+    const auto player = NetworkDataContract::Deserialize<PlayerEntity>(*created.Player);
+    LogDebug("创建了新的角色:{0}", player.PlayerId);
+    NewcomerId = player.Id;
+    EnterGame(player.PlayerId);
 }
 
 }  // namespace vesk

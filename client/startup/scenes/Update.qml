@@ -11,23 +11,27 @@ Item {
         progress: vm.Progress
         visible: vm.IsUpdating
     }
-    Dialog {
+    // Made only when it is needed, so that the first frame doesn't wait for it.
+    Loader {
+        active: vm.HasError
         anchors.fill: parent
-        closable: false
-        message: vm.DataDamaged ? "游戏数据已损坏，重新下载后仍无法读取。\n请稍后重试。" : "未能取得最新的游戏资源。\n请检查网络后重试。"
-        title: "更新失败"
-        visible: vm.HasError
 
-        footer: [
-            ActionButton {
-                command: vm.RestartGame
-                kind: "secondary"
-                text: "先去登录"
-            },
-            ActionButton {
-                command: vm.Retry
-                text: "重试"
-            }
-        ]
+        sourceComponent: Dialog {
+            closable: false
+            message: vm.DataDamaged ? "游戏数据已损坏，重新下载后仍无法读取。\n请稍后重试。" : "未能取得最新的游戏资源。\n请检查网络后重试。"
+            title: "更新失败"
+
+            footer: [
+                ActionButton {
+                    command: vm.RestartGame
+                    kind: "secondary"
+                    text: "先去登录"
+                },
+                ActionButton {
+                    command: vm.Retry
+                    text: "重试"
+                }
+            ]
+        }
     }
 }

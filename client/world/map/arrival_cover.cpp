@@ -16,6 +16,11 @@ bool IsDrawn(const MmoItemViewModel& avatar) {
     return avatar.MyBinder && avatar.MyBinder->ModelBox->Model;
 }
 
+/// The hero that enters was made in this run of the client, so the server may open its story.
+bool IsNewcomer() {
+    return !GameManager::NewcomerId->IsEmpty() && *GameManager::NewcomerId == *HeroIdentity::Id;
+}
+
 }  // namespace
 
 void ArrivalCover::OnCreated() {
@@ -29,7 +34,7 @@ void ArrivalCover::OnCreated() {
 
 void ArrivalCover::Begin(bool entering_world) {
     if (!arrival_) LevelLoadingScreen::Hold();
-    arrival_ = MapArrival{.entering_world = entering_world};
+    arrival_ = MapArrival{.awaits_greeting = entering_world && IsNewcomer()};
 }
 
 void ArrivalCover::OnWorldReset() {
@@ -84,16 +89,21 @@ std::string ArrivalCover::Missing() const {
         const auto avatar = avatars->Find(npc.item.Id);
         if (!avatar || !IsDrawn(*avatar)) return npc.item.Name;
     }
-    if (arrival_->entering_world && !arrival_->server_opened_screen) {
-        const bool answered = arrival_->ready_told_at && Clock::RealTime() - *arrival_->ready_told_at >= kAnswerSeconds;
-        if (!answered) return "the server's answer to the client being ready";
-    }
     return {};
+}
+
+bool ArrivalCover::AwaitsGreeting() const {
+    if (!arrival_->awaits_greeting || arrival_->server_opened_screen) return false;
+    return !arrival_->ready_told_at || Clock::RealTime() - *arrival_->ready_told_at < kAnswerSeconds;
 }
 
 void ArrivalCover::OnUpdate() {
     if (!arrival_) return;
-    const std::string missing = Missing();
+    std::string missing = Missing();
+    if (missing.empty() && AwaitsGreeting()) {
+        if (!std::exchange(arrival_->whole, true)) LogDebug(kWholeLine);
+        missing = "the server's greeting";
+    }
     if (!missing.empty()) {
         if (!arrival_->since || Clock::RealTime() - *arrival_->since < kLongestCover) return;
         LogDebug("the world is shown without {0}", missing);

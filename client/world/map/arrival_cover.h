@@ -12,27 +12,32 @@ struct MapLoadedMessage;
 
 /// What an arrival waits for. It stands outside `ArrivalCover`, whose members could not use its defaults otherwise.
 struct MapArrival {
-    bool entering_world = false;
+    /// A newcomer enters, whom the server greets with a screen once it hears that the client is ready.
+    bool awaits_greeting = false;
     /// None until the server names the map.
     std::optional<uint8_t> map_id;
     bool map_shown = false;
     std::optional<double> ready_told_at;
     bool server_opened_screen = false;
+    /// All is drawn, and only the greeting is awaited.
+    bool whole = false;
     /// When the clock of `ArrivalCover::kLongestCover` was started.
     std::optional<double> since;
 };
 
 /// Keeps the world's loading screen up on an arrival, until the map, the hero and the NPCs that the map holds are
-/// drawn. Other players come and go, and appear as they are drawn. On entering the world it also waits for what the
-/// server opens once it hears that the client is ready, so that a newcomer's story begins under the screen. A change of
-/// map shows the screen again; a push of the map that is shown does not. A battle, which covers the world itself, ends
-/// the wait.
+/// drawn. Other players come and go, and appear as they are drawn. A newcomer entering the world waits for what the
+/// server opens once it hears that the client is ready, so that the story begins under the screen; a returning hero
+/// is shown the world as soon as it is whole. A change of map shows the screen again; a push of the map that is shown
+/// does not. A battle, which covers the world itself, ends the wait.
 class ArrivalCover final : public Component {
 public:
-    /// How long the server has, once told that the client is ready, to open its first screen.
+    /// How long the server has, once told that the client is ready, to open a newcomer's first screen.
     static constexpr float kAnswerSeconds = 0.8f;
     /// The world is shown after this, whole or not, so that a missing avatar can't keep the player out.
     static constexpr float kLongestCover = 10;
+    /// Logged when the world is whole, and a newcomer's greeting alone keeps it covered.
+    static constexpr char kWholeLine[] = "the world is whole, and waits for the server's greeting";
 
 private:
     void OnCreated() override;
@@ -52,6 +57,8 @@ private:
     std::string Missing() const;
     /// Lets the loading screen go.
     void End();
+    /// A newcomer's greeting is still to come, and may still come in time.
+    bool AwaitsGreeting() const;
 
     std::optional<MapArrival> arrival_;
 

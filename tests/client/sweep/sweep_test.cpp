@@ -8,10 +8,9 @@
 #include "client/ui/framework/view_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
-#include "foundation/files/files.h"
 #include "shared/meta/rows/characters.h"
+#include "shell/layouts.h"
 #include "tests/support/client/client_test.h"
-#include "tests/support/paths.h"
 #include "tests/support/tables/tables.h"
 
 namespace vesk::test {
@@ -97,8 +96,8 @@ TEST_P(Sweep, EveryLayoutNamesOnlyWhatItsViewModelHas) {
     for (const UiView* view : Views::All()) {
         const Bindable* model = view->ViewModel;
         if (!model || view->Options.layout.empty()) continue;
-        const std::optional<std::string> layout = ReadFile(BuildDirectory() / "qml" / view->Options.layout);
-        ASSERT_TRUE(layout) << view->Options.layout;
+        const std::optional<std::string> layout = shell::LayoutText(view->Options.layout);
+        ASSERT_TRUE(layout) << view->Options.layout << " is not among the layouts built into the program";
         EXPECT_THAT(MissingNames(*layout, *model), testing::IsEmpty()) << view->Options.layout;
     }
 }

@@ -41,14 +41,30 @@ struct Arrivals : WorldTest {
         LoadWorld();
         Enter();
         AddNpc(kClerk, kTown);
-        StepSeconds(ArrivalCover::kAnswerSeconds);
         ASSERT_FALSE(Covered());
     }
+    /// As the server does after creating the hero.
+    static void MakeNewcomer() { GameManager::NewcomerId = IdOf(kHero); }
 
     Handle<UiView> story;
 };
 
-TEST_F(Arrivals, TheWorldIsCoveredUntilTheMapTheHeroItsNpcsAndTheServersAnswerAreThere) {
+TEST_F(Arrivals, AReturningHeroSeesTheWorldAsSoonAsTheMapTheHeroAndItsNpcsAreThere) {
+    LoadWorld();
+    EXPECT_TRUE(Covered()) << "the loader's hide waits";
+    LoadMap(kTown, {50, 50});
+    AddNpc(kClerk, kTown);
+    EXPECT_TRUE(Covered()) << "without the hero";
+    server.Push(SubEventCode::Mmo_设置主控, Batch(Unit(kHero), {50, 50}));
+    Step(3);
+    ASSERT_TRUE(HeroManager::IsDrawn());
+    EXPECT_FALSE(Covered()) << "the server opens nothing for a returning hero";
+    EXPECT_THAT(server.Take(), testing::Not(testing::Contains(Request(OperationEventCode::客户端就绪))))
+        << "nor is it waited for";
+}
+
+TEST_F(Arrivals, ANewcomerIsCoveredUntilTheMapTheHeroItsNpcsAndTheServersAnswerAreThere) {
+    MakeNewcomer();
     LoadWorld();
     EXPECT_TRUE(Covered()) << "the loader's hide waits";
     LoadMap(kTown, {50, 50});
@@ -64,6 +80,7 @@ TEST_F(Arrivals, TheWorldIsCoveredUntilTheMapTheHeroItsNpcsAndTheServersAnswerAr
 }
 
 TEST_F(Arrivals, AStoryThatTheServerOpensEndsTheWaitForItsAnswer) {
+    MakeNewcomer();
     LoadWorld();
     story->Show(/*instant=*/true);  // in portrait the server may hear of the client before the map comes
     LoadMap(kTown, {50, 50});
@@ -80,8 +97,8 @@ TEST_F(Arrivals, AReconnectCoversTheWorldAgainThoughTheLoaderShowsNothing) {
     EXPECT_TRUE(Covered());
     EXPECT_EQ(*LevelLoadingScreen::Instance->Percent, 90);
     Enter();
+    EXPECT_TRUE(Covered()) << "without the clerk";
     AddNpc(kClerk, kTown);
-    StepSeconds(ArrivalCover::kAnswerSeconds);
     EXPECT_FALSE(Covered());
 }
 

@@ -33,11 +33,7 @@ void WindowTest::Leave() {
     Play(nullptr);
 }
 
-StageTest::StageTest()
-    : shell({.orientation = GetParam(),
-             .data_directory = directory.Path(),
-             .layouts = BuildDirectory() / "qml",
-             .isolated = true}) {
+StageTest::StageTest() : shell({.orientation = GetParam(), .data_directory = directory.Path(), .isolated = true}) {
     Assets::Open({.packed = BuildDirectory() / "assets", .cache = directory / "cache"});
     Play(&shell);
 }
