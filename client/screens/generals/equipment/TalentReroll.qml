@@ -14,11 +14,11 @@ SkillRerollPanel {
                 titles: ["方案一", "方案二", "方案三"]
             }
             ActionButton {
-                command: [vm.激活方案1按钮, vm.激活方案2按钮, vm.激活方案3按钮][Math.max(0, vm.ViewedPlan - 1)] ?? null
+                command: vm.激活当前方案按钮
                 compact: true
-                enabled: vm.ActivePlan !== vm.ViewedPlan
+                enabled: !vm.ViewedPlanActive
                 kind: "gold"
-                text: vm.ActivePlan === vm.ViewedPlan ? "已启用" : "启用此方案"
+                text: vm.ViewedPlanActive ? "已启用" : "启用此方案"
             }
         }
     ]

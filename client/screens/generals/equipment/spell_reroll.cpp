@@ -122,6 +122,7 @@ void 视图_武将洗练技能::OnClickUseBook(const BookItemViewModel& row) {
 void 视图_角色洗练技能::切换方案(PlayerSpellSolutionType plan) {
     SolutionType = plan;
     ViewedPlan = ToNumber(plan);
+    ViewedPlanActive = plan == *ActiveSolution;
     NetworkFactory::Send(request::角色_天赋_获取{.Plan = plan});
 }
 
@@ -152,6 +153,7 @@ void 视图_角色洗练技能::On角色_天赋_获取(const push::角色_天赋
     ActiveSolution = push.ActiveSolution;
     ViewedPlan = ToNumber(push.SolutionType);
     ActivePlan = ToNumber(push.ActiveSolution);
+    ViewedPlanActive = push.SolutionType == push.ActiveSolution;
     ShowSpells(push.RandomSpells, push.UnsavedRandomSpells, push.CurrentPropAmount, push.TargetPropAmount,
                /*clickable=*/true);
 }

@@ -77,6 +77,7 @@ TEST_F(CharacterTest, TheRecordFillsTheScreen) {
     EXPECT_EQ(*GameManager::PlayerName, "李<b>白");
     EXPECT_EQ(screen.PlayerTitle, "未装备称谓");
     EXPECT_TRUE(screen.ShowUpStage);
+    EXPECT_EQ(screen.LevelText, "1转 30级");
     EXPECT_EQ(Format("{0} {1} {2} {3}", screen.ExpProgress, screen.HpProgress, screen.TotalPower, screen.PlayerPower),
               "0.25 0.75 900 800");
     EXPECT_EQ(screen.ModelName, "夜行刺客");
@@ -90,6 +91,7 @@ TEST_F(CharacterTest, TheRecordFillsTheScreen) {
 
     PushRecord({{4, uint8_t{1}}, {23, "骁骑"}, {31, uint8_t{2}}});
     EXPECT_EQ(screen.PlayerTitle, "骁骑");
+    EXPECT_EQ(screen.LevelText, "2转 0级");
     EXPECT_FALSE(screen.ShowUpStage);
     EXPECT_EQ(screen.ModelName, "男刺客") << "without a skin, the class's own";
     EXPECT_TRUE(screen.Skills.RandomSpells.empty() && screen.GainList.empty());
@@ -196,6 +198,7 @@ TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {
     EXPECT_EQ(Format("{0} {1}", screen.Skins.CurrentSkin->SkinName, screen.Skins.CurrentSkin->Price), "新皮肤1 888");
     server.Push(Se{1139}, {{1, List{skin_row(1001, "月下", true, false), skin_row(1002, "霓裳", false, false)}}});
     EXPECT_TRUE(std::ranges::none_of(screen.Skins.SkinItemList, [](auto& row) { return *row->Selected; }));
+    EXPECT_TRUE(screen.Skins.SkinItemList[0]->CanWear);
     server.Push(Se{1139}, {{1, List{skin_row(1001, "月下", true, true), skin_row(1002, "霓裳", false, false)}}});
     EXPECT_TRUE(*screen.Skins.SkinItemList[0]->Selected);
     EXPECT_EQ(screen.Skins.SkinItemList[1]->Status, SkinStatus::未购买);
@@ -210,6 +213,9 @@ TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {
                      screen.Skins.CurrentSkin->ListPrice, screen.Skins.CurrentSkin->PvpGainList.size()),
               "霓裳羽衣 霓裳法师 1280 1");
     EXPECT_EQ(screen.Skins.SkinItemList[1]->SkinName, "霓裳羽衣");
+    EXPECT_TRUE(screen.Skins.CurrentSkin->CanPurchase);
+    EXPECT_FALSE(screen.Skins.CurrentSkin->CanWear);
+    EXPECT_FALSE(screen.Skins.SkinItemList[0]->CanWear) << "worn already";
     screen.Skins.BuySkinCommand.Execute();
     screen.Skins.ActiveSkinCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(Op{1139}), Request(Op{1140}, {{1, int16_t{0}}}),

@@ -159,6 +159,8 @@ TEST_F(GeneralsTest, TheStarAndTheQualitiesDecideWhatIsOfferedAndWhichSkillsShow
         ParameterTable record = General(kFirst, each.type, "甲");
         record.Set(10, each.star);
         record.Set(30, static_cast<uint8_t>(each.quality));
+        record.Set(20, int32_t{each.star});  // fragments: enough for the next star from star 5 on
+        record.Set(21, int32_t{5});
         PushDetail(record);
         SCOPED_TRACE(testing::Message() << int{each.star} << " " << each.type << " " << EnumName(each.quality));
         EXPECT_EQ(std::tuple(*screen.CanUpStar, *screen.CanUpQuality6, *screen.CanUpQuality7),
@@ -167,6 +169,7 @@ TEST_F(GeneralsTest, TheStarAndTheQualitiesDecideWhatIsOfferedAndWhichSkillsShow
         for (const auto& spell : screen.Skills.FixSpells) levels.push_back(spell->Level);
         EXPECT_EQ(levels, each.fixed_levels);
         EXPECT_FLOAT_EQ(*screen.阵营加成, 33.0f);
+        EXPECT_EQ(*screen.EnoughFragments, each.star >= 5);
     }
 }
 

@@ -96,6 +96,7 @@ TEST_F(SpellRerollTest, TheCharacterRerollsAndSavesTheViewedPlan) {
     视图_角色洗练技能& screen = Load<视图_角色洗练技能>();
     OpenNode("角色", "技能洗练");
     screen.切换方案2按钮.Execute();
+    EXPECT_FALSE(screen.ViewedPlanActive);
     screen.开始洗练.Execute();
     screen.保存新技能.Execute();
     screen.激活方案3按钮.Execute();
@@ -108,8 +109,11 @@ TEST_F(SpellRerollTest, TheCharacterRerollsAndSavesTheViewedPlan) {
     server.Push(SubEventCode{1121}, {{1, Spells{{101, 1}}}, {2, Spells{{102, 1}}}, {5, uint8_t{3}}, {6, uint8_t{3}}});
     EXPECT_EQ(screen.SolutionType, PlayerSpellSolutionType::方案3);
     EXPECT_EQ(screen.ActivePlan, 3);
+    EXPECT_TRUE(screen.ViewedPlanActive);
     screen.开始洗练.Execute();
-    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{1128})}));
+    screen.激活当前方案按钮.Execute();
+    EXPECT_EQ(server.Take(),
+              (Requests{Request(OperationEventCode{1128}), Request(OperationEventCode{1126}, {{1, uint8_t{3}}})}));
     // A current talent opens its introduction; a rerolled one does nothing.
     EXPECT_TRUE(screen.RandomSpells[0]->ClickCommand.CanExecute());
     EXPECT_FALSE(screen.UnsavedRandomSpells[0]->ClickCommand.CanExecute());
