@@ -32,7 +32,7 @@ Panel {
                     }
                     KeyValue {
                         label: "等级"
-                        value: (vm.Stage > 0 ? `${vm.Stage}转 ` : "") + `${vm.Level}级`
+                        value: vm.LevelText
                     }
                     KeyValue {
                         label: "角色战力"
@@ -50,7 +50,7 @@ Panel {
             Tabs {
                 id: tabs
                 commands: [vm.ClickInventory1, vm.ClickInventory2, vm.ClickInventory3, vm.ClickInventory4, vm.ClickInventoryTemp]
-                current: titles.indexOf(vm.CurrentInventory)
+                current: vm.InventoryIndex
                 titles: ["全部", "武将", "装备", "其他", "临时"]
             }
             Pages {

@@ -2,7 +2,7 @@ import Kit
 
 // The delegate for a list of PropItemViewModel.
 ItemIcon {
-    amount: row.Amount > 1 ? row.Amount : ""
+    amount: row.AmountText
     command: row.ClickCommand
     icon: row.Sprite
     objectName: row.Name

@@ -1,6 +1,7 @@
 #include "client/items/bag.h"
 
 #include "client/items/instance_dialog.h"
+#include "client/items/rows/level_text.h"
 #include "client/net/game_manager.h"
 #include "shared/meta/rows/characters.h"
 
@@ -22,6 +23,12 @@ void 视图_背包::OnCreated() {
         slot.ClickCommand = [this, &slot] { OnClickItem(slot); };
     }
     刷新可用背包槽位(可用槽位数量);
+    CurrentInventory.Bind(this, [this](InventoryNumber tab) {
+        constexpr std::array tabs{InventoryNumber::全部, InventoryNumber::武将, InventoryNumber::装备,
+                                  InventoryNumber::其他, InventoryNumber::临时};
+        const auto found = std::ranges::find(tabs, tab);
+        InventoryIndex = found == tabs.end() ? -1 : static_cast<int32_t>(found - tabs.begin());
+    });
 }
 
 void 视图_背包::OnShowStart() {
@@ -58,6 +65,7 @@ void 视图_背包::角色_详情(const push::角色_详情& push) {
     PlayerPower = push.PlayerPower;
     Level = push.Level;
     Stage = push.Stage;
+    LevelText = LevelWithStage(Stage, Level);
 }
 
 void 视图_背包::道具_列表(const push::道具_列表& push) {

@@ -20,6 +20,8 @@ public:
         SlotViewModelList3{this, "SlotViewModelList3"};
     Slots SlotViewModelListTemp{this, "SlotViewModelListTemp"};
     Property<InventoryNumber> CurrentInventory{this, "CurrentInventory"};
+    /// The place of its tab, or -1 before one is chosen.
+    Property<int32_t> InventoryIndex{this, "InventoryIndex", -1};
     Property<int32_t> UsedSlotAmount{this, "UsedSlotAmount"};
     /// The usable slots, occupied or not.
     Property<int32_t> FreeSlotAmount{this, "FreeSlotAmount"};
@@ -28,6 +30,8 @@ public:
     Property<int32_t> PlayerId{this, "PlayerId"}, Level{this, "Level"};
     Property<int32_t> TotalPower{this, "TotalPower"}, PlayerPower{this, "PlayerPower"};
     Property<uint8_t> Stage{this, "Stage"};
+    /// The level with its rebirths, as "2转 45级".
+    Property<std::string> LevelText{this, "LevelText"};
     Property<std::string> ModelName{this, "ModelName"};
 
     Command ClickInventory1{this, "ClickInventory1", [this] { OnClickInventoryNumber(InventoryNumber::全部); }};

@@ -11,7 +11,7 @@ Item {
         spacing: 0
 
         Hint {
-            text: parent.action.RemainSecond > 0 ? `${parent.owner} ${parent.action.RemainSecond}秒` : parent.owner
+            text: `${parent.owner} ${parent.action.RemainText}`
         }
         Label {
             lines: 1

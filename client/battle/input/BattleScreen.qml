@@ -20,7 +20,7 @@ Item {
 
             Label {
                 size: Theme.largeText
-                text: `第${Math.max(vm.Round, 1)}回合`
+                text: vm.RoundText
                 tone: "gold"
             }
             RichLabel {
@@ -49,7 +49,7 @@ Item {
                     Layout.minimumWidth: 30
                     size: Theme.largeText
                     text: vm.Second
-                    tone: vm.Second <= 10 ? "bad" : ""
+                    tone: vm.Hurry ? "bad" : ""
                 }
             }
         }
@@ -72,7 +72,7 @@ Item {
             command: vm.战斗加速
             icon: "art/ui/speed.svg"
             objectName: "speed"
-            selected: vm.Speed > 1
+            selected: vm.SpedUp
             size: 64
             text: `${vm.Speed}倍速`
         }

@@ -48,9 +48,9 @@ void 视图_战斗_自动指令::Enable() {
 
 Routine 视图_战斗_自动指令::Repeat(SharedAction action) {
     const float seconds = CharacterAction == action ? kCharacterSeconds : kGeneralSeconds;
-    action->RemainSecond = static_cast<uint8_t>(seconds);
+    action->SetRemain(static_cast<uint8_t>(seconds));
     co_await Seconds(seconds);
-    action->RemainSecond = 0;
+    action->SetRemain(0);
     战斗界面::Instance->SendAction(
         {action->FunctionName, action->InstructionType, action->Seat, action->SkillId, action->PropId});
 }
@@ -59,7 +59,8 @@ void 视图_战斗_自动指令::Disable() {
     LogDebug("auto disabled");
     IsEnableAuto = false;
     StopAllRoutines();
-    CharacterAction->RemainSecond = AnimalAction->RemainSecond = 0;
+    CharacterAction->SetRemain(0);
+    AnimalAction->SetRemain(0);
     战斗界面::Instance->ShowCommands();
 }
 

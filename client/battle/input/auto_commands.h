@@ -17,6 +17,13 @@ public:
         Property<bool> HasFunctionName{this, "HasFunctionName"};
         /// Until it is repeated.
         Property<uint8_t> RemainSecond{this, "RemainSecond"};
+        /// The same as "3秒", or empty when it isn't waiting.
+        Property<std::string> RemainText{this, "RemainText"};
+
+        void SetRemain(uint8_t seconds) {
+            RemainSecond = seconds;
+            RemainText = seconds > 0 ? Format("{0}秒", seconds) : "";
+        }
     };
     using SharedAction = std::shared_ptr<SavedAction>;
 

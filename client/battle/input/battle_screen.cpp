@@ -10,6 +10,7 @@ namespace vesk {
 namespace {
 
 constexpr uint8_t kTopSpeed = 3;
+constexpr uint8_t kHurrySeconds = 10;
 
 bool IsAuto() {
     return 视图_战斗_自动指令::Instance && 视图_战斗_自动指令::Instance->IsEnableAuto;
@@ -44,6 +45,9 @@ void 战斗界面::OnFirstActivated() {
             if (!Live) AskToLeave();
         };
     }
+    Round.Bind(this, [this](int16_t round) { RoundText = Format("第{0}回合", std::max<int16_t>(round, 1)); });
+    Second.Bind(this, [this](uint8_t left) { Hurry = left <= kHurrySeconds; });
+    Speed.Bind(this, [this](uint8_t speed) { SpedUp = speed > 1; });
     ClientBattleType.Bind(this, [this](vesk::ClientBattleType kind) {
         Live = kind == vesk::ClientBattleType::实时战斗;
         Replay = kind == vesk::ClientBattleType::战斗录像;

@@ -28,10 +28,16 @@ public:
     static inline Handle<战斗界面> Instance;
 
     Property<uint8_t> Speed{this, "Speed", 1};
+    /// Faster than the game's own pace.
+    Property<bool> SpedUp{this, "SpedUp"};
+    /// "第3回合"; the first before the first round has begun.
+    Property<std::string> RoundText{this, "RoundText", "第1回合"};
     /// The command that is being aimed.
     Property<std::string> ActionName{this, "ActionName"}, ActionDesc{this, "ActionDesc"};
     /// What is left of the command stage.
     Property<uint8_t> Second{this, "Second"};
+    /// So little is left of it that the countdown turns red.
+    Property<bool> Hurry{this, "Hurry"};
     Property<bool> IsWaitInput{this, "IsWaitInput"};
     /// The player's own battle, which takes commands; else one that is watched, or a replay.
     Property<bool> Live{this, "Live"};

@@ -56,6 +56,6 @@ Dialog {
     footer: ActionButton {
         command: vm.点击装备炼化按钮
         kind: vm.RefineOpen ? "primary" : "secondary"
-        text: vm.RefineOpen ? "炼化" : "30级开启炼化"
+        text: vm.RefineText
     }
 }

@@ -13,7 +13,7 @@ GridLayout {
 
         ItemCell {
             Layout.fillWidth: true
-            caption: row.Level > 0 ? `${row.Level}级` : "未装备"
+            caption: row.LevelText
             command: row.ClickCommand
             heading: row.Part
             highlighted: row.Selected

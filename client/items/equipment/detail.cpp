@@ -34,6 +34,7 @@ void EquipmentDetail<Side>::刷新() {
     Sprite = item->Icon;
     Level = item->Level;
     RefineOpen = item->Level >= kRefineLevel;
+    RefineText = RefineOpen ? "炼化" : ClosedRefineText();
     AppendRefineGains(BaseGain, Side::BaseGain(*item), /*refine=*/false);
 }
 

@@ -29,6 +29,8 @@ public:
     ObservableList<GainItemViewModel> RefineGain{this, "RefineGain"};
     /// Whether the refine button leads on; below it the button explains why not.
     Property<bool> RefineOpen{this, "RefineOpen"};
+    /// The refine button's words: "炼化", or else the level from which it leads on.
+    Property<std::string> RefineText{this, "RefineText", ClosedRefineText()};
 
     /// The same pop-up on its own, over whatever is open; only the static entries show it.
     Handle<UiView> SingleView;
@@ -45,6 +47,7 @@ protected:
     virtual NodeId RefineNode() const { return Side::kRefineNode; }
 
 private:
+    static std::string ClosedRefineText() { return Format("{0}级开启炼化", kRefineLevel); }
     void OpenRefine();
 
     PushHandler refine_{

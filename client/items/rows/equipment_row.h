@@ -10,7 +10,13 @@ namespace vesk {
 /// One part of a general or of the character. It holds the plain equipment, the divine weapon and the artifact that
 /// are worn there, and shows one of them.
 struct EquipmentItemViewModel : Bindable {
-    explicit EquipmentItemViewModel(EquipmentPartTypeCode part) { Part = part; }
+    explicit EquipmentItemViewModel(EquipmentPartTypeCode part) {
+        Part = part;
+        Level.Listen(this, [this](int32_t level) {
+            LevelText = level > 0 ? Format("{0}级", level) : "未装备";
+            LevelMark = level > 0 ? Format("+{0}", level) : "";
+        });
+    }
 
     Property<EquipmentPartTypeCode> Part{this, "Part"};
     MetaRow<EquipmentObject> Meta;
@@ -23,6 +29,10 @@ struct EquipmentItemViewModel : Bindable {
     /// False while the part shows empty. The next four describe what it shows.
     Property<bool> Ready{this, "Ready"};
     Property<int32_t> Level{this, "Level"};
+    /// "30级", or "未装备" for a part that has never held a level.
+    Property<std::string> LevelText{this, "LevelText", "未装备"};
+    /// "+30", or nothing without a level, for a small corner.
+    Property<std::string> LevelMark{this, "LevelMark"};
     Property<std::string> Name{this, "Name"}, Sprite{this, "Sprite"};
     Property<bool> Bind{this, "Bind"};
     Property<bool> Selected{this, "Selected"};

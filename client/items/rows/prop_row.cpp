@@ -5,6 +5,7 @@
 namespace vesk {
 
 PropItemViewModel::PropItemViewModel(MetaRow<PropObject> meta, int32_t amount) : Meta(std::move(meta)) {
+    Amount.Bind(this, [this](int32_t now) { AmountText = now > 1 ? Format("{0}", now) : ""; });
     Amount = amount;
     ClickCommand = [this] { 视图_道具静态详情::Show(Meta); };
 }

@@ -16,6 +16,8 @@ struct PropItemViewModel : Bindable {
     Property<std::string> Sprite{this, "Sprite", Meta->Icon};
     Property<QualityTypeCode> Quality{this, "Quality", Meta->Quality};
     Property<int32_t> Amount{this, "Amount"};
+    /// The amount on its icon; none for a single one.
+    Property<std::string> AmountText{this, "AmountText"};
     Command ClickCommand{this, "ClickCommand"};
 };
 

@@ -66,7 +66,7 @@ Panel {
                         ItemIcon {
                             command: row.ClickCommand
                             objectName: row.Ready ? row.Name : ""
-                            corner: row.Ready && row.Level > 0 ? `+${row.Level}` : ""
+                            corner: row.Ready ? row.LevelMark : ""
                             icon: row.Ready ? row.Sprite : ""
                             placeholder: row.Part
                             size: 56

@@ -1,5 +1,6 @@
 #include "client/screens/character/character.h"
 
+#include "client/items/rows/level_text.h"
 #include "client/net/game_manager.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
@@ -88,7 +89,7 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     Analytics::Get().SetLevel(push.Level);
     Stage = push.Stage;
     ShowUpStage = push.Stage <= 1;
-    LevelText = push.Stage > 0 ? Format("{0}转 {1}级", int32_t{push.Stage}, push.Level) : Format("{0}级", push.Level);
+    LevelText = LevelWithStage(push.Stage, push.Level);
     Exp = push.Exp;
     ExpMax = push.ExpMax;
     MapId = push.MapId;

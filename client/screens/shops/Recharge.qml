@@ -4,8 +4,8 @@ import "../../items"
 Panel {
     id: page
 
+    // The tabs by the names of their members, which ClickPageTab takes.
     readonly property var tabs: ["超值礼包", "限时礼包", "累积充值", "超级月卡", "成长基金"]
-    readonly property int tab: Math.max(0, tabs.indexOf(vm.PageTab))
 
     preferredHeight: Theme.portrait ? 1120 : 660
     preferredWidth: 1180
@@ -35,22 +35,24 @@ Panel {
         }
     }
     Tabs {
-        current: page.tab
+        current: vm.PageIndex
         titles: page.tabs
 
         onPicked: index => vm.ClickPageTab.run(page.tabs[index])
     }
     Pages {
-        current: page.tab
+        current: vm.PageIndex
 
         ScrollColumn {
+            // The packs are data of the layout: their serial numbers are what the buy buttons send, and their words
+            // say what each serial number buys.
             Wrap {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
                 PackCard {
                     detail: "元宝×60，另赠招募令×1"
-                    note: vm.PayStep1 > 0 ? `已升至第${vm.PayStep1}档` : ""
+                    note: vm.PayStep1Note
                     price: 6
                     sn: "B1"
                     title: "首充礼包"
@@ -58,7 +60,7 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×300，另赠宝石×5"
-                    note: vm.PayStep2 > 0 ? `已升至第${vm.PayStep2}档` : ""
+                    note: vm.PayStep2Note
                     price: 30
                     sn: "B2"
                     title: "初露锋芒"
@@ -66,7 +68,7 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×680，另赠补天神石×2"
-                    note: vm.PayStep3 > 0 ? `已升至第${vm.PayStep3}档` : ""
+                    note: vm.PayStep3Note
                     price: 68
                     sn: "B3"
                     title: "招兵买马"
@@ -74,7 +76,7 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×1280，另赠超级幸运石×2"
-                    note: vm.PayStep4 > 0 ? `已升至第${vm.PayStep4}档` : ""
+                    note: vm.PayStep4Note
                     price: 128
                     sn: "B4"
                     title: "雄踞一方"
@@ -82,7 +84,7 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×3280，另赠神将丹×1"
-                    note: vm.PayStep5 > 0 ? `已升至第${vm.PayStep5}档` : ""
+                    note: vm.PayStep5Note
                     price: 328
                     sn: "B5"
                     title: "问鼎中原"
@@ -90,7 +92,7 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×6480，另赠仙将丹×1"
-                    note: vm.PayStep6 > 0 ? `已升至第${vm.PayStep6}档` : ""
+                    note: vm.PayStep6Note
                     price: 648
                     sn: "B6"
                     title: "一统天下"
@@ -98,24 +100,24 @@ Panel {
                 }
                 PackCard {
                     detail: "元宝×10，另赠大袋银币×1"
-                    note: `还可购买 ${Math.max(0, vm.PayC1Amount)} 次`
+                    note: vm.PayC1Note
                     price: 1
                     sn: "C1"
                     title: "每日特惠"
-                    visible: vm.PayC1Amount > 0
+                    visible: vm.ShowC1
                 }
                 PackCard {
                     detail: "元宝×120，另赠招募令×2"
-                    note: `还可购买 ${Math.max(0, vm.PayC2Amount)} 次`
+                    note: vm.PayC2Note
                     price: 12
                     sn: "C2"
                     title: "每周特惠"
-                    visible: vm.PayC2Amount > 0
+                    visible: vm.ShowC2
                 }
             }
             EmptyState {
                 text: "礼包已全部购买"
-                visible: !vm.ShowB1 && !vm.ShowB2 && !vm.ShowB3 && !vm.ShowB4 && !vm.ShowB5 && !vm.ShowB6 && vm.PayC1Amount <= 0 && vm.PayC2Amount <= 0
+                visible: vm.AllPacksBought
             }
         }
         ColumnLayout {
@@ -127,6 +129,7 @@ Panel {
                 implicitWidth: 200
                 model: vm.ModelName
             }
+            // The pack is data of the layout, as those of the first tab are.
             PackCard {
                 Layout.alignment: Qt.AlignHCenter
                 detail: "元宝×980，另赠赵云之魂×1"

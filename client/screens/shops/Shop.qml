@@ -102,7 +102,7 @@ Panel {
                     from: 0
                     less: vm.ReduceAmountCommand
                     more: vm.AddAmountCommand
-                    to: 999999999
+                    to: vm.Amount
                     value: Number(vm.TotalAmount)
                 }
                 KeyValue {

@@ -9,6 +9,7 @@ namespace vesk {
 
 void 视图_充值::OnStart() {
     ModelName = "赵云";
+    PageTab.Bind(this, [this](PayPageTab tab) { PageIndex = ToNumber(tab); });
 }
 
 void 视图_充值::OnShowStart() {
@@ -70,6 +71,21 @@ void 视图_充值::充值_基础数据(const push::充值_基础数据& push) {
     for (size_t i = 0; i < std::size(counters); ++i) {
         if (counters[i] == 0) *shown[i] = true;
     }
+    ShowPacks();
+}
+
+void 视图_充值::ShowPacks() {
+    Property<std::string>* step_notes[] = {&PayStep1Note, &PayStep2Note, &PayStep3Note,
+                                           &PayStep4Note, &PayStep5Note, &PayStep6Note};
+    const uint8_t steps[] = {PayStep1, PayStep2, PayStep3, PayStep4, PayStep5, PayStep6};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        *step_notes[i] = steps[i] > 0 ? Format("已升至第{0}档", steps[i]) : "";
+    }
+    ShowC1 = PayC1Amount > 0;
+    ShowC2 = PayC2Amount > 0;
+    PayC1Note = Format("还可购买 {0} 次", std::max(0, *PayC1Amount));
+    PayC2Note = Format("还可购买 {0} 次", std::max(0, *PayC2Amount));
+    AllPacksBought = !ShowB1 && !ShowB2 && !ShowB3 && !ShowB4 && !ShowB5 && !ShowB6 && !ShowC1 && !ShowC2;
 }
 
 void 视图_充值::充值_发送累充列表(const push::充值_发送累充列表& push) {

@@ -30,6 +30,8 @@ public:
     };
 
     Property<PayPageTab> PageTab{this, "PageTab"};
+    /// The place of that tab among the tabs.
+    Property<uint8_t> PageIndex{this, "PageIndex"};
     Property<bool> HasPendingItem{this, "HasPendingItem"};
     Property<bool> ShowB1{this, "ShowB1"};
     Property<bool> ShowB2{this, "ShowB2"};
@@ -46,6 +48,15 @@ public:
     Property<uint8_t> PayStep4{this, "PayStep4"};
     Property<uint8_t> PayStep5{this, "PayStep5"};
     Property<uint8_t> PayStep6{this, "PayStep6"};
+    /// What a pack's card says of it: the step that it has reached ("已升至第2档"), and the purchases left of C1 and C2
+    /// ("还可购买 1 次"), which are offered while any are.
+    Property<std::string> PayStep1Note{this, "PayStep1Note"}, PayStep2Note{this, "PayStep2Note"},
+        PayStep3Note{this, "PayStep3Note"}, PayStep4Note{this, "PayStep4Note"}, PayStep5Note{this, "PayStep5Note"},
+        PayStep6Note{this, "PayStep6Note"};
+    Property<std::string> PayC1Note{this, "PayC1Note"}, PayC2Note{this, "PayC2Note"};
+    Property<bool> ShowC1{this, "ShowC1"}, ShowC2{this, "ShowC2"};
+    /// No pack of the first tab is offered any longer.
+    Property<bool> AllPacksBought{this, "AllPacksBought"};
     Property<bool> ShowW1{this, "ShowW1"};
     Property<int32_t> W1RemainAmount{this, "W1RemainAmount"};
     /// In yuan.
@@ -70,6 +81,8 @@ private:
     void OpenTab(const std::string& tab);
     void 集市_商品下单(const push::集市_商品下单& order);
     void 充值_基础数据(const push::充值_基础数据& push);
+    /// What the packs' cards say, from the basic data.
+    void ShowPacks();
     void 充值_发送累充列表(const push::充值_发送累充列表& push);
     void OnCurrencyUpdated(const push::CurrencyUpdated& push);
 

@@ -12,7 +12,7 @@ Dialog {
     }
 
     Tabs {
-        current: channels.indexOf(vm.PageTab)
+        current: vm.PageIndex
         titles: channels
 
         onPicked: index => vm.OnClickChannelType.run(channels[index])

@@ -7,6 +7,11 @@
 
 namespace vesk {
 
+void 视图_语音消息::ChooseChannel(const std::string& tab_name) {
+    PageTab = ParseEnum<ChatChannelTypeCode>(tab_name).value_or(ChatChannelTypeCode::世界);
+    PageIndex = PageTab == ChatChannelTypeCode::世界 ? 0 : PageTab == ChatChannelTypeCode::当前 ? 1 : -1;
+}
+
 void 视图_语音消息::按下话筒() {
     LogDebug("按下话筒");
     Recording = true;

@@ -13,11 +13,10 @@ public:
     Property<std::string> FilePath{this, "FilePath"};
     Property<std::string> FileId{this, "FileId"};
     Property<ChatChannelTypeCode> PageTab{this, "PageTab", ChatChannelTypeCode::世界};
+    /// The place of its tab, 世界 before 当前; -1 for a channel that has none.
+    Property<int32_t> PageIndex{this, "PageIndex"};
     Action 发送录音{this, "发送录音", &视图_语音消息::Send};
-    Action OnClickChannelType{this, "OnClickChannelType", [this](const std::string& tab_name) {
-                                  PageTab =
-                                      ParseEnum<ChatChannelTypeCode>(tab_name).value_or(ChatChannelTypeCode::世界);
-                              }};
+    Action OnClickChannelType{this, "OnClickChannelType", &视图_语音消息::ChooseChannel};
 
     void 按下话筒();
     void 松开话筒();
@@ -25,6 +24,7 @@ public:
     static void 录音失败(const std::string& error_message);
 
 private:
+    void ChooseChannel(const std::string& tab_name);
     void Send();
 };
 

@@ -24,7 +24,7 @@ Panel {
         allowed: /\d*/
         bind: vm.$Phone
         label: "手机号"
-        placeholder: "请输入11位手机号码"
+        placeholder: "请输入手机号码"
     }
     HBox {
         TextField {

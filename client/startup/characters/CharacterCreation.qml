@@ -91,12 +91,12 @@ Item {
 
             Tabs {
                 commands: [vm.Race2Command, vm.Race1Command]
-                current: titles.indexOf(vm.CurrentRace)
+                current: vm.RaceIndex
                 titles: ["刺客", "法师"]
             }
             Tabs {
                 commands: [vm.Sex1Command, vm.Sex2Command]
-                current: titles.indexOf(vm.CurrentGender)
+                current: vm.GenderIndex
                 titles: ["男", "女"]
             }
         }

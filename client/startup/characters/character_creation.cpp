@@ -9,6 +9,12 @@ void CreateCharacterViewModel::OnStart() {
     NetworkFactory::OnNetworkStatusChanged.Listen(this, [this](PeerStatus status) {
         if (status != PeerStatus::Connect) CreateButton.Interactable = true;  // no answer will come
     });
+    CurrentRace.Bind(this, [this](RaceTypeCode race) {
+        RaceIndex = race == RaceTypeCode::刺客 ? 0 : race == RaceTypeCode::法师 ? 1 : -1;
+    });
+    CurrentGender.Bind(this, [this](GenderTypeCode gender) {
+        GenderIndex = gender == GenderTypeCode::男 ? 0 : gender == GenderTypeCode::女 ? 1 : -1;
+    });
 
     // What shows while there is no class to describe.
     Spell1Name = "横扫千军";

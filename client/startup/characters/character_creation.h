@@ -23,6 +23,8 @@ public:
     // The selected class.
     Property<RaceTypeCode> CurrentRace{this, "CurrentRace", RaceTypeCode::刺客};
     Property<GenderTypeCode> CurrentGender{this, "CurrentGender", GenderTypeCode::男};
+    /// The places of their tabs: 刺客 before 法师, 男 before 女; -1 for one that has no tab.
+    Property<int32_t> RaceIndex{this, "RaceIndex"}, GenderIndex{this, "GenderIndex"};
     Property<RaceTypeCode> Race{this, "Race"};
     Property<std::string> ModelName{this, "ModelName"};
     Property<std::string> CharacterName{this, "CharacterName"}, CharacterDesc{this, "CharacterDesc"};

@@ -16,7 +16,7 @@ Dialog {
         }
         KeyValue {
             label: "安装包大小"
-            value: vm.FileSize > 0 ? `${vm.FileSize.toFixed(2)} MB` : "未知"
+            value: vm.FileSizeText
         }
     }
     Bar {

@@ -41,7 +41,7 @@ void AppUpdateScreen::OnShowStart() {
     HasShippedPackage = Assets::Contains(kPackageName);
     IsAndroid = CurrentPlatform == UpdatePlatform::安卓;
     Failure = "";
-    FileSize = 0;
+    SetFileSize(0);
     StartRoutine(GetFileSize(GetPackage().url));
 }
 
@@ -49,7 +49,12 @@ Routine AppUpdateScreen::GetFileSize(std::string url) {
     const HttpResponse answer =
         co_await WebCall({.url = url, .method = HttpMethod::Head, .size_limit = kLargestPackage});
     if (!answer.Ok()) LogDebug("Error While Getting Length: {0} {1}", answer.status, answer.error);
-    FileSize = answer.Ok() ? Megabytes(answer.content_length.value_or(0)) : 0;
+    SetFileSize(answer.Ok() ? Megabytes(answer.content_length.value_or(0)) : 0);
+}
+
+void AppUpdateScreen::SetFileSize(float megabytes) {
+    FileSize = megabytes;
+    FileSizeText = megabytes > 0 ? Format("{0:0.00} MB", megabytes) : "未知";
 }
 
 void AppUpdateScreen::DownloadForAndroid() {

@@ -20,6 +20,8 @@ public:
     Property<bool> UpToDate{this, "UpToDate"};
     /// In megabytes; 0 while it is unknown.
     Property<float> FileSize{this, "FileSize"};
+    /// The same as "12.50 MB", or "未知".
+    Property<std::string> FileSizeText{this, "FileSizeText", "未知"};
     Property<float> DownloadedSize{this, "DownloadedSize"};
     Property<bool> Downloading{this, "Downloading"};
     /// Why the last attempt installed nothing.
@@ -45,6 +47,7 @@ protected:
 
 private:
     void OnShowStart() override;
+    void SetFileSize(float megabytes);
     Routine GetFileSize(std::string url);
     Routine UpdateProgress(WebCall download);
     void DownloadForAndroid();

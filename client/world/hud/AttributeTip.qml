@@ -13,7 +13,7 @@ Item {
             Plate {
                 required property var row
                 readonly property bool dark: true
-                readonly property bool gain: row.ValueString.startsWith("+")
+                readonly property bool gain: row.Gain
 
                 color: Theme.inkVeil
                 height: 38

@@ -45,7 +45,7 @@ Item {
     Portrait {
         command: vm.OpenCharacter
         key: vm.PlayerSprite
-        level: vm.PlayerLevel > 0 ? vm.PlayerLevel : ""
+        level: vm.PlayerLevelText
         objectName: "角色头像"
         size: 92
         x: 14

@@ -11,7 +11,8 @@ void 视图_属性提升提示::ShowMessage(const std::string& title, int32_t ol
     const int64_t diff = int64_t{new_value} - old_value;
     if (!Instance || old_value == 0 || diff == 0) return;
     const std::string amount = percentage ? Format("{0}%", static_cast<float>(diff) / 100) : Format("{0}", diff);
-    Instance->message_queue_.push(std::make_shared<MessageViewModel>(title, diff > 0 ? "+" + amount : amount));
+    Instance->message_queue_.push(
+        std::make_shared<MessageViewModel>(title, diff > 0 ? "+" + amount : amount, diff > 0));
 }
 
 void 视图_属性提升提示::Remove(const FadingRow& line) {

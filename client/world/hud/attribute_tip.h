@@ -11,10 +11,14 @@ namespace vesk {
 class 视图_属性提升提示 final : public BaseViewModel<视图_属性提升提示> {
 public:
     struct MessageViewModel : FadingRow {
-        MessageViewModel(const std::string& title, const std::string& value)
-            : TitleString(this, "TitleString", title), ValueString(this, "ValueString", value) {}
+        MessageViewModel(const std::string& title, const std::string& value, bool gain)
+            : TitleString(this, "TitleString", title),
+              ValueString(this, "ValueString", value),
+              Gain(this, "Gain", gain) {}
         Property<std::string> TitleString;
         Property<std::string> ValueString;
+        /// The attribute rose.
+        Property<bool> Gain;
     };
 
     ObservableList<MessageViewModel> ItemViewModel{this, "ItemViewModel"};

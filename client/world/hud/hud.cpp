@@ -19,6 +19,7 @@ float Percent(uint8_t percent) {
 }  // namespace
 
 void 视图_HUD::OnStart() {
+    PlayerLevel.Bind(this, [this](int32_t level) { PlayerLevelText = level > 0 ? Format("{0}", level) : ""; });
     PlayerName = *HeroIdentity::HeroName;
     NetworkFactory::Send(request::角色_详情{});
 }

@@ -12,6 +12,8 @@ public:
     Property<std::string> PlayerName{this, "PlayerName"};
     Property<std::string> PlayerSprite{this, "PlayerSprite"};
     Property<int32_t> PlayerLevel{this, "PlayerLevel"};
+    /// On the portrait; none until the level is known.
+    Property<std::string> PlayerLevelText{this, "PlayerLevelText"};
     Property<std::string> CountryName{this, "CountryName"};
     /// The country's number, which picks its tag's colour in `Theme.countries`.
     Property<int32_t> CountryIndex{this, "CountryIndex"};

@@ -46,6 +46,9 @@ TEST_F(BagTest, ShowingTellsTheServerWhatTheClientHolds) {
                                   Request(Op{110}, {{1, updated}})}));
     EXPECT_EQ(Format("{0} {1} {2} {3} {4}", bag.PlayerId, bag.Level, bag.Stage, bag.PlayerPower, bag.TotalPower),
               "7 36 1 800 900");
+    EXPECT_EQ(bag.LevelText, "1转 36级");
+    server.Push(SubEventCode{110}, {{5, 37}, {31, uint8_t{0}}});
+    EXPECT_EQ(bag.LevelText, "37级");
 }
 
 TEST_F(BagTest, AListIsSortedByFunctionAndSpreadOverTheTabs) {
@@ -91,6 +94,13 @@ TEST_F(BagTest, SinglePushesFillChangeAndFreeSlots) {
 }
 
 TEST_F(BagTest, TabsButtonsAndSlotsSendTheirRequests) {
+    const std::pair<Command*, int32_t> tabs[] = {
+        {&bag.ClickInventory3, 2}, {&bag.ClickInventoryTemp, 4}, {&bag.ClickInventory2, 1}, {&bag.ClickInventory1, 0}};
+    for (const auto& [command, index] : tabs) {
+        command->Execute();
+        EXPECT_EQ(bag.InventoryIndex, index);
+    }
+    server.Take();
     server.Push(SubEventCode{150}, {{1, List{Item(1, 10)}}});
     for (Command* command : {&bag.ClickInventory3, &bag.ClickInventoryTemp, &bag.整理背包, &bag.点击扩展背包按钮,
                              &bag.FullViewModelList[0]->ClickCommand})

@@ -1,5 +1,6 @@
 #include "client/items/rows/equipment_row.h"
 #include "client/items/rows/general_row.h"
+#include "client/items/rows/prop_row.h"
 #include "client/items/rows/skin_row.h"
 #include "client/items/rows/spell_row.h"
 #include "tests/support/items/items_test.h"
@@ -26,12 +27,24 @@ TEST_F(RowsTest, APartShowsEachModeAndRemembersThemOverAReset) {
     row.SetBaseMeta(nullptr);
     EXPECT_EQ(log.TakeErrors("meta is null武器"), 1);
     EXPECT_EQ(show(神兵), "empty");
+    EXPECT_EQ(row.LevelText, "未装备");
 
     row.SetMeta(iron_sword, 30, 0, true, true);
     EXPECT_TRUE(row.Ready && row.HasSB && !row.HasXQ);
     row.Reset();
     EXPECT_FALSE(row.Ready);
     EXPECT_EQ((Texts{show(神兵), show(普通装备), show(仙器)}), (Texts{"青釭剑 3 True", "铁剑 1 False", "empty"}));
+    EXPECT_EQ(row.LevelText, "1级") << "a part shown empty keeps its caption";
+}
+
+TEST_F(RowsTest, AnItemsAmountShowsFromTwoOn) {
+    PropItemViewModel row(tables.Add(PropObject{.Id = 1, .Name = "银币"}), 1);
+    Texts shown;
+    for (const int32_t amount : {1, 2, 99999, 0, -3}) {
+        row.Amount = amount;
+        shown.push_back(row.AmountText);
+    }
+    EXPECT_EQ(shown, (Texts{"", "2", "99999", "", ""}));
 }
 
 TEST_F(RowsTest, AGeneralWearsItsSkinOrItsOwnModel) {

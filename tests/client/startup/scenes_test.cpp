@@ -172,10 +172,13 @@ TEST_F(ScenesTest, CreationBrowsesEnabledClassesAndGetsItsButtonBack) {
         CharacterObject{.Id = 3, .CharacterName = "c", .Race = RaceTypeCode::法师, .Gender = 女, .Enable = true});
     Enter("Level2");
     auto& creation = Load<CreateCharacterViewModel>();
+    const auto tabs = [&] { return std::pair{*creation.RaceIndex, *creation.GenderIndex}; };
     creation.Race1Command.Execute();
     EXPECT_EQ(creation.CharacterName, "a");
+    EXPECT_EQ(tabs(), std::pair(0, 0)) << "刺客, 男";
     creation.LastCommand.Execute();
     EXPECT_EQ(creation.CharacterName, "c");
+    EXPECT_EQ(tabs(), std::pair(1, 1)) << "法师, 女";
 
     creation.CreateButton.Click.Execute();
     EXPECT_EQ(TopMessage(), "名字不能为空");

@@ -14,9 +14,8 @@ SkillRerollPanel {
                 titles: ["方案一", "方案二", "方案三"]
             }
             ActionButton {
-                command: vm.激活当前方案按钮
+                command: vm.激活此方案按钮
                 compact: true
-                enabled: !vm.ViewedPlanActive
                 kind: "gold"
                 text: vm.ViewedPlanActive ? "已启用" : "启用此方案"
             }

@@ -119,10 +119,18 @@ void 视图_武将洗练技能::OnClickUseBook(const BookItemViewModel& row) {
     NetworkFactory::Send(request::武将_技能_使用技能书{.BookId = row.Id});
 }
 
+void 视图_角色洗练技能::OnStart() {
+    const auto compare = [this](uint8_t) {
+        ViewedPlanActive = ViewedPlan == ActivePlan;
+        激活此方案按钮.SetEnabled(!ViewedPlanActive);
+    };
+    ViewedPlan.Bind(this, compare);
+    ActivePlan.Listen(this, compare);
+}
+
 void 视图_角色洗练技能::切换方案(PlayerSpellSolutionType plan) {
     SolutionType = plan;
     ViewedPlan = ToNumber(plan);
-    ViewedPlanActive = plan == *ActiveSolution;
     NetworkFactory::Send(request::角色_天赋_获取{.Plan = plan});
 }
 
@@ -153,7 +161,6 @@ void 视图_角色洗练技能::On角色_天赋_获取(const push::角色_天赋
     ActiveSolution = push.ActiveSolution;
     ViewedPlan = ToNumber(push.SolutionType);
     ActivePlan = ToNumber(push.ActiveSolution);
-    ViewedPlanActive = push.SolutionType == push.ActiveSolution;
     ShowSpells(push.RandomSpells, push.UnsavedRandomSpells, push.CurrentPropAmount, push.TargetPropAmount,
                /*clickable=*/true);
 }

@@ -101,7 +101,7 @@ public:
     Property<PlayerSpellSolutionType> ActiveSolution{this, "ActiveSolution", PlayerSpellSolutionType::方案1};
     /// Which plan is viewed and which in force, for the plan buttons.
     Property<uint8_t> ViewedPlan{this, "ViewedPlan", 1}, ActivePlan{this, "ActivePlan", 1};
-    /// The plan viewed is the one in force.
+    /// The plan on view is the one in force.
     Property<bool> ViewedPlanActive{this, "ViewedPlanActive", true};
     Command 切换方案1按钮{this, "切换方案1按钮", [this] { 切换方案(PlayerSpellSolutionType::方案1); }};
     Command 切换方案2按钮{this, "切换方案2按钮", [this] { 切换方案(PlayerSpellSolutionType::方案2); }};
@@ -109,8 +109,8 @@ public:
     Command 激活方案1按钮{this, "激活方案1按钮", [this] { 激活方案(PlayerSpellSolutionType::方案1); }};
     Command 激活方案2按钮{this, "激活方案2按钮", [this] { 激活方案(PlayerSpellSolutionType::方案2); }};
     Command 激活方案3按钮{this, "激活方案3按钮", [this] { 激活方案(PlayerSpellSolutionType::方案3); }};
-    /// Puts the plan viewed in force.
-    Command 激活当前方案按钮{this, "激活当前方案按钮", [this] { 激活方案(SolutionType); }};
+    /// Puts the plan on view in force; it can't run while that plan is.
+    Command 激活此方案按钮{this, "激活此方案按钮", [this] { 激活方案(SolutionType); }};
 
     Action 开始洗练{this, "开始洗练", &视图_角色洗练技能::OnReroll};
     Action 保存新技能{this, "保存新技能", &视图_角色洗练技能::OnSave};
@@ -119,6 +119,7 @@ public:
     void 激活方案(PlayerSpellSolutionType plan) { NetworkFactory::Send(request::角色_天赋_激活{.Plan = plan}); }
 
 private:
+    void OnStart() override;
     void OnShowStart() override { NetworkFactory::Send(request::角色_天赋_获取{.Plan = SolutionType}); }
     void OnReroll();
     void OnSave();

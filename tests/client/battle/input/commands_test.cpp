@@ -258,6 +258,7 @@ TEST_F(BattleInputTest, TheServerSetsTheSpeedWhichLastsButOnlyInBattles) {
          {std::pair<Value, int>{uint8_t{4}, 1}, {uint8_t{2}, 2}, {3, 1}, {uint8_t{3}, 3}}) {
         server.Push(SubEventCode{3447}, {{1, pushed}});
         EXPECT_EQ(Clock::TimeScale(), speed);
+        EXPECT_EQ(*screen.SpedUp, speed > 1);
     }
     screen.战斗加速.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3447}, {{1, uint8_t{3}}})});
@@ -274,11 +275,16 @@ TEST_F(BattleInputTest, TheServerSetsTheSpeedWhichLastsButOnlyInBattles) {
 }
 
 TEST_F(BattleInputTest, ANewCommandStageReplacesTheCountdown) {
+    EXPECT_EQ(screen.RoundText, "第1回合") << "before the first round";
     Messages::Send(BattleRoundStageEvent{1, RoundStageTypeCode::指令, 30});
-    StepSeconds(0.5);
+    EXPECT_FALSE(screen.Hurry);
+    StepSeconds(20.1);
+    EXPECT_EQ(screen.Second, 10);
+    EXPECT_TRUE(screen.Hurry) << "the last ten seconds are red";
     Messages::Send(BattleRoundStageEvent{2, RoundStageTypeCode::指令, 3});
     StepSeconds(2.2);
     EXPECT_TRUE(screen.IsWaitInput && screen.Round == 2);
+    EXPECT_EQ(screen.RoundText, "第2回合");
     EXPECT_EQ(screen.Second, 1);
     Messages::Send(BattleRoundStageEvent{2, RoundStageTypeCode::正片, 9});
     StepSeconds(3);

@@ -47,9 +47,12 @@ TEST_F(RechargeTest, ShowingAsksForDeliveriesThenThePacksAndEachTabAsksForItsOwn
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3502}), Request(OperationEventCode{3444})}));
     EXPECT_EQ(screen.PageTab, PayPageTab::超值礼包);
 
+    std::vector<int> places;
     for (const char* tab : {"超值礼包", "限时礼包", "累积充值", "超级月卡", "成长基金", "没有这页"}) {
         screen.ClickPageTab.Execute(std::string(tab));
+        places.push_back(screen.PageIndex);
     }
+    EXPECT_EQ(places, (std::vector{0, 1, 2, 3, 4, 0}));
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3444}), Request(OperationEventCode{3518}),
                                        Request(OperationEventCode{3114}), Request(OperationEventCode{3123})}));
     EXPECT_EQ(screen.PageTab, PayPageTab::超值礼包);
@@ -79,11 +82,23 @@ TEST_F(RechargeTest, BasicDataShowsUnboughtPacksAndUnclampedLimits) {
     EXPECT_EQ(screen.PayStep6, 6);
     EXPECT_TRUE(screen.ShowW1);
     EXPECT_EQ(screen.W1RemainAmount, 4);
+    // What the cards say: a step once one is reached, and purchases left of no fewer than none.
+    EXPECT_EQ((std::vector<std::string>{screen.PayStep1Note, screen.PayStep2Note, screen.PayStep6Note, screen.PayC1Note,
+                                        screen.PayC2Note}),
+              (std::vector<std::string>{"已升至第2档", "", "已升至第6档", "还可购买 0 次", "还可购买 0 次"}));
+    EXPECT_TRUE(!screen.ShowC1 && !screen.ShowC2 && !screen.AllPacksBought);
 
     // A counter at the edge of its width gives the nearest amount instead of wrapping.
     server.Push(SubEventCode{3521}, {{9, std::numeric_limits<int32_t>::min()}});
     EXPECT_EQ(screen.PayC2Amount, std::numeric_limits<int32_t>::max());
     EXPECT_FALSE(screen.HasPendingItem);
+    EXPECT_TRUE(screen.ShowC1 && screen.ShowC2);
+    EXPECT_EQ(screen.PayC1Note, "还可购买 1 次");
+
+    ParameterTable bought{{8, int32_t{1}}, {9, int32_t{3}}};
+    for (uint8_t key = 2; key <= 7; ++key) bought.Set(key, int32_t{1});
+    server.Push(SubEventCode{3521}, bought);
+    EXPECT_TRUE(screen.AllPacksBought);
 }
 
 TEST_F(RechargeTest, CumulativeRewardsKeepARowWithoutKnownItemsAndClaimWhateverTheStatus) {

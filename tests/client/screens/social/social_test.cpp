@@ -130,11 +130,12 @@ TEST_F(SocialTest, SendsOnTheActiveTabAndRefusesAnEmptyLine) {
 }
 
 TEST_F(SocialTest, AVoiceMessageIsSentAsTextOrFailsWithItsReason) {
-    for (const auto& [tab, channel] : {std::pair{"跨服", 6}, {"abc", 2}}) {
+    for (const auto& [tab, channel, place] : {std::tuple{"跨服", 6, -1}, {"当前", 1, 1}, {"abc", 2, 0}}) {
         bar.Microphone.Pressed = false;
         bar.Microphone.Pressed = true;
         视图_语音消息::录音完成("path", "id", "你好");
         voice.OnClickChannelType.Execute(std::string(tab));
+        EXPECT_EQ(voice.PageIndex, place) << "the place of the channel's tab";
         voice.发送录音.Execute();
         EXPECT_EQ(server.Take(), Line(channel, "你好"));
         EXPECT_FALSE(voice.IsVisible());

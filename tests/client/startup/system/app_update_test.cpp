@@ -44,15 +44,18 @@ struct AppUpdate : SystemTest {
 };
 
 TEST_F(AppUpdate, ARefusedClientIsShownTheVersionsAndTheSize) {
-    const std::pair<HttpResponse, float> probes[] = {{{.status = 200, .content_length = 52'428'800}, 52.42f},
-                                                     {{.status = 404, .content_length = 52'428'800}, 0},
-                                                     {{.status = 200}, 0}};
-    for (const auto& [answer, megabytes] : probes) {
+    const std::tuple<HttpResponse, float, std::string> probes[] = {
+        {{.status = 200, .content_length = 52'428'800}, 52.42f, "52.42 MB"},
+        {{.status = 404, .content_length = 52'428'800}, 0, "未知"},
+        {{.status = 200}, 0, "未知"}};
+    for (const auto& [answer, megabytes, text] : probes) {
         server.Refuse(OperationCode::Auth, ReturnCode::ClientVersionNotValid);
         ASSERT_TRUE(screen.IsVisible());
         EXPECT_EQ(http.requests.back().method, HttpMethod::Head);
+        EXPECT_EQ(screen.FileSizeText, "未知") << "while it is asked for";
         Answer(answer);
         EXPECT_EQ(*screen.FileSize, megabytes);
+        EXPECT_EQ(*screen.FileSizeText, text);
         screen.View->Hide(true);
     }
     EXPECT_EQ(*screen.OldVersion, "1.0.0");

@@ -31,7 +31,9 @@ TEST_F(HudTest, TheHerosDetailsFillThePortraitAndTheBars) {
     视图_HUD& hud = *视图_HUD::Instance;
     const auto bars = [&] { return std::vector{*hud.PlayerHpBar, *hud.PlayerMpBar, *hud.PlayerExpBar}; };
 
+    EXPECT_EQ(hud.PlayerLevelText, "") << "no level yet";
     details(1, 99, 0);
+    EXPECT_EQ(hud.PlayerLevelText, "32");
     EXPECT_EQ(*hud.PlayerSprite + *hud.CountryName, "老者像");
     EXPECT_THAT(bars(), ElementsAre(0.25f, 0, 0.75f));
     EXPECT_EQ(hud.PlayerName, *HeroIdentity::HeroName) << "a record without a name";
@@ -166,13 +168,16 @@ TEST_F(HudTest, AttributeChangesComeOutOneByOneAndFade) {
     for (const auto& [before, now, percent] : changes) 视图_属性提升提示::ShowMessage("攻击", before, now, percent);
 
     std::vector<std::string> values;
+    std::vector<bool> gains;
     for (int turn = 0; turn < 5; ++turn) {
         StepUntil(
             [&] { return !lines.empty() && (values.empty() || lines[lines.size() - 1]->ValueString != values.back()); },
             0.4);
         values.push_back(lines[lines.size() - 1]->ValueString);
+        gains.push_back(lines[lines.size() - 1]->Gain);
     }
     EXPECT_THAT(values, ElementsAre("+120", "-120", "+1.5%", "-2%", "+2147483649"));
+    EXPECT_THAT(gains, ElementsAre(true, false, true, false, true)) << "which picks the colour and the arrow";
     EXPECT_TRUE(视图_属性提升提示::Instance->IsVisible());
     StepUntil([&] { return lines.empty(); }, 3);
 }

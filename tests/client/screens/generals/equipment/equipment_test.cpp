@@ -236,6 +236,7 @@ TEST_F(EquipmentTest, TheDetailAsksForRefineGainsAndOpensRefiningFromLevel30) {
 
     screen.点击装备炼化按钮.Execute();
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"装备30级后开启炼化"});
+    EXPECT_EQ(screen.RefineText, "30级开启炼化");
 
     UiState::SelectedAnimalEquipment = MetaTable<EquipmentObject>::ById(230);
     screen.点击装备炼化按钮.Execute();
@@ -250,6 +251,7 @@ TEST_F(EquipmentTest, TheCharactersDetailOpensTheNodeItIsGiven) {
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{118}, {{1, uint8_t{2}}})});
     ASSERT_EQ(screen.BaseGain.size(), 1u);
     EXPECT_EQ(*screen.BaseGain[0]->GainValue, "120");
+    EXPECT_EQ(screen.RefineText, "炼化") << "from level 30";
     screen.点击装备炼化按钮.Execute();
     ASSERT_TRUE(StepUntil([] { return 视图_角色装备炼化::Instance && 视图_角色装备炼化::Instance->IsVisible(); }));
 

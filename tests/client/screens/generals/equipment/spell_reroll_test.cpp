@@ -96,7 +96,6 @@ TEST_F(SpellRerollTest, TheCharacterRerollsAndSavesTheViewedPlan) {
     视图_角色洗练技能& screen = Load<视图_角色洗练技能>();
     OpenNode("角色", "技能洗练");
     screen.切换方案2按钮.Execute();
-    EXPECT_FALSE(screen.ViewedPlanActive);
     screen.开始洗练.Execute();
     screen.保存新技能.Execute();
     screen.激活方案3按钮.Execute();
@@ -109,11 +108,17 @@ TEST_F(SpellRerollTest, TheCharacterRerollsAndSavesTheViewedPlan) {
     server.Push(SubEventCode{1121}, {{1, Spells{{101, 1}}}, {2, Spells{{102, 1}}}, {5, uint8_t{3}}, {6, uint8_t{3}}});
     EXPECT_EQ(screen.SolutionType, PlayerSpellSolutionType::方案3);
     EXPECT_EQ(screen.ActivePlan, 3);
+    // The viewed plan can be put in force unless it is.
     EXPECT_TRUE(screen.ViewedPlanActive);
+    EXPECT_FALSE(screen.激活此方案按钮.CanExecute());
+    screen.切换方案1按钮.Execute();
+    EXPECT_FALSE(screen.ViewedPlanActive);
+    screen.激活此方案按钮.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{1121}, {{1, uint8_t{1}}}),
+                                       Request(OperationEventCode{1126}, {{1, uint8_t{1}}})}));
+    server.Push(SubEventCode{1121}, {{1, Spells{{101, 1}}}, {2, Spells{{102, 1}}}, {5, uint8_t{3}}, {6, uint8_t{3}}});
     screen.开始洗练.Execute();
-    screen.激活当前方案按钮.Execute();
-    EXPECT_EQ(server.Take(),
-              (Requests{Request(OperationEventCode{1128}), Request(OperationEventCode{1126}, {{1, uint8_t{3}}})}));
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{1128})}));
     // A current talent opens its introduction; a rerolled one does nothing.
     EXPECT_TRUE(screen.RandomSpells[0]->ClickCommand.CanExecute());
     EXPECT_FALSE(screen.UnsavedRandomSpells[0]->ClickCommand.CanExecute());
