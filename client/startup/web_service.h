@@ -24,6 +24,12 @@ struct WebModelConverter {
     }
 };
 
+/// The request, with its answer read off the main thread by `read`, a T from the answer's body; `Decoded<T>` gives it.
+template <class T>
+HttpRequest Reading(HttpRequest request, T (*read)(std::string_view body)) {
+    return Decoding<T>(std::move(request), [read](const HttpResponse& answer) { return read(answer.body); });
+}
+
 /// A GET of a path of the web service, such as "/playersV2", in the name of the token's holder.
 inline HttpRequest AuthorizedRequest(std::string_view path, const std::string& token) {
     return {.url = Format("{0}{1}", GameManager::Settings->ApiServer, path),

@@ -44,6 +44,10 @@ void UiGraph::Back() {
         GoTo(trail_[trail_.size() - 2]->name);
         return;
     }
+    Leave();
+}
+
+void UiGraph::Leave() {
     const std::function<void()> way_back = std::move(way_back_);
     GoTo(kDefaultNode);
     if (way_back) way_back();

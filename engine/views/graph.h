@@ -48,6 +48,8 @@ public:
     bool GoTo(std::string_view name);
     /// To the node that led here, or else to "default" and on along the way back.
     void Back();
+    /// To "default" at once, and on along the way back: the graph's screens are done with.
+    void Leave();
 
     /// Where the graph stands: the nodes that Back retraces, and where it leads once they are spent.
     struct Place {

@@ -1,5 +1,7 @@
 #include <fstream>
 #include <list>
+#include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 
@@ -11,10 +13,18 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBufferBytes = 512 << 10;
-// curl reads a bounded amount a step, and one step a frame would cap the speed of a download.
-constexpr int kMaxStepsPerPoll = 16;
+/// How long the worker sleeps when nothing wakes it, so that it sees a cancelled transfer.
+constexpr int kLongestSleepMs = 50;
 
-/// One transfer and the curl state behind it.
+/// What the worker hands to the main thread about one transfer.
+struct Report {
+    std::weak_ptr<HttpTransfer> transfer;
+    uint64_t received = 0;
+    std::optional<uint64_t> content_length;
+    std::optional<HttpResponse> end;  ///< once it is over
+};
+
+/// One transfer and the curl state behind it. It lives on the worker thread.
 class Exchange {
 public:
     Exchange(CURLM* multi, HttpRequest request, const std::shared_ptr<HttpTransfer>& transfer)
@@ -34,24 +44,21 @@ public:
 
     bool Uses(const CURL* easy) const { return easy == easy_; }
     bool IsCancelled() const { return transfer_.expired(); }
-    uint64_t Received() const { return received_; }
 
     void End(CURLcode result) {
         ended_ = true;
         if (result != CURLE_OK && response_.error.empty()) response_.error = curl_easy_strerror(result);
     }
 
-    /// Tells the owner how far it has come; true once it is over.
-    bool Report() {
-        const std::shared_ptr<HttpTransfer> transfer = transfer_.lock();
+    /// How far it has come; once it is over, with its whole response, decoded.
+    Report Progress() {
         ReadHead();
-        transfer->received = received_;
-        transfer->response.content_length = response_.content_length;
-        if (!ended_ && response_.error.empty()) return false;
+        Report report{transfer_, received_, response_.content_length};
+        if (!ended_ && response_.error.empty()) return report;
         if (SavesBody()) KeepFile();
-        transfer->response = std::move(response_);
-        transfer->done = true;
-        return true;
+        Decode(request_, response_);
+        report.end = std::move(response_);
+        return report;
     }
 
 private:
@@ -137,51 +144,105 @@ private:
     bool ended_ = false;
 };
 
+/// The worker thread owns the curl state and the exchanges; the two threads meet only in the queues of `shared_`.
 class CurlClient final : public HttpClient {
 public:
+    CurlClient() : worker_([this] { Work(); }) {}
     ~CurlClient() override {
-        exchanges_.clear();
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        worker_.join();
         curl_multi_cleanup(multi_);
     }
 
     std::shared_ptr<const HttpTransfer> Start(HttpRequest request) override {
-        DropCancelled();  // one of them may hold the file that this one wants
         auto transfer = std::make_shared<HttpTransfer>();
         transfer->url = request.url;
-        exchanges_.emplace_back(multi_, std::move(request), transfer);
+        {
+            const std::scoped_lock lock(mutex_);
+            started_.emplace_back(std::move(request), transfer);
+        }
+        curl_multi_wakeup(multi_);
         return transfer;
     }
 
     void Poll() override {
-        DropCancelled();
-        if (exchanges_.empty()) return;
-        int count = 0;
-        for (int step = 0; step < kMaxStepsPerPoll; ++step) {
-            const uint64_t before = Received();
-            curl_multi_perform(multi_, &count);
-            if (Received() == before) break;
+        std::vector<Report> reports;
+        {
+            const std::scoped_lock lock(mutex_);
+            reports.swap(reports_);
         }
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-            for (Exchange& exchange : exchanges_) {
-                if (exchange.Uses(message->easy_handle)) exchange.End(message->data.result);
-            }
+        for (Report& report : reports) {
+            const std::shared_ptr<HttpTransfer> transfer = report.transfer.lock();
+            if (!transfer) continue;
+            transfer->received = report.received;
+            transfer->response.content_length = report.content_length;
+            if (!report.end) continue;
+            transfer->response = std::move(*report.end);
+            transfer->done = true;
         }
-        exchanges_.remove_if([](Exchange& exchange) { return exchange.Report(); });
     }
 
 private:
-    void DropCancelled() {
-        exchanges_.remove_if([](const Exchange& exchange) { return exchange.IsCancelled(); });
+    void Work() {
+        std::list<Exchange> exchanges;
+        std::vector<std::pair<HttpRequest, std::weak_ptr<HttpTransfer>>> started;
+        std::vector<Report> reports;
+        for (;;) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (stopping_) break;
+                started.swap(started_);
+            }
+            // Before the new ones: a cancelled one may hold the file that a new one wants.
+            exchanges.remove_if([](const Exchange& exchange) { return exchange.IsCancelled(); });
+            for (auto& [request, transfer] : started) {
+                if (!transfer.expired()) exchanges.emplace_back(multi_, std::move(request), transfer.lock());
+            }
+            started.clear();
+
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            while (const CURLMsg* message = curl_multi_info_read(multi_, &running)) {
+                for (Exchange& exchange : exchanges) {
+                    if (exchange.Uses(message->easy_handle)) exchange.End(message->data.result);
+                }
+            }
+            exchanges.remove_if([&](Exchange& exchange) {
+                Report& report = reports.emplace_back(exchange.Progress());
+                return report.end.has_value();
+            });
+            Hand(reports);
+            curl_multi_poll(multi_, nullptr, 0, kLongestSleepMs, nullptr);
+        }
     }
 
-    uint64_t Received() const {
-        uint64_t total = 0;
-        for (const Exchange& exchange : exchanges_) total += exchange.Received();
-        return total;
+    /// A report of progress replaces the one before it that the main thread has not yet taken.
+    void Hand(std::vector<Report>& reports) {
+        const std::scoped_lock lock(mutex_);
+        for (Report& report : reports) {
+            const auto earlier = std::ranges::find_if(reports_, [&](const Report& taken) {
+                return !taken.end && !taken.transfer.owner_before(report.transfer) &&
+                       !report.transfer.owner_before(taken.transfer);
+            });
+            if (earlier != reports_.end()) {
+                *earlier = std::move(report);
+            } else {
+                reports_.push_back(std::move(report));
+            }
+        }
+        reports.clear();
     }
 
     CURLM* multi_ = curl_multi_init();
-    std::list<Exchange> exchanges_;
+    std::mutex mutex_;
+    bool stopping_ = false;
+    std::vector<std::pair<HttpRequest, std::weak_ptr<HttpTransfer>>> started_;
+    std::vector<Report> reports_;
+    std::thread worker_;
 };
 
 }  // namespace

@@ -11,6 +11,15 @@ float HttpTransfer::Progress() const {
     return size == 0 ? 0 : std::min(1.0f, static_cast<float>(received) / static_cast<float>(size));
 }
 
+void Decode(const HttpRequest& request, HttpResponse& response) {
+    if (!request.decode || !response.error.empty()) return;
+    try {
+        response.decoded = request.decode(response);
+    } catch (...) {
+        response.decoded = std::current_exception();
+    }
+}
+
 HttpResponse HttpClient::Fetch(HttpRequest request) {
     const std::shared_ptr<const HttpTransfer> transfer = Start(std::move(request));
     for (Poll(); !transfer->done; Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

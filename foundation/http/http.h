@@ -1,8 +1,11 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,8 @@
 namespace vesk {
 
 enum class HttpMethod { Get, Post, Head };
+
+struct HttpResponse;
 
 struct HttpRequest {
     std::string url;  ///< http or https
@@ -25,6 +30,9 @@ struct HttpRequest {
     uint64_t size_limit = 16 << 20;
     /// The request fails when it has been silent for this long.
     std::chrono::seconds patience{20};
+    /// Reads an answer that ran through, whatever its status, into the response's `decoded`. It runs off the main
+    /// thread, so that a large answer costs no frame, and must touch nothing but what it holds. See `Decoding`.
+    std::function<std::any(const HttpResponse&)> decode = {};
 };
 
 struct HttpResponse {
@@ -32,6 +40,8 @@ struct HttpResponse {
     std::string body = {};
     std::string error = {};  ///< why the exchange broke off; empty if it ran through, whatever the status
     std::optional<uint64_t> content_length = {};
+    /// What the request's `decode` gave, or the exception that it threw.
+    std::any decoded = {};
 
     bool Ok() const { return error.empty() && status >= 200 && status < 400; }
 };
@@ -47,7 +57,7 @@ struct HttpTransfer {
     float Progress() const;
 };
 
-/// Runs requests side by side without a thread. They move on, and end, only inside `Poll`.
+/// Runs requests side by side. What the caller sees of them changes, and they end, only inside `Poll`.
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
@@ -58,7 +68,28 @@ public:
     HttpResponse Fetch(HttpRequest request);
 };
 
-/// The real client. It follows redirects, though never from https to http, and verifies certificates.
+/// Runs the request's `decode`, if it has one and the exchange ran through. Clients call this once the answer is whole.
+void Decode(const HttpRequest& request, HttpResponse& response);
+
+/// The request, with a `decode` that reads its answer as a T: `read` takes the response and gives a T or throws.
+template <class T, class Read>
+HttpRequest Decoding(HttpRequest request, Read read) {
+    request.decode = [read = std::move(read)](const HttpResponse& response) -> std::any {
+        return std::make_shared<const T>(read(response));
+    };
+    return request;
+}
+
+/// What `Decoding<T>` made of the answer; null if it made nothing. Throws what the reading threw.
+template <class T>
+std::shared_ptr<const T> Decoded(const HttpResponse& response) {
+    if (const auto* failure = std::any_cast<std::exception_ptr>(&response.decoded)) std::rethrow_exception(*failure);
+    const auto* decoded = std::any_cast<std::shared_ptr<const T>>(&response.decoded);
+    return decoded ? *decoded : nullptr;
+}
+
+/// The real client. Its transfers, and the decoding of their answers, run on a thread of its own; what they come to
+/// is handed over inside `Poll`. It follows redirects, though never from https to http, and verifies certificates.
 std::unique_ptr<HttpClient> MakeHttpClient();
 
 /// The address as a log may show it: without credentials, query or fragment.

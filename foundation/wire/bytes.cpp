@@ -15,6 +15,10 @@ std::string WireReader::ReadText(size_t byte_count) {
     return ascii ? std::string(text) : ToUtf8(ToUtf32(text));
 }
 
+void WireWriter::ThrowTooLong() const {
+    throw WireError(Format("more than {0} bytes can't be written", limit_));
+}
+
 void WireReader::ThrowTooShort(size_t count) const {
     throw WireError(Format("{0} bytes are needed but {1} are left", count, rest_.size()));
 }

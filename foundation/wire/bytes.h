@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -17,19 +18,36 @@ using Bytes = std::vector<uint8_t>;
 template <class T>
 concept WireNumber = std::is_arithmetic_v<T>;
 
-/// Appends little-endian numbers and raw bytes.
+/// Appends little-endian numbers and raw bytes, up to a limit: a write that would pass it throws a WireError and
+/// writes nothing, so that a value too large to send costs no more than the limit.
 class WireWriter {
 public:
+    explicit WireWriter(size_t limit = SIZE_MAX) : limit_(limit) {}
+
     template <WireNumber T>
     void Write(T number) {
         WriteBytes({reinterpret_cast<const uint8_t*>(&number), sizeof number});
     }
-    void WriteBytes(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
-    void WriteText(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
+    void WriteBytes(std::span<const uint8_t> bytes) {
+        MakeRoom(bytes.size());
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    }
+    void WriteText(std::string_view text) {
+        MakeRoom(text.size());
+        bytes_.insert(bytes_.end(), text.begin(), text.end());
+    }
 
+    /// How many bytes may still be written.
+    size_t Room() const { return limit_ - bytes_.size(); }
     Bytes Take() { return std::move(bytes_); }
 
 private:
+    void MakeRoom(size_t count) {
+        if (count > Room()) ThrowTooLong();
+    }
+    [[noreturn]] void ThrowTooLong() const;
+
+    size_t limit_;
     Bytes bytes_;
 };
 

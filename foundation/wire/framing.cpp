@@ -33,9 +33,7 @@ public:
 
     Bytes Finish(const ParameterTable& parameters) {
         WriteTable(parameters);
-        Bytes bytes = out_.Take();
-        CheckMessageSize(bytes.size());
-        return bytes;
+        return out_.Take();
     }
 
 private:
@@ -87,7 +85,7 @@ private:
     }
 
     void WriteCustom(const Value& value) {
-        WireWriter writer;
+        WireWriter writer(out_.Room());
         Registered(value.Type()).write(writer, value);
         const Bytes payload = writer.Take();
         WriteSize(payload.size());
@@ -129,7 +127,8 @@ private:
         }
     }
 
-    WireWriter out_;
+    /// A message that passes the limit is refused as soon as it does, not once it is whole.
+    WireWriter out_{kMaxMessageSize};
     int depth_ = 0;
 };
 

@@ -65,6 +65,7 @@ public:
         if (lookup_.valid() && lookup_.wait_for(0s) == std::future_status::ready) Open(lookup_.get());
         // A new attempt waits for the next call, so that a listener which always retries can't keep this one going.
         retried_ = false;
+        if (host_) transport::BoundResendWaits(*host_);
         while (*alive && !retried_ && Step()) {
         }
     }

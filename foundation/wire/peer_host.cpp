@@ -68,6 +68,7 @@ int PeerHost::Socket() const {
 }
 
 void PeerHost::Service() {
+    transport::BoundResendWaits(*state_->host);
     ENetEvent event;
     while (enet_host_service(state_->host.get(), &event, 0) > 0) {
         Guarded("serving a client", [&] { state_->Handle(event); });

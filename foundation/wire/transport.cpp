@@ -1,5 +1,7 @@
 #include "foundation/wire/transport.h"
 
+#include <algorithm>
+
 #include "foundation/log/log.h"
 
 namespace vesk::transport {
@@ -27,6 +29,26 @@ uint32_t ApplicationTag(std::string_view application) {
 void SetTimeout(ENetPeer& peer, std::chrono::milliseconds timeout) {
     const auto milliseconds = static_cast<enet_uint32>(timeout.count());
     enet_peer_timeout(&peer, 0, milliseconds, milliseconds);
+}
+
+void BoundResendWaits(ENetHost& host) {
+    constexpr enet_uint32 kLongestWait = 1000;
+    for (ENetPeer& peer : std::span(host.peers, host.peerCount)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+        const enet_uint32 longest = std::max(kLongestWait, 2 * peer.roundTripTime);
+        bool shortened = false;
+        for (ENetList* list : {&peer.sentReliableCommands, &peer.outgoingCommands}) {
+            for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
+                 node = enet_list_next(node)) {
+                auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+                if (command.roundTripTimeout <= longest) continue;
+                command.roundTripTimeout = longest;
+                shortened = true;
+            }
+        }
+        // The library looks at its sent messages again only once the first of them was due, by the old wait.
+        if (shortened) peer.nextTimeout = enet_time_get();
+    }
 }
 
 bool Queue(ENetPeer& peer, std::span<const uint8_t> bytes, SendOptions options) {

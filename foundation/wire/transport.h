@@ -35,6 +35,11 @@ uint32_t ApplicationTag(std::string_view application);
 /// Makes the library wait exactly this long for an acknowledgement.
 void SetTimeout(ENetPeer& peer, std::chrono::milliseconds timeout);
 
+/// Keeps the wait for an acknowledgement from doubling past a second, or two round trips where they are longer.
+/// The library doubles it with each loss and without end, so on a link that both loses and is slow, a message that
+/// had been unlucky a few times waited minutes for its next try and held up all behind it. Called before servicing.
+void BoundResendWaits(ENetHost& host);
+
 bool Queue(ENetPeer& peer, std::span<const uint8_t> bytes, SendOptions options);
 
 /// Nothing, and a line in the log, if the packet holds no message.

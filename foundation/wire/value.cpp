@@ -158,8 +158,12 @@ std::string ParameterTable::ToString() const {
 }
 
 void ParameterTable::LogMismatch(TableKey key, const Value& expected) const {
-    LogWarning("读取Dic失败. key={0},ValueType={1},{2}", key, DefaultText(expected),
-               Format("expected {0}, found {1}", expected.Type().name, (*this)[key].Type().name));
+    LogMistypedKey(key, expected.Type().name, expected, (*this)[key]);
+}
+
+void LogMistypedKey(TableKey key, std::string_view wanted, const Value& empty, const Value& found) {
+    LogWarning("读取Dic失败. key={0},ValueType={1},{2}", key, DefaultText(empty),
+               Format("expected {0}, found {1}", wanted, found.Type().name));
 }
 
 }  // namespace vesk

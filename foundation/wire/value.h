@@ -267,6 +267,10 @@ private:
 
 using TableKey = WireCode<uint8_t>;
 
+/// Logs a key whose value is not of the type that a reader wants, which keeps its default: `empty`, of that type, or
+/// null for a table, a list or a record. `wanted` names the type.
+void LogMistypedKey(TableKey key, std::string_view wanted, const Value& empty, const Value& found);
+
 /// Values under one-byte keys, kept in key order: the body of every message, and each row of a list in it.
 class ParameterTable {
 public:

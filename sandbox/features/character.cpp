@@ -38,6 +38,11 @@ struct Wardrobe {
 
 }  // namespace
 
+Outfit OutfitOf(Player& player) {
+    const Worn& worn = player.State<Worn>();
+    return {.levels = worn.levels, .weapons = worn.weapons, .artifacts = worn.artifacts, .general = false};
+}
+
 void SendWorn(Player& player) {
     const Worn& worn = player.State<Worn>();
     push::角色_装备_列表 list;
@@ -58,7 +63,7 @@ void SendStatistics(Player& player) {
     const auto realm = std::ranges::find(Realms(), player.realm_id, &Realm::id);
     player.Push(push::角色_统计数据{.BattleAmount = player.State<Deeds>().battles,
                                     .CreatedAt = player.created,
-                                    .FactionNationName = "",
+                                    .FactionNationName = EnumName(CountryOf(player)),
                                     .ServerName = realm != Realms().end() ? realm->name : ""});
 }
 
@@ -100,28 +105,28 @@ void DescribeSkin(Player& player, int16_t id) {
     if (!skin) {
         const auto character = MetaTable<CharacterObject>::ById(player.class_id);
         return player.Push(
-            push::角色_皮肤详情{.SkinName = "本来面目",
-                                .ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "",
-                                .Desc = "不穿皮肤时的样子",
-                                .Received = true,
-                                .Active = player.State<Look>().model_id == 0});
+            push::角色_皮肤详情{{.SkinName = "本来面目",
+                                 .ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "",
+                                 .Desc = "不穿皮肤时的样子",
+                                 .Received = true,
+                                 .Active = player.State<Look>().model_id == 0}});
     }
-    player.Push(push::角色_皮肤详情{.SkinId = skin->PropTypeId,
-                                    .SkinName = skin->Name,
-                                    .ModelName = skin->Model ? skin->Model->Name : "",
-                                    .Desc = skin->Desc,
-                                    .Price = skin->Price,
-                                    .Received = player.State<Wardrobe>().owned.contains(skin->PropTypeId),
-                                    .Active = IsWorn(player, *skin),
-                                    .PvpGains = skin->PvpGains,
-                                    .PveGains = skin->PveGains,
-                                    .ListPrice = skin->ListPrice});
+    player.Push(push::角色_皮肤详情{{.SkinId = skin->PropTypeId,
+                                     .SkinName = skin->Name,
+                                     .ModelName = skin->Model ? skin->Model->Name : "",
+                                     .Desc = skin->Desc,
+                                     .Price = skin->Price,
+                                     .Received = player.State<Wardrobe>().owned.contains(skin->PropTypeId),
+                                     .Active = IsWorn(player, *skin),
+                                     .PvpGains = skin->PvpGains,
+                                     .PveGains = skin->PveGains,
+                                     .ListPrice = skin->ListPrice}});
 }
 
 void BuySkin(Player& player, int16_t id) {
     const SkinObject& skin = Need(SkinOf(player, id), "没有这款皮肤");
     Require(!player.State<Wardrobe>().owned.contains(skin.PropTypeId), "已经拥有这款皮肤");
-    Pay(player, ToNumber(PropType::元宝), skin.Price);
+    Pay(player, ToNumber(PropType::元宝), skin.Price, TransactionTypeCode::购买皮肤);
     player.State<Wardrobe>().owned.insert(skin.PropTypeId);
     Toast(player, Format("买下了皮肤「{0}」", skin.Name));
     // The detail marks the row too; a new list would select the skin that is worn again.

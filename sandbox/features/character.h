@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/core/player.h"
+#include "sandbox/features/strength.h"
 
 namespace vesk::sandbox {
 
@@ -19,6 +20,8 @@ struct Worn {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Worn, levels, weapons, artifacts)
 };
 
+/// What the character wears, for the reckoning of its strength.
+Outfit OutfitOf(Player& player);
 /// Pushes the worn equipment.
 void SendWorn(Player& player);
 

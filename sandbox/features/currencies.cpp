@@ -56,7 +56,7 @@ const Feature currencies([] {
         SendBalances(player);
     });
     OnSiegeReady([](Player& player) { player.PushSiege(Balances(player)); });
-    OnPurseChanged([](Player& player, int16_t) { SendBalances(player); });
+    OnPurseChanged([](Player& player, int16_t, TransactionTypeCode) { SendBalances(player); });
 });
 
 }  // namespace
@@ -88,7 +88,7 @@ int16_t PurseItemOf(CurrencyTypeCode currency) {
 void PayIn(Player& player, CurrencyTypeCode currency, int64_t amount) {
     const int16_t item = PurseItemOf(currency);
     Require(item != 0, "不能用这种货币购买");
-    Pay(player, item, amount);
+    Pay(player, item, amount, TransactionTypeCode::商店购物);
 }
 
 void SendBalances(Player& player) {

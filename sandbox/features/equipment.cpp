@@ -5,6 +5,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/character.h"
 #include "sandbox/features/generals.h"
+#include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/equipment.h"
@@ -17,7 +18,6 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr auto kSilver = static_cast<int16_t>(PropType::银币);
-constexpr int32_t kRefineLevel = 30;
 
 /// The part whose detail was asked for last; the refine state that follows a list is that part's. Not saved.
 struct EquipmentFocus {
@@ -114,18 +114,18 @@ void UpgradeTen(Player& player, Wearer wearer, uint8_t part) {
 template <class Push>
 Push RefineState(Player& player, Wearer wearer, uint8_t part) {
     Push push{.RealAmount1 = CountItems(player, 25), .RealAmount2 = CountItems(player, 26), .SuperPrice = 200};
-    push.CanRefine = LevelOf(wearer, part) >= kRefineLevel;
+    push.CanRefine = LevelOf(wearer, part) >= kPlainRefineLevel;
     if (!push.CanRefine) return push;
+    // The same refines that the reckoning of strength counts.
+    for (const IntItem& gain : PlainRefines(static_cast<EquipmentPartTypeCode>(part), LevelOf(wearer, part))) {
+        push.RefineGains.push_back({.Id = gain.Id, .V = gain.V});
+    }
     const auto refine = MetaTable<RefineAttributeObject>::First(
         [&](const RefineAttributeObject& row) { return static_cast<uint8_t>(row.Part) == part; });
-    if (!refine) return push;
+    if (!refine || part != static_cast<uint8_t>(EquipmentPartTypeCode::护腿)) return push;
     for (size_t index = 0; index < refine->RefineRanges.size() && index < 2; ++index) {
         const RefineRange& range = refine->RefineRanges[index];
-        if (!range.Gain) continue;
-        push.RefineGains.push_back({.Id = static_cast<uint8_t>(range.Gain->Id), .V = range.NormalMax});
-        if (part == static_cast<uint8_t>(EquipmentPartTypeCode::护腿)) {
-            push.UnsavedGains.push_back({.Id = static_cast<uint8_t>(range.Gain->Id), .V = range.HighMax});
-        }
+        if (range.Gain) push.UnsavedGains.push_back({.Id = static_cast<uint8_t>(range.Gain->Id), .V = range.HighMax});
     }
     return push;
 }
@@ -137,10 +137,12 @@ const Feature equipment([] {
     OnRequest([](Player& player, const request::武将_装备_升级& request) {
         UpgradeOnce(player, GeneralWearer(player), request.Part);
         SendGeneralEquipment(player, ShownGeneral(player));
+        SendGeneralStrength(player, ShownGeneral(player));
     });
     OnRequest([](Player& player, const request::武将_装备_升十级& request) {
         UpgradeTen(player, GeneralWearer(player), request.Part);
         SendGeneralEquipment(player, ShownGeneral(player));
+        SendGeneralStrength(player, ShownGeneral(player));
     });
     OnRequest([](Player& player, const request::武将_装备_详情& request) {
         const auto state = RefineState<push::武将_装备_炼化需求>(player, GeneralWearer(player), request.Part);
@@ -166,10 +168,12 @@ const Feature equipment([] {
     OnRequest([](Player& player, const request::角色_装备_升级& request) {
         UpgradeOnce(player, CharacterWearer(player), request.Part);
         SendWorn(player);
+        SendCharacter(player);
     });
     OnRequest([](Player& player, const request::角色_装备_升十级& request) {
         UpgradeTen(player, CharacterWearer(player), request.Part);
         SendWorn(player);
+        SendCharacter(player);
     });
     OnRequest([](Player& player, const request::角色_装备_详情& request) {
         const auto state = RefineState<push::角色_装备_炼化需求>(player, CharacterWearer(player), request.Part);

@@ -130,7 +130,7 @@ void SendSkins(Player& player) {
         list.Skins.push_back({.SkinId = skin->PropTypeId,
                               .Price = skin->Price,
                               .Sprite = IconOf(skin->Model),
-                              .Name = skin->Name,
+                              .SkinName = skin->Name,
                               .Received = Owns(player, skin->PropTypeId),
                               .Active = Wears(player, *skin)});
     }
@@ -139,24 +139,24 @@ void SendSkins(Player& player) {
 
 void SendSkin(Player& player, int16_t id) {
     const auto skin = MetaTable<SkinObject>::ById(id);
-    if (!skin) return player.Push(push::武将_皮肤详情{.SkinId = id, .Name = "请选择皮肤", .Desc = "-"});
-    player.Push(push::武将_皮肤详情{.SkinId = id,
-                                    .Name = skin->Name,
-                                    .ModelName = skin->Model ? skin->Model->Name : std::string(),
-                                    .Desc = Format("{0}（{1}专属）", skin->Desc, skin->CharacterName),
-                                    .Price = skin->Price,
-                                    .Received = Owns(player, id),
-                                    .Active = Wears(player, *skin),
-                                    .PvpGains = skin->PvpGains,
-                                    .PveGains = skin->PveGains,
-                                    .ListPrice = skin->ListPrice});
+    if (!skin) return player.Push(push::武将_皮肤详情{{.SkinId = id, .SkinName = "请选择皮肤", .Desc = "-"}});
+    player.Push(push::武将_皮肤详情{{.SkinId = id,
+                                     .SkinName = skin->Name,
+                                     .ModelName = skin->Model ? skin->Model->Name : std::string(),
+                                     .Desc = Format("{0}（{1}专属）", skin->Desc, skin->CharacterName),
+                                     .Price = skin->Price,
+                                     .Received = Owns(player, id),
+                                     .Active = Wears(player, *skin),
+                                     .PvpGains = skin->PvpGains,
+                                     .PveGains = skin->PveGains,
+                                     .ListPrice = skin->ListPrice}});
 }
 
 void BuySkin(Player& player, const request::武将_皮肤购买& request) {
     const SkinObject& skin = SkinOf(request.SkinId);
     Require(!Owns(player, skin.PropTypeId), "已经拥有这款皮肤");
     Require(skin.Price != 1'000'000, "这款皮肤不出售");
-    Pay(player, kIngots, skin.Price);
+    Pay(player, kIngots, skin.Price, TransactionTypeCode::购买皮肤);
     RosterOf(player).skins.push_back(skin.PropTypeId);
     Toast(player, Format("获得皮肤{0}", skin.Name));
     // The detail, not the list, so that the skin stays chosen.

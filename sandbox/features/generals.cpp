@@ -2,6 +2,8 @@
 
 #include "sandbox/features/generals.h"
 
+#include "foundation/text/parse.h"
+#include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
@@ -97,25 +99,21 @@ MetaRow<ModelObject> OwnedGeneral::Model() const {
     return row ? row->PrefabModel : nullptr;
 }
 
-CreatureAttribute OwnedGeneral::Attributes() const {
+Strength OwnedGeneral::Reckoned() const {
     const auto row = Type();
     if (!row) return {};
     const auto& [health, speed, damage, physical, magic] = training;
     const int32_t hp = Grown(row->HpInit, *this, health), mp = Grown(row->MpInit, *this, 0);
     const int32_t defence = 10 + 4 * level;
-    return {hp,
-            hp,
-            mp,
-            mp,
-            Grown(row->ApInit, *this, damage),
-            Grown(row->SpInit, *this, speed),
-            defence + 2 * physical,
-            defence + 2 * magic};
-}
-
-int32_t OwnedGeneral::Power() const {
-    const CreatureAttribute stats = Attributes();
-    return stats.HpMax / 5 + stats.MpMax / 10 + 3 * stats.Ap + 2 * stats.Sp + stats.Df + stats.Mf;
+    const CreatureAttribute base{hp,
+                                 hp,
+                                 mp,
+                                 mp,
+                                 Grown(row->ApInit, *this, damage),
+                                 Grown(row->SpInit, *this, speed),
+                                 defence + 2 * physical,
+                                 defence + 2 * magic};
+    return Reckon(base, GainsOf(*this), {.levels = parts, .weapons = weapons, .artifacts = artifacts, .general = true});
 }
 
 int64_t OwnedGeneral::ExperienceToNextLevel() const {
@@ -145,8 +143,9 @@ AnimalEntity OwnedGeneral::Record(Player& owner) const {
     record.Exp = experience;
     record.ExpMax = ExperienceToNextLevel();
     record.Star = star;
-    record.Attribute = Attributes();
-    record.Gains = GainsOf(*this);
+    const Strength strength = Reckoned();
+    record.Attribute = strength.attributes;
+    record.Gains = strength.gains;
     if (const auto row = Type()) {
         const std::array stars{&row->Star0, &row->Star1, &row->Star2, &row->Star3, &row->Star4, &row->Star5};
         record.FixSpells = *stars[std::min<size_t>(star, kTopStar)];
@@ -156,7 +155,7 @@ AnimalEntity OwnedGeneral::Record(Player& owner) const {
     record.Fragment = CountItems(owner, FragmentItem());
     record.FragmentConsume = FragmentsForNextStar();
     record.FollowMe = follow;
-    record.AnimalPower = Power();
+    record.AnimalPower = strength.power;
     std::tie(record.XL_HP, record.XL_SP, record.XL_AP, record.XL_IDF, record.XL_IMF) = std::tuple_cat(training);
     record.Quality = static_cast<uint8_t>(quality);
     record.TeamTypeList = formations;
@@ -254,6 +253,12 @@ void SendGeneralEquipment(Player& player, const OwnedGeneral& general) {
     player.Push(list);
 }
 
+void SendGeneralStrength(Player& player, const OwnedGeneral& general) {
+    SendGeneralDetail(player, general);
+    SendGeneralList(player);
+    if (general.active) SendCharacter(player);
+}
+
 OwnedGeneral* ActiveGeneral(Player& player) {
     auto& generals = RosterOf(player).generals;
     const auto found = std::ranges::find(generals, true, &OwnedGeneral::active);
@@ -271,6 +276,7 @@ void SetActive(Player& player, OwnedGeneral& general, bool active) {
     general.active = active;
     Send武将_设置参战(player, general);
     SendHud(player);
+    SendCharacter(player);
     OnGeneralChanged.Raise(player, general);
 }
 
@@ -333,6 +339,11 @@ const Feature generals([] {
     OnSceneReady(SendHud);
     OnGeneralChanged([](Player& player, const OwnedGeneral& general) {
         if (general.active) SendHud(player);
+    });
+    // The total power counts the generals that fight.
+    OnDescribeCharacter([](Player& player, push::角色_详情& record) {
+        if (const OwnedGeneral* general = ActiveGeneral(player))
+            record.TotalPower = SaturateTo<int32_t>(int64_t{record.TotalPower} + general->Power());
     });
 });
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/strength.h"
 #include "shared/meta/rows/generals.h"
 #include "shared/protocol/messages/generals.h"
 
@@ -41,8 +42,10 @@ struct OwnedGeneral {
     std::string Name() const;
     /// Its own model, or the skin's; null if the tables lack both.
     MetaRow<ModelObject> Model() const;
-    CreatureAttribute Attributes() const;
-    int32_t Power() const;
+    /// What its level, star, training and worn pieces make of it.
+    Strength Reckoned() const;
+    CreatureAttribute Attributes() const { return Reckoned().attributes; }
+    int32_t Power() const { return Reckoned().power; }
     int64_t ExperienceToNextLevel() const;
     /// The fragments that the next star takes; 0 at the top.
     int32_t FragmentsForNextStar() const;
@@ -91,6 +94,9 @@ void SendGeneralList(Player& player);
 /// The detail (121), then the formations it belongs to (1209).
 void SendGeneralDetail(Player& player, const OwnedGeneral& general);
 void SendGeneralEquipment(Player& player, const OwnedGeneral& general);
+/// After a change to what it wears: its detail and the list, with what the change made of it, and the character's
+/// record if it fights, whose total power counts it.
+void SendGeneralStrength(Player& player, const OwnedGeneral& general);
 
 /// The one set to fight, or null.
 OwnedGeneral* ActiveGeneral(Player& player);

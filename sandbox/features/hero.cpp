@@ -3,6 +3,7 @@
 #include "sandbox/features/hero.h"
 
 #include "foundation/text/parse.h"
+#include "sandbox/features/character.h"
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/protocol/messages/hud.h"
@@ -16,12 +17,6 @@ int64_t ExperienceToNextLevel(Player& player) {
         MetaTable<ExpMatrixObject>::First([&](const ExpMatrixObject& each) { return each.Level == player.level; });
     const uint8_t stage = player.State<Look>().stage;
     return row && row->CharacterStage.contains(stage) ? row->CharacterStage.at(stage) : 0;
-}
-
-CountryTypeCode CountryOf(const Player& player) {
-    using enum CountryTypeCode;
-    constexpr std::array kCountries{魏, 蜀, 吴, 群};
-    return kCountries[player.number % kCountries.size()];
 }
 
 void GainExperience(Player& player, int64_t amount) {
@@ -53,7 +48,13 @@ const Feature hero([] {
 
 }  // namespace
 
-CreatureAttribute AttributesOf(Player& player) {
+CountryTypeCode CountryOf(const Player& player) {
+    using enum CountryTypeCode;
+    constexpr std::array kCountries{魏, 蜀, 吴, 群};
+    return kCountries[player.number % kCountries.size()];
+}
+
+Strength StrengthOf(Player& player) {
     const int32_t level = player.level;
     CreatureAttribute attributes{.HpMax = 300 + 60 * level,
                                  .MpMax = 150 + 25 * level,
@@ -62,6 +63,11 @@ CreatureAttribute AttributesOf(Player& player) {
                                  .Df = 10 + 5 * level,
                                  .Mf = 10 + 4 * level};
     OnCountAttributes.Raise(player, attributes);
+    return Reckon(attributes, {}, OutfitOf(player));
+}
+
+CreatureAttribute AttributesOf(Player& player) {
+    CreatureAttribute attributes = StrengthOf(player).attributes;
     const Vitals& vitals = player.State<Vitals>();
     attributes.Hp = std::max(attributes.HpMax - vitals.wounds, 1);
     attributes.Mp = std::max(attributes.MpMax - vitals.mana_spent, 0);
@@ -79,7 +85,8 @@ void SendCharacter(Player& player) {
     const MmoClientItem avatar = AvatarOf(player);
     const Place place = PlaceOf(player);
     const CreatureAttribute attributes = AttributesOf(player);
-    const int32_t power = attributes.HpMax + 10 * (attributes.Ap + attributes.Df + attributes.Sp);
+    const Strength strength = StrengthOf(player);
+    const int32_t power = strength.power;
     push::角色_详情 record{.Id = player.Id(),
                            .UserId = player.account_id,
                            .PlayerId = player.number,
@@ -99,6 +106,7 @@ void SendCharacter(Player& player) {
                            .Country = CountryOf(player),
                            .Stage = avatar.Stage,
                            .ModelId = avatar.ModelTypeId};
+    record.Gains = strength.gains;
     OnDescribeCharacter.Raise(player, record);
     player.Push(record);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/feature.h"
+#include "sandbox/features/strength.h"
 #include "shared/protocol/messages/hud.h"
 
 // The hero's level, health and mana.
@@ -18,6 +19,11 @@ struct Vitals {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Vitals, experience, wounds, mana_spent)
 };
 
+/// The country whose badge the hero wears.
+CountryTypeCode CountryOf(const Player& player);
+/// What level and worn pieces make of the hero, health and mana full.
+Strength StrengthOf(Player& player);
+/// The same, with the hero's wounds and spent mana.
 CreatureAttribute AttributesOf(Player& player);
 /// Lets equipment and the like add to the maxima and the combat values that the level gives.
 inline Hook<Player&, CreatureAttribute&> OnCountAttributes;

@@ -41,7 +41,7 @@ void AddExperience(Player& player) {
     MetaRow<SuperAnimalObject> level = LevelRow(soul.level);
     Require(level != nullptr, "没有这一级仙魂");
     Require(LevelRow(soul.level + 1) || soul.experience < level->ExpMax, "仙魂已经圆满");
-    Pay(player, kIngot, kPrice);
+    Pay(player, kIngot, kPrice, TransactionTypeCode::商店购物);
     soul.experience += kExperience;
     // Each full level gives way to the next; the last one stops at its maximum.
     while (soul.experience >= level->ExpMax) {

@@ -2,10 +2,14 @@
 
 #include "sandbox/features/inventory.h"
 
+#include "sandbox/features/purse.h"
+
 namespace vesk::sandbox {
 namespace {
 
 constexpr int32_t kFirstSlots = 36, kSlotsPerExpansion = 6, kMostSlots = 198;
+/// Ingots for the first expansion; each further one costs this much more.
+constexpr int64_t kExpansionPrice = 20;
 constexpr uint8_t kTemporaryTab = 200;
 /// A character that is first met at this level or above has had time to collect things.
 constexpr int32_t kSeasonedLevel = 20;
@@ -134,9 +138,16 @@ void Sort(Player& player) {
     Toast(player, "背包整理好了");
 }
 
+/// Each expansion costs more than the one before it; the question names the price and what the purse holds.
 void OfferExpansion(Player& player) {
-    Require(InventoryOf(player).slots < kMostSlots, "背包已经扩展到最大了");
-    Confirm(player, "扩展背包", Format("要为背包增加{0}个格子吗？", kSlotsPerExpansion), [&player] {
+    const int32_t slots = InventoryOf(player).slots;
+    Require(slots < kMostSlots, "背包已经扩展到最大了");
+    const int64_t price = kExpansionPrice * (1 + (slots - kFirstSlots) / kSlotsPerExpansion);
+    constexpr auto ingot = static_cast<int16_t>(PropType::元宝);
+    const std::string question = Format("花费{0}元宝，为背包增加{1}个格子吗？\n现有{2}元宝。", price,
+                                        kSlotsPerExpansion, BalanceOf(player, ingot));
+    Confirm(player, "扩展背包", question, [&player, price] {
+        Pay(player, ingot, price, TransactionTypeCode::商店购物);
         player.Push(push::道具_刷新可用背包槽位{.Count = InventoryOf(player).slots += kSlotsPerExpansion});
     });
 }

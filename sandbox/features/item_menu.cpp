@@ -2,6 +2,8 @@
 
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/story.h"
+#include "sandbox/features/strength.h"
+#include "sandbox/features/treasures.h"
 #include "shared/meta/tables.h"
 #include "shared/protocol/messages/items.h"
 
@@ -12,31 +14,21 @@ constexpr int32_t kShardsPerWhole = 10;
 
 std::map<PropKind, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
 
-/// The gains of a divine weapon or artifact. They are not kept: the first rolls high and the others low.
-template <class Gains>
-Gains GainsOf(const Treasure& treasure) {
-    std::vector<IntItem> own, refined;
-    for (const GainRange& range : treasure.GainRanges)
-        own.push_back({range.Gain->Id, own.empty() ? range.Max : range.Min});
-    const auto refining = MetaTable<RefineAttributeObject>::First([&](auto& row) { return row.Part == treasure.Part; });
-    for (size_t index = 0; refining && index + 1 < treasure.Level && index < refining->RefineRanges.size(); ++index) {
-        const RefineRange& range = refining->RefineRanges[index];
-        refined.push_back({range.Gain->Id, index == 0 ? range.HighMax : range.NormalMax});
-    }
-    return {.Gains = own, .RefineGains = refined};
-}
-
-/// The item dialog's text and menu, and a divine weapon's or artifact's gains after them.
-void SendDetail(Player& player, const PropObject& meta, int32_t amount, bool bound, std::vector<std::string> menu) {
+/// The item dialog's text and menu, and a divine weapon's or artifact's gains after them: a piece of the bag has its
+/// own, one that is worn those that it came with.
+void SendDetail(Player& player, const PropObject& meta, int32_t amount, bool bound, std::vector<std::string> menu,
+                const ObjectId& item = {}) {
     const MetaRow<Treasure> treasure = TreasureOf(meta);
     std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", amount);
     if (meta.SellPrice > 0) text += Format("\n回收价：{0}银币", meta.SellPrice);
     player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = std::move(menu), .Bind = bound});
     if (!treasure) return;
+    std::vector<IntItem> own = item.IsEmpty() ? OwnGains(*treasure) : OwnGainsOf(player, item);
+    std::vector<IntItem> refines = item.IsEmpty() ? StartingRefines(*treasure) : RefinesOf(player, item);
     if (meta.Kind() == PropKind::仙器) {
-        player.Push(GainsOf<push::仙器_实例增益>(*treasure));
+        player.Push(push::仙器_实例增益{.Gains = std::move(own), .RefineGains = std::move(refines)});
     } else {
-        player.Push(GainsOf<push::神兵_实例增益>(*treasure));
+        player.Push(push::神兵_实例增益{.Gains = std::move(own), .RefineGains = std::move(refines)});
     }
 }
 
@@ -44,7 +36,7 @@ void Describe(Player& player, const request::道具_详情& request) {
     const Stack stack = ItemOf(player, request.Id);
     std::vector<std::string> menu;
     for (const PropMenuCode action : stack.Meta().ActionCodes) menu.push_back(EnumName(action));
-    SendDetail(player, stack.Meta(), stack.amount, stack.bound, std::move(menu));
+    SendDetail(player, stack.Meta(), stack.amount, stack.bound, std::move(menu), stack.id);
 }
 
 void Use(Player& player, const ItemChoice& choice) {

@@ -1,5 +1,6 @@
 // What the sign-in scene shows: the servers, the account's characters and the announcement.
 
+#include "foundation/text/parse.h"
 #include "sandbox/core/realms.h"
 #include "sandbox/core/server.h"
 #include "sandbox/core/web.h"
@@ -18,6 +19,14 @@ constexpr std::string_view kAnnouncement =
     "<color=#9C2A22>【关于本服】</color>\n"
     "这是运行在本机上的演示服务器，账号与角色只保存在这台电脑上，不涉及任何真实的付款或认证。";
 
+/// Game servers that the list names by another port: a test's link of its own in front of them.
+std::map<uint16_t, uint16_t> ports_shown;
+
+uint16_t PortShown(uint16_t port) {
+    const auto found = ports_shown.find(port);
+    return found == ports_shown.end() ? port : found->second;
+}
+
 Json Servers(const WebRequest& request) {
     Json servers = Json::array();
     for (const Realm& realm : Realms()) {
@@ -30,7 +39,7 @@ Json Servers(const WebRequest& request) {
                                     {"category", realm.category},
                                     {"order", realm.order},
                                     {"server_ip", "127.0.0.1"},
-                                    {"server_port", realm.port},
+                                    {"server_port", PortShown(realm.port)},
                                     {"fight_url", addresses.siege},
                                     {"open_at", opened.ToIso8601()},
                                     {"type", std::stoi(request.groups.back())},
@@ -64,6 +73,9 @@ const Feature lobby([] {
 
     OnGet(R"(/serversV3/(\d{1,3})/(\d{1,3}))", Servers);
     OnGet("/playersV2", Characters);
+    OnCommand("show-game-port", [](Command&, int32_t port, int32_t shown) {
+        ports_shown[SaturateTo<uint16_t>(port)] = SaturateTo<uint16_t>(shown);
+    });
     OnGet("/announcementV[237]",
           [](const WebRequest&) { return Json{{"title", "新服开启公告"}, {"content", kAnnouncement}}; });
     OnGet("/toutiao/firstopen",

@@ -30,7 +30,7 @@ std::string NameOf(int16_t currency) {
 void Earn(Player& player, int16_t item, int32_t amount) {
     if (!IsCurrency(item) || amount <= 0) return;
     player.State<Purse>().balances[item] += amount;
-    OnPurseChanged.Raise(player, item);
+    OnPurseChanged.Raise(player, item, TransactionTypeCode::未知);
 }
 
 const Feature purse([] { OnGiveItem(Earn); });
@@ -43,16 +43,17 @@ int64_t BalanceOf(Player& player, int16_t currency) {
     return found == balances.end() ? 0 : found->second;
 }
 
-void Pay(Player& player, int16_t currency, int64_t amount) {
+void Pay(Player& player, int16_t currency, int64_t amount, TransactionTypeCode reason) {
     Require(amount >= 0 && BalanceOf(player, currency) >= amount, NameOf(currency) + "不足");
     if (amount == 0) return;
     player.State<Purse>().balances[currency] -= amount;
-    OnPurseChanged.Raise(player, currency);
+    OnPurseChanged.Raise(player, currency, reason);
 }
 
-void PayWithItemOr(Player& player, int16_t item, int32_t items, int16_t currency, int64_t amount) {
+void PayWithItemOr(Player& player, int16_t item, int32_t items, int16_t currency, int64_t amount,
+                   TransactionTypeCode reason) {
     if (CountItems(player, item) >= items) return TakeItems(player, item, items);
-    Pay(player, currency, amount);
+    Pay(player, currency, amount, reason);
 }
 
 }  // namespace vesk::sandbox

@@ -243,18 +243,19 @@ void Deliver(Player& player) {
     SendMonthCard(player);
 }
 
-void LogIngots(Player& player) {
+void LogIngots(Player& player, TransactionTypeCode reason = TransactionTypeCode::未知) {
     Recharges& state = player.State<Recharges>();
     const int64_t balance = BalanceOf(player, kIngot);
     const int64_t change = state.last_ingots < 0 ? balance : balance - state.last_ingots;
     state.last_ingots = balance;
     if (change == 0) return;
-    state.ingot_log.insert(
-        state.ingot_log.begin(),
-        {.kind = static_cast<uint8_t>(change > 0 ? TransactionTypeCode::系统赠送 : TransactionTypeCode::系统扣除),
-         .amount = static_cast<int32_t>(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX)),
-         .balance = Clamped(balance),
-         .minute = (DateTime::Now() - DateTime()) / 1min});
+    state.ingot_log.insert(state.ingot_log.begin(),
+                           {.kind = static_cast<uint8_t>(reason != TransactionTypeCode::未知 ? reason
+                                                         : change > 0 ? TransactionTypeCode::系统赠送
+                                                                      : TransactionTypeCode::系统扣除),
+                            .amount = static_cast<int32_t>(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX)),
+                            .balance = Clamped(balance),
+                            .minute = (DateTime::Now() - DateTime()) / 1min});
     if (state.ingot_log.size() > 50) state.ingot_log.resize(50);
 }
 
@@ -263,9 +264,9 @@ const Feature recharge([] {
         if (player.State<Recharges>().last_ingots < 0) LogIngots(player);
     });
     OnSceneReady([](Player& player) { player.Push(push::显示福利基金按钮{}); });
-    OnPurseChanged([](Player& player, int16_t currency) {
+    OnPurseChanged([](Player& player, int16_t currency, TransactionTypeCode reason) {
         if (currency != kIngot) return;
-        LogIngots(player);
+        LogIngots(player, reason);
         SendCurrencies(player);
     });
 
@@ -300,11 +301,17 @@ const Feature recharge([] {
     OnRequest<request::福利_成长基金_打开页面>(SendFunds);
     OnRequest([](Player& player, const request::福利_成长基金_存入& request) {
         const FundObject& fund = Need(MetaTable<FundObject>::ById(request.Id), "没有这项基金");
-        Recharges& state = player.State<Recharges>();
-        Require(!state.funds.contains(fund.Id), "这项基金已经存入");
-        Pay(player, kIngot, fund.Price);
-        state.funds[fund.Id] = {.day = DayNumber()};
-        SendFunds(player);
+        Require(!player.State<Recharges>().funds.contains(fund.Id), "这项基金已经存入");
+        const std::string question =
+            Format("存入{0}元宝购买「{1}」吗？\n现有{2}元宝。", fund.Price, fund.Name, BalanceOf(player, kIngot));
+        Confirm(player, "成长基金", question, [&player, id = fund.Id] {
+            const FundObject& chosen = Need(MetaTable<FundObject>::ById(id), "没有这项基金");
+            Recharges& state = player.State<Recharges>();
+            Require(!state.funds.contains(chosen.Id), "这项基金已经存入");
+            Pay(player, kIngot, chosen.Price);
+            state.funds[chosen.Id] = {.day = DayNumber()};
+            SendFunds(player);
+        });
     });
     OnRequest([](Player& player, const request::福利_成长基金_一键领取&) {
         Recharges& state = player.State<Recharges>();

@@ -4,6 +4,7 @@
 #include "shared/protocol/messages/recruitment.h"
 
 #include <map>
+#include <set>
 
 #include "sandbox/feature.h"
 #include "sandbox/features/generals.h"
@@ -21,6 +22,8 @@ constexpr int32_t kDailyRecruits = 200;
 constexpr auto kFreeEvery = std::chrono::seconds(900);
 constexpr auto kToken = static_cast<int16_t>(PropType::招募令);
 constexpr auto kIngot = static_cast<int16_t>(PropType::元宝);
+/// The shards that a general drawn again turns into: as many as a star takes at first.
+constexpr int32_t kShardsForDuplicate = 10;
 
 int64_t SecondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(DateTime::Now() - DateTime()).count();
@@ -83,11 +86,26 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
     next.today += count;
     player.State<Recruits>() = next;
 
-    // The result first: each notice that follows it is shown in turn, the first at once.
+    // A general that the player has already comes as its shards, once for each time that it is drawn again.
+    std::vector<bool> owned;
+    std::set<int16_t> roster;
+    for (const OwnedGeneral& general : RosterOf(player).generals) roster.insert(general.type);
+    std::vector<IntIntItem> shards;
+    for (const int16_t type : types) {
+        const bool again = !roster.insert(type).second && OwnedGeneral{.type = type}.FragmentItem() != 0;
+        owned.push_back(again);
+        if (again) shards.push_back({OwnedGeneral{.type = type}.FragmentItem(), kShardsForDuplicate});
+    }
+
+    // The shards wait in the pop-up of obtained items, which the result opens beneath the notices of the generals; an
+    // empty list leaves it shut. Then the result: each notice that follows it is shown in turn, the first at once.
+    for (const auto& [type, amount] : shards) GiveItem(player, static_cast<int16_t>(type), amount);
+    player.Push(push::提示_获得道具{.Items = shards, .Show = false});
     player.Push(push::武将_招募_一次{});
-    for (const int16_t type : types) player.Push(push::提示_获得武将{.AnimalTypeId = type, .RealAnimal = true});
-    player.Push(push::提示_获得道具{.Items = {}, .Show = false});
-    for (const int16_t type : types) AddGeneral(player, type);
+    for (size_t index = 0; index < types.size(); ++index)
+        player.Push(push::提示_获得武将{.AnimalTypeId = types[index], .RealAnimal = !owned[index]});
+    for (size_t index = 0; index < types.size(); ++index)
+        if (!owned[index]) AddGeneral(player, types[index]);
     SendInfo(player);
 }
 

@@ -1,12 +1,14 @@
-// Upgrading and refining the divine weapons and artifacts of the bag. Every upgrade succeeds and every refine rolls the
-// same, so that each step has a visible answer; silver is a hundredth of the table's price, so that a new character
-// can try them.
+// Upgrading, refining, recasting, tempering and exchanging the divine weapons and artifacts of the bag. Every upgrade
+// succeeds and every refine rolls the same, so that each step has a visible answer; silver is a hundredth of the
+// table's price, so that a new character can try them.
 
 #include "shared/protocol/messages/treasures.h"
 
 #include "sandbox/feature.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
+#include "sandbox/features/strength.h"
+#include "sandbox/features/treasures.h"
 #include "shared/meta/rows/equipment.h"
 #include "shared/meta/rows/treasures.h"
 
@@ -22,11 +24,17 @@ constexpr uint8_t kLuck = 10;
 /// The refine material and what each mode takes of it.
 constexpr std::string_view kMaterial = "高级九彩云龙珠";
 constexpr int32_t kAdvancedCost = 10, kSuperCost = 20;
+/// A recast or temper takes one stone, or these ingots without one.
+constexpr int64_t kStonePrice = 20;
+constexpr int32_t kExchangedLevel = 5;
 
 /// The refined gains of each piece in this run; an item's id is new in each run.
 struct Refining {
     struct Gains {
         std::vector<IntItem> saved, pending;
+        /// Its own gains, once recast or tempered.
+        std::optional<std::vector<IntItem>> own;
+        int32_t recasts = 0;
     };
     std::map<ObjectId, Gains> pieces;
     /// The piece whose menu opened a screen, which that screen's list selects.
@@ -106,11 +114,19 @@ std::vector<IntItem> Roll(const T& piece, bool super) {
     return gains;
 }
 
+/// A piece that has never been refined here has the refines that it came with.
+template <class T>
+Refining::Gains& GainsOf(Player& player, const ObjectId& id) {
+    const T& piece = PieceOf<T>(player, id);
+    return player.State<Refining>()
+        .pieces.try_emplace(id, Refining::Gains{.saved = StartingRefines(piece)})
+        .first->second;
+}
+
 template <class Needs, class T>
 void SendRefineNeeds(Player& player, const ObjectId& id) {
-    PieceOf<T>(player, id);
     const auto material = MetaTable<PropObject>::ByName(kMaterial);
-    const Refining::Gains& gains = player.State<Refining>().pieces[id];
+    const Refining::Gains& gains = GainsOf<T>(player, id);
     player.Push(Needs{.CanRefine = true,
                       .MaterialAmount = material ? CountItems(player, material->Id) : 0,
                       .RefineGain = gains.saved,
@@ -124,17 +140,78 @@ void Refine(Player& player, const ObjectId& id, bool super) {
     const int32_t cost = super ? kSuperCost : kAdvancedCost;
     Require(CountItems(player, material.Id) >= cost, Format("{0}不足", material.Name));
     TakeItems(player, material.Id, cost);
-    player.State<Refining>().pieces[id].pending = Roll(piece, super);
+    GainsOf<T>(player, id).pending = Roll(piece, super);
     SendRefineNeeds<Needs, T>(player, id);
 }
 
 template <class Needs, class T>
 void SaveRefine(Player& player, const ObjectId& id) {
-    PieceOf<T>(player, id);
-    Refining::Gains& gains = player.State<Refining>().pieces[id];
+    Refining::Gains& gains = GainsOf<T>(player, id);
     Require(!gains.pending.empty(), "没有可保存的炼化属性");
     gains.saved = std::exchange(gains.pending, {});
     SendRefineNeeds<Needs, T>(player, id);
+}
+
+/// The piece of the bag that a menu entry names, whichever kind it is.
+const Treasure& TreasureIn(Player& player, const ObjectId& id) {
+    const Stack stack = ItemOf(player, id);
+    const MetaRow<Treasure> treasure = TreasureOf(stack.Meta());
+    return Need(treasure, "这件道具不能这样使用");
+}
+
+Refining::Gains& AnyGainsOf(Player& player, const ObjectId& id) {
+    if (ItemOf(player, id).Meta().Kind() == PropKind::仙器) return GainsOf<XQObject>(player, id);
+    return GainsOf<SBObject>(player, id);
+}
+
+/// Each recast draws every gain afresh within its range, stepping through five places from the bottom to the top.
+void Recast(Player& player, const ItemChoice& choice) {
+    const Treasure& piece = TreasureIn(player, choice.item);
+    PayWithItemOr(player, static_cast<int16_t>(PropType::重铸石), 1, kIngot, kStonePrice,
+                  TransactionTypeCode::商店购物);
+    Refining::Gains& gains = AnyGainsOf(player, choice.item);
+    const int32_t step = ++gains.recasts % 5;
+    std::vector<IntItem> own;
+    for (const GainRange& range : piece.GainRanges) {
+        if (range.Gain)
+            own.push_back({static_cast<uint8_t>(range.Gain->Id), range.Min + (range.Max - range.Min) * step / 4});
+    }
+    gains.own = std::move(own);
+    Toast(player, Format("{0}重铸完成：{1}", piece.Name, GainsText(OwnGainsOf(player, choice.item))));
+}
+
+/// A temper brings every gain a quarter of its range nearer its top.
+void Temper(Player& player, const ItemChoice& choice) {
+    const Treasure& piece = TreasureIn(player, choice.item);
+    std::vector<IntItem> own = OwnGainsOf(player, choice.item);
+    bool raised = false;
+    for (IntItem& gain : own) {
+        const auto range = std::ranges::find_if(
+            piece.GainRanges, [&](const GainRange& each) { return each.Gain && each.Gain->Id == gain.Id; });
+        if (range == piece.GainRanges.end() || gain.V >= range->Max) continue;
+        gain.V = std::min(range->Max, gain.V + std::max((range->Max - range->Min) / 4, 1));
+        raised = true;
+    }
+    Require(raised, "已经精炼到顶了");
+    PayWithItemOr(player, static_cast<int16_t>(PropType::精炼石), 1, kIngot, kStonePrice,
+                  TransactionTypeCode::商店购物);
+    Toast(player, Format("{0}精炼完成：{1}", piece.Name, GainsText(own)));
+    AnyGainsOf(player, choice.item).own = std::move(own);
+}
+
+/// A piece at the top of its chain is exchanged for the top of the next chain of its kind and part.
+template <class T>
+void Exchange(Player& player, const ObjectId& id) {
+    const T& piece = PieceOf<T>(player, id);
+    Require(piece.Level == kExchangedLevel, "只有五级的才能兑换");
+    const auto others = MetaTable<T>::Where([&](const T& row) {
+        return row.Env == piece.Env && row.Part == piece.Part && row.Level == piece.Level && row.Name != piece.Name;
+    });
+    Require(!others.empty(), "没有可以兑换的");
+    const T& other = *others.front();
+    TakeItem(player, id);
+    GiveItem(player, other.PropTypeId);
+    Toast(player, Format("{0}换成了{1}", piece.Name, other.Name));
 }
 
 /// The item menu's way to the screens: "升级" and "炼化" open the one for the item's kind.
@@ -147,6 +224,12 @@ void OpenFromMenu(Player& player, const ItemChoice& choice, const char* weapon_v
 }
 
 const Feature treasures([] {
+    OnItemMenu("重铸", Recast);
+    OnItemMenu("精炼", Temper);
+    OnItemMenu("兑换", [](Player& player, const ItemChoice& choice) {
+        if (ItemOf(player, choice.item).Meta().Kind() == PropKind::仙器) return Exchange<XQObject>(player, choice.item);
+        Exchange<SBObject>(player, choice.item);
+    });
     OnItemMenu("升级",
                [](Player& player, const ItemChoice& choice) { OpenFromMenu(player, choice, "神兵升级", "仙器升阶"); });
     OnItemMenu("炼化",
@@ -164,8 +247,11 @@ const Feature treasures([] {
     OnRequest([](Player& player, const request::神兵_升级& request) {
         PieceOf<SBObject>(player, request.Id);
         // A luck stone is taken from the bag, or bought for ingots.
-        if (request.UseLuckProp) PayWithItemOr(player, static_cast<int16_t>(PropType::幸运石), 1, kIngot, 20);
-        if (request.UseSuperLuckProp) PayWithItemOr(player, static_cast<int16_t>(PropType::超级幸运石), 1, kIngot, 50);
+        if (request.UseLuckProp)
+            PayWithItemOr(player, static_cast<int16_t>(PropType::幸运石), 1, kIngot, 20, TransactionTypeCode::商店购物);
+        if (request.UseSuperLuckProp)
+            PayWithItemOr(player, static_cast<int16_t>(PropType::超级幸运石), 1, kIngot, 50,
+                          TransactionTypeCode::商店购物);
         SendList<push::道具_获取可升级神兵列表, SBObject>(player,
                                                           Raise<SBObject>(player, request.Id, {request.CandidateId}));
     });
@@ -199,4 +285,14 @@ const Feature treasures([] {
 });
 
 }  // namespace
+
+std::vector<IntItem> OwnGainsOf(Player& player, const ObjectId& item) {
+    const Refining::Gains& gains = AnyGainsOf(player, item);
+    return gains.own ? *gains.own : OwnGains(TreasureIn(player, item));
+}
+
+std::vector<IntItem> RefinesOf(Player& player, const ObjectId& item) {
+    return AnyGainsOf(player, item).saved;
+}
+
 }  // namespace vesk::sandbox

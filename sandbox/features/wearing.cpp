@@ -4,6 +4,7 @@
 
 #include "sandbox/features/character.h"
 #include "sandbox/features/generals.h"
+#include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/treasures.h"
 #include "shared/protocol/messages/character.h"
@@ -32,7 +33,10 @@ struct Wearer {
 };
 
 Wearer GeneralWearer(Player& player, OwnedGeneral& general) {
-    return {general.weapons, general.artifacts, [&player, &general] { SendGeneralEquipment(player, general); }};
+    return {general.weapons, general.artifacts, [&player, &general] {
+                SendGeneralEquipment(player, general);
+                SendGeneralStrength(player, general);
+            }};
 }
 
 /// The general of the last detail: the requests about its worn pieces name none.
@@ -42,7 +46,10 @@ Wearer ShownWearer(Player& player) {
 
 Wearer CharacterWearer(Player& player) {
     Worn& worn = player.State<Worn>();
-    return {worn.weapons, worn.artifacts, [&player] { SendWorn(player); }};
+    return {worn.weapons, worn.artifacts, [&player] {
+                SendWorn(player);
+                SendCharacter(player);
+            }};
 }
 
 void Wear(Player& player, const ItemChoice& choice) {
@@ -72,13 +79,13 @@ void Describe(Player& player, const Wearer& wearer, int part, int mode) {
 const Feature wearing([] {
     OnItemMenu("装备", Wear);
     OnRequest([](Player& player, const request::武将_神兵_卸下& request) {
-        TakeOff(player, ShownWearer(player), request.Part, true);
+        TakeOff(player, ShownWearer(player), ToNumber(request.Part), true);
     });
     OnRequest([](Player& player, const request::武将_仙器_卸下& request) {
-        TakeOff(player, ShownWearer(player), request.Part, false);
+        TakeOff(player, ShownWearer(player), ToNumber(request.Part), false);
     });
     OnRequest([](Player& player, const request::武将_查看已装备详情& request) {
-        Describe(player, ShownWearer(player), request.Part, request.Mode);
+        Describe(player, ShownWearer(player), ToNumber(request.Part), ToNumber(request.EquipmentType));
     });
     OnRequest([](Player& player, const request::角色_神兵_卸下& request) {
         TakeOff(player, CharacterWearer(player), ToNumber(request.Part), true);

@@ -30,35 +30,30 @@ StaticDataArchive::StaticDataArchive(std::string_view bytes, std::string_view pa
             throw DamagedArchive(error.what());
         }
     }();
+    // Entries whose password check fails; with one password for all, that is damage once another entry opens.
+    std::vector<std::string> refused;
     for (size_t index = 0; index < zip.Names().size(); ++index) {
         const std::string& entry = zip.Names()[index];
         if (vesk::Contains(entry, "meta")) continue;  // notes about a workbook, not a workbook
         std::string name = ReplaceAll(entry, ".bytes", "");
-        if (Contains(name)) continue;
+        if (Contains(name) || std::ranges::find(refused, name) != refused.end()) continue;
         try {
-            entries_.push_back({.name = name, .file = zip.Read(index)});
+            std::string file = zip.Read(index);
+            entries_.push_back({.name = std::move(name), .file = std::move(file)});
         } catch (const WorkbookError& error) {
-            entries_.push_back({.name = name, .failure = error.what()});
+            // A release is whole or damaged: tables that load without their neighbours would be a game without them.
+            if (error.what() != kWrongZipPassword) throw DamagedArchive(error.what());
+            refused.push_back(std::move(name));
         }
     }
-    const auto wrong_password = [](const Entry& entry) { return entry.failure == kWrongZipPassword; };
-    if (std::ranges::any_of(entries_, &std::string::empty, &Entry::failure)) {
-        // The password has opened another entry, so this one's check failed on damaged bytes.
-        for (Entry& entry : entries_) {
-            if (wrong_password(entry))
-                entry.failure = Format("the entry {0} is damaged: its password check fails", entry.name);
-        }
-    } else if (!entries_.empty()) {
-        if (std::ranges::all_of(entries_, wrong_password)) throw WorkbookError(entries_.front().failure);
-        throw DamagedArchive(entries_.front().failure);
-    }
+    if (refused.empty()) return;
+    if (entries_.empty()) throw WorkbookError(std::string(kWrongZipPassword));
+    throw DamagedArchive(Format("the entry {0} is damaged: its password check fails", refused.front()));
 }
 
 bool StaticDataArchive::Load(std::string_view name, const MetaLog& log) const {
     const Entry* entry = Find(name);
-    if (!entry) return false;
-    if (!entry->failure.empty()) return Report(LoadFailure{.workbook = entry->name, .reason = entry->failure});
-    return LoadWorkbook(name, entry->file, log);
+    return entry && LoadWorkbook(name, entry->file, log);
 }
 
 bool StaticDataArchive::LoadAll(const MetaLog& log) const {

@@ -12,8 +12,8 @@ namespace vesk {
 /// Loads a workbook file into its table. A failure is logged with its place and reason, and gives false.
 bool LoadWorkbook(std::string_view name, std::string_view file, const MetaLog& log = {});
 
-/// The archive's bytes are damaged: they are no zip archive, or none of its entries can be unpacked for a reason
-/// other than the password. A fresh copy may help, where a wrong password would not.
+/// The archive's bytes are damaged: they are no zip archive, or an entry can't be unpacked (a checksum that fails,
+/// a password check that fails while other entries open). A fresh copy may help, where a wrong password would not.
 class DamagedArchive : public WorkbookError {
 public:
     using WorkbookError::WorkbookError;
@@ -23,8 +23,7 @@ public:
 class StaticDataArchive {
 public:
     /// Throws WorkbookError if nothing in it can be unpacked with this password, and DamagedArchive if its bytes are
-    /// damaged. One damaged entry fails alone, when it is loaded; its password check failing while others open is
-    /// damage too.
+    /// damaged. A workbook that is unpacked but can't be read fails alone, when it is loaded.
     StaticDataArchive(std::string_view bytes, std::string_view password);
 
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
@@ -38,7 +37,6 @@ private:
     struct Entry {
         std::string name;
         std::string file;
-        std::string failure;  ///< why it could not be unpacked; empty if it was
     };
 
     const Entry* Find(std::string_view name) const;

@@ -1,6 +1,5 @@
 #include "shared/protocol/message_contract.h"
 
-#include "foundation/log/log.h"
 #include "foundation/text/format.h"
 
 namespace vesk::MessageContract::detail {
@@ -15,10 +14,6 @@ void ThrowUnexpected(TableKey key) {
 
 void ThrowMissing(TableKey key, std::string_view expected) {
     throw WireError(Format("key={0}: expected {1}, found nothing", key, expected));
-}
-
-void LogWrong(TableKey key, std::string_view expected, const Value& found) {
-    LogWarning("读取Dic失败. key={0},{1}", key, Format("expected {0}, found {1}", expected, found.Type().name));
 }
 
 }  // namespace vesk::MessageContract::detail

@@ -24,8 +24,11 @@
 //     };
 //     }
 //
-// The struct's name is the code's member, so a misspelling does not compile. Where one code has two forms, or two
-// codes of one kind share a name, `VESK_MESSAGE_AS(Name, code)` gives the code apart.
+// The struct's name is the code's member, so a misspelling does not compile. Where two codes of one kind share a
+// name, `VESK_MESSAGE_AS(Name, code)` gives the code apart. Where one code has several forms, told apart by a key, the
+// return code or the connection, each further form is `VESK_MESSAGE_FORM(Name, Message)` and takes the code of the
+// message that it names. `scripts/message-rules`, which `./check` runs, fails on a name, or a code, that is declared
+// twice among the pushes, the requests or the responses.
 //
 // A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
 // list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be
@@ -41,6 +44,10 @@
 #define VESK_DERIVED_MESSAGE_AS(Name, Base, code) \
     VESK_DERIVED_RECORD(Name, Base);              \
     static constexpr auto kCode = code
+
+/// Another form of the code of `Message`, which is declared before it.
+#define VESK_MESSAGE_FORM(Name, Message) VESK_MESSAGE_AS(Name, Message::kCode)
+#define VESK_DERIVED_MESSAGE_FORM(Name, Base, Message) VESK_DERIVED_MESSAGE_AS(Name, Base, Message::kCode)
 
 namespace vesk {
 
@@ -95,7 +102,6 @@ inline constexpr bool kIsHeldVector = std::same_as<T, List> || std::same_as<T, V
 [[noreturn]] void ThrowWrong(TableKey key, std::string_view expected, const Value& found);
 [[noreturn]] void ThrowUnexpected(TableKey key);
 [[noreturn]] void ThrowMissing(TableKey key, std::string_view expected);
-void LogWrong(TableKey key, std::string_view expected, const Value& found);
 
 /// For diagnostics: what a field of this type wants.
 template <class T>
@@ -112,6 +118,17 @@ std::string_view Expected() {
         return "any";
     } else {
         return Value(T{}).Type().name;
+    }
+}
+
+/// For diagnostics: the default of a field of this type, as a value; null for a table, a map, a list or an optional.
+template <class T>
+Value Empty() {
+    if constexpr (IsOptional<T>::value || TableRecord<T> || std::same_as<T, ParameterTable> || IsMap<T>::value ||
+                  IsVector<T>::value || IsArrayList<T>::value || std::same_as<T, Value>) {
+        return Value();
+    } else {
+        return Value(T{});
     }
 }
 
@@ -210,7 +227,7 @@ bool ReadInto(const ParameterTable& table, R& record) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
             if (!FromValue(*entry, field)) {
-                detail::LogWrong(static_cast<uint8_t>(Code), detail::Expected<Field>(), *entry);
+                LogMistypedKey(static_cast<uint8_t>(Code), detail::Expected<Field>(), detail::Empty<Field>(), *entry);
                 whole = false;
             }
         }

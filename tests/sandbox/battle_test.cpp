@@ -59,7 +59,9 @@ TEST_F(SandboxBattle, FollowsCommandsToAVictory) {
     EXPECT_THAT(TargetsOf(Seat::R_B_3), testing::Contains(Seat::B_F_3).Times(testing::Ge(2)));
     hero->Send(OperationCode::SetBattleVideoDone);
     Await(FightEventCode::BattleEnd);
-    EXPECT_THAT(hero->AwaitToast(), testing::HasSubstr("经验 +20"));
+    const ParameterTable spoils = hero->Await(SubEventCode::礼物提示框);
+    EXPECT_EQ(spoils.Read<std::string>(1), "战斗胜利") << "told in the middle of the window";
+    EXPECT_EQ(spoils.Read<std::string>(2), "经验 +20");
     hero->Send(OperationEventCode::角色_统计数据);
     EXPECT_EQ(hero->Await(SubEventCode::角色_统计数据)[2], Value(1)) << "the statistics count it";
 }

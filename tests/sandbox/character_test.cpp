@@ -1,5 +1,6 @@
 // The character screen's requests, as a client hears of them.
 
+#include "shared/codes/character_codes.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
@@ -81,7 +82,12 @@ TEST(SandboxCharacter, TheWornPartsAndTheUsableItemsAreListed) {
     client.Send(角色_神兵_卸下, {{1, uint8_t{1}}});
     EXPECT_EQ(client.AwaitToast(), "这个部位没有神兵");
     client.Send(角色_统计数据);
-    EXPECT_FALSE(client.Await(SubEventCode::角色_统计数据).Read<std::string>(10).empty());
+    const ParameterTable statistics = client.Await(SubEventCode::角色_统计数据);
+    EXPECT_FALSE(statistics.Read<std::string>(10).empty());
+    // The country whose badge the HUD shows.
+    client.Send(角色_详情);
+    const auto country = client.Await(SubEventCode::角色_详情).Read<CountryTypeCode>(24);
+    EXPECT_EQ(statistics.Read<std::string>(9), EnumName(country));
 }
 
 }  // namespace

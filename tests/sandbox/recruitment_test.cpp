@@ -19,12 +19,21 @@ protected:
         hero->Send(kInfo);
         return hero->Await(SubEventCode{145});
     }
-    /// The type ids of the notices of one recruit, after its result.
-    std::vector<int16_t> Notices(int count) {
+    /// The type ids of the notices of one recruit, after its result; `again` gets those that came as shards.
+    std::vector<int16_t> Notices(int count, std::vector<int16_t>* again = nullptr) {
         hero->Await(SubEventCode{138});
         std::vector<int16_t> types;
-        for (int i = 0; i < count; ++i) types.push_back(hero->Await(kNotice).Read<int16_t>(1));
-        for (int i = 0; i < count; ++i) hero->Await(kAdded);
+        int added = 0;
+        for (int i = 0; i < count; ++i) {
+            const ParameterTable notice = hero->Await(kNotice);
+            types.push_back(notice.Read<int16_t>(1));
+            if (notice.Read<bool>(2)) {
+                ++added;
+            } else if (again) {
+                again->push_back(types.back());
+            }
+        }
+        for (int i = 0; i < added; ++i) hero->Await(kAdded);
         hero->Await(SubEventCode{145});
         return types;
     }
@@ -48,6 +57,20 @@ TEST_F(SandboxRecruitment, TheFirstIsFreeAndTheOrderIsFixedForEachCountry) {
     // The free recruit comes back after a quarter of an hour.
     sandbox.SkipTime(std::chrono::seconds(900));
     EXPECT_TRUE(Info().Read<bool>(8));
+}
+
+TEST_F(SandboxRecruitment, AGeneralDrawnAgainComesAsItsShards) {
+    // The first ten of the fixed order hold the four companions that the demo character starts with.
+    std::vector<int16_t> again;
+    hero->Send(kTen, {{1, uint8_t{0}}, {2, false}});
+    Notices(10, &again);
+    ASSERT_FALSE(again.empty());
+    const List shards = hero->Await(SubEventCode::提示_获得道具).Read<List>(1);
+    ASSERT_EQ(shards.size(), again.size());
+    for (const Value& shard : shards) EXPECT_EQ(shard.As<IntIntItem>().value_or(IntIntItem{}).V, 10);
+
+    hero->Send(OperationEventCode::武将_列表, {{1, int32_t{0}}});
+    EXPECT_EQ(hero->Await(SubEventCode::武将_列表).Rows(1).size(), 4 + 10 - again.size()) << "one general a type";
 }
 
 TEST_F(SandboxRecruitment, IngotsRunOut) {

@@ -55,15 +55,14 @@ void GeneralEquipment::ShowItem(const MetaRow<EquipmentObject>& item) {
 }
 
 void GeneralEquipment::AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    NetworkFactory::Send(
-        request::武将_查看已装备详情{.Part = static_cast<uint8_t>(part), .Mode = static_cast<uint8_t>(mode)});
+    NetworkFactory::Send(request::武将_查看已装备详情{{.Part = part, .EquipmentType = mode}});
 }
 
 void GeneralEquipment::TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
     if (mode == EquipmentTypeCode::神兵) {
-        NetworkFactory::Send(request::武将_神兵_卸下{.Part = static_cast<uint8_t>(part)});
+        NetworkFactory::Send(request::武将_神兵_卸下{.Part = part});
     } else {
-        NetworkFactory::Send(request::武将_仙器_卸下{.Part = static_cast<uint8_t>(part)});
+        NetworkFactory::Send(request::武将_仙器_卸下{.Part = part});
     }
 }
 
@@ -89,7 +88,7 @@ void CharacterEquipment::ShowItem(const MetaRow<EquipmentObject>& item) {
 }
 
 void CharacterEquipment::AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    NetworkFactory::Send(request::角色_查看已装备详情{.Part = part, .EquipmentType = mode});
+    NetworkFactory::Send(request::角色_查看已装备详情{{.Part = part, .EquipmentType = mode}});
 }
 
 void CharacterEquipment::TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode) {

@@ -35,14 +35,13 @@ struct SkinItem : Bindable {
     }
 };
 
-/// Shows a skin's detail push, of a general or of the character (alike but for the key of the name), on the current
-/// skin and on its row in the list. The row takes the list price only where `row_list_price` says so.
+/// Shows a skin's detail push, of a general or of the character, on the current skin and on its row in the list. The
+/// row takes the list price only where `row_list_price` says so.
 template <class Detail>
-void ShowSkinDetail(const Detail& detail, std::string_view name, SkinItem& current, ObservableList<SkinItem>& list,
-                    bool row_list_price) {
+void ShowSkinDetail(const Detail& detail, SkinItem& current, ObservableList<SkinItem>& list, bool row_list_price) {
     const auto describe = [&](SkinItem& skin, bool list_price) {
         skin.SkinId = detail.SkinId;
-        skin.SkinName = std::string(name);
+        skin.SkinName = detail.SkinName;
         skin.ModelName = detail.ModelName;
         skin.Desc = detail.Desc;
         skin.Price = detail.Price;

@@ -23,7 +23,7 @@ void SkinsTab<Kind>::OnList(const typename Kind::ListPush& push) {
             item->SkinId = skin.SkinId;
             item->Price = skin.Price;
             item->Sprite = skin.Sprite;
-            item->SkinName = skin.*Kind::kRowName;
+            item->SkinName = skin.SkinName;
             item->Received = skin.Received;
             item->Active = skin.Active;
             item->ClickCommand = [this, &item = *item] { OnClickSkinItem(item); };
@@ -46,7 +46,7 @@ template <class Kind>
 void SkinsTab<Kind>::OnDetail(const typename Kind::DetailPush& push) {
     LogDebug("On{0}:{1},{2},{3},{4},{5},{6}", Kind::DetailPush::kCode, push.SkinId, push.PvpGains.size(),
              push.PveGains.size(), push.ModelName, push.Received, push.Active);
-    ShowSkinDetail(push, push.*Kind::kDetailName, **CurrentSkin, SkinItemList, Kind::kRowListPrice);
+    ShowSkinDetail(push, **CurrentSkin, SkinItemList, Kind::kRowListPrice);
 }
 
 template class SkinsTab<GeneralSkins>;

@@ -52,8 +52,6 @@ struct GeneralSkins {
     using DetailPush = push::武将_皮肤详情;
     using BuyRequest = request::武将_皮肤购买;
     using ActivateRequest = request::武将_皮肤激活;
-    static constexpr auto kRowName = &SkinRow::Name;
-    static constexpr auto kDetailName = &DetailPush::Name;
     /// Whether the row in the list takes the detail's list price too, or only the detail panel.
     static constexpr bool kRowListPrice = false;
     /// What the detail shows before the server describes a skin.
@@ -70,8 +68,6 @@ struct CharacterSkins {
     using DetailPush = push::角色_皮肤详情;
     using BuyRequest = request::角色_皮肤购买;
     using ActivateRequest = request::角色_皮肤激活;
-    static constexpr auto kRowName = &CharacterSkinRow::SkinName;
-    static constexpr auto kDetailName = &DetailPush::SkinName;
     static constexpr bool kRowListPrice = true;
     static constexpr std::string_view kPlaceholderName = "新皮肤1", kPlaceholderDesc = "这里是这个皮肤的介绍和来源说明";
     static constexpr int32_t kPlaceholderPrice = 888;

@@ -65,9 +65,9 @@ public:
     Action 角色改名{this, "角色改名", &视图_角色::OnRename};
     Action 增加经验值{this, "增加经验值", &视图_角色::OnAddExperience};
     Action 称谓{this, "称谓", &视图_角色::OnTitles};
-    Action 激活天赋1{this, "激活天赋1", [] { ActivateTalents(1); }};
-    Action 激活天赋2{this, "激活天赋2", [] { ActivateTalents(2); }};
-    Action 激活天赋3{this, "激活天赋3", [] { ActivateTalents(3); }};
+    Action 激活天赋1{this, "激活天赋1", [] { ActivateTalents(PlayerSpellSolutionType::方案1); }};
+    Action 激活天赋2{this, "激活天赋2", [] { ActivateTalents(PlayerSpellSolutionType::方案2); }};
+    Action 激活天赋3{this, "激活天赋3", [] { ActivateTalents(PlayerSpellSolutionType::方案3); }};
     Action 开始洗练{this, "开始洗练", [] { NetworkFactory::Send(request::角色_天赋_洗练{}); }};
     Action 开始洗练2{this, "开始洗练2", [] { NetworkFactory::Send(request::角色_天赋_洗练2{}); }};
     Action 开始洗练3{this, "开始洗练3", [] { NetworkFactory::Send(request::角色_天赋_洗练3{}); }};
@@ -81,7 +81,9 @@ private:
     void OnStart() override;
     void OnShowStart() override;
     void SetPageTab(int32_t tab);
-    static void ActivateTalents(uint8_t plan) { NetworkFactory::Send(request::角色_天赋_激活{.Plan = plan}); }
+    static void ActivateTalents(PlayerSpellSolutionType plan) {
+        NetworkFactory::Send(request::角色_天赋_激活{.Plan = plan});
+    }
     void OnRename();
     void OnAddExperience();
     void OnTitles();

@@ -14,7 +14,7 @@ constexpr const char* kSignInNode = "登录";
 template <class T>
 std::optional<T> ReadAnswer(const HttpResponse& answer, std::string& error) {
     try {
-        if (answer.Ok()) return FromJson<T>(answer.body);
+        if (const auto read = answer.Ok() ? Decoded<T>(answer) : nullptr) return *read;
         error = answer.error.empty() ? Format("HTTP {0}", answer.status) : answer.error;
     } catch (const JsonError& fault) {
         error = fault.what();
@@ -57,15 +57,16 @@ Routine LoginViewModel::PostLogin(std::string username, std::string password) {
         Format("grant_type=password&username={0}&password={1}&client_id={2}&client_secret={3}", PercentEncode(username),
                PercentEncode(password), PercentEncode(build.OAuthClientId), PercentEncode(build.OAuthClientSecret))};
     std::string error;
-    const std::optional<AuthToken> token = ReadAnswer<AuthToken>(co_await WebCall(request), error);
+    const std::optional<AuthToken> token =
+        ReadAnswer<AuthToken>(co_await WebCall(Reading(request, &FromJson<AuthToken>)), error);
     if (!token) co_return OnLoginFailed(error);
     co_await GetUserInfo(*token);
 }
 
 Routine LoginViewModel::GetUserInfo(AuthToken at) {
     std::string error;
-    if (!ReadAnswer<UserInfo>(co_await WebCall(AuthorizedRequest("/api/user", at.access_token)), error))
-        OnLoginFailed(error);
+    const HttpRequest request = Reading(AuthorizedRequest("/api/user", at.access_token), &FromJson<UserInfo>);
+    if (!ReadAnswer<UserInfo>(co_await WebCall(request), error)) OnLoginFailed(error);
     Loading = false;
 }
 

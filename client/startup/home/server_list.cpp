@@ -18,14 +18,30 @@ bool IsStaff() {
     return GameManager::IsGameManager() || GameManager::IsGameTester();
 }
 
+template <class T>
+using Records = std::vector<std::shared_ptr<const T>>;
+
+template <class T>
+Records<T> ListOf(std::string_view body) {
+    Records<T> records;
+    for (T& record : WebModelConverter::ConvertToList<T>(body))
+        records.push_back(std::make_shared<T>(std::move(record)));
+    return records;
+}
+
+/// A list of the web service, read off the main thread.
+template <class T>
+HttpRequest ListRequest(HttpRequest request) {
+    return Reading(std::move(request), &ListOf<T>);
+}
+
 /// False, with `records` unchanged, if the answer can't be read.
 template <class T>
-bool ReadList(const std::string& body, std::vector<std::shared_ptr<const T>>& records) {
+bool ReadList(const HttpResponse& answer, Records<T>& records) {
     try {
-        std::vector<T> read = WebModelConverter::ConvertToList<T>(body);
-        records.clear();
-        for (T& record : read) records.push_back(std::make_shared<T>(std::move(record)));
-        return true;
+        const auto read = Decoded<Records<T>>(answer);
+        if (read) records = *read;
+        return read != nullptr;
     } catch (const JsonError& error) {
         LogWarning("a list from the web service can't be read: {0}", error.what());
         return false;
@@ -67,9 +83,9 @@ Routine 视图_服务器列表::LoadServers() {
     const std::string url = Format("{0}/serversV3/{1}/{2}", GameManager::Settings->ApiServer, int(build.ChannelType),
                                    int(build.PublishType));
     LogDebug("load servers : {0}", LoggableUrl(url));
-    const HttpResponse answer = co_await WebCall({url});
+    const HttpResponse answer = co_await WebCall(ListRequest<ServerObject>({url}));
     if (answer.Ok()) {
-        if (!ReadList(answer.body, *ServersList)) co_return;
+        if (!ReadList(answer, *ServersList)) co_return;
         TakeServers();
     }
     co_await LoadMyPlayers();
@@ -89,9 +105,10 @@ void 视图_服务器列表::TakeServers() {
 }
 
 Routine 视图_服务器列表::LoadMyPlayers() {
-    const HttpResponse answer = co_await WebCall(AuthorizedRequest("/playersV2", GameManager::Token()));
+    const HttpResponse answer =
+        co_await WebCall(ListRequest<GamePlayerObject>(AuthorizedRequest("/playersV2", GameManager::Token())));
     if (!answer.Ok()) co_return LogDebug("status={0},code={1}", answer.error, answer.status);
-    if (!ReadList(answer.body, players)) co_return;
+    if (!ReadList(answer, players)) co_return;
     LogDebug("players count is {0}", players.size());
     if (players.empty()) co_return;
 

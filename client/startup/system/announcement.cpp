@@ -9,10 +9,12 @@ namespace vesk {
 
 Routine 视图_公告::Fetch(std::string route) {
     if (!*GameManager::Settings) co_return;
-    const HttpResponse answer = co_await WebCall({Format("{0}/{1}", GameManager::Settings->ApiServer, route)});
+    const HttpRequest request{Format("{0}/{1}", GameManager::Settings->ApiServer, route)};
+    const HttpResponse answer = co_await WebCall(Decoding<AnnouncementObject>(
+        request, [](const HttpResponse& answer) { return FromJson<AnnouncementObject>(answer.body); }));
     if (!answer.Ok()) co_return;
     try {
-        Announcement = FromJson<AnnouncementObject>(answer.body);
+        if (const auto announcement = Decoded<AnnouncementObject>(answer)) Announcement = *announcement;
     } catch (const JsonError& error) {
         LogWarning("the announcement can't be read: {0}", error.what());
     }

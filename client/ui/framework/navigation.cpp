@@ -76,6 +76,14 @@ GraphNodeLoader::GraphNodeLoader(Button& button, std::string controller_name, st
 
 void GraphNodeLoader::LoadNode(const std::string& controller_name, const std::string& node_name) {
     LogDebug("LoadNode ----------- {0}", node_name);
+    // A screen that sends its own graph home leaves for the screen that it was opened from, as Back would.
+    if (node_name == UiGraph::kDefaultNode) {
+        if (UiGraph* graph = GraphToMove(controller_name, node_name)) {
+            ResetAllGraph(controller_name);
+            graph->Leave();
+        }
+        return;
+    }
     std::function<void()> way_back = WayBackFrom(controller_name);
     ResetAllGraph(controller_name);
     UiGraph* graph = GraphToMove(controller_name, node_name);

@@ -88,6 +88,8 @@ void MmoItemBinder::Say(const std::string& message) {
         MessageText->Tint = kBubbleInk;
         MessageText->Order = DrawOrder::kOverhead + 1;
         MessageText->Offset.y = NamePlate::kMarkHeight;
+        // It gives way to the controls over the world, as the names do, and moves with its speaker's name.
+        MessageText->LayoutRank = NamePlate::kPlayerRank;
     }
     TextLabel& bubble = *MessageText;
     message_fade_.Kill();

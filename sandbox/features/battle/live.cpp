@@ -50,10 +50,14 @@ Battle* BattleOf(Player& player) {
     return battle ? &*battle : nullptr;
 }
 
-void Reward(Player& player, const Challenge& challenge) {
+/// The spoils are told in the middle of the window, where the player looks; in a streak, whose next battle starts by
+/// itself, a toast tells them without stopping it.
+void Reward(Player& player, const Challenge& challenge, bool streak) {
     GiveExperience(player, challenge.experience);
     GiveItem(player, static_cast<int16_t>(PropType::银币), challenge.silver);
-    Toast(player, Format("战斗胜利！经验 +{0}，银币 +{1}", challenge.experience, challenge.silver));
+    if (streak) return Toast(player, Format("战斗胜利！经验 +{0}，银币 +{1}", challenge.experience, challenge.silver));
+    GiftNotice(player, "战斗胜利", Format("经验 +{0}", challenge.experience));
+    GiftNotice(player, "战斗胜利", Format("银币 +{0}", challenge.silver));
 }
 
 void Finish(Player& player) {
@@ -71,7 +75,7 @@ void Finish(Player& player) {
 
     const bool won = battle.field.Winner() == BattleCamp::红方;
     if (won) {
-        Reward(player, battle.challenge);
+        Reward(player, battle.challenge, campaign.continuous && battle.challenge.repeatable);
     } else {
         Toast(player, battle.field.fled ? "你退出了战斗" : "胜败乃兵家常事，整顿之后再来吧");
     }

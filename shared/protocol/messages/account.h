@@ -43,7 +43,7 @@ struct Auth : SignInCredentials {
 
 /// To the battle server.
 struct SiegeAuth : SignInCredentials {
-    VESK_DERIVED_MESSAGE_AS(SiegeAuth, SignInCredentials, OperationCode::Auth);
+    VESK_DERIVED_MESSAGE_FORM(SiegeAuth, SignInCredentials, Auth);
 };
 
 /// Number 0 takes the character that was played last.
@@ -90,7 +90,7 @@ struct Auth {
 
 /// The battle server's, which has no body.
 struct SiegeAuth {
-    VESK_MESSAGE_AS(SiegeAuth, OperationCode::Auth);
+    VESK_MESSAGE_FORM(SiegeAuth, Auth);
 };
 
 /// The character that has entered.
@@ -106,7 +106,7 @@ struct EnterGame {
 
 /// The body of `EnterGame` when its code is `PlayerInCrossServer`: the server that the character comes from.
 struct EnterGameInCrossServer {
-    VESK_MESSAGE_AS(EnterGameInCrossServer, OperationCode::EnterGame);
+    VESK_MESSAGE_FORM(EnterGameInCrossServer, EnterGame);
     VESK_FIELD(1, int32_t, OriginalServerId);
     VESK_FIELD(2, std::string, OriginalServerName);
 };

@@ -95,7 +95,7 @@ struct FightChanelEvent {
 };
 
 struct BattleStart {
-    VESK_MESSAGE_AS(BattleStart, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(BattleStart, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::BattleStart);
     VESK_FIELD(3, BattleCamp, Camp);
     VESK_FIELD(6, std::optional<List>, BattleUnits);  ///< the snapshots; required
@@ -107,13 +107,13 @@ struct BattleStart {
 };
 
 struct BattleEnd {
-    VESK_MESSAGE_AS(BattleEnd, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(BattleEnd, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::BattleEnd);
 };
 
 /// All three are required.
 struct RoundStage {
-    VESK_MESSAGE_AS(RoundStage, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(RoundStage, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::RoundStage);
     VESK_FIELD(1, std::optional<int16_t>, Round);
     VESK_FIELD(2, std::optional<RoundStageTypeCode>, Stage);
@@ -121,21 +121,21 @@ struct RoundStage {
 };
 
 struct InputStage {
-    VESK_MESSAGE_AS(InputStage, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(InputStage, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::InputStage);
     VESK_FIELD(1, std::optional<InputStageTypeCode>, Stage);  ///< required
 };
 
 /// All the units, as the round starts.
 struct BattleUnits {
-    VESK_MESSAGE_AS(BattleUnits, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(BattleUnits, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::BattleUnits);
     VESK_FIELD(1, std::optional<List>, Snapshots);  ///< required
 };
 
 /// A round's records.
 struct BattleVideo {
-    VESK_MESSAGE_AS(BattleVideo, EventCode::FightChanelEvent);
+    VESK_MESSAGE_FORM(BattleVideo, FightChanelEvent);
     VESK_FIELD(0, FightEventCode, Code, FightEventCode::BattleVideo);
     VESK_FIELD(1, std::optional<List>, Video);  ///< required
     VESK_FIELD(2, bool, ReadOnlyVideo);

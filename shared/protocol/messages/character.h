@@ -4,22 +4,12 @@
 #include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
 #include "shared/protocol/messages/generals.h"
+#include "shared/protocol/messages/skill_reroll.h"
 
-// The character screen and its dialogs: worn equipment, statistics, skins, talents, renaming and the items that the
-// character can use.
+// The character screen and its dialogs: worn equipment, statistics, skins, renaming and the items that the character
+// can use. Its talent plans are those of the reroll screen, in skill_reroll.h.
 
 namespace vesk {
-
-/// One skin in the list of the character's skins.
-struct CharacterSkinRow {
-    VESK_RECORD(CharacterSkinRow);
-    VESK_FIELD(1, int16_t, SkinId);
-    VESK_FIELD(2, int32_t, Price);
-    VESK_FIELD(3, std::string, Sprite);
-    VESK_FIELD(4, std::string, SkinName);
-    VESK_FIELD(5, bool, Received);  ///< owned
-    VESK_FIELD(6, bool, Active);
-};
 
 /// A stack that the character can use.
 struct UsableItemRow {
@@ -56,21 +46,11 @@ struct 角色_统计数据 {
 
 struct 角色_皮肤列表 {
     VESK_MESSAGE(SubEventCode, 角色_皮肤列表);
-    VESK_FIELD(1, std::vector<CharacterSkinRow>, Skins);
+    VESK_FIELD(1, std::vector<SkinRow>, Skins);
 };
 
-struct 角色_皮肤详情 {
-    VESK_MESSAGE(SubEventCode, 角色_皮肤详情);
-    VESK_FIELD(1, int16_t, SkinId);
-    VESK_FIELD(2, std::string, SkinName);
-    VESK_FIELD(3, std::string, ModelName);
-    VESK_FIELD(4, std::string, Desc);
-    VESK_FIELD(5, int32_t, Price);
-    VESK_FIELD(6, bool, Received);
-    VESK_FIELD(7, bool, Active);
-    VESK_FIELD(8, std::vector<IntItem>, PvpGains);
-    VESK_FIELD(9, std::vector<IntItem>, PveGains);
-    VESK_FIELD(10, int32_t, ListPrice);
+struct 角色_皮肤详情 : SkinDetail {
+    VESK_DERIVED_MESSAGE_AS(角色_皮肤详情, SkinDetail, SubEventCode::角色_皮肤详情);
 };
 
 /// The stacks of one kind that the character can use.
@@ -87,37 +67,9 @@ struct 角色_统计数据 {
     VESK_MESSAGE(OperationEventCode, 角色_统计数据);
 };
 
-/// Makes one of the three talent plans the one in use.
-struct 角色_天赋_激活 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_激活);
-    VESK_FIELD(1, uint8_t, Plan);  ///< 1 to 3
-};
-
-// Rerolling and keeping the talents of each plan.
-struct 角色_天赋_洗练 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_洗练);
-};
-struct 角色_天赋_洗练2 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_洗练2);
-};
-struct 角色_天赋_洗练3 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_洗练3);
-};
-struct 角色_天赋_保存 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_保存);
-};
-struct 角色_天赋_保存2 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_保存2);
-};
-struct 角色_天赋_保存3 {
-    VESK_MESSAGE(OperationEventCode, 角色_天赋_保存3);
-};
-
 /// Asks for the gains of the divine weapon or artifact worn on a part.
-struct 角色_查看已装备详情 {
-    VESK_MESSAGE(OperationEventCode, 角色_查看已装备详情);
-    VESK_FIELD(1, EquipmentPartTypeCode, Part);
-    VESK_FIELD(2, EquipmentTypeCode, EquipmentType);
+struct 角色_查看已装备详情 : WornPiece {
+    VESK_DERIVED_MESSAGE_AS(角色_查看已装备详情, WornPiece, OperationEventCode::角色_查看已装备详情);
 };
 
 struct 角色_神兵_卸下 {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "shared/codes/character_codes.h"
+#include "shared/codes/item_codes.h"
 #include "shared/model/generals.h"
 #include "shared/protocol/message_contract.h"
 #include "shared/protocol/messages/hud.h"
 
-// The generals screen: the list, a general's record, its worn equipment, the formations and the skins.
+// The generals screen: the list, a general's record, its worn equipment, the formations and the skins. What the
+// character's screen says alike, of worn pieces and skins, takes its form from here.
 
 namespace vesk {
 
@@ -37,15 +39,37 @@ struct FormationRow {
     VESK_FIELD(3, std::vector<FormationMemberRow>, Members);
 };
 
-/// A skin in the list of those offered.
+/// A skin in the list of those offered, to a general or to the character.
 struct SkinRow {
     VESK_RECORD(SkinRow);
     VESK_FIELD(1, int16_t, SkinId);
     VESK_FIELD(2, int32_t, Price);
     VESK_FIELD(3, std::string, Sprite);
-    VESK_FIELD(4, std::string, Name);
-    VESK_FIELD(5, bool, Received);
+    VESK_FIELD(4, std::string, SkinName);
+    VESK_FIELD(5, bool, Received);  ///< owned
     VESK_FIELD(6, bool, Active);
+};
+
+/// One skin in full, of a general or of the character.
+struct SkinDetail {
+    VESK_RECORD(SkinDetail);
+    VESK_FIELD(1, int16_t, SkinId);
+    VESK_FIELD(2, std::string, SkinName);
+    VESK_FIELD(3, std::string, ModelName);
+    VESK_FIELD(4, std::string, Desc);
+    VESK_FIELD(5, int32_t, Price);
+    VESK_FIELD(6, bool, Received);
+    VESK_FIELD(7, bool, Active);
+    VESK_FIELD(8, std::vector<IntItem>, PvpGains);
+    VESK_FIELD(9, std::vector<IntItem>, PveGains);
+    VESK_FIELD(10, int32_t, ListPrice);  ///< shown struck through
+};
+
+/// The divine weapon or the artifact worn on a part, of a general or of the character.
+struct WornPiece {
+    VESK_RECORD(WornPiece);
+    VESK_FIELD(1, EquipmentPartTypeCode, Part);
+    VESK_FIELD(2, EquipmentTypeCode, EquipmentType);  ///< 神兵 or 仙器
 };
 
 }  // namespace vesk
@@ -93,18 +117,8 @@ struct 武将_皮肤列表 {
     VESK_FIELD(1, std::vector<SkinRow>, Skins);
 };
 
-struct 武将_皮肤详情 {
-    VESK_MESSAGE(SubEventCode, 武将_皮肤详情);
-    VESK_FIELD(1, int16_t, SkinId);
-    VESK_FIELD(2, std::string, Name);
-    VESK_FIELD(3, std::string, ModelName);
-    VESK_FIELD(4, std::string, Desc);
-    VESK_FIELD(5, int32_t, Price);
-    VESK_FIELD(6, bool, Received);
-    VESK_FIELD(7, bool, Active);
-    VESK_FIELD(8, std::vector<IntItem>, PvpGains);
-    VESK_FIELD(9, std::vector<IntItem>, PveGains);
-    VESK_FIELD(10, int32_t, ListPrice);
+struct 武将_皮肤详情 : SkinDetail {
+    VESK_DERIVED_MESSAGE_AS(武将_皮肤详情, SkinDetail, SubEventCode::武将_皮肤详情);
 };
 
 }  // namespace vesk::push
@@ -175,20 +189,18 @@ struct 武将_改名 {
 };
 
 /// Asks about the divine weapon or the artifact on a part of the general last asked about.
-struct 武将_查看已装备详情 {
-    VESK_MESSAGE(OperationEventCode, 武将_查看已装备详情);
-    VESK_FIELD(1, uint8_t, Part);
-    VESK_FIELD(2, uint8_t, Mode);  ///< an EquipmentTypeCode, 1 or 2
+struct 武将_查看已装备详情 : WornPiece {
+    VESK_DERIVED_MESSAGE_AS(武将_查看已装备详情, WornPiece, OperationEventCode::武将_查看已装备详情);
 };
 
 struct 武将_神兵_卸下 {
     VESK_MESSAGE(OperationEventCode, 武将_神兵_卸下);
-    VESK_FIELD(1, uint8_t, Part);
+    VESK_FIELD(1, EquipmentPartTypeCode, Part);
 };
 
 struct 武将_仙器_卸下 {
     VESK_MESSAGE(OperationEventCode, 武将_仙器_卸下);
-    VESK_FIELD(1, uint8_t, Part);
+    VESK_FIELD(1, EquipmentPartTypeCode, Part);
 };
 
 /// Puts the general into a formation or takes it out.

@@ -85,6 +85,7 @@ struct 角色_天赋_获取 {
     VESK_FIELD(1, PlayerSpellSolutionType, Plan);
 };
 
+/// Makes one of the three talent plans the one in use.
 struct 角色_天赋_激活 {
     VESK_MESSAGE(OperationEventCode, 角色_天赋_激活);
     VESK_FIELD(1, PlayerSpellSolutionType, Plan);

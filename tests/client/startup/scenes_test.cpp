@@ -104,9 +104,12 @@ struct UpdateTest : ScenesTest {
 
 TEST_F(UpdateTest, DamagedStaticDataIsFetchedOnceMoreAndThenCalledDamaged) {
     log.AllowErrors();
-    const ZipEntry entries[] = {{"56木桩.bytes", "whatever"}};
+    const ZipEntry entries[] = {{"56木桩.bytes", "whatever"}, {"49官职.bytes", "anything"}};
     const std::string archive = WriteZip(entries, GameManager::ConfigKey());
-    for (const std::string& damaged : {std::string(), archive.substr(0, archive.size() - 8)}) {
+    // Whole, but the first entry's packed bytes are not what it was packed from: a bad release.
+    std::string inside = archive;
+    inside[30 + std::string_view("56木桩.bytes").size() + 11 + 16 + 2 + 3] ^= 1;
+    for (const std::string& damaged : {std::string(), archive.substr(0, archive.size() - 8), inside}) {
         const size_t before = answered;
         Update(damaged);
         EXPECT_EQ(answered - before, 2u) << damaged.size();

@@ -185,8 +185,8 @@ TEST_F(Avatars, WhereNamesMeetTheHerosKeepsItsPlaceAndPlayersGiveWayToTheRest) {
         for (const TextLabel* label : Body(number).GetAllBelow<TextLabel>()) ranks.push_back(label->LayoutRank);
         return ranks;
     };
-    // A speech bubble stands over the head and is left where it is.
-    EXPECT_THAT(ranks(kHero), ElementsAre(NamePlate::kHeroRank, std::nullopt));
+    // A speech bubble gives way to the controls with its speaker's name, and raises no name above its rank.
+    EXPECT_THAT(ranks(kHero), ElementsAre(NamePlate::kHeroRank, NamePlate::kPlayerRank));
     EXPECT_THAT(ranks(2), ElementsAre(NamePlate::kFixtureRank, NamePlate::kFixtureRank));
     EXPECT_THAT(ranks(3), ElementsAre(NamePlate::kFixtureRank));
     for (const int player : {4, 5}) EXPECT_THAT(ranks(player), ElementsAre(NamePlate::kPlayerRank)) << player;

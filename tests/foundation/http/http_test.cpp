@@ -92,7 +92,9 @@ TEST_F(Http, SavesOnlyASuccessfulBody) {
 
 TEST_F(Http, ACancelledOrBrokenDownloadLeavesNoFile) {
     EXPECT_EQ(StartHalfDownload()->Progress(), 0.5f);
-    client_->Poll();
+    // The transfer's own thread lets go of it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!is_empty(directory_.Path()) && std::chrono::steady_clock::now() < deadline) client_->Poll();
     EXPECT_TRUE(is_empty(directory_.Path()));
 
     const auto broken = StartHalfDownload();
@@ -100,6 +102,30 @@ TEST_F(Http, ACancelledOrBrokenDownloadLeavesNoFile) {
     while (!broken->done) client_->Poll();
     EXPECT_FALSE(broken->response.Ok());
     EXPECT_TRUE(is_empty(directory_.Path()));
+}
+
+TEST_F(Http, ReadsAndDecodesAnswersWhilePollStaysQuick) {
+    using Clock = std::chrono::steady_clock;
+    const auto slow_size = [](const HttpResponse& answer) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // as a parser of a large answer takes
+        if (answer.status != 200) throw std::runtime_error("refused");
+        return answer.body.size();
+    };
+    const auto file = client_->Start(Decoding<size_t>({base_ + "/file"}, slow_size));
+    const auto refused = client_->Start(Decoding<size_t>({base_ + "/refused"}, slow_size));
+    const auto plain = client_->Start({base_ + "/file"});
+    Clock::duration longest_poll{};
+    while (!file->done || !refused->done || !plain->done) {
+        const auto start = Clock::now();
+        client_->Poll();
+        longest_poll = std::max(longest_poll, Clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest_poll, std::chrono::milliseconds(100));
+    EXPECT_EQ(*Decoded<size_t>(file->response), 1000u);
+    EXPECT_EQ(file->response.body.size(), 1000u);
+    EXPECT_THROW(Decoded<size_t>(refused->response), std::runtime_error);
+    EXPECT_EQ(Decoded<size_t>(plain->response), nullptr);
 }
 
 TEST(LoggableUrl, DropsCredentialsAndQuery) {

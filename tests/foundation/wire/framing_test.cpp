@@ -19,6 +19,24 @@ using Unregistered = Token<1>;
 VESK_CUSTOM_VALUE(Seal);
 VESK_CUSTOM_VALUE(Unregistered);
 
+/// Writes 64 KiB, and counts how often it is asked to.
+struct Bulky {
+    static constexpr size_t kSize = 64 << 10;
+    static inline int writes = 0;
+    std::string ToString() const { return "bulky"; }
+    bool operator==(const Bulky&) const = default;
+
+    static void Write(WireWriter& out, const Bulky&) {
+        ++writes;
+        out.WriteText(std::string(kSize, 'b'));
+    }
+    static Bulky Read(WireReader& in) {
+        in.ReadBytes(kSize);
+        return {};
+    }
+};
+VESK_CUSTOM_VALUE(Bulky);
+
 namespace {
 
 using test::Hex;
@@ -108,6 +126,20 @@ TEST_F(Framing, LimitsDepthAndSizeBothWays) {
     Bytes large = Hex("03 00 01 01 08 80 80 40");
     large.resize(large.size() + kMaxMessageSize, 'a');
     EXPECT_THAT([&] { DecodeMessage(large); }, ThrowsMessage<WireError>(HasSubstr("too many")));
+}
+
+TEST_F(Framing, StopsWritingAMessageOnceItPassesTheLimit) {
+    MessageCustomTypes().Register<Bulky, Bulky::Write, Bulky::Read>(0x71);
+    Bulky::writes = 0;
+    const List bulk(1000, Bulky{});  // 64 MiB if it were written whole
+    EXPECT_THAT([&] { EncodeMessage(OperationRequest{1, {{1, bulk}}}); },
+                ThrowsMessage<WireError>(HasSubstr("can't be written")));
+    EXPECT_LE(Bulky::writes, kMaxMessageSize / Bulky::kSize + 1);
+
+    // Up to the limit, a message is whole.
+    const size_t header = 2 + 1 + 1 + 1 + 3, room = kMaxMessageSize - header;
+    EXPECT_EQ(EncodeMessage(EventData{0, {{1, std::string(room, 'a')}}}).size(), kMaxMessageSize);
+    EXPECT_THROW(EncodeMessage(EventData{0, {{1, std::string(room + 1, 'a')}}}), WireError);
 }
 
 TEST_F(Framing, RefusesToEncodeWhatCouldNotBeReadBack) {

@@ -75,7 +75,7 @@ TEST_P(Bag, MakesRoomAndTakesFromTheTemporaryBag) {
     Tap("整理");  // joins the two stacks of 黄芪
     See("35/36");
     Tap("扩展");
-    See("增加6个格子");
+    See("花费20元宝，为背包增加6个格子吗？");
     Tap("确定");
     See("35/42");
 

@@ -38,6 +38,12 @@ TEST_P(Recruitment, RecruitsOnceAndTenTimesAndSeesEachGeneralArrive) {
     Picture("recruitment_obtained_last");
     Tap("收下");
     SeeNo("获得武将");
+    // Those drawn twice came as their shards, listed beneath.
+    See("获得道具");
+    See("张辽碎片");
+    Picture("recruitment_shards");
+    Tap("收下");
+    SeeNo("获得道具");
     Tap("close");
     SeeNo("张榜求贤");
 }

@@ -42,6 +42,8 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
 
     Tap("成长基金");
     TapBeside("小康基金", "存入");
+    See("存入1000元宝购买「小康基金」吗？");
+    Tap("确定");
     See("已存入");
     SeeNo("本机演示");
     Picture("recharge_fund");
@@ -67,6 +69,8 @@ TEST_P(Recharge, BuysTheMonthCardAndTheFundsFromTheirOwnScreens) {
     Tap("福利");
     Tap("成长基金");
     TapBeside("小康基金", "存入");
+    See("存入1000元宝购买「小康基金」吗？");
+    Tap("确定");
     See("已存入");
     Tap("一键领取收益");
     Tap("收下");

@@ -1,6 +1,8 @@
 #include "client/net/game_manager.h"
 #include "client/net/network_factory.h"
+#include "foundation/text/parse.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/wire/lossy_link.h"
 
 namespace vesk::test {
 namespace {
@@ -57,6 +59,27 @@ TEST_P(Link, AnUnstuckHeroSurvivesADroppedLink) {
     AwaitWorld();
     LoseTheServer();
     ExpectRecovery();
+}
+
+TEST_P(Link, AWholeSessionCrossesALinkThatIsBothLossyAndSlow) {
+    using namespace std::chrono_literals;
+    // A fifth of the datagrams lost in each direction, and round trips of 400 ms.
+    const auto port = Parse<uint16_t>(sandbox.GameAddress().substr(sandbox.GameAddress().rfind(':') + 1)).value();
+    const LossyLink link(port, 20, 200ms);
+    sandbox.Call("show-game-port", {{1, int32_t{port}}, {2, int32_t{link.Port()}}});
+    SetWaitingSpeed(1);  // the client's own timers keep pace with the link, as they would for a player
+
+    EnterWorld();
+    sandbox.Call("talk", {{1, "城门卫"}});
+    Tap("请教江湖规矩");
+    See("话不投机");
+    Tap("记下了");
+    SeeNo("话不投机");
+    Tap("设置");
+    AwaitRequest(OperationEventCode::系统_服务器时间);
+    Tap("退出到首页");
+    ReachHome();
+    EXPECT_GT(link.Dropped(), 10);
 }
 
 TEST_P(Link, LeavingTheServerLeadsHome) {

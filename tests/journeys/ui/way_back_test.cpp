@@ -44,6 +44,20 @@ TEST_P(WayBack, RetracesTheScreensThatLedHereAndThenLeavesTheWorldAlone) {
     SeeTheWorldAlone();
 }
 
+TEST_P(WayBack, LeadsFromRecruitmentBackToTheGenerals) {
+    EnterWorld();
+    Tap("武将");
+    See("出战中");
+    Tap("招募");
+    See("张榜求贤");
+    Press(Key::Escape);
+    SeeNo("张榜求贤");
+    See("出战中");
+    Press(Key::Escape);
+    SeeNo("出战中");
+    SeeTheWorldAlone();
+}
+
 TEST_P(WayBack, LeavesABattleThatIsWatched) {
     EnterWorld();
     AwaitRequest(OperationEventCode::地图加载完成);

@@ -116,26 +116,23 @@ TEST_F(Loader, DamagedBytesAreToldFromAWrongPassword) {
     } catch (const WorkbookError& error) {
         EXPECT_THAT(error.what(), HasSubstr("password is wrong"));
     }
-
-    // The salt of the first entry, from which its key and password check are derived.
-    std::string salted = zip;
-    salted[30 + std::string_view("49官职.bytes").size() + 11 + 1] ^= 1;
-    LogCapture log;
-    EXPECT_FALSE(StaticDataArchive(salted, "123456").LoadAll());
-    EXPECT_EQ(log.TakeErrors("workbook 49官职: the entry 49官职 is damaged: its password check fails"), 1);
-    EXPECT_FALSE(log.Has("password is wrong"));
-    EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
 }
 
-TEST_F(Loader, AnEntryThatCannotBeUnpackedFailsOnlyItsOwnWorkbook) {
-    LogCapture log;
+TEST_F(Loader, AnEntryThatCannotBeUnpackedDamagesTheWholeArchive) {
     const ZipEntry entries[] = {{"49官职.bytes", File("h")}, {"56木桩.bytes", File("h\n1\tfirst\t1")}};
-    std::string zip = WriteZip(entries, "123456");
-    zip[200] ^= 1;  // within the first entry
-
-    EXPECT_FALSE(StaticDataArchive(zip, "123456").LoadAll());
-    EXPECT_EQ(log.TakeErrors("workbook 49官职: the entry 49官职.bytes is damaged"), 1);
-    EXPECT_EQ(Row<MuzhuangObject>(1).Name, "first");
+    const std::string zip = WriteZip(entries, "123456");
+    // The salt of the first entry, from which its key and password check are derived; then its packed bytes.
+    std::string salted = zip, garbled = zip;
+    salted[30 + std::string_view("49官职.bytes").size() + 11 + 1] ^= 1;
+    garbled[200] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {salted, "the entry 49官职 is damaged: its password check fails"},
+        {garbled, "the entry 49官职.bytes is damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        EXPECT_THAT([&] { StaticDataArchive(bytes, "123456"); }, ThrowsMessage<DamagedArchive>(HasSubstr(reason)));
+    }
+    EXPECT_THAT(Dummies::ItemList(), IsEmpty()) << "no table of a damaged release is loaded";
 }
 
 TEST_F(Loader, GainAndSkillListsKeepWhatComesBeforeABadPiece) {

@@ -63,6 +63,18 @@ struct Carrier {
     VESK_FIELD(2, std::vector<MmoClientItem>, Avatars);
 };
 
+// One field of each kind of default.
+struct Kinds {
+    VESK_RECORD(Kinds);
+    VESK_FIELD(1, int32_t, Number);
+    VESK_FIELD(2, bool, Flag);
+    VESK_FIELD(3, ObjectId, Id);
+    VESK_FIELD(4, std::string, Text);
+    VESK_FIELD(5, TestRow, Row);
+    VESK_FIELD(6, std::vector<int16_t>, Ids);
+    VESK_FIELD(7, std::optional<uint8_t>, Maybe);
+};
+
 namespace {
 
 using MessageContract::Read;
@@ -127,6 +139,20 @@ TEST(MessageContract, AServerGetsTheDefaultForAMissingOrMistypedKeyAndTheRestAll
     EXPECT_TRUE(log.Has("读取Dic失败. key=2"));
     EXPECT_TRUE(log.Has("key=3"));
     EXPECT_FALSE(log.Has("key=4"));
+}
+
+// The text that the reader of parameter tables writes: the key, the default that the field keeps, and what went wrong.
+TEST(MessageContract, AMistypedKeyIsLoggedWithTheDefaultThatItsFieldKeeps) {
+    LogCapture log;
+    Read<Kinds>(ParameterTable{{1, "1"}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("读取Dic失败. key=1,ValueType=0,expected i32, found text",
+                            "读取Dic失败. key=2,ValueType=False,expected bool, found i32",
+                            "读取Dic失败. key=3,ValueType=000000000000000000000000,expected ObjectId, found i32",
+                            "读取Dic失败. key=4,ValueType=,expected text, found i32",
+                            "读取Dic失败. key=5,ValueType=,expected table, found i32",
+                            "读取Dic失败. key=6,ValueType=,expected list, found i32",
+                            "读取Dic失败. key=7,ValueType=,expected u8, found i32"));
 }
 
 TEST(MessageContract, AServersRowsAreReadLikeItsTable) {

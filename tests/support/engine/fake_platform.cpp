@@ -9,7 +9,9 @@ namespace vesk::test {
 std::shared_ptr<const HttpTransfer> FakeHttp::Start(HttpRequest request) {
     requests.push_back(request);
     if (real) return real->Start(std::move(request));
-    return open_.emplace_back(std::make_shared<HttpTransfer>(HttpTransfer{request.url}));
+    auto transfer = std::make_shared<HttpTransfer>(HttpTransfer{request.url});
+    open_.push_back({transfer, std::move(request)});
+    return transfer;
 }
 
 void FakeHttp::Poll() {
@@ -17,11 +19,13 @@ void FakeHttp::Poll() {
 }
 
 void FakeHttp::Answer(std::string_view part, HttpResponse response) {
-    const auto found = std::ranges::find_if(open_, [&](const auto& transfer) { return Contains(transfer->url, part); });
+    const auto found =
+        std::ranges::find_if(open_, [&](const Open& open) { return Contains(open.transfer->url, part); });
     ASSERT_NE(found, open_.end()) << "no open request for " << part;
-    (*found)->received = response.body.size();
-    (*found)->response = std::move(response);
-    (*found)->done = true;
+    Decode(found->request, response);
+    found->transfer->received = response.body.size();
+    found->transfer->response = std::move(response);
+    found->transfer->done = true;
     open_.erase(found);
 }
 

@@ -58,11 +58,16 @@ struct FakeHttp : HttpClient {
 
     std::shared_ptr<const HttpTransfer> Start(HttpRequest request) override;
     void Poll() override;
-    /// Answers the oldest open request whose address contains `part`. Fails the test if there is none.
+    /// Answers the oldest open request whose address contains `part`, decoded as the request asks. Fails the test
+    /// if there is none.
     void Answer(std::string_view part, HttpResponse response);
 
 private:
-    std::vector<std::shared_ptr<HttpTransfer>> open_;
+    struct Open {
+        std::shared_ptr<HttpTransfer> transfer;
+        HttpRequest request;
+    };
+    std::vector<Open> open_;
 };
 
 }  // namespace vesk::test

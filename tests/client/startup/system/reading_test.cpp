@@ -1,5 +1,10 @@
 // The screens that are there to be read: announcement, help, community activities and advice.
 
+#include <chrono>
+#include <thread>
+
+#include <httplib.h>
+
 #include "client/services/platform_account.h"
 #include "client/startup/system/announcement.h"
 #include "client/startup/system/community.h"
@@ -39,6 +44,38 @@ TEST_F(Announcements, KeepTheLastGoodOneThroughFailures) {
     Load<视图_公告>().View->Show(true);
     EXPECT_EQ(*视图_公告::Instance->Title, "丙");
     EXPECT_EQ(http.requests.back().url, "https://api.vesk.invalid/announcementV7");
+}
+
+TEST_F(Announcements, ALargeOneIsReadAndDecodedWithoutStallingAFrame) {
+    using Clock = std::chrono::steady_clock;
+    const std::string content(10 << 20, 'x');
+    httplib::Server web;
+    web.Get("/announcementV3", [&](const httplib::Request&, httplib::Response& out) {
+        out.set_content(R"({"title":"长文","content":")" + content + R"("})", "application/json");
+    });
+    const int port = web.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { web.listen_after_bind(); });
+    http.real = MakeHttpClient();
+    GameSettings settings = **GameManager::Settings;
+    settings.ApiServer = Format("http://127.0.0.1:{0}", port);
+    GameManager::Settings = std::make_shared<GameSettings>(settings);
+
+    auto& screen = Load<视图_公告>();
+    screen.View->Show(true);
+    Clock::duration longest{};
+    for (const auto deadline = Clock::now() + std::chrono::seconds(60); screen.Loading && Clock::now() < deadline;) {
+        const auto start = Clock::now();
+        Step();
+        longest = std::max(longest, Clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    web.stop();
+    serving.join();
+    EXPECT_EQ(*screen.Title, "长文");
+    EXPECT_EQ(screen.Content->size(), content.size());
+    // A loose bound: reading and decoding it on the frame took seconds in this build.
+    EXPECT_LT(longest, std::chrono::milliseconds(150))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
 }
 
 struct Help : SystemTest {

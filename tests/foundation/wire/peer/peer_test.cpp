@@ -5,6 +5,7 @@
 #include "foundation/wire/peer_host.h"
 #include "tests/foundation/wire/peer/lossy_relay.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/wire/lossy_link.h"
 
 namespace vesk {
 namespace {
@@ -251,6 +252,58 @@ TEST_F(PeerTest, ReliableMessagesCrossALossyRelayOnceAndInOrder) {
     EXPECT_TRUE(client.events == events);
     EXPECT_THAT(client.statuses, IsEmpty());
     EXPECT_GT(std::min({relay->dropped, relay->delayed, relay->doubled}), 10);
+}
+
+TEST_F(PeerTest, NoReliableMessageIsHeldUpLongOnALossySlowLink) {
+    // A fifth of the datagrams lost, and round trips of 400 ms: each alone is harmless, but together they made the
+    // wait for a resend double with each loss, until a message that had been unlucky a few times stalled its
+    // channel for minutes.
+    constexpr int kMessages = 400;
+    const test::LossyLink link(server.host.Port(), 20, 200ms);
+    Open(Address(link.Port()));
+    frame = 10ms;
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> sent;
+    Clock::duration longest{};
+    const auto arrived = [&](const ParameterTable& table) {
+        longest = std::max(longest, Clock::now() - sent.at(table.Read<int32_t>(1)));
+    };
+    size_t requests_seen = 0, events_seen = 0;
+    RunUntil([&] {
+        if (const int number = static_cast<int>(sent.size()); number < kMessages) {
+            const ParameterTable table{{1, number}, {2, std::string(number % 50 == 0 ? 4000 : 20, 'x')}};
+            sent.push_back(Clock::now());
+            client.peer->Send({1, table}, {});
+            server.host.Send(server.clients[0], EventData{1, table});
+        }
+        for (; requests_seen < server.requests.size(); ++requests_seen)
+            arrived(server.requests[requests_seen].Parameters);
+        for (; events_seen < client.events.size(); ++events_seen) arrived(client.events[events_seen].Parameters);
+        return requests_seen >= kMessages && events_seen >= kMessages;
+    });
+
+    EXPECT_THAT(client.statuses, IsEmpty());
+    EXPECT_GT(link.Dropped(), kMessages / 10);
+    EXPECT_LT(longest, 10s) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+}
+
+TEST_F(PeerTest, AMessageSentIntoAnOutageArrivesSoonAfterIt) {
+    using Clock = std::chrono::steady_clock;
+    test::LossyLink link(server.host.Port(), 0, 200ms);
+    Open(Address(link.Port()));
+    frame = 10ms;
+    link.Cut();
+    server.host.Send(server.clients[0], EventData{1, {}});
+    const auto cut_at = Clock::now();
+    RunUntil([&] { return Clock::now() - cut_at > 10s; });
+
+    link.Cut(false);
+    const auto restored_at = Clock::now();
+    RunUntil([&] { return !client.events.empty(); });
+    // Tries that had doubled their waits through the outage would come 9 s after it.
+    EXPECT_LT(Clock::now() - restored_at, 3s);
+    EXPECT_THAT(client.statuses, IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shared/meta/rows/treasures.h"
+#include "shared/model/value_types.h"
+
+// What a fighter's level, training and worn pieces make of it: one reckoning for the character and every general, so
+// that whatever changes a piece shows in the attributes, the gains and the power that the screens read.
+
+namespace vesk::sandbox {
+
+/// What one fighter wears on its five parts, from 武器 to 靴子: the level of the plain piece, and the divine weapon and
+/// artifact by item id (0 for none).
+struct Outfit {
+    std::array<uint8_t, 5> levels{};
+    std::array<int16_t, 5> weapons{}, artifacts{};
+    /// A general's plain pieces give what the table gives a general, the character's what it gives the character.
+    bool general = false;
+};
+
+/// What a fighter amounts to.
+struct Strength {
+    CreatureAttribute attributes;
+    /// One entry a gain, summed, in the order in which they first come.
+    std::vector<IntItem> gains;
+    int32_t power = 0;
+};
+
+/// A divine weapon's or artifact's own gains: the first of its ranges at the top, the others at the bottom.
+std::vector<IntItem> OwnGains(const Treasure& treasure);
+/// The refines that a divine weapon or artifact comes with until it is refined: one for each level above the first.
+std::vector<IntItem> StartingRefines(const Treasure& treasure);
+/// A plain piece's refines: from the refining level on, the first two of its part's refine row.
+std::vector<IntItem> PlainRefines(EquipmentPartTypeCode part, int32_t level);
+inline constexpr int32_t kPlainRefineLevel = 30;
+
+/// "伤害+50 暴击率+3%", as the item dialogs show gains.
+std::string GainsText(const std::vector<IntItem>& gains);
+
+/// `base` is what level and training give, `own` the gains that come with them (shown, already counted in `base`).
+/// The outfit's flat gains are added to the attributes, then its percentages (in hundredths of a percent) raise them;
+/// every rate counts towards the power. Health and mana start full.
+Strength Reckon(const CreatureAttribute& base, const std::vector<IntItem>& own, const Outfit& outfit);
+
+}  // namespace vesk::sandbox

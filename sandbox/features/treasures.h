@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "sandbox/core/player.h"
+#include "shared/model/object_id.h"
+#include "shared/model/value_types.h"
+
+namespace vesk::sandbox {
+
+/// The gains of a divine weapon or artifact in the bag, as recast and tempered, or as it came.
+std::vector<IntItem> OwnGainsOf(Player& player, const ObjectId& item);
+/// Its refines: those last saved on it, or those that it came with.
+std::vector<IntItem> RefinesOf(Player& player, const ObjectId& item);
+
+}  // namespace vesk::sandbox
