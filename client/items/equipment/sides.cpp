@@ -54,18 +54,6 @@ void GeneralEquipment::ShowItem(const MetaRow<EquipmentObject>& item) {
     视图_道具静态详情::ShowAnimalEquipment(item);
 }
 
-void GeneralEquipment::AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    NetworkFactory::Send(request::武将_查看已装备详情{{.Part = part, .EquipmentType = mode}});
-}
-
-void GeneralEquipment::TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    if (mode == EquipmentTypeCode::神兵) {
-        NetworkFactory::Send(request::武将_神兵_卸下{.Part = part});
-    } else {
-        NetworkFactory::Send(request::武将_仙器_卸下{.Part = part});
-    }
-}
-
 void CharacterEquipment::AskForList() {
     NetworkFactory::Send(request::角色_装备_列表{});
 }
@@ -85,18 +73,6 @@ std::string CharacterEquipment::BagTitle() {
 
 void CharacterEquipment::ShowItem(const MetaRow<EquipmentObject>& item) {
     视图_道具静态详情::ShowPlayerEquipment(item);
-}
-
-void CharacterEquipment::AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    NetworkFactory::Send(request::角色_查看已装备详情{{.Part = part, .EquipmentType = mode}});
-}
-
-void CharacterEquipment::TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode) {
-    if (mode == EquipmentTypeCode::神兵) {
-        NetworkFactory::Send(request::角色_神兵_卸下{.Part = part});
-    } else {
-        NetworkFactory::Send(request::角色_仙器_卸下{.Part = part});
-    }
 }
 
 }  // namespace vesk

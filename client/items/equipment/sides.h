@@ -25,6 +25,10 @@ struct GeneralEquipment {
     using RefinePush = push::武将_装备_炼化需求;
     using DetailRequest = request::武将_装备_详情;
     using DetailPush = push::武将_装备_详情;
+    /// About the divine weapon or artifact worn on a part, and taking either off.
+    using WornRequest = request::武将_查看已装备详情;
+    using TakeOffWeaponRequest = request::武将_神兵_卸下;
+    using TakeOffArtifactRequest = request::武将_仙器_卸下;
 
     static constexpr NodeId kUpgradeNode = nodes::武将装备升级, kDetailNode = nodes::武将装备详情,
                             kRefineNode = nodes::武将装备炼化;
@@ -45,9 +49,6 @@ struct GeneralEquipment {
     static ObjectId Owner();
     /// The item dialog of a piece that is not worn, such as the next level's.
     static void ShowItem(const MetaRow<EquipmentObject>& item);
-    /// Asks for the details of the divine weapon (mode 神兵) or artifact (仙器) worn on the part.
-    static void AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode);
-    static void TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode);
 };
 
 /// The character's own, which no request names.
@@ -60,6 +61,9 @@ struct CharacterEquipment {
     using RefinePush = push::角色_装备_炼化需求;
     using DetailRequest = request::角色_装备_详情;
     using DetailPush = push::角色_装备_详情;
+    using WornRequest = request::角色_查看已装备详情;
+    using TakeOffWeaponRequest = request::角色_神兵_卸下;
+    using TakeOffArtifactRequest = request::角色_仙器_卸下;
 
     static constexpr NodeId kUpgradeNode = nodes::角色装备升级, kDetailNode = nodes::角色装备详情,
                             kRefineNode = nodes::角色装备炼化;
@@ -80,8 +84,6 @@ struct CharacterEquipment {
     /// The empty id stands for the character.
     static ObjectId Owner() { return ObjectId{}; }
     static void ShowItem(const MetaRow<EquipmentObject>& item);
-    static void AskWorn(EquipmentPartTypeCode part, EquipmentTypeCode mode);
-    static void TakeOff(EquipmentPartTypeCode part, EquipmentTypeCode mode);
 };
 
 }  // namespace vesk

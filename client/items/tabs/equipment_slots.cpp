@@ -44,9 +44,15 @@ void EquipmentSlots<Side>::OnClickEquipment(EquipmentItemViewModel& row) {
         视图_道具实例详情::显示静态道具(MetaTable<PropObject>::ById(item), /*show_menu=*/true);
         if (auto& dialog = 视图_道具实例详情::Instance) {
             dialog->ShowDrop = false;
-            dialog->卸下Action = [mode](EquipmentPartTypeCode worn) { Side::TakeOff(worn, mode); };
+            dialog->卸下Action = [mode](EquipmentPartTypeCode worn) {
+                if (mode == 神兵) {
+                    NetworkFactory::Send(typename Side::TakeOffWeaponRequest{.Part = worn});
+                } else {
+                    NetworkFactory::Send(typename Side::TakeOffArtifactRequest{.Part = worn});
+                }
+            };
         }
-        return Side::AskWorn(part, mode);
+        return NetworkFactory::Send(typename Side::WornRequest{{.Part = part, .EquipmentType = mode}});
     }
     if (!Side::CanAsk()) return;
     视图_武将背包::Show(Side::BagTitle(),
