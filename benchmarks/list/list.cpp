@@ -1,10 +1,16 @@
-// From the bytes of the temporary bag's list to the painted frame: 1,000 rows against 20.
+// From the bytes of a list push to the painted frame.
+//   list       the temporary bag: 1,000 rows against 20
+//   mall-list  the mall: 100,000 offers (a message of 1 MB, near the most that one may hold) against 20, and the
+//              worst of its frames
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <fmt/core.h>
+
 #include "benchmarks/support/report.h"
 #include "client/items/bag.h"
+#include "client/screens/shops/server_shops.h"
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/views/view.h"
@@ -33,6 +39,28 @@ Bytes ListPush(int32_t count, int32_t edition) {
     return EncodeMessage(EventData{EventCode::SubEvent, {{1, rows}, {SubCodeKey, SubEventCode::道具_临时_列表}}});
 }
 
+/// Offers of the mall, as small as an offer can be: an id and an item.
+Bytes MallPush(int32_t count, int32_t edition) {
+    List rows;
+    for (int32_t row = edition; row < edition + count; ++row) {
+        rows.push_back(
+            ParameterTable{{1, static_cast<int16_t>(row % 30000)}, {2, static_cast<int16_t>(row % kIcons.size())}});
+    }
+    return EncodeMessage(EventData{EventCode::SubEvent, {{1, rows}, {SubCodeKey, SubEventCode::官方商城_获取列表V2}}});
+}
+
+/// Shows a screen of `T` with its layout, as the game would.
+template <class T>
+T& Open(const char* name, const char* layout, shell::Shell& shell) {
+    SceneObject& object = SceneObject::Create(name);
+    UiView& view = object.Add<UiView>(ViewId{"benchmark", name}, ViewOptions{.layout = layout});
+    T& screen = object.Add<T>();
+    view.ViewModel = screen;
+    shell.Step(kFrameSeconds);
+    view.Show(true);
+    return screen;
+}
+
 void Measure() {
     const std::filesystem::path build = VESK_BUILD_DIR;
     const QTemporaryDir data;
@@ -45,35 +73,52 @@ void Measure() {
             std::make_shared<PropObject>(PropObject{.Id = type++, .Name = icon, .Icon = icon, .Stack = 9999}));
     }
 
-    SceneObject& object = SceneObject::Create("bag");
-    UiView& view = object.Add<UiView>(ViewId{"benchmark", "bag"}, ViewOptions{.layout = "client/items/Bag.qml"});
-    视图_背包& bag = object.Add<视图_背包>();
-    view.ViewModel = bag;
-    shell.Step(kFrameSeconds);
-    view.Show(true);
-
     int painted = 0;
     QObject::connect(&shell.GetWindow(), &QQuickWindow::frameSwapped, [&] { ++painted; });
-    const auto cost = [&](int32_t rows) {
-        const std::array editions{ListPush(rows, 0), ListPush(rows, 1)};
+    /// The median frame of pushes of `rows` rows, and the worst one; every push differs from the one before.
+    const auto cost = [&](int32_t rows, SubEventCode code, auto push, const auto& count) {
+        const std::array editions{push(rows, 0), push(rows, 1)};
         size_t turn = 0;
-        return MedianMilliseconds(kRuns, [&] {
+        double worst = 0;
+        const double median = MedianMilliseconds(kRuns, [&] {
+            const auto start = std::chrono::steady_clock::now();
             const int painted_before = painted;
             QCoreApplication::processEvents();
-            const WireMessage push = DecodeMessage(editions[turn++ % editions.size()]);
-            main_line.SubEventHandlers.Dispatch(SubEventCode::道具_临时_列表, std::get<EventData>(push));
+            const WireMessage message = DecodeMessage(editions[turn++ % editions.size()]);
+            main_line.SubEventHandlers.Dispatch(code, std::get<EventData>(message));
             shell.Step(kFrameSeconds);
-            if (std::ssize(bag.SlotViewModelListTemp) != rows) throw std::logic_error("the push was not heard");
+            if (std::cmp_not_equal(count(), rows)) throw std::logic_error("the push was not heard");
             if (painted == painted_before) throw std::logic_error("the frame was not painted");
+            worst = std::max(
+                worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         });
+        return std::pair{median, worst};
     };
     // In turns, and the best of each, so that a busy moment of the machine counts against neither.
-    double few = INFINITY, many = INFINITY;
-    for (int round = 0; round < kRounds; ++round) {
-        few = std::min(few, cost(20));
-        many = std::min(many, cost(1000));
+    {
+        视图_背包& bag = Open<视图_背包>("bag", "client/items/Bag.qml", shell);
+        const auto count = [&] { return bag.SlotViewModelListTemp.size(); };
+        double few = INFINITY, many = INFINITY;
+        for (int round = 0; round < kRounds; ++round) {
+            few = std::min(few, cost(20, SubEventCode::道具_临时_列表, ListPush, count).first);
+            many = std::min(many, cost(1000, SubEventCode::道具_临时_列表, ListPush, count).first);
+        }
+        Report("list", many, few, "ms");
+        Views::Hide("benchmark", "bag", true);
     }
-    Report("list", many, few, "ms");
+    {
+        视图_商城& mall = Open<视图_商城>("mall", "client/screens/shops/Shop.qml", shell);
+        const auto count = [&] { return mall.ViewModelList.size(); };
+        double few = INFINITY, many = INFINITY, worst = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            few = std::min(few, cost(20, SubEventCode::官方商城_获取列表V2, MallPush, count).first);
+            const auto [median, round_worst] = cost(100000, SubEventCode::官方商城_获取列表V2, MallPush, count);
+            many = std::min(many, median);
+            worst = std::max(worst, round_worst);
+        }
+        Report("mall-list", many, few, "ms");
+        fmt::print("mall-list worst frame of 100,000 offers: {0:.3f}ms\n", worst);
+    }
 }
 
 }  // namespace

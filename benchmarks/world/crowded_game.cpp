@@ -7,6 +7,7 @@
 #include "client/startup/account/login.h"
 #include "client/startup/home/home.h"
 #include "client/startup/system/settings.h"
+#include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
@@ -83,14 +84,39 @@ void CrowdedGame::VisitEveryMap() {
 void CrowdedGame::SetCrowd(int avatars) {
     MmoManager::Instance->ClearInstanceMmo();
     视图_系统设置::Instance->MmoBar = static_cast<float>(avatars + 100);  // the sandbox's own players count too
-    const auto& models = MetaTable<ModelObject>::ItemList();
-    for (crowd_ = 0; crowd_ < avatars; ++crowd_) {
-        const MmoClientItem avatar{.Id = ObjectId::FromNumber(kFirstId + crowd_),
-                                   .Name = Format("少侠{0}", crowd_),
-                                   .ModelTypeId = models[crowd_ % models.size()]->Id};
-        Push(SubEventCode::Mmo_实例_添加, {{1, avatar}, {2, List{}}, {3, MapManager::Meta()->Id}, {4, Somewhere()}});
-    }
+    for (crowd_ = 0; crowd_ < avatars; ++crowd_) Push(SubEventCode::Mmo_实例_添加, Arrival(crowd_));
     if (std::ssize(MmoManager::Instance->MmoViewModelList) <= avatars) throw std::runtime_error("no crowd came");
+}
+
+ParameterTable CrowdedGame::Arrival(int avatar) {
+    const auto& models = MetaTable<ModelObject>::ItemList();
+    const MmoClientItem item{.Id = ObjectId::FromNumber(kFirstId + avatar),
+                             .Name = Format("少侠{0}", avatar),
+                             .ModelTypeId = models[avatar % models.size()]->Id};
+    return {{1, item}, {2, List{}}, {3, MapManager::Meta()->Id}, {4, Somewhere()}};
+}
+
+double CrowdedGame::Burst(int arrivals) {
+    std::vector<ParameterTable> pushes;
+    for (int avatar = crowd_; avatar < crowd_ + arrivals; ++avatar) pushes.push_back(Arrival(avatar));
+    const auto built = [] {
+        return std::ranges::all_of(MmoManager::Instance->MmoViewModelList, [](const auto& avatar) {
+            return avatar->MyBinder && avatar->MyBinder->ModelBox->Model;
+        });
+    };
+    double worst = 0;
+    for (const QDeadlineTimer deadline(kPatience); !pushes.empty() || !built(); ++frame_) {
+        if (deadline.hasExpired()) throw std::runtime_error("the burst was not built");
+        const auto start = std::chrono::steady_clock::now();
+        for (ParameterTable& push : std::exchange(pushes, {})) Push(SubEventCode::Mmo_实例_添加, std::move(push));
+        Frame();
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    crowd_ += arrivals;
+    if (std::ssize(MmoManager::Instance->MmoViewModelList) <= crowd_)
+        throw std::runtime_error("the burst did not come");
+    return worst;
 }
 
 void CrowdedGame::StopDrawing() {
@@ -98,12 +124,14 @@ void CrowdedGame::StopDrawing() {
 }
 
 void CrowdedGame::Frames(int count) {
-    for (const int end = frame_ + count; frame_ < end; ++frame_) {
-        for (int avatar = frame_ % kFramesASecond; avatar < crowd_; avatar += kFramesASecond)
-            Push(SubEventCode::Mmo_实例_移动, {{1, ObjectId::FromNumber(kFirstId + avatar)}, {2, Somewhere()}});
-        Input::FeedStick("Movement", {frame_ / kFramesASecond % 2 ? -1 : 1, 0});
-        Step();
-    }
+    for (const int end = frame_ + count; frame_ < end; ++frame_) Frame();
+}
+
+void CrowdedGame::Frame() {
+    for (int avatar = frame_ % kFramesASecond; avatar < crowd_; avatar += kFramesASecond)
+        Push(SubEventCode::Mmo_实例_移动, {{1, ObjectId::FromNumber(kFirstId + avatar)}, {2, Somewhere()}});
+    Input::FeedStick("Movement", {frame_ / kFramesASecond % 2 ? -1 : 1, 0});
+    Step();
 }
 
 void CrowdedGame::Step() {

@@ -28,6 +28,9 @@ public:
     void StopDrawing();
     /// The hero paces up and down meanwhile, so the whole view moves.
     void Frames(int count);
+    /// Adds this many to the crowd, each in a push of its own, all between two frames, and goes on until each has its
+    /// figure. The longest frame meanwhile, in milliseconds; the first counts the pushes' handling too.
+    double Burst(int arrivals);
 
 private:
     void StartSandbox();
@@ -35,6 +38,8 @@ private:
     void Step();
     void Await(const char* what, const std::function<bool()>& condition);
     void Push(SubEventCode code, ParameterTable parameters);
+    ParameterTable Arrival(int avatar);
+    void Frame();
     Vector Somewhere();
 
     QTemporaryDir directory_;

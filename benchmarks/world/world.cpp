@@ -1,6 +1,9 @@
 // The whole client in the world, signed in to a sandbox of its own, with a crowd walking round the hero.
 //   crowd         a frame with 200 named avatars, against a plain Qt Quick scene of one Image and one Text for each
 //   crowd-growth  a frame's logic with 1,000 avatars, against that with 100
+//   crowd-burst   the longest frame's logic while 1,000 arrive at once, each in a push of its own, onto a crowd of
+//                 100, against a frame of the 1,100 that stand then. It is to stay under 40 ms, the budget of a frame
+//                 at 25 a second that no flood may pass, whatever the floor.
 //   memory        the peak, after all three maps and the crowd of 200, against an empty window's
 
 #include <QGuiApplication>
@@ -69,13 +72,18 @@ double EmptyWindowMegabytes() {
     return PeakMegabytes();
 }
 
-/// Timed by the second, in which every avatar gets one move and the cap makes one pass.
-double FrameMilliseconds(CrowdedGame& game, int avatars) {
-    constexpr int kWarmingSeconds = 4;
+constexpr int kWarmingSeconds = 4;
+
+/// Of the crowd as it stands, timed by the second, in which every avatar gets one move and the cap makes one pass.
+double StandingFrameMilliseconds(CrowdedGame& game) {
     const auto second = [&] { game.Frames(CrowdedGame::kFramesASecond); };
-    game.SetCrowd(avatars);
     for (int i = 0; i < kWarmingSeconds; ++i) second();
     return MedianMilliseconds(kFrames / CrowdedGame::kFramesASecond, second) / CrowdedGame::kFramesASecond;
+}
+
+double FrameMilliseconds(CrowdedGame& game, int avatars) {
+    game.SetCrowd(avatars);
+    return StandingFrameMilliseconds(game);
 }
 
 void Measure() {
@@ -90,6 +98,11 @@ void Measure() {
         game.StopDrawing();
         const double few = FrameMilliseconds(game, 100);
         Report("crowd-growth", FrameMilliseconds(game, 1000), few, "ms");
+
+        game.SetCrowd(100);
+        game.Frames(kWarmingSeconds * CrowdedGame::kFramesASecond);
+        const double worst = game.Burst(1000);
+        Report("crowd-burst", worst, StandingFrameMilliseconds(game), "ms");
     }
     Report("crowd", crowd, PlainFrameMilliseconds(), "ms");
 }

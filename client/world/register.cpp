@@ -21,6 +21,9 @@ namespace {
 constexpr Color kBeyondTheMap{0x24, 0x1D, 0x1A};
 /// The hero stops a figure's width short of whom it walks up to.
 constexpr float kTalkingDistance = 3;
+/// An avatar's first frame costs about a millisecond, most of it in drawing its name, so a crowd that comes at once is
+/// built over the frames that follow, this many a frame.
+constexpr size_t kAvatarsBuiltAFrame = 12;
 
 void AddSiegeConnection(SceneObject& scene) {
     scene.AddChild("Siege connection").Add<攻城战守护进程>();
@@ -36,7 +39,7 @@ void AddMaps(SceneObject& scene) {
 void AddAvatars(SceneObject& scene) {
     SceneObject& avatars = scene.AddChild("Avatars");
     avatars.Layer = Layers::kMmoItem;
-    avatars.Add<ObjectList>(avatars.Add<MmoManager>().MmoViewModelList, MmoItemBinder::Build);
+    avatars.Add<ObjectList>(avatars.Add<MmoManager>().MmoViewModelList, MmoItemBinder::Build, kAvatarsBuiltAFrame);
     avatars.AddChild("Name tags").Add<MmoNameViewModel>();
     avatars.AddChild("Floating texts").Add<MmoTextViewModel>();
     avatars.AddChild("Team flags").Add<TeamFlagViewModel>();

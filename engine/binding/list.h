@@ -20,6 +20,8 @@ public:
 
     virtual size_t Count() const = 0;
     virtual std::shared_ptr<Bindable> RowAt(size_t index) const = 0;
+    /// True for a list that makes a row only when it is asked for it: a view then asks only for the rows that it shows.
+    virtual bool MakesRowsOnDemand() const { return false; }
     BoundValue Read() override { return this; }
 
     /// Runs `changes` and tells of them all as one reset.

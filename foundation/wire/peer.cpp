@@ -1,5 +1,6 @@
 #include "foundation/wire/peer.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -137,18 +138,25 @@ private:
             return true;
         }
         if (!TimedOut()) return false;
+        LogWarning("dropped the connection: nothing has come from the server for {0} ms", Silence().count());
         End(LossStatus(0));
         return true;
     }
 
     void Handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_RECEIVE) return Receive(*event.packet);
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) return End(LossStatus(event.data));
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            const PeerStatus cause = LossStatus(event.data);
+            if (state_ == State::Connected) LogWarning("the server ended the connection ({0})", cause);
+            return End(cause);
+        }
         state_ = State::Connected;
+        last_heard_ = enet_time_get();
         statuses_.push_back(PeerStatus::Connect);
     }
 
     void Receive(const ENetPacket& packet) {
+        last_heard_ = enet_time_get();
         ++(packet.flags & ENET_PACKET_FLAG_RELIABLE ? counts_.reliable_in : counts_.unreliable_in);
         const std::optional<WireMessage> message = transport::Decode(packet);
         if (!message) return;
@@ -165,8 +173,17 @@ private:
     /// so that it takes a stall on our side for the server's silence.
     bool TimedOut() const {
         if (state_ == State::Connecting) return Clock::now() >= deadline_;
-        return state_ == State::Connected && link_->earliestTimeout != 0 &&
-               enet_time_get() - link_->earliestTimeout >= options_.disconnect_timeout.count();
+        return state_ == State::Connected && link_->earliestTimeout != 0 && Silence() >= options_.disconnect_timeout;
+    }
+
+    /// Since the server was last heard from. A message counts as much as an acknowledgement: while a flood fills our
+    /// socket, the acknowledgements that it drops are never sent again, though the server and its messages go on.
+    std::chrono::milliseconds Silence() const {
+        const enet_uint32 now = enet_time_get();
+        // Differences, which survive the wrapping of the library's clock.
+        const enet_uint32 silence =
+            std::min({now - link_->earliestTimeout, now - link_->lastReceiveTime, now - last_heard_});
+        return std::chrono::milliseconds(silence);
     }
 
     /// `cause` is what the server said on closing; 0 if it said nothing.
@@ -189,6 +206,7 @@ private:
     std::deque<PeerStatus> statuses_;
     bool retried_ = false;
     PeerStatistics counts_;
+    enet_uint32 last_heard_ = 0;  ///< the library's time of the last message from the server
 };
 
 }  // namespace

@@ -40,7 +40,11 @@ struct Wardrobe {
 
 Outfit OutfitOf(Player& player) {
     const Worn& worn = player.State<Worn>();
-    return {.levels = worn.levels, .weapons = worn.weapons, .artifacts = worn.artifacts, .general = false};
+    return {.levels = worn.levels,
+            .weapons = worn.weapons,
+            .artifacts = worn.artifacts,
+            .general = false,
+            .level = player.level};
 }
 
 void SendWorn(Player& player) {

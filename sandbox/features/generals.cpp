@@ -113,7 +113,8 @@ Strength OwnedGeneral::Reckoned() const {
                                  Grown(row->SpInit, *this, speed),
                                  defence + 2 * physical,
                                  defence + 2 * magic};
-    return Reckon(base, GainsOf(*this), {.levels = parts, .weapons = weapons, .artifacts = artifacts, .general = true});
+    return Reckon(base, GainsOf(*this),
+                  {.levels = parts, .weapons = weapons, .artifacts = artifacts, .general = true, .level = level});
 }
 
 int64_t OwnedGeneral::ExperienceToNextLevel() const {

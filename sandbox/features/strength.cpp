@@ -78,14 +78,15 @@ Strength Reckon(const CreatureAttribute& base, const std::vector<IntItem>& own, 
     std::vector<IntItem> worn;
     for (size_t index = 0; index < outfit.levels.size(); ++index) {
         const auto part = static_cast<EquipmentPartTypeCode>(index + 1);
-        if (const auto plain = EquipmentObject::Find(part, outfit.levels[index])) {
+        const int32_t level = std::min<int32_t>(outfit.levels[index], outfit.level);
+        if (const auto plain = EquipmentObject::Find(part, level)) {
             AddAll(worn, outfit.general ? plain->AnimalBaseGain : plain->PlayerBaseGain);
-            AddAll(worn, PlainRefines(part, outfit.levels[index]));
+            AddAll(worn, PlainRefines(part, level));
         }
         for (const int16_t id : {outfit.weapons[index], outfit.artifacts[index]}) {
             const auto item = MetaTable<PropObject>::ById(id);
             const auto treasure = item ? TreasureOf(*item) : nullptr;
-            if (!treasure) continue;
+            if (!treasure || treasure->LevelLimit > outfit.level) continue;
             AddAll(worn, OwnGains(*treasure));
             AddAll(worn, StartingRefines(*treasure));
         }

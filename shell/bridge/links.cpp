@@ -20,6 +20,7 @@ void CommandLink::run(const QVariant& argument) {
 }
 
 void ListLink::Refresh(const ListBase& list) {
+    if (list.MakesRowsOnDemand()) return RefreshOnDemand(list);
     RowList wanted(list.Count());
     for (size_t i = 0; i < wanted.size(); ++i) wanted[i] = list.RowAt(i);
     if (wanted == rows_) return;
@@ -51,14 +52,47 @@ void ListLink::Remove(int first, int count) {
     endRemoveRows();
 }
 
-QVariant ListLink::data(const QModelIndex& index, int) const {
-    if (index.row() < 0 || index.row() >= rowCount()) return {};
-    return QVariant::fromValue(bridge_.ToScript(rows_[index.row()].get()));
+/// Only the count is known here: each row that stays in view is told to ask again, and keeps its delegate.
+void ListLink::RefreshOnDemand(const ListBase& list) {
+    on_demand_ = &list;
+    const int count = static_cast<int>(std::min<size_t>(list.Count(), std::numeric_limits<int>::max()));
+    const int old_count = on_demand_count_;
+    if (count < old_count) {
+        beginRemoveRows({}, count, old_count - 1);
+        on_demand_count_ = count;
+        endRemoveRows();
+    } else if (count > old_count) {
+        beginInsertRows({}, old_count, count - 1);
+        on_demand_count_ = count;
+        endInsertRows();
+    }
+    if (const int kept = std::min(count, old_count); kept > 0) emit dataChanged(index(0), index(kept - 1));
+    emit rowsChanged();
 }
 
+std::shared_ptr<Bindable> ListLink::RowOf(int index) const {
+    if (index < 0 || index >= rowCount()) return nullptr;
+    if (!on_demand_) return rows_[index];
+    // The list may have shrunk since it was last handed on; the view hears of that at the next flush.
+    if (!holder_ || std::cmp_greater_equal(index, on_demand_->Count())) return nullptr;
+    std::shared_ptr<Bindable> row = on_demand_->RowAt(index);
+    if (held_.size() < kHeldRows) {
+        held_.push_back(row);
+    } else {
+        held_[next_held_++ % kHeldRows] = row;
+    }
+    return row;
+}
+
+QVariant ListLink::data(const QModelIndex& index, int) const {
+    const std::shared_ptr<Bindable> row = RowOf(index.row());
+    return row ? QVariant::fromValue(bridge_.ToScript(row.get())) : QVariant();
+}
+
+/// Every row, even of a list that makes them on demand: a layout reads `rows` of short lists only.
 QJSValue ListLink::Rows() const {
-    QJSValue array = bridge_.Script().newArray(rows_.size());
-    for (quint32 i = 0; i < rows_.size(); ++i) array.setProperty(i, bridge_.ToScript(rows_[i].get()));
+    QJSValue array = bridge_.Script().newArray(rowCount());
+    for (int i = 0; i < rowCount(); ++i) array.setProperty(i, bridge_.ToScript(RowOf(i).get()));
     return array;
 }
 
@@ -100,7 +134,7 @@ QVariant MemberLink::Link(const BoundValue& value) {
     }
     if (ListBase* const* list = std::get_if<ListBase*>(&value)) {
         (*list)->Changed.Listen(this, [this](ListChange) { MarkChanged(); });
-        return QVariant::fromValue<QObject*>(list_ = new ListLink(this, bridge_));
+        return QVariant::fromValue<QObject*>(list_ = new ListLink(this, bridge_, holder_));
     }
     return ToVariant(value);
 }

@@ -33,19 +33,27 @@ private:
 };
 
 /// A list, as a model whose one role is `row`. It also has a `count`, and its `rows` as an array.
+///
+/// A list that makes its rows on demand is asked only for the rows that the view builds delegates for, so that a long
+/// one costs what its rows in view cost. The rows that it handed on last are held here, so that a delegate's row lives
+/// at least as long as the delegate is likely to.
 class ListLink final : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(QJSValue rows READ Rows NOTIFY rowsChanged)
 
 public:
-    ListLink(QObject* parent, Bridge& bridge) : QAbstractListModel(parent), bridge_(bridge) {}
+    /// A list made on demand is asked for rows only while `holder`, which has it, lives.
+    ListLink(QObject* parent, Bridge& bridge, Handle<Bindable> holder = {})
+        : QAbstractListModel(parent), bridge_(bridge), holder_(std::move(holder)) {}
 
     /// Rows that stay keep their delegates, and new rows take over those of the rows they replace. So a list that is
     /// rebuilt builds nothing anew, and stays where it was scrolled to.
     void Refresh(const ListBase& list);
 
-    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(rows_.size()); }
+    int rowCount(const QModelIndex& = {}) const override {
+        return on_demand_ ? on_demand_count_ : static_cast<int>(rows_.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
 
@@ -55,11 +63,21 @@ signals:
 private:
     using RowList = std::vector<std::shared_ptr<Bindable>>;
 
+    /// The most rows of a list made on demand that are held for their delegates.
+    static constexpr size_t kHeldRows = 512;
+
     QJSValue Rows() const;
     void Remove(int first, int count);
+    void RefreshOnDemand(const ListBase& list);
+    std::shared_ptr<Bindable> RowOf(int index) const;
 
     Bridge& bridge_;
+    Handle<Bindable> holder_;
     RowList rows_;
+    const ListBase* on_demand_ = nullptr;
+    int on_demand_count_ = 0;
+    mutable RowList held_;
+    mutable size_t next_held_ = 0;
 };
 
 /// One name's `value`, as of the last flush.

@@ -5,9 +5,11 @@ Item {
     id: ribbon
 
     property alias text: label.text
+    // The widest that its text runs, in either orientation; a longer one ends in an ellipsis.
+    readonly property real longest: 520
 
     implicitHeight: 58
-    implicitWidth: Math.max(280, Math.ceil(label.implicitWidth) + 150)
+    implicitWidth: Math.max(280, Math.ceil(Math.min(label.implicitWidth, longest)) + 150)
 
     // Whether it stands as a title that the app-wide messages keep clear of.
     readonly property bool standing: visible && text !== ""
@@ -30,6 +32,8 @@ Item {
         color: Theme.paperLight
         font.letterSpacing: 2
         height: 51
+        lines: 1
         size: Theme.titleText - 2
+        width: Math.min(implicitWidth, ribbon.longest)
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/binding/command.h"
+#include "engine/binding/entry_list.h"
 #include "engine/binding/object_list.h"
 #include "engine/binding/property.h"
 #include "engine/binding/sources.h"
@@ -121,6 +122,89 @@ TEST_F(BindingTest, APartsMembersAreItsObjectsUnderTheirOwnNames) {
     EXPECT_EQ(screen.tab.Count, 2);
     EXPECT_THAT(trace, ElementsAre("Count", "Open"));
     EXPECT_EQ(MissingNames("text: vm.Count + vm.Open + vm.tab", screen), std::vector<std::string>{"tab"});
+}
+
+TEST_F(BindingTest, AListWithABoundBuildsTheRestOverTheNextFramesInTheOrderOfArrival) {
+    Model& model = Spawn<Model>();
+    auto& objects = model.Object().Add<ObjectList>(
+        model.Rows, [&](SceneObject& object) { trace.push_back(DataContext::SourceOf<Row>(object)->Name); }, 2);
+    for (const char* name : {"a", "b", "c", "gone", "d"}) model.Rows.Emplace(name);
+    EXPECT_THAT(trace, ElementsAre("a", "b"));
+    EXPECT_EQ(objects.Waiting(), 3u);
+    EXPECT_FALSE(objects.ObjectOf(*model.Rows[2]));
+
+    model.Rows.RemoveAt(3);
+    model.Rows.Insert(0, std::make_shared<Row>("late"));
+    model.Rows.Sort([](const Row& a, const Row& b) { return *a.Name > *b.Name; });
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a", "b", "c", "d"));
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a", "b", "c", "d", "late"));
+
+    const Handle<SceneObject> b = objects.ObjectOf(*model.Rows[3]);
+    const std::vector<SceneObject*> rest{objects.ObjectOf(*model.Rows[0]), objects.ObjectOf(*model.Rows[1]),
+                                         objects.ObjectOf(*model.Rows[2]), objects.ObjectOf(*model.Rows[4])};
+    model.Rows.RemoveAt(3);
+    EXPECT_FALSE(b);
+    for (const auto& row : model.Rows) EXPECT_TRUE(objects.ObjectOf(*row)) << *row->Name;
+    EXPECT_THAT(model.Object().Children(), testing::UnorderedElementsAreArray(rest));
+    EXPECT_EQ(objects.Waiting(), 0u);
+}
+
+TEST_F(BindingTest, AnEntryListMakesOnlyTheRowsAskedForAndKeepsAHeldRowForItsEntry) {
+    struct Screen : Bindable {
+        int made = 0;
+        EntryList<int, Row> Rows{this, "Rows", [this](const int& entry) {
+                                     ++made;
+                                     return std::make_shared<Row>(Format("{0}", entry));
+                                 }};
+    } screen;
+    int resets = 0;
+    screen.Rows.Changed.Listen(&screen, [&](ListChange change) { resets += change.kind == ListChange::Kind::Reset; });
+
+    std::vector<int> entries(100'000);
+    std::iota(entries.begin(), entries.end(), 0);
+    screen.Rows.Assign(std::move(entries));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(screen.Rows.size(), 100'000u);
+    EXPECT_EQ(screen.made, 0);
+    EXPECT_EQ(screen.Rows.RowAt(99'999), screen.Rows[99'999]);
+    EXPECT_EQ(screen.made, 1);
+    EXPECT_THROW(screen.Rows[100'000], std::out_of_range);
+
+    // Walking the whole list holds no more rows than the list keeps, but a row that is held stays its entry's.
+    const std::shared_ptr<Row> held = screen.Rows[7];
+    held->Name = "选中";
+    std::weak_ptr<Row> unheld = screen.Rows[8];
+    for (size_t i = 0; i < screen.Rows.size(); ++i) screen.Rows[i];
+    size_t alive = 0;
+    screen.Rows.ForEachMade([&](size_t, Row&) { ++alive; });
+    using Rows = EntryList<int, Row>;
+    EXPECT_LE(alive, Rows::kKeptRows + 1);
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(screen.Rows[7], held);
+    EXPECT_EQ(*screen.Rows[8]->Name, "8");
+
+    // A change reaches a made row and, for one that is not made, the row that is made of it later.
+    const auto rename = [&](size_t index) {
+        screen.Rows.Update(index, [](int& entry, Row* row) {
+            entry = -entry;
+            if (row) row->Name = Format("{0}", entry);
+        });
+    };
+    rename(7);
+    rename(50'000);
+    rename(100'000);
+    EXPECT_EQ(*held->Name, "-7");
+    EXPECT_EQ(*screen.Rows[50'000]->Name, "-50000");
+    EXPECT_EQ(screen.Rows.FindEntry([](int entry) { return entry == -50'000; }), 50'000u);
+
+    // New entries: the held row leaves the list but lives on.
+    screen.Rows.Assign({3, 4});
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(*screen.Rows[0]->Name, "3");
+    EXPECT_EQ(*held->Name, "-7");
+    EXPECT_FALSE(screen.Rows.Made(1));
 }
 
 TEST_F(BindingTest, ALayoutsNamesAreCheckedAgainstItsViewModelInEveryBranch) {

@@ -2,6 +2,8 @@
 
 #include "sandbox/features/strength.h"
 
+#include <climits>
+
 #include "shared/meta/rows/equipment.h"
 #include "tests/support/sandbox/bare_client.h"
 #include "tests/support/tables/tables.h"
@@ -48,6 +50,11 @@ TEST(SandboxStrength, WornPiecesAddTheirGainsAndPercentagesRaiseTheSum) {
           {k伤害, EquipmentObject::Find(EquipmentPartTypeCode::武器, 30)->PlayerBaseGain.at(0).V + 30},
           {k暴击率, 300}}},
         {"an unknown item and a missing level count for nothing", {.levels = {99}, .weapons = {9999}}, 100, 30, own},
+        {"a piece above its wearer's level counts as one of that level, a divine weapon that needs more not at all",
+         {.levels = {5}, .weapons = {15013}, .level = 2},
+         136,
+         30,
+         {{k伤害加成, 50}, {k伤害, 36}}},
     };
     const int32_t bare = Reckon(base, own, {}).power;
     for (const Case& each : cases) {

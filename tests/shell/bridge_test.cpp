@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/binding/entry_list.h"
 #include "engine/binding/sources.h"
 #include "shell/bridge/links.h"
 #include "tests/shell/kit_page.h"
@@ -136,6 +137,59 @@ TEST_P(Lists, AHandleScrollsToRowsThatCameInTheSameFrame) {
     page.RowArea.ScrollToRow(50);
     See("物品50");
     EXPECT_FALSE(Sees("物品49"));
+}
+
+/// A list of rows that are made as they are seen.
+struct LongPage : Bindable {
+    struct Row : Bindable {
+        Property<std::string> Title{this, "Title"};
+    };
+
+    void Fill(int count, std::string_view title) {
+        std::vector<std::string> entries;
+        for (int i = 0; i < count; ++i) entries.push_back(Format("{0}{1}", title, i));
+        Rows.Assign(std::move(entries));
+    }
+
+    int made = 0;
+    EntryList<std::string, Row> Rows{this, "Rows", [this](const std::string& title) {
+                                         ++made;
+                                         auto row = std::make_shared<Row>();
+                                         row->Title = title;
+                                         return row;
+                                     }};
+    ScrollArea RowArea{this, "RowArea"};
+};
+
+class LongLists : public StageTest {
+protected:
+    LongPage page;
+    UiView& view = Open("tests/shell/fixtures/LongList.qml", page);
+};
+VESK_IN_BOTH_ORIENTATIONS(LongLists);
+
+TEST_P(LongLists, AListOfAHundredThousandMakesOnlyTheRowsInViewAndKeepsItsPlaceWhenRefilled) {
+    page.Fill(100'000, "第");
+    See("第0");
+    EXPECT_LT(page.made, 60);
+
+    page.RowArea.ScrollToRow(60'000);
+    See("第60000");
+    EXPECT_FALSE(Sees("第0"));
+    EXPECT_LT(page.made, 150);
+    EXPECT_LT(shell.GetBridge().LinkedObjectCount(), 100u);
+
+    // New entries take over the delegates in view, and the list stays where it was.
+    page.made = 0;
+    page.Fill(100'000, "新");
+    See("新60000");
+    EXPECT_LT(page.made, 60);
+
+    page.Fill(3, "短");
+    See("短2");
+    SeeNo("新60000");
+    page.Fill(0, "");
+    See("暂无内容");
 }
 
 }  // namespace

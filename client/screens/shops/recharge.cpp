@@ -39,11 +39,11 @@ void 视图_充值::OpenTab(const std::string& tab) {
 }
 
 void 视图_充值::集市_商品下单(const push::集市_商品下单& order) {
-    if (!order.PrepayId) return LogWarning("a payment order without its prepay id starts no payment");
-    LogDebug("AAA商品下单成功:prepay_id={0}", *order.PrepayId);
+    const std::optional<std::string> prepay_id = PaymentOrders::Answer(order.PrepayId);
+    if (!prepay_id) return;
     // The bridge is outside code: what goes wrong there ends this payment, not the frame's dispatch.
     try {
-        if (!PaymentBridge::Get().alipay(*order.PrepayId)) TopMessageViewModel::Show("未安装支付宝");
+        if (!PaymentBridge::Get().alipay(*prepay_id)) TopMessageViewModel::Show("未安装支付宝");
     } catch (const std::exception& error) {
         LogError("the payment app could not be started: {0}", error.what());
     } catch (...) {

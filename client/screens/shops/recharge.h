@@ -2,6 +2,7 @@
 
 #include "client/items/rows/prop_row.h"
 #include "client/net/game_manager.h"
+#include "client/net/payment_orders.h"
 #include "client/screens/shops/recharge_tabs.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
@@ -12,7 +13,7 @@ namespace vesk {
 VESK_ENUM(PayPageTab, uint8_t, 超值礼包 = 0, 限时礼包 = 1, 累积充值 = 2, 超级月卡 = 3, 成长基金 = 4);
 
 /// The recharge centre: the paid packs, the rewards of a running total, the month card and the growth funds. It also
-/// starts every payment, wherever the order was placed.
+/// starts every payment, wherever the order was placed, but only for an order that this client placed, once.
 class 视图_充值 final : public BaseViewModel<视图_充值, FundTab<MonthCardTab<ScreenBase>>> {
 public:
     /// A reward that a running total unlocks; the lottery's rewards are shown with it too.
@@ -68,7 +69,7 @@ public:
 
     Action ClickPageTab{this, "ClickPageTab", &视图_充值::OpenTab};
     Action 官方充值{this, "官方充值",
-                    [](const std::string& sn) { NetworkFactory::Send(request::集市_商品下单{.Sn = sn, .Amount = 1}); }};
+                    [](const std::string& sn) { PaymentOrders::Place(request::集市_商品下单{.Sn = sn, .Amount = 1}); }};
     Action 元宝记录{this, "元宝记录", [] { GraphNodeLoader::LoadNode(nodes::元宝变更记录); }};
     Action 充余额{this, "充余额", [](const std::string& url) { GameManager::打开淘宝(url); }};
 

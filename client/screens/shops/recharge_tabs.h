@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/net/payment_orders.h"
 #include "client/ui/screen.h"
 #include "foundation/text/rich_text.h"
 #include "shared/protocol/messages/recharge.h"
@@ -48,7 +49,8 @@ public:
     Property<bool> CanReceive{this, "CanReceive"};
     Command ReceiveCommand{this, "ReceiveCommand", [] { NetworkFactory::Send(request::福利_领取至尊月卡奖励{}); }};
     /// The serial is the layout's and is not sent.
-    Action 购买月卡{this, "购买月卡", [](const std::string&) { NetworkFactory::Send(request::福利_购买月卡{}); }};
+    /// The server may answer it with a payment order.
+    Action 购买月卡{this, "购买月卡", [](const std::string&) { PaymentOrders::Place(request::福利_购买月卡{}); }};
 
 private:
     void On福利_月卡状态(const push::福利_月卡状态& push) {

@@ -13,7 +13,7 @@ void 视图_商城::OnShowStart() {
 }
 
 void 视图_商城::On官方商城_获取列表V2(const push::官方商城_获取列表V2& push) {
-    ShowContracts(push.Items, /*display_name=*/false);
+    ShowContracts(push.Items, /*display_names=*/false);
 }
 
 void 视图_商城::OnClickBuy() {
@@ -21,30 +21,26 @@ void 视图_商城::OnClickBuy() {
 }
 
 void ShowEntryRows(ShopBase& shop, const std::vector<ShopEntryRow>& entries, const std::string& currency_name) {
-    shop.ShowRightDetail = false;
-    shop.ViewModelList.Rebuild([&] {
-        for (const ShopEntryRow& entry : entries) {
-            const auto prop = MetaTable<PropObject>::ById(entry.PropId);
-            if (!prop) {
-                LogDebug("没有找到 {0}", entry.PropId);
-                continue;
-            }
-            auto row = std::make_shared<ShopItemViewModel>();
-            row->Id = entry.Id;
-            row->ShowItem(*prop, false);
-            row->SetPrice(entry.Price, currency_name);
-            row->ShowBuyAmount = true;
-            shop.AddOne(row);
+    std::vector<ShopOffer> offers;
+    offers.reserve(entries.size());
+    for (const ShopEntryRow& entry : entries) {
+        if (!MetaTable<PropObject>::ById(entry.PropId)) {
+            LogDebug("没有找到 {0}", entry.PropId);
+            continue;
         }
-    });
+        offers.push_back({.id = entry.Id, .prop_id = entry.PropId, .price = entry.Price});
+    }
+    shop.ShowOffers(std::move(offers), {.currency_name = currency_name, .show_buy_amount = true});
 }
 
 void UpdateEntryPrice(ShopBase& shop, int16_t id, int32_t price) {
-    const auto row = shop.ViewModelList.Find([&](const ShopItemViewModel& row) { return row.Id == id; });
-    if (!row) return;
-    row->SetPrice(price, row->CurrencyName);
-    row->ShowBuyAmount = true;
-    if (row->Selected && shop.ShowRightDetail) shop.SetSinglePrice(price);
+    shop.UpdateOffer(id, [&](ShopOffer& offer, ShopItemViewModel* row) {
+        offer.price = price;
+        if (!row) return;
+        row->SetPrice(price, row->CurrencyName);
+        row->ShowBuyAmount = true;
+        if (row->Selected && shop.ShowRightDetail) shop.SetSinglePrice(price);
+    });
 }
 
 }  // namespace vesk

@@ -16,7 +16,8 @@ void ShopItemViewModel::ShowItem(const PropObject& prop, bool display_name) {
 void ShopItemViewModel::SetPrice(int32_t price, std::string currency_name) {
     Price = price;
     CurrencyName = std::move(currency_name);
-    PriceText = Format("{0} {1}", price, CurrencyName);
+    // As the panel shows and counts it.
+    PriceText = Format("{0} {1}", std::max(price, 1), CurrencyName);
 }
 
 void ShopItemViewModel::SetQuota(ShopQuotaType type, int32_t value, int32_t remaining) {
@@ -26,14 +27,18 @@ void ShopItemViewModel::SetQuota(ShopQuotaType type, int32_t value, int32_t rema
     ShowQuota = type != ShopQuotaType::无限购;
     static constexpr const char* kPeriods[] = {"", "每日限购", "每周限购", "每月限购", "终身限购"};
     const auto period = static_cast<size_t>(type);
-    QuotaText = !ShowQuota
+    // No limit is below 0, and what remains lies between none and the limit: a quota beyond those can't be, and the
+    // player sees the nearest one that can, or none.
+    QuotaText = !ShowQuota || value < 0
                     ? ""
-                    : Format("{0} {1}/{2}", period < std::size(kPeriods) ? kPeriods[period] : "限购", remaining, value);
+                    : Format("{0} {1}/{2}", period < std::size(kPeriods) ? kPeriods[period] : "限购",
+                             std::clamp(remaining, 0, value), value);
 }
 
 void ShopBase::OnClickItem(ShopItemViewModel& row) {
-    for (const auto& other : ViewModelList) other->Selected = false;
+    ViewModelList.ForEachMade([](size_t, ShopItemViewModel& other) { other.Selected = false; });
     row.Selected = true;
+    selected_ = std::static_pointer_cast<ShopItemViewModel>(std::const_pointer_cast<Owner>(row.Pin()));
     Id = row.Id;
     PropName = row.Name;
     Desc = row.Desc;
@@ -88,28 +93,51 @@ int32_t ShopBase::Quantity() const {
     return Parse<int32_t>(*TotalAmount).value_or(0);
 }
 
-void ShopBase::AddOne(const std::shared_ptr<ShopItemViewModel>& row) {
+std::shared_ptr<ShopItemViewModel> ShopBase::MakeRow(const ShopOffer& offer) {
+    auto row = std::make_shared<ShopItemViewModel>();
+    row->Id = offer.id;
+    row->Order = offer.order;
+    // An item that the table lacks is still sold, at its real price.
+    if (const auto prop = MetaTable<PropObject>::ById(offer.prop_id)) row->ShowItem(*prop, look_.display_names);
+    row->PropId = offer.prop_id;
+    if (look_.currency_name.empty()) {
+        row->SetPrice(offer.price, offer.currency);
+    } else {
+        row->SetPrice(offer.price, look_.currency_name);
+    }
+    row->SetQuota(offer.quota_type, offer.quota_value, offer.remaining);
+    row->ShowBuyAmount = look_.show_buy_amount;
     row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
     LogDebug("添加 {0}", row->Name);
-    ViewModelList.Add(row);
+    return row;
 }
 
-void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_name) {
+void ShopBase::ShowOffers(std::vector<ShopOffer> offers, OfferLook look) {
     ClearSelection();
-    ViewModelList.Rebuild([&] {
-        for (const ShopItemContract& contract : contracts) {
-            auto row = std::make_shared<ShopItemViewModel>();
-            row->Id = contract.ShopItemId;
-            row->Order = contract.Order;
-            // An item that the table lacks is still sold, at its real price.
-            if (const auto prop = MetaTable<PropObject>::ById(contract.PropId)) row->ShowItem(*prop, display_name);
-            row->PropId = contract.PropId;
-            row->SetPrice(contract.Price, contract.CurrencyType);
-            row->SetQuota(contract.ShopQuotaType, contract.QuotaValue, contract.RemainAmount);
-            AddOne(row);
-        }
-    });
-    ViewModelList.Sort([](const ShopItemViewModel& a, const ShopItemViewModel& b) { return a.Order < b.Order; });
+    look_ = std::move(look);
+    ViewModelList.Assign(std::move(offers));
+}
+
+void ShopBase::UpdateOffer(int32_t id, const std::function<void(ShopOffer&, ShopItemViewModel*)>& change) {
+    const auto index = ViewModelList.FindEntry([&](const ShopOffer& offer) { return offer.id == id; });
+    if (index) ViewModelList.Update(*index, change);
+}
+
+void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_names) {
+    std::vector<ShopOffer> offers;
+    offers.reserve(contracts.size());
+    for (const ShopItemContract& contract : contracts) {
+        offers.push_back({.id = contract.ShopItemId,
+                          .prop_id = contract.PropId,
+                          .order = contract.Order,
+                          .price = contract.Price,
+                          .currency = contract.CurrencyType,
+                          .quota_type = contract.ShopQuotaType,
+                          .quota_value = contract.QuotaValue,
+                          .remaining = contract.RemainAmount});
+    }
+    std::ranges::stable_sort(offers, {}, &ShopOffer::order);
+    ShowOffers(std::move(offers), {.display_names = display_names});
 }
 
 std::string ShopBase::ShowBalance(std::string name, std::string icon, int64_t amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/codes/item_codes.h"
 #include "shared/codes/trade_codes.h"
 #include "shared/meta/rows/items.h"
@@ -41,13 +42,37 @@ struct ShopItemViewModel : Bindable {
     void SetQuota(ShopQuotaType type, int32_t value, int32_t remaining);
 };
 
+/// What a shop's row is made of once it is seen: small, so that a long list costs little until then.
+struct ShopOffer {
+    int32_t id = 0;
+    int32_t prop_id = 0;
+    uint8_t order = 0;
+    int32_t price = 0;
+    CurrencyTypeCode currency{};
+    ShopQuotaType quota_type = ShopQuotaType::无限购;
+    int32_t quota_value = 0;
+    int32_t remaining = 0;
+};
+
+/// How a list's rows show their offers.
+struct OfferLook {
+    /// The item's long name.
+    bool display_names = false;
+    /// The name of the currency of offers that name none; empty where they do.
+    std::string currency_name;
+    /// How many more may be bought.
+    bool show_buy_amount = false;
+};
+
 /// What every shop has: a list of offers, the panel of the chosen one, and the quantity to buy of it, from 1 to 99999.
 /// Each shop says where its list comes from and what a purchase sends.
 class ShopBase : public ScreenBase {
 public:
     static constexpr int32_t kMostAmount = 99999;
 
-    ObservableList<ShopItemViewModel> ViewModelList{this, "ViewModelList"};
+    /// Its rows are made as they are seen, so a list of any length costs a frame what its rows in view cost.
+    EntryList<ShopOffer, ShopItemViewModel> ViewModelList{this, "ViewModelList",
+                                                          [this](const ShopOffer& offer) { return MakeRow(offer); }};
     Property<bool> ShowRightDetail{this, "ShowRightDetail"};
     Property<int32_t> Id{this, "Id"};
     Property<std::string> PropName{this, "PropName"};
@@ -98,16 +123,28 @@ public:
     /// The quantity to send: `TotalAmount` as a number, 0 if nothing is chosen.
     int32_t Quantity() const;
 
-    /// Gives the row its click command and appends it; inside a `Rebuild`.
-    void AddOne(const std::shared_ptr<ShopItemViewModel>& row);
+    /// The offer's row as it is shown, with its click command.
+    std::shared_ptr<ShopItemViewModel> MakeRow(const ShopOffer& offer);
+    /// A new list, as one change; nothing is chosen after it.
+    void ShowOffers(std::vector<ShopOffer> offers, OfferLook look = {});
+    /// Changes the offer of that id, and its row if it is made.
+    void UpdateOffer(int32_t id, const std::function<void(ShopOffer&, ShopItemViewModel*)>& change);
 
 protected:
     /// A list of offers that the server keeps, sorted by their order. Nothing is chosen after it.
-    void ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_name);
+    void ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_names);
     /// Before a new list: nothing is chosen.
-    void ClearSelection() { ShowRightDetail = false; }
+    void ClearSelection() {
+        ShowRightDetail = false;
+        selected_.reset();
+    }
     /// Returns the amount as it is shown.
     std::string ShowBalance(std::string name, std::string icon, int64_t amount);
+
+private:
+    OfferLook look_;
+    /// Held, so that the chosen row stays the one that its offer shows.
+    std::shared_ptr<ShopItemViewModel> selected_;
 };
 
 }  // namespace vesk

@@ -4,6 +4,7 @@
 #include "client/net/game_manager.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/view_loader.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 namespace {
@@ -21,9 +22,11 @@ constexpr OtherShop kOtherShops[] = {{"银币商店", "银币商店", CurrencyTy
                                      {"帮贡商店", "帮贡", CurrencyTypeCode::帮贡},
                                      {"帮战积分商店", "帮战积分", CurrencyTypeCode::帮战积分}};
 
+/// A name from the server, cut as any title is.
 std::string TitleOf(const std::string& shop_name) {
     if (shop_name.empty()) return "商店";
-    return shop_name.ends_with("商店") || shop_name.ends_with("商城") ? shop_name : shop_name + "商店";
+    const bool named = shop_name.ends_with("商店") || shop_name.ends_with("商城");
+    return ShownText(named ? shop_name : shop_name + "商店", kLongestShownName);
 }
 
 std::string IconOf(CurrencyTypeCode currency) {
@@ -104,7 +107,7 @@ void 视图_静态货币商店::On打开货币商店(const push::打开货币商
 }
 
 void 视图_静态货币商店::On静态货币商店_获取列表V2(const push::静态货币商店_获取列表V2& push) {
-    ShowContracts(push.Items, /*display_name=*/true);
+    ShowContracts(push.Items, /*display_names=*/true);
     SelectTarget();
 }
 
@@ -117,10 +120,12 @@ void 视图_静态货币商店::货币_更新(const push::货币_更新& push) {
 }
 
 void 视图_静态货币商店::On静态货币商店_物品更新V2(const push::静态货币商店_物品更新V2& push) {
-    const auto row = ViewModelList.Find([&](const ShopItemViewModel& row) { return row.Id == push.ShopItemId; });
-    if (!row) return;
-    row->SetQuota(row->QuotaType, row->QuotaValue, push.RemainAmount);
-    if (row->Selected) QuotaText = row->QuotaText;
+    UpdateOffer(push.ShopItemId, [&](ShopOffer& offer, ShopItemViewModel* row) {
+        offer.remaining = push.RemainAmount;
+        if (!row) return;
+        row->SetQuota(offer.quota_type, offer.quota_value, offer.remaining);
+        if (row->Selected) QuotaText = row->QuotaText;
+    });
 }
 
 void 视图_静态货币商店::On选中道具(const push::选中道具& push) {
@@ -129,9 +134,10 @@ void 视图_静态货币商店::On选中道具(const push::选中道具& push) {
 }
 
 void 视图_静态货币商店::SelectTarget() {
-    const auto row =
-        ViewModelList.Find([&](const ShopItemViewModel& row) { return row.PropId == _selectTargetPropId; });
-    if (row && _selectTargetPropId != 0) OnClickItem(*row);
+    if (_selectTargetPropId == 0) return;
+    const auto index =
+        ViewModelList.FindEntry([&](const ShopOffer& offer) { return offer.prop_id == _selectTargetPropId; });
+    if (index) OnClickItem(*ViewModelList[*index]);
 }
 
 void 视图_静态货币商店::OnClickBuy() {

@@ -11,17 +11,16 @@ constexpr float kWalkAwayDistance = 5;
 }  // namespace
 
 void TableShop::ShowRows(const std::vector<MetaRow<ShopItemObject>>& rows) {
-    ClearSelection();
-    ViewModelList.Rebuild([&] {
-        for (const auto& offer : rows) {
-            if (!offer->PropMeta) continue;
-            auto row = std::make_shared<ShopItemViewModel>();
-            row->Id = offer->Id;
-            row->ShowItem(*offer->PropMeta, /*display_name=*/false);
-            row->SetPrice(offer->Price, offer->CurrencyType);
-            AddOne(row);
-        }
-    });
+    std::vector<ShopOffer> offers;
+    for (const auto& offer : rows) {
+        if (!offer->PropMeta) continue;
+        offers.push_back({.id = offer->Id,
+                          .prop_id = offer->PropMeta->Id,
+                          .order = offer->Order,
+                          .price = offer->Price,
+                          .currency = offer->CurrencyType});
+    }
+    ShowOffers(std::move(offers));
 }
 
 void NpcShop::OnStart() {

@@ -61,13 +61,27 @@ void MmoItemViewModel::WalkTo(Vec3 position) {
 
 void MmoItemViewModel::StartFollowUp(MmoItemViewModel& leader, uint8_t order) {
     if (&leader == this) return;
+    LeaveLeader();
     Leader = leader;
+    auto& line = leader.followers_;
+    // Before the line grows, those that went without leaving it are dropped, so that it stays as long as it is.
+    if (line.size() == line.capacity()) std::erase_if(line, [](const auto& follower) { return !follower; });
+    line.emplace_back(this);
     FollowUpTarget = std::make_shared<const MmoItemViewModelFollower>(MmoItemViewModelFollower{leader, order});
 }
 
 void MmoItemViewModel::DisableFollowUp() {
+    LeaveLeader();
     Leader = nullptr;
     FollowUpTarget = nullptr;
+}
+
+void MmoItemViewModel::LeaveLeader() {
+    if (!Leader) return;
+    // A line mostly breaks up from its head, where this is then found at once.
+    auto& line = Leader->followers_;
+    const auto place = std::ranges::find(line, this, &Handle<MmoItemViewModel>::Get);
+    if (place != line.end()) line.erase(place);
 }
 
 void MmoItemViewModel::StopMove() {

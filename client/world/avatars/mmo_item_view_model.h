@@ -34,6 +34,7 @@ public:
     MmoTypeCode MmoType{};
     MetaRow<MapObject> Map;
     ObjectId TeamId;
+    /// Set through `StartFollowUp` and `DisableFollowUp`, which keep the leader's `Followers` too.
     Handle<MmoItemViewModel> Leader;
     /// Its body in the scene, once that has bound itself.
     Handle<MmoItemBinder> MyBinder;
@@ -67,12 +68,17 @@ public:
 
     void StartFollowUp(MmoItemViewModel& leader, uint8_t order);
     void DisableFollowUp();
+    /// Those whose `Leader` it is, in the order in which they fell in. One that has gone reads as absent.
+    const std::vector<Handle<MmoItemViewModel>>& Followers() const { return followers_; }
     void StopMove();
     void Hide() { HideAll = true; }
     void Show() { HideAll = false; }
 
 private:
     void ChooseColors();
+    void LeaveLeader();
+
+    std::vector<Handle<MmoItemViewModel>> followers_;
 };
 
 }  // namespace vesk

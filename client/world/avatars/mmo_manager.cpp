@@ -1,5 +1,7 @@
 #include "client/world/avatars/mmo_manager.h"
 
+#include <unordered_set>
+
 #include "client/net/network_factory.h"
 #include "client/net/session_news.h"
 #include "client/startup/system/settings.h"
@@ -31,8 +33,11 @@ MmoManager::Avatar MmoManager::Find(ObjectId id) const {
 
 std::vector<MmoManager::Avatar> MmoManager::FollowersOf(const MmoItemViewModel& leader) const {
     std::vector<Avatar> followers;
-    std::ranges::copy_if(MmoViewModelList, std::back_inserter(followers),
-                         [&](const Avatar& avatar) { return avatar->Leader == &leader; });
+    for (const Handle<MmoItemViewModel>& follower : leader.Followers()) {
+        // One that has left the map may live on elsewhere, as a selection does.
+        Avatar avatar = follower ? Find(follower->Id) : nullptr;
+        if (avatar && avatar.get() == follower.Get()) followers.push_back(std::move(avatar));
+    }
     return followers;
 }
 
@@ -57,7 +62,11 @@ struct MmoManager::Batch {
         return Batch{*push.Leader, *push.Members, *push.MapId, *push.Position, team.value_or(ObjectId{})};
     }
 
-    bool Holds(ObjectId id) const { return leader.Id == id || std::ranges::count(members, id, &MmoClientItem::Id) > 0; }
+    std::unordered_set<ObjectId> Ids() const {
+        std::unordered_set<ObjectId> ids{leader.Id};
+        for (const MmoClientItem& member : members) ids.insert(member.Id);
+        return ids;
+    }
 };
 
 MmoManager::Avatar MmoManager::BatchAddMmo(const push::Mmo_设置主控& push) {
@@ -85,15 +94,23 @@ MmoManager::Avatar MmoManager::AddBatch(const std::optional<Batch>& batch) {
     leader->DisableFollowUp();
 
     // The old line breaks up. A player who is left out walks on alone, and a pet goes.
-    for (const Avatar& avatar : MmoViewModelList.Snapshot()) {
-        const bool in_team = !batch->team.IsEmpty() && avatar->TeamId == batch->team;
-        if (!in_team && avatar->Leader != leader.get()) continue;
-        if (avatar->MmoType == MmoTypeCode::Animal && !batch->Holds(avatar->Id)) {
-            RemoveMmoInstance(avatar->Id);
+    std::vector<Avatar> former = FollowersOf(*leader);
+    if (!batch->team.IsEmpty()) {
+        for (const Avatar& avatar : MmoViewModelList) {
+            if (avatar->TeamId == batch->team && avatar->Leader != leader.get()) former.push_back(avatar);
+        }
+    }
+    std::optional<std::unordered_set<ObjectId>> kept;
+    std::vector<Avatar> pets_gone;
+    for (const Avatar& avatar : former) {
+        if (avatar->MmoType == MmoTypeCode::Animal &&
+            !(kept ? *kept : kept.emplace(batch->Ids())).contains(avatar->Id)) {
+            pets_gone.push_back(avatar);
         } else {
             avatar->DisableFollowUp();
         }
     }
+    RemoveAll(pets_gone);
 
     uint8_t order = 0;
     size_t dropped = 0;
@@ -126,7 +143,27 @@ MmoManager::Avatar MmoManager::FindOrAdd(const MmoClientItem& item) {
 
 void MmoManager::RemoveMmoInstance(ObjectId id) {
     if (id == *HeroManager::Id) return;
-    if (const Avatar avatar = Find(id)) MmoViewModelList.Remove(*avatar);
+    const auto found = by_id_.find(id);
+    if (found == by_id_.end()) return;
+    const Avatar avatar = std::move(found->second);
+    by_id_.erase(found);
+    MmoViewModelList.Remove(*avatar);
+}
+
+void MmoManager::RemoveAll(const std::vector<Avatar>& leaving) {
+    if (leaving.size() <= 1) {
+        for (const Avatar& avatar : leaving) RemoveMmoInstance(avatar->Id);
+        return;
+    }
+    // One change for all, so that the list and the objects are gone through once and not once for each.
+    std::unordered_set<const MmoItemViewModel*> gone;
+    for (const Avatar& avatar : leaving) {
+        if (avatar->Id != *HeroManager::Id && Find(avatar->Id) == avatar) gone.insert(avatar.get());
+    }
+    if (gone.empty()) return;
+    std::vector<Avatar> staying = MmoViewModelList.Snapshot();
+    std::erase_if(staying, [&](const Avatar& avatar) { return gone.contains(avatar.get()); });
+    MmoViewModelList.Assign(std::move(staying));
 }
 
 void MmoManager::ClearInstanceMmo() {
@@ -162,6 +199,8 @@ void MmoManager::OnFirstActivated() {
 void MmoManager::OnListChanged(ListChange change) {
     const auto enter = [this](const Avatar& avatar) { by_id_.emplace(avatar->Id, avatar); };
     if (change.kind == ListChange::Kind::Inserted) return enter(MmoViewModelList[change.index]);
+    // A removal of its own has left the map already; only one from elsewhere needs it made anew.
+    if (change.kind == ListChange::Kind::Removed && by_id_.size() == MmoViewModelList.size()) return;
     by_id_.clear();
     std::ranges::for_each(MmoViewModelList, enter);
 }
@@ -185,10 +224,11 @@ void MmoManager::Mmo_实例_删除(const push::Mmo_实例_删除& push) {
     ++NetworkFactory::Instance->Diagnostics.Real实例删除数;
     const Avatar leader = push.Id ? Find(*push.Id) : nullptr;
     if (!leader || BattleState::IsBattleActive) return;
-    RemoveMmoInstance(leader->Id);
-    for (const Avatar& follower : FollowersOf(*leader)) {
-        if (follower->TeamId == push.TeamId.value_or(ObjectId{})) RemoveMmoInstance(follower->Id);
-    }
+    std::vector<Avatar> leaving = FollowersOf(*leader);
+    std::erase_if(leaving,
+                  [&](const Avatar& follower) { return follower->TeamId != push.TeamId.value_or(ObjectId{}); });
+    leaving.push_back(leader);
+    RemoveAll(leaving);
 }
 
 void MmoManager::Mmo_实例_移动(const push::Mmo_实例_移动& push) {
@@ -217,7 +257,9 @@ void MmoManager::Mmo_普通喊话(const push::Mmo_普通喊话& push) {
 void MmoManager::OnNPC_列表(const EventData& push) {
     for (const auto& [map_id, npcs] : push.Parameters) {
         const MetaRow<MapObject> map = MetaTable<MapObject>::ById(map_id);
-        if (!map) continue;
+        if (!map || !npcs.IsSequence()) continue;
+        // Each push names all the NPCs of its maps, so what an earlier one said of them goes.
+        std::erase_if(*NpcList, [&](const NpcRecord& npc) { return npc.map && npc.map->Id == map->Id; });
         for (MmoClientItem& item : npcs.ListOf<MmoClientItem>()) NpcList->push_back({std::move(item), map});
     }
 }

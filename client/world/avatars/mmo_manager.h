@@ -25,7 +25,7 @@ public:
         MetaRow<MapObject> map;
     };
 
-    /// The NPCs of all maps. It only grows.
+    /// The NPCs of every map that the server has named, as it last named them.
     static inline Static<std::vector<NpcRecord>> NpcList;
 
     /// In the order of their arrival.
@@ -43,6 +43,8 @@ public:
     Avatar AddInstanceMmo(const MmoClientItem& item);
     /// Never the hero.
     void RemoveMmoInstance(ObjectId id);
+    /// As one change of the list.
+    void RemoveAll(const std::vector<Avatar>& leaving);
     /// All but the hero and those that it leads.
     void ClearInstanceMmo();
 

@@ -8,6 +8,7 @@
 #include "shared/model/activities.h"
 #include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/system.h"
 
 // Recharges, the paid packs, the month card, the funds and the ingot change log.
 
@@ -122,13 +123,6 @@ struct 货币_元宝变更记录 {
 }  // namespace push
 
 namespace request {
-
-/// Orders goods for real money; the answer is a payment order.
-struct 集市_商品下单 {
-    VESK_MESSAGE(OperationEventCode, 集市_商品下单);
-    VESK_FIELD(1, std::string, Sn);
-    VESK_FIELD(2, int32_t, Amount);
-};
 
 /// Opens the recharge centre, or its limited-time packs: one request under two names.
 struct 界面_打开充值界面 {

@@ -195,6 +195,13 @@ struct 月光宝盒_返回本服 {
     VESK_MESSAGE(OperationEventCode, 月光宝盒_返回本服);
 };
 
+/// Orders goods for real money; the answer is a payment order.
+struct 集市_商品下单 {
+    VESK_MESSAGE(OperationEventCode, 集市_商品下单);
+    VESK_FIELD(1, std::string, Sn);
+    VESK_FIELD(2, int32_t, Amount);
+};
+
 /// Asks for the paid goods that wait to be handed over.
 struct 集市_获取待交付物品 {
     VESK_MESSAGE(OperationEventCode, 集市_获取待交付物品);

@@ -106,6 +106,42 @@ TEST_F(Avatars, ARemovalTakesTheFollowersOfThatTeamAndNeverTheHero) {
     EXPECT_EQ(Names(), "客1");
 }
 
+TEST_F(Avatars, AGreatTeamIsBuiltOverFramesFollowsItsLeaderAndLeavesWithIt) {
+    constexpr int kLeader = 2,
+                  kMembers = static_cast<int>(MmoManager::kMostAvatars) - 2;  // with the hero, all that fit
+    std::vector<MmoClientItem> members;
+    for (int number = 3; number < 3 + kMembers; ++number)
+        members.push_back(Unit(number, number % 2 ? Character : Animal));
+    const auto bodies = [] {
+        return std::ranges::count_if(MmoManager::Instance->MmoViewModelList,
+                                     [](const auto& avatar) { return avatar->MyBinder != nullptr; });
+    };
+    ParameterTable team = Batch(Unit(kLeader), {40, 40}, members);
+    team.Set(5, IdOf(100));
+    server.Push(SubEventCode::Mmo_实例_添加, team);
+    Step();
+    const auto first_frame = bodies();
+    EXPECT_GT(first_frame, 1);
+    EXPECT_LT(first_frame, 100) << "a frame builds only a few";
+    ASSERT_TRUE(StepUntil([&] { return bodies() == 1 + 1 + kMembers; }, 60));
+    EXPECT_EQ(MmoManager::Instance->FollowersOf(Avatar(kLeader)).size(), size_t{kMembers});
+    StepSeconds(0.5);
+    for (const int number : {3, 1000, 2 + kMembers}) EXPECT_THAT(PlaceOf(number), IsAt(40, 40)) << number;
+
+    // Sent again without its pets: they go, and the players stay in line.
+    std::erase_if(members, [](const MmoClientItem& member) { return member.MmoType == Animal; });
+    team.Set(2, List(members.begin(), members.end()));
+    server.Push(SubEventCode::Mmo_实例_添加, team);
+    EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), 2 + members.size());
+    EXPECT_EQ(MmoManager::Instance->FollowersOf(Avatar(kLeader)).size(), members.size());
+    EXPECT_EQ((*Avatar(201).FollowUpTarget)->Order, 100);
+
+    server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(kLeader)}, {2, IdOf(100)}});
+    Step();
+    EXPECT_EQ(Names(), "客1");
+    EXPECT_EQ(bodies(), 1);
+}
+
 TEST_F(Avatars, TheCapHidesTheFiguresOfLatePlayersButNoNamesAndNoNpcs) {
     for (const MmoClientItem& unit : {Unit(2), Unit(3, Npc), Unit(4, Animal), Unit(5, Monster), Unit(6)})
         Add(unit, {40, 40});
@@ -140,6 +176,7 @@ TEST_F(Avatars, AHugeCrowdKeepsTheBoundAndLogsTheRestOnceButTheHeroAndNpcsStay) 
 
     server.Push(SubEventCode::Mmo_实例_删除, {{1, IdOf(most)}});
     Add(Unit(30'000), {30, 30}, {Unit(30'001)});
+    ASSERT_TRUE(StepUntil([&] { return Avatar(30'000).MyBinder; })) << "it is built behind the crowd";
     EXPECT_THAT(PlaceOf(30'000), IsAt(30, 30));
     EXPECT_FALSE(MmoManager::Instance->Find(IdOf(30'001)));
     EXPECT_EQ(dropped_lines(), 2);
@@ -155,6 +192,22 @@ TEST_F(Avatars, AHugeCrowdKeepsTheBoundAndLogsTheRestOnceButTheHeroAndNpcsStay) 
     Add(Unit(40'000, Npc), {30, 30}, npcs);
     EXPECT_EQ(MmoManager::Instance->MmoViewModelList.size(), MmoManager::kMostAvatars + MmoManager::kRoomForNpcs)
         << "NPCs have room of their own, but not without end";
+}
+
+TEST_F(Avatars, AnNpcListReplacesWhatAnEarlierOneSaidOfEachMapThatItNames) {
+    const auto listed = [] {
+        std::string listed;
+        for (const auto& npc : *MmoManager::NpcList) listed += Format("{0}{1} ", npc.map->Id, npc.item.Name);
+        return listed;
+    };
+    const ParameterTable both{
+        {kTown, List{Unit(2, Npc), Unit(3, Npc)}}, {kPlateau, List{Unit(4, Npc)}}, {77, List{Unit(5)}}};
+    for (int push = 0; push < 3; ++push) server.Push(SubEventCode::NPC_列表, both);
+    EXPECT_EQ(listed(), "2客4 18客2 18客3 ");
+    server.Push(SubEventCode::NPC_列表, {{kTown, List{Unit(6, Npc)}}, {kPlateau, 4}});
+    EXPECT_EQ(listed(), "2客4 18客6 ") << "what is not a list changes nothing";
+    server.Push(SubEventCode::NPC_列表, {{kTown, List{}}});
+    EXPECT_EQ(listed(), "2客4 ");
 }
 
 TEST_F(Avatars, NamesTakeTheirColourFromKindStageAndTitle) {

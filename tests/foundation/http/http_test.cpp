@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <future>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -104,24 +107,30 @@ TEST_F(Http, ACancelledOrBrokenDownloadLeavesNoFile) {
     EXPECT_TRUE(is_empty(directory_.Path()));
 }
 
-TEST_F(Http, ReadsAndDecodesAnswersWhilePollStaysQuick) {
-    using Clock = std::chrono::steady_clock;
-    const auto slow_size = [](const HttpResponse& answer) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // as a parser of a large answer takes
+TEST_F(Http, ReadsAndDecodesAnswersOffThePollingThread) {
+    // Each decode waits until the polling thread has let it go, which it could not do if Poll ran the decode itself.
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    std::mutex mutex;
+    std::set<std::thread::id> decoders;
+    const auto size = [&](const HttpResponse& answer) {
+        EXPECT_EQ(gone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        std::lock_guard lock(mutex);
+        decoders.insert(std::this_thread::get_id());
         if (answer.status != 200) throw std::runtime_error("refused");
         return answer.body.size();
     };
-    const auto file = client_->Start(Decoding<size_t>({base_ + "/file"}, slow_size));
-    const auto refused = client_->Start(Decoding<size_t>({base_ + "/refused"}, slow_size));
+    const auto file = client_->Start(Decoding<size_t>({base_ + "/file"}, size));
+    const auto refused = client_->Start(Decoding<size_t>({base_ + "/refused"}, size));
     const auto plain = client_->Start({base_ + "/file"});
-    Clock::duration longest_poll{};
+    for (int poll = 0; poll < 5; ++poll) client_->Poll();
+    EXPECT_FALSE(file->done) << "an answer is done only once it is decoded";
+    go.set_value();
     while (!file->done || !refused->done || !plain->done) {
-        const auto start = Clock::now();
         client_->Poll();
-        longest_poll = std::max(longest_poll, Clock::now() - start);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LT(longest_poll, std::chrono::milliseconds(100));
+    EXPECT_FALSE(decoders.contains(std::this_thread::get_id()));
     EXPECT_EQ(*Decoded<size_t>(file->response), 1000u);
     EXPECT_EQ(file->response.body.size(), 1000u);
     EXPECT_THROW(Decoded<size_t>(refused->response), std::runtime_error);

@@ -55,6 +55,23 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     Picture("ingot_log");
 }
 
+TEST_P(Recharge, APaymentOrderThatNoOneAskedForStartsNoPayment) {
+    EnterWorld();
+    const auto flood = [&] {
+        for (int i = 0; i < 31; ++i) sandbox.Push(SubEventCode::集市_商品下单, {{1, Format("wx{0}", i)}});
+        Frames(10);
+        SeeNo("没有真的付款");
+    };
+    flood();
+
+    Tap("充值");
+    Tap("￥6 购买");
+    See("没有真的付款");
+    Tap("收下");
+    SeeNo("首充礼包");
+    flood();
+}
+
 TEST_P(Recharge, BuysTheMonthCardAndTheFundsFromTheirOwnScreens) {
     EnterWorld();
     Tap("福利");

@@ -91,6 +91,28 @@ TEST_P(Shops, APlusButtonOpensTheShopThatTheServerNamesAndTheBalanceFalls) {
     See("500");
 }
 
+TEST_P(Shops, AHostileShopKeepsItsTitleOnScreenAndShowsNoQuotaThatCantBe) {
+    std::string name;
+    for (int i = 0; i < 8'000; ++i) name += "长";
+    sandbox.Push(SubEventCode::打开货币商店, {{1, name}, {2, uint8_t{1}}, {3, false}});
+    See("长长长");
+    // The most offers that a message holds, each with a quota that can't be.
+    List offers;
+    for (int32_t i = 0; i < 30'000; ++i) {
+        offers.push_back(ParameterTable{{1, static_cast<int16_t>(i)},
+                                        {2, int16_t{1}},
+                                        {3, uint8_t{1}},
+                                        {4, std::numeric_limits<int32_t>::min()},
+                                        {5, std::numeric_limits<int32_t>::max()}});
+    }
+    sandbox.Push(SubEventCode::静态货币商店_获取列表V2, {{1, offers}});
+    Frames(3);
+    Tap("黄芪");
+    See("每日限购 0/2147483647");
+    SeeNo("-2147483648");
+    Picture("static_shop_hostile");
+}
+
 TEST_P(Shops, TheMallTheWishShopAndTheJadeShopSell) {
     Tap("商城");
     See("招募令");

@@ -119,14 +119,55 @@ TEST_F(RechargeTest, CumulativeRewardsKeepARowWithoutKnownItemsAndClaimWhateverT
                                        Request(OperationEventCode{3519}, {{1, uint8_t{1}}})}));
 }
 
-TEST_F(RechargeTest, AnOrderStartsThePaymentAppEachTime) {
-    server.Push(SubEventCode{3500}, {{1, std::string("wx1")}, {2, std::string("B1")}});
-    server.Push(SubEventCode{3500}, {{1, std::string("wx2")}});
-    EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx1", "wx2"}));
-    EXPECT_TRUE(server.Take().empty());
+TEST_F(RechargeTest, APaymentStartsOnlyOnceForEachOrderThatThisClientPlaced) {
+    const auto order = [&](std::string prepay_id) {
+        server.Push(SubEventCode{3500}, {{1, std::move(prepay_id)}, {2, std::string("B1")}});
+    };
+    const auto warnings = [&](std::string_view part) {
+        const auto count = std::ranges::count_if(
+            log.Lines(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        log.Clear();
+        return static_cast<size_t>(count);
+    };
+    // Pushes that answer nothing the player asked for.
+    for (int i = 0; i < 31; ++i) order(Format("wx{0}", i));
+    EXPECT_TRUE(payment->orders.empty());
+    EXPECT_EQ(warnings("a payment order came for no order that this client placed: no payment starts"), 31u);
+
+    // Two orders placed: two answers start a payment each, and the rest of a flood none.
+    screen.官方充值.Execute(std::string("B1"));
+    screen.官方充值.Execute(std::string("B2"));
+    for (int i = 0; i < 31; ++i) order(Format("wx{0}", i));
+    EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx0", "wx1"}));
+    EXPECT_EQ(warnings("a payment order came for no order that this client placed: no payment starts"), 29u);
+    EXPECT_EQ(server.Take().size(), 2u);  // the two orders, and no more
+
+    // An id that is empty, missing or too long answers its order and starts nothing.
+    for (int i = 0; i < 4; ++i) screen.官方充值.Execute(std::string("B1"));
+    order("");
+    server.Push(SubEventCode{3500}, {{2, std::string("B1")}});
+    order(std::string((1 << 20) - 64, 'x'));  // about the most that a message holds
+    order(std::string(PaymentOrders::kLongestPrepayId, 'y'));
+    order("wx99");
+    EXPECT_EQ(payment->orders.size(), 3u);
+    EXPECT_EQ(payment->orders.back(), std::string(PaymentOrders::kLongestPrepayId, 'y'));
+    EXPECT_EQ(warnings("bytes long: no payment starts"), 3u);
+
+    // An order that had no answer within the minute is taken to have been turned down.
+    screen.官方充值.Execute(std::string("B1"));
+    StepSeconds(PaymentOrders::kAnswerSeconds + 1);
+    order("wx100");
+    EXPECT_EQ(payment->orders.size(), 3u);
+    EXPECT_EQ(PaymentOrders::Waiting(), 0u);
+
+    // The month card is bought for real money too, and its answer may be a payment order.
+    screen.购买月卡.Execute(std::string("月卡"));
+    order("wx101");
+    EXPECT_EQ(payment->orders.back(), "wx101");
 }
 
-TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeOrAnOrderWithoutItsIdStartsNothing) {
+TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeEndsOnlyItsPayment) {
+    for (int i = 0; i < 2; ++i) screen.官方充值.Execute(std::string("B1"));
     payment->installed = false;
     server.Push(SubEventCode{3500}, {{1, std::string("wx1")}});
     Step(4);
@@ -134,7 +175,6 @@ TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeOrAnOrderWithoutIts
 
     TopMessageViewModel::Instance->Message = "";
     payment->installed = true;
-    server.Push(SubEventCode{3500}, {{2, std::string("B1")}});
     payment->fails = true;
     server.Push(SubEventCode{3500}, {{1, std::string("wx2")}});
     Step(4);

@@ -23,7 +23,9 @@ struct ServerShopsTest : ScreenTest {
     template <class Shop>
     static std::vector<std::string> Names(const Shop& shop) {
         std::vector<std::string> names;
-        for (const auto& row : shop.ViewModelList) names.push_back(Format("{0}:{1}", row->Id, row->Name));
+        for (size_t i = 0; i < shop.ViewModelList.size(); ++i) {
+            names.push_back(Format("{0}:{1}", shop.ViewModelList[i]->Id, shop.ViewModelList[i]->Name));
+        }
         return names;
     }
 };
@@ -77,6 +79,73 @@ TEST_F(ServerShopsTest, TheStaticShopSortsKeepsAnUnknownItemAtItsPriceAndSelects
     server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 3, 10), int32_t{5}}}});
     EXPECT_EQ(Names(shop), std::vector<std::string>{"1:黄芪"});
     EXPECT_FALSE(shop.ShowRightDetail);
+}
+
+TEST_F(ServerShopsTest, AListOfTheMostThatAMessageHoldsMakesOnlyTheRowsThatAreAskedFor) {
+    auto& shop = Load<视图_静态货币商店>();
+    List offers{Contract(-1, 8, 0, 99)};
+    for (int32_t i = 0; i < 60'000; ++i) {
+        offers.push_back(ParameterTable{{1, static_cast<int16_t>(i % 30'000)}, {2, int16_t{7}}, {4, int32_t{3}}});
+    }
+    server.Push(SubEventCode{3408}, {{1, int16_t{8}}});
+    server.Push(SubEventCode{3811}, {{1, offers}});
+    ASSERT_EQ(shop.ViewModelList.size(), 60'001u);
+    size_t made = 0;
+    shop.ViewModelList.ForEachMade([&](size_t, const ShopItemViewModel&) { ++made; });
+    EXPECT_EQ(made, 1u);  // the named item, which is chosen
+    EXPECT_TRUE(shop.ViewModelList[0]->Selected);
+    EXPECT_EQ(*shop.PropName + "/" + *shop.SinglePrice, "招募令/99");
+
+    // A change to a row that is not made reaches it when it is.
+    server.Push(SubEventCode{3812}, {{1, int32_t{29'999}}, {2, int32_t{1}}});
+    EXPECT_EQ(*shop.ViewModelList[30'000]->BuyAmount, 1);
+    EXPECT_EQ(*shop.ViewModelList[60'000]->BuyAmount, 3);
+    shop.ViewModelList[60'000]->ClickCommand.Execute();
+    EXPECT_FALSE(shop.ViewModelList[0]->Selected);
+    EXPECT_EQ(*shop.Id, 29'999);
+    EXPECT_EQ(*shop.PropName, "黄芪");
+}
+
+TEST_F(ServerShopsTest, AServersTitleIsCutAsATitleAndNoQuotaShowsThatCantBe) {
+    auto& shop = Load<视图_静态货币商店>();
+    std::string long_name;
+    for (int i = 0; i < 8'000; ++i) long_name += "名";
+    server.Push(SubEventCode{3425}, {{1, long_name}, {2, uint8_t{200}}, {3, false}});
+    Step(5);
+    ASSERT_TRUE(shop.IsVisible());
+    std::string shown;
+    for (size_t i = 0; i < kLongestShownName; ++i) shown += "名";
+    EXPECT_EQ(*shop.Title, shown + "\u2026");
+    EXPECT_EQ(server.Take().back(), Request(OperationEventCode{3811}, {{1, long_name}}));  // sent as it came
+
+    // An unknown currency is its number, with no balance; a price under 1 shows as 1, in the row as in the panel.
+    server.Push(SubEventCode{3811},
+                {{1, List{ParameterTable{{1, int16_t{4}}, {2, int16_t{7}}, {7, int32_t{-3}}, {8, uint8_t{200}}}}}});
+    server.Push(SubEventCode{160}, {{1, int64_t{5}}, {3, int64_t{9}}});
+    EXPECT_EQ(*shop.CurrencyValue, 0);
+    EXPECT_EQ(*shop.ViewModelList[0]->PriceText, "1 200");
+    shop.ViewModelList[0]->ClickCommand.Execute();
+    EXPECT_EQ(*shop.SinglePrice + " " + *shop.PriceCurrency, "1 200");
+
+    const struct {
+        uint8_t type;
+        int32_t limit, remaining;
+        const char* shown;
+    } quotas[] = {
+        {1, 5, 3, "每日限购 3/5"},
+        {1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), "每日限购 0/2147483647"},
+        {2, 5, 9, "每周限购 5/5"},
+        {4, 0, 0, "终身限购 0/0"},
+        {3, -1, 3, ""},
+        {1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), ""},
+        {0, 5, 3, ""},
+    };
+    for (const auto& [type, limit, remaining, text] : quotas) {
+        server.Push(
+            SubEventCode{3811},
+            {{1, List{ParameterTable{{1, int16_t{1}}, {2, int16_t{7}}, {3, type}, {4, remaining}, {5, limit}}}}});
+        EXPECT_EQ(*shop.ViewModelList[0]->QuotaText, text) << limit << " " << remaining;
+    }
 }
 
 TEST_F(ServerShopsTest, TheMallAsksOnEveryShowAndBuysWithItsOwnRequest) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -14,7 +16,11 @@ namespace vesk::test {
 /// delays or doubles some of the others.
 class LossyRelay {
 public:
-    explicit LossyRelay(uint16_t server_port) : server_(Loopback(server_port)) {
+    /// Given this, it drops those datagrams for which it holds, and lets the others pass as they come.
+    using Choice = std::function<bool(std::string_view datagram, bool from_server)>;
+
+    explicit LossyRelay(uint16_t server_port, Choice drops = {})
+        : server_(Loopback(server_port)), drops_(std::move(drops)) {
         socklen_t size = sizeof own_;
         if (bind(socket_, Generic(own_), size) != 0 || getsockname(socket_, Generic(own_), &size) != 0) {
             throw std::runtime_error("the relay has no port");
@@ -33,7 +39,14 @@ public:
              (length = recvfrom(socket_, buffer.data(), buffer.size(), 0, Generic(sender), &size)) > 0;) {
             const bool from_server = sender.sin_port == server_.sin_port;
             if (!from_server) client_ = sender;
-            Mistreat({from_server ? client_ : server_, std::string(buffer.data(), length)});
+            Datagram datagram{from_server ? client_ : server_, std::string(buffer.data(), length)};
+            if (!drops_) {
+                Mistreat(std::move(datagram));
+            } else if (drops_(datagram.bytes, from_server)) {
+                ++dropped;
+            } else {
+                Forward(datagram);
+            }
         }
         std::ranges::shuffle(overtaken, random_);
         for (Datagram& datagram : overtaken) Forward(datagram);
@@ -74,6 +87,7 @@ private:
     sockaddr_in own_ = Loopback(0);
     sockaddr_in server_;
     sockaddr_in client_{};
+    Choice drops_;
     std::vector<Datagram> held_;
     std::mt19937 random_{7};
 };

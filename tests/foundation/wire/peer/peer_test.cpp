@@ -171,6 +171,33 @@ TEST_F(PeerTest, ASilentServerTimesOutButAStalledClientDoesNot) {
     EXPECT_THAT(StatusesToTheEnd(), ElementsAre(TimeoutDisconnect, Disconnect));
 }
 
+TEST_F(PeerTest, AServerThatIsHeardStaysThoughItsAcknowledgementsAreLostAndOneThatFallsSilentGoes) {
+    // As when a flood fills the client's socket: what the server acknowledges is never sent again, though its
+    // messages are. The library's header, with its time when the first bit is set, is followed by the first command.
+    bool losing = false;
+    relay.emplace(server.host.Port(), [&](std::string_view datagram, bool from_server) {
+        const size_t first = !datagram.empty() && (static_cast<uint8_t>(datagram[0]) & 0x80) ? 4 : 2;
+        constexpr uint8_t kAcknowledgement = 1;
+        return losing && from_server && datagram.size() > first &&
+               (static_cast<uint8_t>(datagram[first]) & 0x0F) == kAcknowledgement;
+    });
+    client.peer = MakeUdpPeer(client, {.connect_timeout = 60s, .disconnect_timeout = 700ms});
+    Open(Address(relay->Port()));
+    losing = true;
+
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    RunUntil([&] {
+        if (!server.clients.empty()) server.host.Send(server.clients[0], EventData{1, {}});
+        return std::chrono::steady_clock::now() > end;
+    });
+    EXPECT_THAT(client.statuses, IsEmpty());
+    EXPECT_GT(relay->dropped, 1);
+    EXPECT_FALSE(log.Has("dropped the connection"));
+
+    EXPECT_THAT(StatusesToTheEnd(), ElementsAre(TimeoutDisconnect, Disconnect));
+    EXPECT_TRUE(log.Has("dropped the connection: nothing has come from the server for"));
+}
+
 TEST_F(PeerTest, BadMessagesAndFailingListenersCostOneMessage) {
     Open();
     client.on_event = [] { throw std::runtime_error("handler failed"); };

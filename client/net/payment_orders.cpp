@@ -1,0 +1,42 @@
+#include "client/net/payment_orders.h"
+
+#include "engine/core/clock.h"
+
+namespace vesk {
+namespace {
+
+void ForgetUnanswered(std::deque<double>& placed) {
+    while (!placed.empty() && Clock::RealTime() - placed.front() > PaymentOrders::kAnswerSeconds) {
+        LogWarning("a payment order had no answer within {0} s, so none is waited for", PaymentOrders::kAnswerSeconds);
+        placed.pop_front();
+    }
+}
+
+}  // namespace
+
+void PaymentOrders::Placed() {
+    placed_->push_back(Clock::RealTime());
+}
+
+std::optional<std::string> PaymentOrders::Answer(const std::optional<std::string>& prepay_id) {
+    ForgetUnanswered(placed_);
+    if (placed_->empty()) {
+        LogWarning("a payment order came for no order that this client placed: no payment starts");
+        return std::nullopt;
+    }
+    placed_->pop_front();
+    const std::string id = prepay_id.value_or("");
+    if (id.empty() || id.size() > kLongestPrepayId) {
+        LogWarning("a payment order's prepay id is {0} bytes long: no payment starts", id.size());
+        return std::nullopt;
+    }
+    LogDebug("AAA商品下单成功:prepay_id={0}", id);
+    return id;
+}
+
+size_t PaymentOrders::Waiting() {
+    ForgetUnanswered(placed_);
+    return placed_->size();
+}
+
+}  // namespace vesk

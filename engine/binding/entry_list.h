@@ -1,0 +1,103 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/binding/list.h"
+
+namespace vesk {
+
+/// A list of plain entries whose rows are made only when something asks for one, as a layout does for the rows that it
+/// shows. So a list of a hundred thousand entries costs a frame what its rows in view cost, and holds no more than its
+/// entries and those rows: `EntryList<Offer, ItemViewModel> Items{this, "Items", [this](const Offer& offer) {…}};`
+///
+/// A row that someone holds (a selection, a delegate) stays the row of its entry. Of the others, the list keeps those
+/// that it made last, and may make one anew when it is asked again: so a row shows only what its entry, and its
+/// screen, can tell it again. A change to an entry reaches its row through `Update`.
+template <class Entry, class Row>
+class EntryList final : public ListBase {
+public:
+    using RowPointer = std::shared_ptr<Row>;
+    using Maker = std::function<RowPointer(const Entry&)>;
+    /// How many of the rows that it made last the list holds: more than any view shows at once.
+    static constexpr size_t kKeptRows = 256;
+
+    EntryList(MemberHolder holder, const char* name, Maker make) : ListBase(holder, name), make_(std::move(make)) {}
+
+    size_t Count() const override { return entries_.size(); }
+    std::shared_ptr<Bindable> RowAt(size_t index) const override { return (*this)[index]; }
+    bool MakesRowsOnDemand() const override { return true; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    /// The row of an entry, made now if it has to be. Throws if there is no such entry.
+    RowPointer operator[](size_t index) const {
+        if (RowPointer made = Made(index)) return Keep(made);
+        RowPointer row = make_(entries_.at(index));
+        if (made_.size() >= drop_at_) {
+            // Rows held elsewhere stay in the map, so it waits to be twice as full before it looks again.
+            std::erase_if(made_, [](const auto& made) { return made.second.expired(); });
+            drop_at_ = std::max(2 * kKeptRows, 2 * made_.size());
+        }
+        made_[index] = row;
+        return Keep(row);
+    }
+    /// The row of an entry if it has been made and is still held, or none.
+    RowPointer Made(size_t index) const {
+        const auto found = made_.find(index);
+        return found == made_.end() ? nullptr : found->second.lock();
+    }
+    /// Calls `each(size_t index, Row&)` for every row that is made and held, in no order: they are all that can be
+    /// seen.
+    template <class Each>
+    void ForEachMade(Each each) const {
+        for (const auto& [index, weak] : made_) {
+            if (const RowPointer row = weak.lock()) each(index, *row);
+        }
+    }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    /// The first entry for which `matches(const Entry&)` holds.
+    template <class Predicate>
+    std::optional<size_t> FindEntry(Predicate matches) const {
+        const auto found = std::ranges::find_if(entries_, matches);
+        return found == entries_.end() ? std::nullopt : std::optional<size_t>(found - entries_.begin());
+    }
+
+    /// Changes an entry with `change(Entry&, Row*)`, which must bring its row, if one is made, up to date too.
+    template <class Change>
+    void Update(size_t index, Change change) {
+        if (index >= entries_.size()) return;
+        const RowPointer row = Made(index);
+        change(entries_[index], row.get());
+    }
+
+    /// New entries, as one change. The rows of the old ones leave the list, though those that are held live on.
+    void Assign(std::vector<Entry> entries) {
+        entries_.swap(entries);
+        made_.clear();
+        kept_.clear();
+        next_kept_ = 0;
+        drop_at_ = 2 * kKeptRows;
+        Announce({ListChange::Kind::Reset});
+    }
+    void Clear() { Assign({}); }
+
+private:
+    const RowPointer& Keep(const RowPointer& row) const {
+        if (kept_.size() < kKeptRows) {
+            kept_.push_back(row);
+        } else if (std::ranges::find(kept_, row) == kept_.end()) {
+            kept_[next_kept_++ % kKeptRows] = row;
+        }
+        return row;
+    }
+
+    Maker make_;
+    std::vector<Entry> entries_;
+    mutable std::unordered_map<size_t, std::weak_ptr<Row>> made_;
+    mutable std::vector<RowPointer> kept_;
+    mutable size_t next_kept_ = 0;
+    mutable size_t drop_at_ = 2 * kKeptRows;
+};
+
+}  // namespace vesk
