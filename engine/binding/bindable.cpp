@@ -18,8 +18,8 @@ std::string BoundText(const BoundValue& value) {
         value);
 }
 
-BoundMember::BoundMember(Bindable* holder, const char* name) : holder_(holder), name_(name) {
-    holder->members_.push_back(this);
+BoundMember::BoundMember(MemberHolder holder, const char* name) : holder_(holder.Object()), name_(name) {
+    holder_->members_.push_back(this);
 }
 
 void BoundMember::Notify() {

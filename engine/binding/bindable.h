@@ -11,6 +11,7 @@
 namespace vesk {
 
 class Bindable;
+class BindablePart;
 class Command;
 class ListBase;
 
@@ -24,6 +25,18 @@ std::string BoundText(const BoundValue& value);
 
 /// A type's name without the project's namespace, such as "视图_背包".
 std::string TypeName(const std::type_info& type);
+
+/// Where a member is declared: in its bindable object, or in a part of one (`BindablePart`).
+class MemberHolder {
+public:
+    MemberHolder(Bindable* object) : object_(object) {}
+    MemberHolder(const BindablePart* part);
+
+    Bindable* Object() const { return object_; }
+
+private:
+    Bindable* object_;
+};
 
 /// A named member of a bindable object: a property, a list, a command or a widget.
 class BoundMember {
@@ -40,7 +53,7 @@ public:
 
 protected:
     /// `name` is a literal.
-    BoundMember(Bindable* holder, const char* name);
+    BoundMember(MemberHolder holder, const char* name);
     ~BoundMember() = default;
     Bindable& Holder() const { return *holder_; }
 
@@ -64,6 +77,32 @@ private:
     friend class BoundMember;
     std::vector<BoundMember*> members_;
 };
+
+/// Members that are declared apart from the object that holds them, such as one tab of a screen that two screens
+/// show: they are that object's own, found under their own names and told of through its `PropertyChanged`, so a
+/// layout reads `vm.Name` whichever part declares it. A part declares them as the object would:
+///
+///     struct SkinsTab : BindablePart {
+///         explicit SkinsTab(Bindable& screen) : BindablePart(screen) {}
+///         ObservableList<SkinItem> SkinItemList{this, "SkinItemList"};
+///     };
+class BindablePart {
+public:
+    BindablePart(const BindablePart&) = delete;
+    BindablePart& operator=(const BindablePart&) = delete;
+
+    /// The object whose members these are.
+    Bindable& Whole() const { return *whole_; }
+
+protected:
+    explicit BindablePart(Bindable& whole) : whole_(&whole) {}
+    ~BindablePart() = default;
+
+private:
+    Bindable* whole_;
+};
+
+inline MemberHolder::MemberHolder(const BindablePart* part) : object_(&part->Whole()) {}
 
 /// The names that a layout's text reads of `vm` (as `vm.Name` or `vm.$Name`, outside comments) and that `object`
 /// lacks, each once, in a branch that is never taken too.

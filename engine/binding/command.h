@@ -13,9 +13,10 @@ namespace vesk {
 ///     Action 关闭{this, "关闭", &视图_背包::OnClose};
 class Command final : public BoundMember {
 public:
-    Command(Bindable* holder, const char* name) : BoundMember(holder, name) {}
+    Command(MemberHolder holder, const char* name) : BoundMember(holder, name) {}
     template <class Body>
-    Command(Bindable* holder, const char* name, Body body) : BoundMember(holder, name), body_(Wrap(std::move(body))) {}
+    Command(MemberHolder holder, const char* name, Body body)
+        : BoundMember(holder, name), body_(Wrap(std::move(body))) {}
     template <class T, class Class, class Result, class... Parameter>
     Command(T* holder, const char* name, Result (Class::*method)(Parameter...))
         : Command(holder, name, [holder, method](Parameter... argument) { (holder->*method)(argument...); }) {}

@@ -21,7 +21,7 @@ public:
     /// How many of the rows that it made last the list holds: more than any view shows at once.
     static constexpr size_t kKeptRows = 256;
 
-    EntryList(Bindable* holder, const char* name, Maker make) : ListBase(holder, name), make_(std::move(make)) {}
+    EntryList(MemberHolder holder, const char* name, Maker make) : ListBase(holder, name), make_(std::move(make)) {}
 
     size_t Count() const override { return entries_.size(); }
     std::shared_ptr<Bindable> RowAt(size_t index) const override { return (*this)[index]; }

@@ -42,7 +42,7 @@ class ObservableList final : public ListBase {
 public:
     using Row = std::shared_ptr<T>;
 
-    ObservableList(Bindable* holder, const char* name) : ListBase(holder, name) {}
+    ObservableList(MemberHolder holder, const char* name) : ListBase(holder, name) {}
 
     size_t Count() const override { return rows_.size(); }
     std::shared_ptr<Bindable> RowAt(size_t index) const override { return rows_.at(index); }
@@ -128,7 +128,7 @@ class Borrowed final : public BoundMember {
 public:
     template <class T>
         requires std::derived_from<T, ListBase> || (std::derived_from<T, Bindable> && std::derived_from<T, BoundMember>)
-    Borrowed(Bindable* holder, const char* name, T& member) : BoundMember(holder, name), member_(member) {}
+    Borrowed(MemberHolder holder, const char* name, T& member) : BoundMember(holder, name), member_(member) {}
 
     BoundValue Read() override { return member_.Read(); }
 

@@ -8,7 +8,7 @@ namespace vesk {
 template <class T>
 class Property final : public BoundMember {
 public:
-    Property(Bindable* holder, const char* name, T initial = T())
+    Property(MemberHolder holder, const char* name, T initial = T())
         : BoundMember(holder, name), value_(std::move(initial)) {}
 
     const T& Get() const { return value_; }

@@ -12,7 +12,7 @@ namespace vesk {
 ///     Button 确定{this, "确定"};          ActionButton { handle: vm.确定 }
 class Widget : public Bindable, public BoundMember {
 public:
-    Widget(Bindable* holder, const char* name) : BoundMember(holder, name) {}
+    Widget(MemberHolder holder, const char* name) : BoundMember(holder, name) {}
 
     Property<bool> Active{this, "Active", true};
     Property<float> Alpha{this, "Alpha", 1};

@@ -104,6 +104,26 @@ TEST_F(BindingTest, AListKeepsAnObjectForEachRow) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(BindingTest, APartsMembersAreItsObjectsUnderTheirOwnNames) {
+    struct Tab : BindablePart {
+        explicit Tab(Bindable& whole) : BindablePart(whole) {}
+        Property<int32_t> Count{this, "Count"};
+        Action Add{this, "Add", &Tab::OnAdd};
+        void OnAdd(int32_t more) { Count += more; }
+    };
+    struct Screen : Component {
+        Property<bool> Open{this, "Open"};
+        Tab tab{*this};
+    };
+    Screen& screen = Spawn<Screen>();
+    screen.PropertyChanged.Listen(&screen, [&](std::string_view name) { trace.emplace_back(name); });
+    std::get<Command*>(screen.FindMember("Add")->Read())->Execute(2);
+    screen.Open = true;
+    EXPECT_EQ(screen.tab.Count, 2);
+    EXPECT_THAT(trace, ElementsAre("Count", "Open"));
+    EXPECT_EQ(MissingNames("text: vm.Count + vm.Open + vm.tab", screen), std::vector<std::string>{"tab"});
+}
+
 TEST_F(BindingTest, AListWithABoundBuildsTheRestOverTheNextFramesInTheOrderOfArrival) {
     Model& model = Spawn<Model>();
     auto& objects = model.Object().Add<ObjectList>(

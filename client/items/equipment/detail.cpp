@@ -5,37 +5,42 @@
 
 namespace vesk {
 
-void EquipmentDetail::OnCreated() {
+template <class Side>
+void EquipmentDetail<Side>::Show(const MetaRow<EquipmentObject>& piece) {
+    Side::Selection() = piece;
+    GraphNodeLoader::LoadNode(Side::kDetailNode);
+}
+
+template <class Side>
+void EquipmentDetail<Side>::OnCreated() {
     ScreenBase::OnCreated();
     if (!View) return;
-    SingleView = Object().AddChild("Single").Add<UiView>(
+    SingleView = Object().AddChild("Single").template Add<UiView>(
         ViewId{View->Id.category, View->Id.name + "单独"},
         ViewOptions{.layout = kLayout, .layer = ViewLayer::Dialog, .closes_on_back = true});
     SingleView->ViewModel = this;
 }
 
-void EquipmentDetail::刷新() {
+template <class Side>
+void EquipmentDetail<Side>::刷新() {
     BaseGain.Clear();
     RefineGain.Clear();
-    const MetaRow<EquipmentObject> item = side_.Selection();
+    const MetaRow<EquipmentObject> item = Side::Selection();
     if (!item) return;
     const auto part = static_cast<uint8_t>(item->Part);
-    if (side_.general) {
-        NetworkFactory::Send(request::武将_装备_详情{.Part = part});
-    } else {
-        NetworkFactory::Send(request::角色_装备_详情{.Part = part});
-    }
+    NetworkFactory::Send(typename Side::DetailRequest{.Part = part});
     EquipmentName = item->Name;
     EquipmentDesc = item->Desc;
     Sprite = item->Icon;
     Level = item->Level;
     RefineOpen = item->Level >= kRefineLevel;
     RefineText = RefineOpen ? "炼化" : ClosedRefineText();
-    AppendRefineGains(BaseGain, side_.BaseGain(*item), /*refine=*/false);
+    AppendRefineGains(BaseGain, Side::BaseGain(*item), /*refine=*/false);
 }
 
-void EquipmentDetail::OpenRefine() {
-    const MetaRow<EquipmentObject> item = side_.Selection();
+template <class Side>
+void EquipmentDetail<Side>::OpenRefine() {
+    const MetaRow<EquipmentObject> item = Side::Selection();
     if (!item) return;
     if (item->Level >= kRefineLevel) {
         GraphNodeLoader::LoadNode(RefineNode());
@@ -43,5 +48,8 @@ void EquipmentDetail::OpenRefine() {
         视图_冒泡消息::ShowMessage("装备30级后开启炼化");
     }
 }
+
+template class EquipmentDetail<GeneralEquipment>;
+template class EquipmentDetail<CharacterEquipment>;
 
 }  // namespace vesk

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "client/items/equipment/equipment_side.h"
+#include "client/items/equipment/sides.h"
+#include "client/items/equipment/slot_rows.h"
 #include "client/ui/framework/nodes.h"
 
 namespace vesk {
 
 /// What the chosen piece of plain equipment is and gives: its base gains from the tables and its refine gains as the
-/// server reports them. From level 30 on, its refine button leads to the refine state.
+/// server reports them. From level 30 on, its refine button leads to the refine state. `Side` is whose equipment it
+/// is (sides.h).
+template <class Side>
 class EquipmentDetail : public ScreenBase {
 public:
+    /// Opens the pop-up's node on a piece, which the opener chose.
+    static void Show(const MetaRow<EquipmentObject>& piece);
+
     using GainItemViewModel = RefineGainRow;
 
     static constexpr const char* kLayout = "client/items/equipment/EquipmentDetail.qml";
@@ -34,20 +40,21 @@ public:
     Action 炼化按钮{this, "炼化按钮", [] {}};
 
 protected:
-    explicit EquipmentDetail(EquipmentSide side) : side_(side) {}
-
     void OnCreated() override;
     void 刷新();
     void OnShowStart() override { 刷新(); }
-    void OnRefineGains(const std::vector<IntItem>& gains) { AppendRefineGains(RefineGain, gains); }
     /// The node of the refine state.
-    virtual NodeId RefineNode() const = 0;
+    virtual NodeId RefineNode() const { return Side::kRefineNode; }
 
 private:
     static std::string ClosedRefineText() { return Format("{0}级开启炼化", kRefineLevel); }
     void OpenRefine();
 
-    const EquipmentSide side_;
+    PushHandler refine_{
+        this, [this](const typename Side::DetailPush& push) { AppendRefineGains(RefineGain, push.RefineGains); }};
 };
+
+extern template class EquipmentDetail<GeneralEquipment>;
+extern template class EquipmentDetail<CharacterEquipment>;
 
 }  // namespace vesk

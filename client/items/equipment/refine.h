@@ -1,12 +1,14 @@
 #pragma once
 
-#include "client/items/equipment/equipment_side.h"
+#include "client/items/equipment/sides.h"
+#include "client/items/equipment/slot_rows.h"
 
 namespace vesk {
 
 /// The refine state of a general's or the character's plain equipment, as the server pushes it: the gains a piece
 /// carries, the rolls not yet saved and the two refine materials. No request refines or saves plain equipment, so the
-/// refine and save buttons do nothing.
+/// refine and save buttons do nothing. `Side` is whose equipment it is (sides.h).
+template <class Side>
 class EquipmentRefine : public ScreenBase {
 public:
     using GainItemViewModel = RefineGainRow;
@@ -54,26 +56,23 @@ public:
     void ClickCurrent();
 
 protected:
-    explicit EquipmentRefine(EquipmentSide side) : side_(side) {}
-
     void OnStart() override;
     void OnShowStart() override;
-    void OnList(const std::vector<EquipmentSlotRow>& slots);
-    /// Keys 1 to 6 of the refine state push.
-    template <class Push>
-    void OnRefineState(const Push& push) {
-        ShowRefineState(push.CanRefine, push.RealAmount1, push.RealAmount2, push.RefineGains, push.UnsavedGains,
-                        push.SuperPrice);
-    }
     virtual void OnOwnerShown() {}
 
 private:
-    void ShowRefineState(bool can_refine, int32_t real1, int32_t real2, const std::vector<IntItem>& gains,
-                         const std::vector<IntItem>& unsaved, int32_t super_price);
+    void OnList(const std::vector<EquipmentSlotRow>& slots);
+    /// Keys 1 to 6 of the refine state push.
+    void OnRefineState(const typename Side::RefinePush& push);
     void ShowItem(const EquipmentItemViewModel& row);
 
-    const EquipmentSide side_;
     MetaRow<EquipmentObject> meta_;
+
+    PushHandler list_{this, [this](const typename Side::ListPush& push) { OnList(push.Slots); }};
+    PushHandler state_{this, [this](const typename Side::RefinePush& push) { OnRefineState(push); }};
 };
+
+extern template class EquipmentRefine<GeneralEquipment>;
+extern template class EquipmentRefine<CharacterEquipment>;
 
 }  // namespace vesk

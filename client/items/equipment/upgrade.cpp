@@ -1,13 +1,13 @@
 #include "client/items/equipment/upgrade.h"
 
+#include "client/items/equipment/detail.h"
 #include "client/items/equipment/equipment_store.h"
 #include "client/items/static_dialog.h"
 #include "client/ui/framework/navigation.h"
 
 namespace vesk {
 
-EquipmentUpgrade::PropItemViewModel::PropItemViewModel(MetaRow<PropObject> meta, int32_t real, int32_t target)
-    : Meta(std::move(meta)) {
+UpgradeMaterialRow::UpgradeMaterialRow(MetaRow<PropObject> meta, int32_t real, int32_t target) : Meta(std::move(meta)) {
     Name = Meta->DisplayName();
     Sprite = Meta->Icon;
     RealAmount = real;
@@ -16,7 +16,14 @@ EquipmentUpgrade::PropItemViewModel::PropItemViewModel(MetaRow<PropObject> meta,
     ClickPropMeta = [meta = Meta] { 视图_道具静态详情::Show(meta); };
 }
 
-void EquipmentUpgrade::BuildRows() {
+template <class Side>
+void EquipmentUpgrade<Side>::Show(const MetaRow<EquipmentObject>& piece) {
+    Side::Selection() = piece;
+    GraphNodeLoader::LoadNode(Side::kUpgradeNode);
+}
+
+template <class Side>
+void EquipmentUpgrade<Side>::BuildRows() {
     BuildSlotRows(EquipmentList, [this](EquipmentItemViewModel& row) {
         UpgradeNotice = "";  // it was about the piece shown before
         OnClickEquipment(row);
@@ -25,14 +32,16 @@ void EquipmentUpgrade::BuildRows() {
     ClickNextEquipmentMeta = [this] { ClickNext(); };
 }
 
-void EquipmentUpgrade::OnShowStart() {
+template <class Side>
+void EquipmentUpgrade<Side>::OnShowStart() {
     // Each opening starts from the piece that the opener chose.
     for (const auto& row : EquipmentList) row->Selected = false;
     UpgradeNotice = "";
-    side_.AskForList();
+    Side::AskForList();
 }
 
-void EquipmentUpgrade::OnList(const std::vector<EquipmentSlotRow>& slots) {
+template <class Side>
+void EquipmentUpgrade<Side>::OnList(const std::vector<EquipmentSlotRow>& slots) {
     const auto selected = SelectedRow(EquipmentList);
     const int32_t level_before = selected && selected->Meta ? selected->Meta->Level : 0;
     FillSlotRows(EquipmentList, slots);
@@ -43,47 +52,46 @@ void EquipmentUpgrade::OnList(const std::vector<EquipmentSlotRow>& slots) {
         OnClickEquipment(*selected);
         return;
     }
-    ModelName = side_.ModelName();
+    ModelName = Side::ModelName();
     OnOwnerShown();
-    const MetaRow<EquipmentObject> stored = side_.Selection();
+    const MetaRow<EquipmentObject> stored = Side::Selection();
     if (!stored) return;
     if (const auto row = RowOfPart(EquipmentList, stored->Part)) OnClickEquipment(*row);
 }
 
-void EquipmentUpgrade::OnClickEquipment(EquipmentItemViewModel& row) {
+template <class Side>
+void EquipmentUpgrade<Side>::OnClickEquipment(EquipmentItemViewModel& row) {
     Select(EquipmentList, row);
     if (!row.Meta) {
         // Nothing is worn there that could be raised.
         ClearPanel();
         return;
     }
-    if (!side_.general) side_.Selection() = row.Meta;
+    if constexpr (Side::kUpgradeKeepsPart) Side::Selection() = row.Meta;
     SetMeta(row.Meta);
-    if (side_.general) {
-        NetworkFactory::Send(request::武将_装备_升级需求{.Part = static_cast<uint8_t>(*row.Part)});
-    } else {
-        NetworkFactory::Send(request::角色_装备_升级需求{.Part = static_cast<uint8_t>(*row.Part)});
-    }
+    NetworkFactory::Send(typename Side::NeedsRequest{.Part = static_cast<uint8_t>(*row.Part)});
 }
 
-void EquipmentUpgrade::SetMeta(const MetaRow<EquipmentObject>& item) {
+template <class Side>
+void EquipmentUpgrade<Side>::SetMeta(const MetaRow<EquipmentObject>& item) {
     meta_ = item;
     HasItem = true;
     Id = item->Id;
     Level = item->Level;
     Name = item->Name;
     Sprite = item->Icon;
-    BaseGain.Assign(GainRows(side_.BaseGain(*item)));
+    BaseGain.Assign(GainRows(Side::BaseGain(*item)));
     next_meta_ = EquipmentObject::Find(item->Part, item->Level + 1);
     HasNextLevel = next_meta_ != nullptr;
     if (!next_meta_) return;  // the next panel keeps what it showed
     NextName = next_meta_->Name;
     NextLevel = next_meta_->Level;
     NextSprite = next_meta_->Icon;
-    NextBaseGain.Assign(GainRows(side_.BaseGain(*next_meta_)));
+    NextBaseGain.Assign(GainRows(Side::BaseGain(*next_meta_)));
 }
 
-void EquipmentUpgrade::ClearPanel() {
+template <class Side>
+void EquipmentUpgrade<Side>::ClearPanel() {
     meta_ = next_meta_ = nullptr;
     HasItem = HasNextLevel = false;
     Id = Level = TargetGold = RealGold = 0;
@@ -92,14 +100,14 @@ void EquipmentUpgrade::ClearPanel() {
     PropList.Clear();
 }
 
-void EquipmentUpgrade::OnRequirement(int32_t real_gold, int32_t target_gold,
-                                     const std::vector<PropRequirementItem>& props) {
-    LogDebug("real={0},target={1},props={2}", real_gold, target_gold, props.size());
-    RealGold = real_gold;
-    TargetGold = target_gold;
-    GoldColor = OwnedColor(real_gold, target_gold);
+template <class Side>
+void EquipmentUpgrade<Side>::OnRequirement(const typename Side::NeedsPush& push) {
+    LogDebug("real={0},target={1},props={2}", push.RealGold, push.TargetGold, push.Props.size());
+    RealGold = push.RealGold;
+    TargetGold = push.TargetGold;
+    GoldColor = OwnedColor(push.RealGold, push.TargetGold);
     PropList.Rebuild([&] {
-        for (const PropRequirementItem& prop : props) {
+        for (const PropRequirementItem& prop : push.Props) {
             if (auto meta = MetaTable<PropObject>::ById(prop.PropTypeId)) {
                 PropList.Emplace(std::move(meta), prop.RealAmount, prop.RequirementAmount);
             }
@@ -107,32 +115,36 @@ void EquipmentUpgrade::OnRequirement(int32_t real_gold, int32_t target_gold,
     });
 }
 
-void EquipmentUpgrade::SendUpgrade(bool ten) const {
+template <class Side>
+void EquipmentUpgrade<Side>::SendUpgrade(bool ten) const {
     const auto row = SelectedRow(EquipmentList);
     if (!row || !row->Meta) return;
     const auto part = static_cast<uint8_t>(row->Meta->Part);
-    if (side_.general) {
-        ten ? NetworkFactory::Send(request::武将_装备_升十级{.Part = part})
-            : NetworkFactory::Send(request::武将_装备_升级{.Part = part});
+    if (ten) {
+        NetworkFactory::Send(typename Side::TenLevelsRequest{.Part = part});
     } else {
-        ten ? NetworkFactory::Send(request::角色_装备_升十级{.Part = part})
-            : NetworkFactory::Send(request::角色_装备_升级{.Part = part});
+        NetworkFactory::Send(typename Side::UpgradeRequest{.Part = part});
     }
 }
 
-void EquipmentUpgrade::ClickCurrent() {
+template <class Side>
+void EquipmentUpgrade<Side>::ClickCurrent() {
     if (!meta_) return;
-    视图_装备库::Show(side_.StoreTitle(*meta_), meta_, side_.Owner());
+    视图_装备库::Show(Side::StoreTitle(*meta_), meta_, Side::Owner());
 }
 
-void EquipmentUpgrade::ClickNext() {
-    if (next_meta_) side_.ShowItem(next_meta_);
+template <class Side>
+void EquipmentUpgrade<Side>::ClickNext() {
+    if (next_meta_) Side::ShowItem(next_meta_);
 }
 
-void EquipmentUpgrade::OpenDetail() {
+template <class Side>
+void EquipmentUpgrade<Side>::OpenDetail() {
     if (!meta_) return;
-    side_.Selection() = meta_;
-    GraphNodeLoader::LoadNode(side_.general ? nodes::武将装备详情 : nodes::角色装备详情);
+    EquipmentDetail<Side>::Show(meta_);
 }
+
+template class EquipmentUpgrade<GeneralEquipment>;
+template class EquipmentUpgrade<CharacterEquipment>;
 
 }  // namespace vesk

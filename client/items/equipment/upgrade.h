@@ -1,27 +1,34 @@
 #pragma once
 
-#include "client/items/equipment/equipment_side.h"
+#include "client/items/equipment/sides.h"
+#include "client/items/equipment/slot_rows.h"
 #include "client/items/rows/gain_row.h"
 #include "shared/meta/rows/items.h"
 
 namespace vesk {
 
+/// A material that the next level needs, against how many the player has.
+struct UpgradeMaterialRow : Bindable {
+    UpgradeMaterialRow(MetaRow<PropObject> meta, int32_t real, int32_t target);
+    const MetaRow<PropObject> Meta;
+    Property<std::string> Name{this, "Name"};
+    Property<std::string> Sprite{this, "Sprite"};
+    Property<int32_t> RealAmount{this, "RealAmount"};
+    Property<int32_t> TargetAmount{this, "TargetAmount"};
+    Property<Color> TextColor{this, "TextColor"};
+    Command ClickPropMeta{this, "ClickPropMeta"};
+};
+
 /// Raising the plain equipment of a general or of the character: the five parts, the chosen piece beside the next
 /// level's, and what the next level costs. The server decides the cost and the outcome; this compares what the player
-/// has with what is needed, to colour the figures.
+/// has with what is needed, to colour the figures. `Side` is whose equipment it is (sides.h).
+template <class Side>
 class EquipmentUpgrade : public ScreenBase {
 public:
-    /// A material that the next level needs, against how many the player has.
-    struct PropItemViewModel : Bindable {
-        PropItemViewModel(MetaRow<PropObject> meta, int32_t real, int32_t target);
-        const MetaRow<PropObject> Meta;
-        Property<std::string> Name{this, "Name"};
-        Property<std::string> Sprite{this, "Sprite"};
-        Property<int32_t> RealAmount{this, "RealAmount"};
-        Property<int32_t> TargetAmount{this, "TargetAmount"};
-        Property<Color> TextColor{this, "TextColor"};
-        Command ClickPropMeta{this, "ClickPropMeta"};
-    };
+    using PropItemViewModel = UpgradeMaterialRow;
+
+    /// Opens the screen on a piece, which the opener chose.
+    static void Show(const MetaRow<EquipmentObject>& piece);
 
     static constexpr const char* kLayout = "client/items/equipment/EquipmentUpgrade.qml";
 
@@ -59,14 +66,12 @@ public:
     void ClickNext();
 
 protected:
-    explicit EquipmentUpgrade(EquipmentSide side) : side_(side) {}
-
     void BuildRows();
     void OnShowStart() override;
     void OnList(const std::vector<EquipmentSlotRow>& slots);
     /// The list came while no part was chosen, and the owner's names were set.
     virtual void OnOwnerShown() {}
-    void OnRequirement(int32_t real_gold, int32_t target_gold, const std::vector<PropRequirementItem>& props);
+    void OnRequirement(const typename Side::NeedsPush& push);
 
 private:
     void SetMeta(const MetaRow<EquipmentObject>& item);
@@ -74,8 +79,13 @@ private:
     void SendUpgrade(bool ten) const;
     void OpenDetail();
 
-    const EquipmentSide side_;
     MetaRow<EquipmentObject> meta_, next_meta_;
+
+    PushHandler list_{this, [this](const typename Side::ListPush& push) { OnList(push.Slots); }};
+    PushHandler requirement_{this, [this](const typename Side::NeedsPush& push) { OnRequirement(push); }};
 };
+
+extern template class EquipmentUpgrade<GeneralEquipment>;
+extern template class EquipmentUpgrade<CharacterEquipment>;
 
 }  // namespace vesk

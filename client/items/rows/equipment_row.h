@@ -12,7 +12,10 @@ namespace vesk {
 struct EquipmentItemViewModel : Bindable {
     explicit EquipmentItemViewModel(EquipmentPartTypeCode part) {
         Part = part;
-        Level.Listen(this, [this](int32_t level) { LevelText = level > 0 ? Format("{0}级", level) : "未装备"; });
+        Level.Listen(this, [this](int32_t level) {
+            LevelText = level > 0 ? Format("{0}级", level) : "未装备";
+            LevelMark = level > 0 ? Format("+{0}", level) : "";
+        });
     }
 
     Property<EquipmentPartTypeCode> Part{this, "Part"};
@@ -28,6 +31,8 @@ struct EquipmentItemViewModel : Bindable {
     Property<int32_t> Level{this, "Level"};
     /// "30级", or "未装备" for a part that has never held a level.
     Property<std::string> LevelText{this, "LevelText", "未装备"};
+    /// "+30", or nothing without a level, for a small corner.
+    Property<std::string> LevelMark{this, "LevelMark"};
     Property<std::string> Name{this, "Name"}, Sprite{this, "Sprite"};
     Property<bool> Bind{this, "Bind"};
     Property<bool> Selected{this, "Selected"};

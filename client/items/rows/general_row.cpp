@@ -4,6 +4,16 @@
 
 namespace vesk {
 
+AnimalItemViewModel::AnimalItemViewModel(const ObjectId& id) {
+    Id = id;
+    const auto caption = [this](const auto&) {
+        SeatCaption = *IsReady && *Level > 0 ? Format("{0} {1}级", *AnimalName, *Level) : *AnimalName;
+    };
+    Level.Listen(this, caption);
+    IsReady.Listen(this, caption);
+    AnimalName.Listen(this, caption);
+}
+
 void AnimalItemViewModel::Update(const AnimalEntity& record) {
     Level = record.Level;
     AnimalType = record.AnimalTypeId;

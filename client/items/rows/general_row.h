@@ -9,7 +9,7 @@ namespace vesk {
 
 /// One general in a list.
 struct AnimalItemViewModel : Bindable {
-    explicit AnimalItemViewModel(const ObjectId& id) { Id = id; }
+    explicit AnimalItemViewModel(const ObjectId& id);
 
     MetaRow<AnimalObject> Meta;
     /// The skin's model, or else the general's own.
@@ -31,6 +31,8 @@ struct AnimalItemViewModel : Bindable {
     TeamPositionCode TeamPosition{};
     Property<std::string> ModelName{this, "ModelName"}, PositionName{this, "PositionName"};
     Property<bool> IsReady{this, "IsReady"}, IsMajor{this, "IsMajor"}, IsPlayerPosition{this, "IsPlayerPosition"};
+    /// Who stands on the seat, with the level once one with a level does: "关羽 30级".
+    Property<std::string> SeatCaption{this, "SeatCaption"};
 
     /// From a general's record.
     void Update(const AnimalEntity& record);

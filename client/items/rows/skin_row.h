@@ -21,12 +21,16 @@ struct SkinItem : Bindable {
     Property<bool> Selected{this, "Selected"};
     Property<SkinStatus> Status{this, "Status"};
     Property<bool> CanBuy{this, "CanBuy"};
+    /// A skin that the server described (0 is none) can be bought, or worn.
+    Property<bool> CanPurchase{this, "CanPurchase"}, CanWear{this, "CanWear"};
     Command ClickCommand{this, "ClickCommand"};
 
     void UpdateStatus() {
         using enum SkinStatus;
         Status = !Received ? 未购买 : Active ? 已激活 : 未激活;
         CanBuy = Price != kPriceless;
+        CanPurchase = !Received && CanBuy && SkinId > 0;
+        CanWear = Received && !Active && SkinId > 0;
         LogDebug("------------Price={0},CanBuy={1}", Price, CanBuy);
     }
 };

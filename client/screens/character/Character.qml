@@ -29,7 +29,7 @@ Panel {
                     text: vm.Race
                 }
                 Label {
-                    text: (vm.Stage > 0 ? `${vm.Stage}转 ` : "") + `${vm.Level}级`
+                    text: vm.LevelText
                 }
                 Label {
                     Layout.fillWidth: true
@@ -66,7 +66,7 @@ Panel {
                         ItemIcon {
                             command: row.ClickCommand
                             objectName: row.Ready ? row.Name : ""
-                            corner: row.Ready && row.Level > 0 ? `+${row.Level}` : ""
+                            corner: row.Ready ? row.LevelMark : ""
                             icon: row.Ready ? row.Sprite : ""
                             placeholder: row.Part
                             size: 56
@@ -76,7 +76,7 @@ Panel {
             }
             Tabs {
                 commands: [vm.切换普通装备按钮, vm.切换神兵按钮, vm.切换仙器按钮]
-                current: ["普通装备", "神兵", "仙器"].indexOf(vm.EquipmentType)
+                current: vm.EquipmentTypeIndex
                 titles: ["装备", "神兵", "仙器"]
             }
             TreasureLinks {
@@ -112,7 +112,7 @@ Panel {
                                 Layout.fillWidth: true
                                 fill: Theme.gold
                                 text: `${vm.Exp}/${vm.ExpMax}`
-                                value: vm.ExpMax > 0 ? vm.ExpProgress : 0
+                                value: vm.ExpProgress
                             }
                             ActionButton {
                                 command: vm.增加经验值
@@ -129,7 +129,7 @@ Panel {
                                 Layout.fillWidth: true
                                 fill: Theme.vermilion
                                 text: `${vm.Hp}/${vm.HpMax}`
-                                value: vm.HpMax > 0 ? vm.HpProgress : 0
+                                value: vm.HpProgress
                             }
                         }
                         HBox {
@@ -140,7 +140,7 @@ Panel {
                                 Layout.fillWidth: true
                                 fill: Theme.azure
                                 text: `${vm.Mp}/${vm.MpMax}`
-                                value: vm.MpMax > 0 ? vm.MpProgress : 0
+                                value: vm.MpProgress
                             }
                         }
                         Columns {
@@ -286,7 +286,7 @@ Panel {
                                         Amount {
                                             icon: "元宝"
                                             value: it.Price
-                                            visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                            visible: it.CanPurchase
                                         }
                                         Spacer {
                                             Layout.fillHeight: false
@@ -298,13 +298,13 @@ Panel {
                                         ActionButton {
                                             command: vm.BuySkinCommand
                                             text: "购买"
-                                            visible: !it.Received && it.CanBuy && it.SkinId > 0
+                                            visible: it.CanPurchase
                                         }
                                         ActionButton {
                                             command: vm.ActiveSkinCommand
                                             kind: "good"
                                             text: "穿上"
-                                            visible: it.Received && !it.Active && it.SkinId > 0
+                                            visible: it.CanWear
                                         }
                                     }
                                 }

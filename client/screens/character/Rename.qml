@@ -19,7 +19,7 @@ Dialog {
         bind: vm.$PlayerName
         label: "新的名字"
         objectName: "name"
-        maximumLength: 12
+        maximumLength: vm.MaxNameLength
         placeholder: "输入新的名字"
         submit: vm.SubmitCommand
     }

@@ -1,9 +1,6 @@
 #include "client/screens/character/character.h"
 
-#include "client/items/general_bag.h"
-#include "client/items/instance_dialog.h"
-#include "client/items/rows/ui_state.h"
-#include "client/items/skill_introduction.h"
+#include "client/items/rows/level_text.h"
 #include "client/net/game_manager.h"
 #include "client/screens/character/rename.h"
 #include "client/screens/character/use_item.h"
@@ -21,7 +18,6 @@ namespace vesk {
 namespace {
 
 constexpr int16_t kExperienceItem = 16;
-constexpr NodeId kTalentReroll{"角色", "技能洗练"};
 // Screens of other folders, found by their views' names.
 constexpr std::string_view kTitlesView = "称谓", kSkillIntroView = "武将技能介绍";
 
@@ -49,22 +45,8 @@ Routine LoadAndShow(std::string name, bool instant) {
 }  // namespace
 
 void 视图_角色::OnStart() {
-    EquipmentList.Clear();
-    std::shared_ptr<EquipmentItemViewModel>* const parts[] = {&武器, &项链, &衣服, &护腿, &靴子};
-    for (uint8_t part = 1; auto* const slot : parts) {
-        auto row = EquipmentList.Emplace(static_cast<EquipmentPartTypeCode>(part++));
-        row->ClickCommand = [this, &row = *row] { OnClickEquipment(row); };
-        *slot = row;
-    }
-    切换普通装备按钮 = [this] { 切换装备类型(EquipmentTypeCode::普通装备); };
-    切换神兵按钮 = [this] { 切换装备类型(EquipmentTypeCode::神兵); };
-    切换仙器按钮 = [this] { 切换装备类型(EquipmentTypeCode::仙器); };
-    切换属性按钮 = [this] { PageTab = PageTabCode::属性; };
-    切换天赋技能按钮 = [this] { PageTab = PageTabCode::天赋技能; };
-    切换洗练技能按钮 = [this] { PageTab = PageTabCode::洗练技能; };
-    点击洗练技能按钮 = [] { GraphNodeLoader::LoadNode(kTalentReroll); };
-    BuySkinCommand = [this] { OnClickBuySkinCommand(); };
-    ActiveSkinCommand = [this] { OnClickActiveSkinCommand(); };
+    Equipment.Build();
+    Skills.点击洗练技能按钮 = [] { GraphNodeLoader::LoadNode(nodes::角色技能洗练); };
     HasTitles = ViewExists(kTitlesView);
     HasSkillIntro = ViewExists(kSkillIntroView);
 }
@@ -77,7 +59,7 @@ void 视图_角色::OnShowStart() {
 
 void 视图_角色::SetPageTab(int32_t tab) {
     const auto page = static_cast<PageTabCode>(tab);
-    if (tab >= 0 && tab <= UINT8_MAX && IsEnumMember(page)) PageTab = page;
+    if (tab >= 0 && tab <= UINT8_MAX && IsEnumMember(page)) Skills.PageTab = page;
 }
 
 void 视图_角色::OnRename() {
@@ -107,6 +89,7 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     Analytics::Get().SetLevel(push.Level);
     Stage = push.Stage;
     ShowUpStage = push.Stage <= 1;
+    LevelText = LevelWithStage(push.Stage, push.Level);
     Exp = push.Exp;
     ExpMax = push.ExpMax;
     MapId = push.MapId;
@@ -121,7 +104,7 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     // A record without its time keeps the one that came before.
     if (push.UpdatedAt) _updatedAt = *push.UpdatedAt;
 
-    FixSpells.Rebuild([&] {
+    Skills.FixSpells.Rebuild([&] {
         if (!character) return;
         LogDebug("--- set model name id={0}", push.ModelId);
         const auto model = MetaTable<ModelObject>::ById(push.ModelId);
@@ -133,7 +116,7 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
         const auto first = FixSpell(character->Skill1), second = FixSpell(character->Skill2);
         Race = character->Race;
         const auto add = [this](const std::shared_ptr<AnimalSpellViewModel>& spell) {
-            if (spell) FixSpells.Add(spell);
+            if (spell) Skills.FixSpells.Add(spell);
         };
         if (IsPortrait()) {
             add(Race != RaceTypeCode::法师 ? second : first);
@@ -146,28 +129,13 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     TotalPower = push.TotalPower;
     PlayerPower = push.PlayerPower;
     GainList.Assign(GainRows(push.Gains));
-    RandomSpells.Rebuild([&] {
-        for (const ByteItem& item : push.RandomSpells) {
-            if (!MetaTable<SpellObject>::ById(item.Id)) continue;
-            auto spell = std::make_shared<AnimalSpellViewModel>(item.Id);
-            spell->Level = item.V;
-            spell->ShowLevel = true;
-            spell->UpdateSpellDesc();
-            spell->ClickCommand = [this, weak = std::weak_ptr(spell)] { OnClickSpell(weak.lock()); };
-            RandomSpells.Add(spell);
-        }
-    });
+    Skills.ShowRandomSpells(push.RandomSpells);
 }
 
 std::shared_ptr<AnimalSpellViewModel> 视图_角色::FixSpell(const MetaRow<SpellObject>& skill) {
     // A class row without one of its skills lists the other alone.
     if (!skill) return nullptr;
-    auto spell = std::make_shared<AnimalSpellViewModel>(static_cast<uint8_t>(skill->Id));
-    spell->Level = 5;
-    spell->ShowLevel = false;
-    spell->UpdateSpellDesc();
-    spell->ClickCommand = [this, weak = std::weak_ptr(spell)] { OnClickSpell(weak.lock()); };
-    return spell;
+    return Skills.SpellRow(static_cast<uint8_t>(skill->Id), 5, /*show_level=*/false);
 }
 
 void 视图_角色::SetAttributes(const CreatureAttribute& attributes) {
@@ -211,110 +179,6 @@ void 视图_角色::On角色_统计数据(const push::角色_统计数据& push)
     FactionNationName = push.FactionNationName;
     ServerName = push.ServerName;
     ShopCrystalAmount = push.ShopCrystalAmount;
-}
-
-void 视图_角色::角色_装备_列表(const push::角色_装备_列表& push) {
-    ShowEquipmentSlots(EquipmentList, push.Slots, EquipmentType);
-}
-
-void 视图_角色::切换装备类型(EquipmentTypeCode type) {
-    EquipmentType = type;
-    for (const auto& row : EquipmentList) row->显示装备(type);
-    ListTreasureLinks(TreasureLinkList, type);
-}
-
-void 视图_角色::OnClickEquipment(EquipmentItemViewModel& row) {
-    using enum EquipmentTypeCode;
-    UiState::SelectedPlayerEquipment = row.Meta;
-    const EquipmentTypeCode mode = EquipmentType;
-    if (mode != 神兵 && mode != 仙器) return GraphNodeLoader::LoadNode("角色", "角色装备升级");
-    const EquipmentPartTypeCode part = row.Part;
-    if (mode == 神兵 ? *row.HasSB : *row.HasXQ) {
-        const int32_t item =
-            mode == 神兵 ? (row.sbMeta ? row.sbMeta->PropTypeId : 0) : (row.xqMeta ? row.xqMeta->PropTypeId : 0);
-        视图_道具实例详情::显示静态道具(MetaTable<PropObject>::ById(item), /*show_menu=*/true);
-        if (视图_道具实例详情::Instance) {
-            视图_道具实例详情& dialog = *视图_道具实例详情::Instance;
-            dialog.ShowDrop = false;
-            dialog.卸下Action = [mode](EquipmentPartTypeCode worn) {
-                if (!Instance) return;
-                mode == 神兵 ? Instance->卸下神兵(worn) : Instance->卸下仙器(worn);
-            };
-        }
-        NetworkFactory::Send(request::角色_查看已装备详情{{.Part = part, .EquipmentType = mode}});
-        return;
-    }
-    // The hero's name is the player's, shown as it stands.
-    const std::string title1 = "角色<color=orange>" + Literal(*HeroIdentity::HeroName) + "</color>可用的";
-    const std::string title2 =
-        "<color=orange>" + EnumName(mode) + "</color> <color=orange>" + EnumName(part) + "</color>";
-    视图_武将背包::Show(title1, title2, mode, part, ObjectId::Empty);
-}
-
-void 视图_角色::卸下神兵(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::角色_神兵_卸下{.Part = part});
-}
-
-void 视图_角色::卸下仙器(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::角色_仙器_卸下{.Part = part});
-}
-
-void 视图_角色::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& spell) {
-    if (!spell) return;
-    视图_武将技能介绍::Show(spell);
-}
-
-void 视图_角色::OnLoadPlayerSkinList() {
-    SkinItem& skin = **CurrentSkin;
-    skin.SkinName = "新皮肤1";
-    skin.Price = 888;
-    skin.Desc = "这里是这个皮肤的介绍和来源说明";
-    skin.ModelName = *ModelName;  // until the server describes a skin, the hero's own look
-    NetworkFactory::Send(request::角色_皮肤列表{});
-}
-
-void 视图_角色::On角色_皮肤列表(const push::角色_皮肤列表& push) {
-    LogDebug("On角色_皮肤列表 收到了{0}个皮肤", push.Skins.size());
-    auto selection = std::make_shared<SkinItem>();
-    SkinItemList.Rebuild([&] {
-        for (const SkinRow& row : push.Skins) {
-            auto item = std::make_shared<SkinItem>();
-            item->SkinId = row.SkinId;
-            item->Price = row.Price;
-            item->Sprite = row.Sprite;
-            item->SkinName = row.SkinName;
-            item->Received = row.Received;
-            item->Active = row.Active;
-            item->ClickCommand = [this, &item = *item] { OnClickSkinItem(item); };
-            item->UpdateStatus();
-            SkinItemList.Add(item);
-            if (row.Active) selection = item;
-        }
-    });
-    OnClickSkinItem(*selection);
-}
-
-void 视图_角色::OnClickSkinItem(SkinItem& item) {
-    LogDebug("OnClickSkimItem:{0}", *item.SkinId);
-    NetworkFactory::Send(request::角色_皮肤详情{.SkinId = item.SkinId});
-    for (const auto& row : SkinItemList) row->Selected = false;
-    item.Selected = true;
-}
-
-void 视图_角色::On角色_皮肤详情(const push::角色_皮肤详情& push) {
-    LogDebug("On角色_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
-             push.ModelName, push.Received, push.Active);
-    ShowSkinDetail(push, **CurrentSkin, SkinItemList, /*row_list_price=*/true);
-}
-
-void 视图_角色::OnClickBuySkinCommand() {
-    NetworkFactory::Send(request::角色_皮肤购买{.SkinId = (*CurrentSkin)->SkinId});
-    LogDebug("OperationEventCode.角色_皮肤购买={0}", *(*CurrentSkin)->SkinId);
-}
-
-void 视图_角色::OnClickActiveSkinCommand() {
-    NetworkFactory::Send(request::角色_皮肤激活{.SkinId = (*CurrentSkin)->SkinId});
-    LogDebug("OperationEventCode.角色_皮肤激活={0}", *(*CurrentSkin)->SkinId);
 }
 
 }  // namespace vesk

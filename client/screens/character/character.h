@@ -1,11 +1,9 @@
 #pragma once
 
-#include "client/items/rows/equipment_row.h"
 #include "client/items/rows/gain_row.h"
-#include "client/items/rows/page_tab.h"
-#include "client/items/rows/skin_row.h"
-#include "client/items/rows/spell_row.h"
-#include "client/items/rows/treasure_links.h"
+#include "client/items/tabs/equipment_slots.h"
+#include "client/items/tabs/skills.h"
+#include "client/items/tabs/skins.h"
 #include "shared/codes/character_codes.h"
 #include "shared/protocol/messages/character.h"
 #include "shared/protocol/messages/hud.h"
@@ -23,6 +21,8 @@ public:
     Property<std::string> PlayerName{this, "PlayerName"}, PlayerTitle{this, "PlayerTitle"};
     Property<int32_t> CharacterType{this, "CharacterType"}, Level{this, "Level"};
     Property<uint8_t> Stage{this, "Stage"};
+    /// The rebirths and the level, as "2转 30级", or "30级" before the first rebirth.
+    Property<std::string> LevelText{this, "LevelText"};
     /// Rebirth is still open.
     Property<bool> ShowUpStage{this, "ShowUpStage"};
     Property<int64_t> Exp{this, "Exp"}, ExpMax{this, "ExpMax"};
@@ -45,8 +45,6 @@ public:
     Property<std::string> CreatedAt{this, "CreatedAt"}, ServerName{this, "ServerName"};
     Property<std::string> FactionNationName{this, "FactionNationName"};
 
-    Property<PageTabCode> PageTab{this, "PageTab"};
-    Property<EquipmentTypeCode> EquipmentType{this, "EquipmentType"};
     /// Whether the titles screen exists, whose button the layout shows only then.
     Property<bool> HasTitles{this, "HasTitles"};
     /// Whether the skill introduction exists, which a skill's button opens.
@@ -56,23 +54,13 @@ public:
     Property<bool> HasUnsaved{this, "HasUnsaved"};
     Property<uint8_t> ActiveNumber{this, "ActiveNumber"};
 
-    ObservableList<AnimalSpellViewModel> FixSpells{this, "FixSpells"}, RandomSpells{this, "RandomSpells"};
-    ObservableList<EquipmentItemViewModel> EquipmentList{this, "EquipmentList"};
-    /// The screens for the divine weapons or artifacts, in those modes.
-    ObservableList<TreasureLinkViewModel> TreasureLinkList{this, "TreasureLinkList"};
     ObservableList<GainItemViewModel> GainList{this, "GainList"};
-    ObservableList<SkinItem> SkinItemList{this, "SkinItemList"};
-    /// The skin of the detail panel.
-    Property<std::shared_ptr<SkinItem>> CurrentSkin{this, "CurrentSkin", std::make_shared<SkinItem>()};
 
-    /// The five parts, in the order of `EquipmentList`. They exist from the screen's start.
-    std::shared_ptr<EquipmentItemViewModel> 武器, 项链, 衣服, 护腿, 靴子;
-
-    Command 切换普通装备按钮{this, "切换普通装备按钮"}, 切换神兵按钮{this, "切换神兵按钮"},
-        切换仙器按钮{this, "切换仙器按钮"};
-    Command 切换属性按钮{this, "切换属性按钮"}, 切换天赋技能按钮{this, "切换天赋技能按钮"};
-    Command 切换洗练技能按钮{this, "切换洗练技能按钮"}, 点击洗练技能按钮{this, "点击洗练技能按钮"};
-    Command BuySkinCommand{this, "BuySkinCommand"}, ActiveSkinCommand{this, "ActiveSkinCommand"};
+    // The pages, each with its own members.
+    EquipmentSlots<CharacterEquipment> Equipment{*this};
+    SkillsTab Skills{*this};
+    /// Until the server describes a skin, the hero's own look.
+    SkinsTab<CharacterSkins> Skins{*this, [this] { return *ModelName; }};
 
     Action 角色改名{this, "角色改名", &视图_角色::OnRename};
     Action 增加经验值{this, "增加经验值", &视图_角色::OnAddExperience};
@@ -86,15 +74,8 @@ public:
     Action 保存新技能{this, "保存新技能", [] { NetworkFactory::Send(request::角色_天赋_保存{}); }};
     Action 保存新技能2{this, "保存新技能2", [] { NetworkFactory::Send(request::角色_天赋_保存2{}); }};
     Action 保存新技能3{this, "保存新技能3", [] { NetworkFactory::Send(request::角色_天赋_保存3{}); }};
-    Action LoadPlayerSkinList{this, "LoadPlayerSkinList", &视图_角色::OnLoadPlayerSkinList};
     Action ClickPageTab{this, "ClickPageTab", [this](int32_t tab) { SetPageTab(tab); }};
     Action ClickAnimalPageTab{this, "ClickAnimalPageTab", [this](int32_t tab) { SetPageTab(tab); }};
-
-    void 切换装备类型(EquipmentTypeCode type);
-    void OnClickEquipment(EquipmentItemViewModel& row);
-    void 卸下神兵(EquipmentPartTypeCode part);
-    void 卸下仙器(EquipmentPartTypeCode part);
-    void OnClickSkinItem(SkinItem& item);
 
 private:
     void OnStart() override;
@@ -106,34 +87,24 @@ private:
     void OnRename();
     void OnAddExperience();
     void OnTitles();
-    void OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& spell);
     std::shared_ptr<AnimalSpellViewModel> FixSpell(const MetaRow<SpellObject>& skill);
-    void OnLoadPlayerSkinList();
-    void OnClickBuySkinCommand();
-    void OnClickActiveSkinCommand();
     void SetAttributes(const CreatureAttribute& attributes);
 
     void 角色_详情(const push::角色_详情& push);
-    void 角色_装备_列表(const push::角色_装备_列表& push);
     void 角色_经验值(const push::角色_经验值& push);
     void On角色_血量更新(const push::角色_血量更新& push);
     void On角色_法量更新(const push::角色_法量更新& push);
     void On角色_统计数据(const push::角色_统计数据& push);
-    void On角色_皮肤列表(const push::角色_皮肤列表& push);
-    void On角色_皮肤详情(const push::角色_皮肤详情& push);
 
     /// Sent back with each show, so that the server can tell what the screen has seen. Before the first record, a
     /// time that no record has.
     DateTime _updatedAt{1970, 1, 1};
 
     PushHandler detail_{this, &视图_角色::角色_详情};
-    PushHandler equipment_{this, &视图_角色::角色_装备_列表};
     PushHandler experience_{this, &视图_角色::角色_经验值};
     PushHandler health_{this, &视图_角色::On角色_血量更新};
     PushHandler mana_{this, &视图_角色::On角色_法量更新};
     PushHandler statistics_{this, &视图_角色::On角色_统计数据};
-    PushHandler skins_{this, &视图_角色::On角色_皮肤列表};
-    PushHandler skin_{this, &视图_角色::On角色_皮肤详情};
 };
 
 }  // namespace vesk

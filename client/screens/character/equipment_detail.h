@@ -7,14 +7,11 @@
 namespace vesk {
 
 /// The detail of a piece of the character's own plain equipment.
-class 视图_角色装备详情 final : public BaseViewModel<视图_角色装备详情, EquipmentDetail> {
+class 视图_角色装备详情 final : public BaseViewModel<视图_角色装备详情, EquipmentDetail<CharacterEquipment>> {
 public:
-    using GainItemViewModel = EquipmentDetail::GainItemViewModel;
-
-    视图_角色装备详情() : BaseViewModel(kCharacterSide) {}
-
     /// The node of graph "角色" that the refine button opens.
     std::string NextNodeName{nodes::角色装备炼化.name};
+    using EquipmentDetail::Show;
     static void Show(const std::string& node) {
         GameManager::Run(WhenLoaded([node](视图_角色装备详情& screen) {
             screen.NextNodeName = node;
@@ -30,8 +27,6 @@ public:
 
 private:
     NodeId RefineNode() const override { return {nodes::角色装备炼化.graph, NextNodeName}; }
-
-    PushHandler refine_{this, [this](const push::角色_装备_详情& push) { OnRefineGains(push.RefineGains); }};
 };
 
 }  // namespace vesk

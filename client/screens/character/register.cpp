@@ -18,10 +18,10 @@ void RegisterCharacter() {
     Screens::Add<视图_角色使用道具>({.layout = here + "UseItem.qml", .layer = Dialog, .with = {Stage::World}});
     Screens::Add<视图_角色_改名>({.layout = here + "Rename.qml", .layer = Dialog, .with = {Stage::World}});
     Screens::Add<视图_角色装备升级>(
-        {.layout = EquipmentUpgrade::kLayout, .node = nodes::角色装备升级, .disabled_while_hidden = true});
+        {.layout = 视图_角色装备升级::kLayout, .node = nodes::角色装备升级, .disabled_while_hidden = true});
     Screens::Add<视图_角色装备炼化>(
-        {.layout = EquipmentRefine::kLayout, .node = nodes::角色装备炼化, .disabled_while_hidden = true});
-    Screens::Add<视图_角色装备详情>({.layout = EquipmentDetail::kLayout, .node = nodes::角色装备详情});
+        {.layout = 视图_角色装备炼化::kLayout, .node = nodes::角色装备炼化, .disabled_while_hidden = true});
+    Screens::Add<视图_角色装备详情>({.layout = 视图_角色装备详情::kLayout, .node = nodes::角色装备详情});
 }
 
 }  // namespace vesk

@@ -8,6 +8,8 @@ namespace vesk {
 class 视图_角色_改名 final : public BaseViewModel<视图_角色_改名> {
 public:
     Property<std::string> PlayerName{this, "PlayerName"};
+    /// The longest name that the field takes.
+    Property<int32_t> MaxNameLength{this, "MaxNameLength", 12};
     Command CloseCommand{this, "CloseCommand", [this] { View->Hide(/*instant=*/true); }};
     Command SubmitCommand{this, "SubmitCommand", &视图_角色_改名::OnClickSubmit};
 

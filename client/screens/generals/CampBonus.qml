@@ -83,6 +83,6 @@ Panel {
     }
     Hint {
         centered: true
-        text: "同一阵营的武将升到6星以上，才为阵营加成"
+        text: vm.RuleText
     }
 }

@@ -18,7 +18,7 @@ Panel {
     title: "武将图鉴"
 
     Tabs {
-        current: countries.indexOf(vm.PageTab)
+        current: vm.PageIndex
         titles: ["魏国", "蜀国", "吴国", "群雄"]
 
         onPicked: index => vm.ClickPageTab.run(countries[index])

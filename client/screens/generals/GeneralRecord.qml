@@ -71,7 +71,7 @@ ScrollColumn {
     }
     KeyValue {
         label: "碎片"
-        tone: vm.Fragment >= vm.FragmentConsume ? "good" : "bad"
+        tone: vm.EnoughFragments ? "good" : "bad"
         value: vm.CanUpStar ? `${vm.Fragment}/${vm.FragmentConsume}` : vm.Fragment
     }
     GainList {

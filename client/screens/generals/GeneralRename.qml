@@ -22,7 +22,7 @@ Dialog {
         Layout.fillWidth: true
         bind: vm.$PlayerName
         label: "新名字"
-        maximumLength: 12
+        maximumLength: vm.MaxNameLength
         placeholder: "给武将起个名字"
         submit: vm.SubmitCommand
     }

@@ -69,7 +69,7 @@ Panel {
                         HBox {
                             Stars {
                                 count: vm.Star
-                                total: 5
+                                total: vm.MaxStar
                             }
                             Spacer {
                                 Layout.fillHeight: false

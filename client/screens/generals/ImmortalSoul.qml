@@ -35,7 +35,7 @@ Panel {
                     Layout.fillWidth: true
                     maximum: 1
                     text: vm.ExpText
-                    value: Math.min(vm.ExpBar, 1)
+                    value: vm.ExpBar
                 }
                 Amount {
                     icon: "元宝"

@@ -40,6 +40,6 @@ Card {
     Label {
         centered: true
         lines: 1
-        text: !entry ? "" : entry.IsReady && entry.Level > 0 ? `${entry.AnimalName} ${entry.Level}级` : entry.AnimalName
+        text: entry?.SeatCaption ?? ""
     }
 }

@@ -1,19 +1,14 @@
 import Kit
 
 Panel {
-    id: page
-
-    readonly property var teams: ["队伍1", "队伍2", "排位赛", "巅峰赛", "天梯赛"]
-    readonly property var titles: ["队伍一", "队伍二", "排位赛", "巅峰赛", "天梯赛"]
-
     preferredWidth: 1180
     title: "武将布阵"
 
     Tabs {
-        current: Math.max(0, teams.indexOf(vm.PageTab))
-        titles: page.titles
+        current: vm.PageIndex
+        titles: vm.TabTitles
 
-        onPicked: index => vm.ClickPageTab.run(teams[index])
+        onPicked: index => vm.ClickPageTab.run(vm.TabNames[index])
     }
     Split {
         Pane {
@@ -58,7 +53,7 @@ Panel {
                 }
             }
             Hint {
-                text: `先点一个位置，再点空闲武将上阵；点已上阵的武将让他下场。任务出战：${titles[Math.max(0, teams.indexOf(vm.TaskTeamId))]}`
+                text: `先点一个位置，再点空闲武将上阵；点已上阵的武将让他下场。任务出战：${vm.TaskTeamTitle}`
             }
         }
         Pane {

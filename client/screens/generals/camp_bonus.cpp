@@ -30,7 +30,7 @@ void 视图_武将_阵营加成::ItemViewModel::Reset() {
 void 视图_武将_阵营加成::ItemViewModel::Show(uint8_t star, int32_t amount) {
     Star = star;
     Amount = static_cast<float>(amount) / 100.0f;
-    ShowStarAmount = Star > 5;
+    ShowStarAmount = Star >= kBonusStar;
     AmountText = PercentText(Amount);
 }
 

@@ -12,6 +12,8 @@ namespace vesk {
 /// the server reports for the player's generals of that type. A figure shows from star 6 on.
 class 视图_武将_阵营加成 final : public BaseViewModel<视图_武将_阵营加成> {
 public:
+    /// The star from which a general adds to its camp's bonus.
+    static constexpr int32_t kBonusStar = 6;
     struct ItemViewModel : Bindable {
         explicit ItemViewModel(MetaRow<AnimalObject> meta);
 
@@ -35,6 +37,8 @@ public:
     // The four bonuses as percentages, for the layout.
     Property<std::string> 魏加成文字{this, "魏加成文字"}, 蜀加成文字{this, "蜀加成文字"},
         吴加成文字{this, "吴加成文字"}, 群加成文字{this, "群加成文字"};
+    /// Says from which star a general counts.
+    Property<std::string> RuleText{this, "RuleText", Format("同一阵营的武将升到{0}星以上，才为阵营加成", kBonusStar)};
 
 private:
     void OnStart() override;

@@ -62,6 +62,7 @@ const std::vector<ByteItem>& SkillsAt(const AnimalObject& general, uint8_t star)
 
 void 视图_武将图鉴::OpenTab(const std::string& tab) {
     PageTab = ParseEnum<CountryTypeCode>(tab).value_or(CountryTypeCode::魏);
+    PageIndex = static_cast<int32_t>(*PageTab) - 1;
     std::vector<MetaRow<AnimalObject>> generals = MetaTable<AnimalObject>::Where(
         [tab = *PageTab](const AnimalObject& general) { return general.Country == tab && general.Enable; });
     std::ranges::stable_sort(generals, std::greater{}, [](const auto& general) { return ToNumber(general->Quality); });

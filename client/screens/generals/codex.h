@@ -42,6 +42,8 @@ public:
     };
 
     Property<CountryTypeCode> PageTab{this, "PageTab"};
+    /// The tab of `PageTab`: 魏 is the first, and 中立 has none.
+    Property<int32_t> PageIndex{this, "PageIndex", -1};
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
     Property<std::string> AnimalName{this, "AnimalName"}, ModelName{this, "ModelName"};
     Property<CountryTypeCode> Country{this, "Country"};

@@ -1,9 +1,7 @@
 #include "client/screens/generals/generals.h"
 
 #include "client/items/general_bag.h"
-#include "client/items/instance_dialog.h"
 #include "client/items/rows/ui_state.h"
-#include "client/items/skill_introduction.h"
 #include "client/net/game_manager.h"
 #include "client/screens/generals/general_rename.h"
 #include "client/screens/generals/star_detail.h"
@@ -12,19 +10,15 @@
 #include "client/ui/notices/toast.h"
 #include "client/world/hud/attribute_tip.h"
 #include "foundation/text/rich_text.h"
-#include "shared/meta/rows/equipment.h"
-#include "shared/meta/rows/items.h"
 
 namespace vesk {
 namespace {
 
-using enum EquipmentTypeCode;
 using enum AnimalQualityTypeCode;
 
 constexpr float kCampBonus = 33.0f;
 constexpr int32_t kRerollLevel = 30;
 constexpr int16_t kGuide = 200, kTalentGuide = 4;
-const std::string kUpgradeGraph = "武将", kUpgradeNode = "武将装备升级", kRerollNode = "技能洗练";
 
 std::string Orange(std::string_view rich) {
     return Format("<color=orange>{0}</color>", rich);
@@ -34,12 +28,6 @@ std::string Orange(std::string_view rich) {
 template <class T>
 auto Is(const T& row) {
     return [&row](const T& each) { return &each == &row; };
-}
-
-std::string TeamNameOf(AnimalTeamTypeCode team) {
-    if (team == AnimalTeamTypeCode::阵容一) return "阵容一(最多5个武将)";
-    if (team == AnimalTeamTypeCode::阵容二) return "阵容二(最多10个武将)";
-    return std::string(EnumName(team));
 }
 
 }  // namespace
@@ -60,29 +48,8 @@ void 视图_武将::OnStart() {
         link.Title = title;
         link.ClickCommand = [node] { GraphNodeLoader::LoadNode(node); };
     }
-    EquipmentList.Clear();
-    for (auto* slot : {&武器, &项链, &衣服, &护腿, &靴子}) {
-        const auto part = static_cast<EquipmentPartTypeCode>(slot - &武器 + 1);
-        auto row = std::make_shared<EquipmentItemViewModel>(part);
-        row->ClickCommand = [this, &row = *row] { OnClickEquipment(row); };
-        *slot = row;
-        EquipmentList.Add(row);
-    }
-    切换普通装备按钮 = [this] { On切换装备类型(普通装备); };
-    切换神兵按钮 = [this] { On切换装备类型(神兵); };
-    切换仙器按钮 = [this] { On切换装备类型(仙器); };
-    切换属性按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::属性); };
-    切换天赋技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::天赋技能); };
-    切换洗练技能按钮 = [this] { OnClickAnimalPageTab(AnimalPageTab::洗练技能); };
-    点击洗练技能按钮 = [this] { 点击技能洗练按钮(); };
-    BuySkinCommand = [this] {
-        NetworkFactory::Send(request::武将_皮肤购买{.SkinId = (*CurrentSkin)->SkinId});
-        LogDebug("OperationEventCode.武将_皮肤购买={0}", (*CurrentSkin)->SkinId);
-    };
-    ActiveSkinCommand = [this] {
-        NetworkFactory::Send(request::武将_皮肤激活{.SkinId = (*CurrentSkin)->SkinId});
-        LogDebug("OperationEventCode.武将_皮肤激活={0}", (*CurrentSkin)->SkinId);
-    };
+    Equipment.Build();
+    Skills.点击洗练技能按钮 = [this] { 点击技能洗练按钮(); };
 }
 
 void 视图_武将::OnShowStart() {
@@ -205,21 +172,14 @@ void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) 
     HpProgress = static_cast<float>(*Hp) / static_cast<float>(*HpMax);
     MpProgress = static_cast<float>(*Mp) / static_cast<float>(*MpMax);
 
-    FixSpells.Clear();
-    std::vector<std::shared_ptr<AnimalSpellViewModel>> rerolled;
-    for (const ByteItem& spell : record.RandomSpells) {
-        const auto meta = MetaTable<SpellObject>::ById(spell.Id);
-        if (!meta) continue;
-        auto row = SpellRow(spell);
-        row->Sprite = meta->Icon;
-        rerolled.push_back(std::move(row));
-    }
-    RandomSpells.Assign(std::move(rerolled));
+    Skills.FixSpells.Clear();
+    Skills.ShowRandomSpells(record.RandomSpells);
     GainList.Assign(GainRows(record.Gains));
 
     Star = record.Star;
     Fragment = record.Fragment;
     FragmentConsume = record.FragmentConsume;
+    EnoughFragments = record.Fragment >= record.FragmentConsume;
     Quality = static_cast<AnimalQualityTypeCode>(record.Quality);
 
     if (const auto meta = MetaTable<AnimalObject>::ById(record.AnimalTypeId)) {
@@ -231,7 +191,7 @@ void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) 
         ShowFixSpells(*meta, *Star, *Quality);
         Color = GameManager::GetCountryColor(meta->Country);
         CanUpQuality6 = CanUpQuality7 = CanUpStar = false;
-        if (record.Star < 5) {
+        if (record.Star < kMaxStar) {
             CanUpStar = true;
         } else if (meta->Quality == 神将) {
             CanUpQuality7 = *Quality == 神将;
@@ -247,88 +207,24 @@ void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) 
     IsfengHou = *Quality == 封侯神将;
 }
 
-std::shared_ptr<AnimalSpellViewModel> 视图_武将::SpellRow(const ByteItem& spell) {
-    auto row = std::make_shared<AnimalSpellViewModel>(spell.Id);
-    row->Level = spell.V;
-    row->ShowLevel = true;
-    row->UpdateSpellDesc();
-    row->ClickCommand = [this, &row = *row] {
-        for (auto* list : {&FixSpells, &RandomSpells}) {
-            if (auto shared = list->Find(Is(row))) return OnClickSpell(shared);
-        }
-    };
-    return row;
-}
-
 void 视图_武将::ShowFixSpells(const AnimalObject& meta, int32_t star, AnimalQualityTypeCode quality) {
     const std::vector<ByteItem>* spells = nullptr;
     const std::array by_star{&meta.Star0, &meta.Star1, &meta.Star2, &meta.Star3, &meta.Star4};
     if (star >= 0 && star < std::ssize(by_star)) spells = by_star[star];
-    if (star == 5) spells = quality == 仙将 ? &meta.Star7 : quality == 神将 ? &meta.Star6 : &meta.Star5;
+    if (star == kMaxStar) spells = quality == 仙将 ? &meta.Star7 : quality == 神将 ? &meta.Star6 : &meta.Star5;
     if (!spells) return;
     std::vector<std::shared_ptr<AnimalSpellViewModel>> rows;
-    for (const ByteItem& spell : *spells) rows.push_back(SpellRow(spell));
-    FixSpells.Assign(std::move(rows));
+    for (const ByteItem& spell : *spells) rows.push_back(Skills.SpellRow(spell.Id, spell.V, /*show_level=*/true));
+    Skills.FixSpells.Assign(std::move(rows));
 }
 
-void 视图_武将::武将_装备_列表(const push::武将_装备_列表& push) {
-    ShowEquipmentSlots(EquipmentList, push.Slots, *EquipmentType);
-}
-
-void 视图_武将::On切换装备类型(EquipmentTypeCode mode) {
-    EquipmentType = mode;
-    for (const auto& row : EquipmentList) row->显示装备(mode);
-    ListTreasureLinks(TreasureLinkList, mode);
-}
-
-void 视图_武将::OnClickAnimalPageTab(AnimalPageTab tab) {
-    PageTab = tab;
+void 视图_武将::OnPage(AnimalPageTab tab) {
     if (tab == AnimalPageTab::天赋技能) GuideManager::ShowGuide(kTalentGuide);
-}
-
-void 视图_武将::OnClickEquipment(EquipmentItemViewModel& row) {
-    UiState::SelectedAnimalEquipment = row.Meta;
-    const EquipmentTypeCode mode = *EquipmentType;
-    if (mode == 普通装备) return GraphNodeLoader::LoadNode(kUpgradeGraph, kUpgradeNode);
-    if (mode != 神兵 && mode != 仙器) return;
-    const bool worn = mode == 神兵 ? *row.HasSB : *row.HasXQ;
-    if (worn) {
-        const int32_t type = mode == 神兵 ? row.sbMeta->PropTypeId : row.xqMeta->PropTypeId;
-        视图_道具实例详情::显示静态道具(MetaTable<PropObject>::ById(type), /*show_menu=*/true);
-        if (auto& dialog = 视图_道具实例详情::Instance) {
-            dialog->ShowDrop = false;
-            if (mode == 神兵) {
-                dialog->卸下Action = [this](EquipmentPartTypeCode part) { 卸下神兵(part); };
-            } else {
-                dialog->卸下Action = [this](EquipmentPartTypeCode part) { 卸下仙器(part); };
-            }
-        }
-        NetworkFactory::Send(request::武将_查看已装备详情{{.Part = *row.Part, .EquipmentType = mode}});
-        return;
-    }
-    const std::shared_ptr<AnimalItemViewModel> general = *UiState::SelectedAnimal;
-    if (!general) return;
-    视图_武将背包::Show(Format("武将{0}可用的", Orange(Literal(*general->AnimalName))),
-                        Format("{0} {1}", Orange(EnumName(mode)), Orange(EnumName(*row.Part))), mode, *row.Part,
-                        general->Id);
-}
-
-void 视图_武将::卸下神兵(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::武将_神兵_卸下{.Part = part});
-}
-
-void 视图_武将::卸下仙器(EquipmentPartTypeCode part) {
-    NetworkFactory::Send(request::武将_仙器_卸下{.Part = part});
-}
-
-void 视图_武将::OnClickSpell(const std::shared_ptr<AnimalSpellViewModel>& row) {
-    LogDebug("点击了技能 {0}", *row->SpellName);
-    视图_武将技能介绍::Show(row);
 }
 
 void 视图_武将::点击技能洗练按钮() {
     if (!_selectedViewModel) return;
-    if (*_selectedViewModel->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(kUpgradeGraph, kRerollNode);
+    if (*_selectedViewModel->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(nodes::武将技能洗练);
     视图_冒泡消息::ShowMessage("武将30级后开启洗练技能");
 }
 
@@ -361,87 +257,6 @@ void 视图_武将::OnSetAnimalActive(bool active) {
 void 视图_武将::OnSetAnimalFollow(bool follow) {
     if (_selectedViewModel)
         NetworkFactory::Send(request::武将_设置跟随{.Id = _selectedViewModel->Id, .FollowMe = follow});
-}
-
-void 视图_武将::On武将_阵容_列表(const push::武将_阵容_列表& push) {
-    std::vector<std::shared_ptr<TeamItemViewModel>> rows;
-    for (const FormationRow& formation : push.Formations) {
-        auto row = std::make_shared<TeamItemViewModel>();
-        row->TeamTypeCode = static_cast<AnimalTeamTypeCode>(formation.TeamType);
-        row->TeamName = TeamNameOf(row->TeamTypeCode);
-        row->IsEnable = formation.IsEnable;
-        row->ClickCommand = [this, &row = *row] { OnClickTeamItem(row); };
-        std::vector<std::shared_ptr<MemberItemViewModel>> members;
-        for (const FormationMemberRow& member : formation.Members) {
-            const auto meta = MetaTable<AnimalObject>::ById(member.AnimalTypeId);
-            if (!meta) continue;
-            auto entry = std::make_shared<MemberItemViewModel>();
-            entry->Id = member.Id;
-            entry->Level = member.Level;
-            entry->AnimalName = member.Name;
-            entry->AnimalTypeId = member.AnimalTypeId;
-            entry->Sprite = IconOf(meta->PrefabModel);
-            entry->ClickCommand = [&entry = *entry] { OnClickTeamMemberItem(entry); };
-            members.push_back(std::move(entry));
-        }
-        row->MemberList.Assign(std::move(members));
-        rows.push_back(std::move(row));
-    }
-    TeamList.Assign(std::move(rows));
-}
-
-void 视图_武将::OnClickTeamItem(const TeamItemViewModel& row) {
-    if (!_selectedViewModel) return;
-    NetworkFactory::Send(request::武将_阵容_更新{
-        .Id = _selectedViewModel->Id, .TeamType = static_cast<uint8_t>(row.TeamTypeCode), .Join = !*row.IsEnable});
-}
-
-void 视图_武将::OnClickTeamMemberItem(const MemberItemViewModel& member) {
-    视图_冒泡消息::ShowMessage("我是:<color=red>{0}</color>", Literal(*member.AnimalName));
-}
-
-void 视图_武将::OnLoadAnimalSkinList() {
-    SkinItem& current = **CurrentSkin;
-    current.ModelName = std::string(kPlaceholderModel);
-    current.SkinName = "-";
-    current.Price = 0;
-    current.Desc = "-";
-    NetworkFactory::Send(request::武将_皮肤列表{});
-}
-
-void 视图_武将::On武将_皮肤列表(const push::武将_皮肤列表& push) {
-    LogDebug("On武将_皮肤列表 收到了{0}个皮肤", push.Skins.size());
-    auto chosen = std::make_shared<SkinItem>();
-    std::vector<std::shared_ptr<SkinItem>> rows;
-    for (const SkinRow& skin : push.Skins) {
-        auto item = std::make_shared<SkinItem>();
-        item->SkinId = skin.SkinId;
-        item->Price = skin.Price;
-        item->Sprite = skin.Sprite;
-        item->SkinName = skin.SkinName;
-        item->Received = skin.Received;
-        item->Active = skin.Active;
-        item->ClickCommand = [this, &item = *item] { OnClickSkinItem(SkinItemList.Find(Is(item))); };
-        item->UpdateStatus();
-        if (skin.Active) chosen = item;
-        rows.push_back(std::move(item));
-    }
-    SkinItemList.Assign(std::move(rows));
-    OnClickSkinItem(chosen);
-}
-
-void 视图_武将::OnClickSkinItem(const std::shared_ptr<SkinItem>& item) {
-    if (!item) return;
-    LogDebug("OnClickSkimItem:{0}", item->SkinId);
-    NetworkFactory::Send(request::武将_皮肤详情{.SkinId = item->SkinId});
-    for (const auto& each : SkinItemList) each->Selected = false;
-    item->Selected = true;
-}
-
-void 视图_武将::On武将_皮肤详情(const push::武将_皮肤详情& push) {
-    LogDebug("On武将_皮肤详情:{0},{1},{2},{3},{4},{5}", push.SkinId, push.PvpGains.size(), push.PveGains.size(),
-             push.ModelName, push.Received, push.Active);
-    ShowSkinDetail(push, **CurrentSkin, SkinItemList, /*row_list_price=*/false);
 }
 
 }  // namespace vesk

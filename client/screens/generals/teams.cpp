@@ -22,6 +22,23 @@ constexpr Seat kSeats[] = {{"前排1", 前排_1}, {"前排2", 前排_2}, {"前�
 /// More than any roster holds; a server can't make the free list grow beyond it.
 constexpr size_t kMostFreeGenerals = 1000;
 
+/// The tabs, in the order shown.
+struct Tab {
+    TeamTypeCode team;
+    const char* title;
+};
+
+constexpr Tab kTabs[] = {{TeamTypeCode::队伍1, "队伍一"},
+                         {TeamTypeCode::队伍2, "队伍二"},
+                         {TeamTypeCode::排位赛, "排位赛"},
+                         {TeamTypeCode::巅峰赛, "巅峰赛"},
+                         {TeamTypeCode::天梯赛, "天梯赛"}};
+
+std::string TitleOf(TeamTypeCode team) {
+    const auto tab = std::ranges::find(kTabs, team, &Tab::team);
+    return tab == std::end(kTabs) ? kTabs[0].title : tab->title;
+}
+
 bool IsFreeTeam(TeamTypeCode team) {
     return team == TeamTypeCode::队伍1 || team == TeamTypeCode::队伍2;
 }
@@ -29,6 +46,14 @@ bool IsFreeTeam(TeamTypeCode team) {
 }  // namespace
 
 void 视图_武将队伍::OnStart() {
+    std::vector<std::string> names, titles;
+    for (const Tab& tab : kTabs) {
+        names.emplace_back(EnumName(tab.team));
+        titles.emplace_back(tab.title);
+    }
+    TabNames = names;
+    TabTitles = titles;
+    TaskTeamTitle = TitleOf(TaskTeamId);
     TeamItemList.Rebuild([&] {
         for (const Seat& seat : kSeats) {
             const auto entry = TeamItemList.Emplace(ObjectId());
@@ -69,8 +94,9 @@ void 视图_武将队伍::On武将队伍_队伍信息(const push::武将队伍_�
     LogDebug("team id = {0}", push.TeamType);
     LogDebug("dic list = {0}", push.Generals.size());
     LogDebug("taskTeamId id = {0}", push.TaskTeam);
-    if (push.TeamType >= 1 && push.TeamType <= 5) PageTab = static_cast<TeamTypeCode>(push.TeamType);
+    if (push.TeamType >= 1 && push.TeamType <= 5) ShowTab(static_cast<TeamTypeCode>(push.TeamType));
     TaskTeamId = IsFreeTeam(push.TaskTeam) ? push.TaskTeam : TeamTypeCode::队伍1;
+    TaskTeamTitle = TitleOf(TaskTeamId);
 
     for (const auto& entry : TeamItemList) ResetAnimalItem(*entry);
     ViewModelList.Rebuild([&] {
@@ -128,8 +154,14 @@ void 视图_武将队伍::点击空闲武将(const AnimalItemViewModel& entry) {
 }
 
 void 视图_武将队伍::OpenTab(const std::string& tab) {
-    PageTab = ParseEnum<TeamTypeCode>(tab).value_or(TeamTypeCode::队伍1);
+    ShowTab(ParseEnum<TeamTypeCode>(tab).value_or(TeamTypeCode::队伍1));
     NetworkFactory::Send(request::武将队伍_切换队伍{.TeamType = PageTab});
+}
+
+void 视图_武将队伍::ShowTab(TeamTypeCode team) {
+    PageTab = team;
+    const auto tab = std::ranges::find(kTabs, team, &Tab::team);
+    PageIndex = tab == std::end(kTabs) ? 0 : static_cast<int32_t>(tab - std::begin(kTabs));
 }
 
 }  // namespace vesk

@@ -17,6 +17,11 @@ public:
     Property<TeamTypeCode> PageTab{this, "PageTab"};
     /// 队伍1 or 队伍2.
     Property<TeamTypeCode> TaskTeamId{this, "TaskTeamId"};
+    /// The tabs: the team types' member names, which a tab gives `ClickPageTab`, and their titles.
+    Property<std::vector<std::string>> TabNames{this, "TabNames"}, TabTitles{this, "TabTitles"};
+    /// The tab of `PageTab`, and the title of `TaskTeamId`.
+    Property<int32_t> PageIndex{this, "PageIndex"};
+    Property<std::string> TaskTeamTitle{this, "TaskTeamTitle"};
 
     /// The tab buttons give a team type's member name; anything else shows 队伍1.
     Action ClickPageTab{this, "ClickPageTab", [this](const std::string& tab) { OpenTab(tab); }};
@@ -30,6 +35,7 @@ private:
     void On武将队伍_队伍信息(const push::武将队伍_队伍信息& push);
 
     void OpenTab(const std::string& tab);
+    void ShowTab(TeamTypeCode team);
     void ResetAnimalItem(AnimalItemViewModel& entry);
     /// In the two free teams the character keeps the middle of the back row.
     bool IsCharacterSeat(const AnimalItemViewModel& entry) const;

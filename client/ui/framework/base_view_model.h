@@ -47,6 +47,20 @@ private:
     bool is_visible_before_battle_ = false;
 };
 
+/// One tab or panel of a screen, declared apart so that the screens that show it hold one each. Its members are the
+/// screen's (a layout reads them as `vm.Name`, see `BindablePart`), and its handlers listen while the screen is
+/// enabled: `PushHandler list_{Screen(), [this](const push::X& push) { … }};`
+class ScreenPart : public BindablePart {
+protected:
+    explicit ScreenPart(ScreenBase& screen) : BindablePart(screen), screen_(&screen) {}
+    ~ScreenPart() = default;
+
+    ScreenBase* Screen() const { return screen_; }
+
+private:
+    ScreenBase* screen_;
+};
+
 /// The base of every screen: one live instance, show and hide hooks, a binding source under the class's name.
 /// Twin screens put what they share in a `Base` that derives from `ScreenBase`.
 template <class T, class Base = ScreenBase>

@@ -56,7 +56,7 @@ TEST_P(Character, WearsADivineWeaponTakesItOffAndOpensTheRefining) {
     Tap("青釭剑");
     See("削铁如泥的宝剑，长坂坡上换了主人。");
     Tap("卸下");
-    Await("the weapon back in the bag", [] { return !视图_角色::Instance->武器->Ready; });
+    Await("the weapon back in the bag", [] { return !视图_角色::Instance->Equipment.武器->Ready; });
 
     Tap("神兵炼化");
     See("可炼化的神兵");

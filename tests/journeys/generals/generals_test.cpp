@@ -103,7 +103,7 @@ TEST_P(Generals, ReadsTheStarsPutsAGeneralIntoAFormationAndBuysASkin) {
     See("阵容一(最多5个武将)");
     TapBeside("阵容二(最多10个武将)", "加入");
     Await("the formation", [] {
-        const auto& teams = 视图_武将::Instance->TeamList;
+        const auto& teams = 视图_武将::Instance->Formations.TeamList;
         return teams.size() == 2 && teams[1]->MemberList.size() == 1;
     });
     Picture("generals_formations");

@@ -5,20 +5,13 @@
 namespace vesk {
 
 /// The refine state of a general's plain equipment.
-class 视图_武将装备炼化 final : public BaseViewModel<视图_武将装备炼化, EquipmentRefine> {
+class 视图_武将装备炼化 final : public BaseViewModel<视图_武将装备炼化, EquipmentRefine<GeneralEquipment>> {
 public:
-    using GainItemViewModel = EquipmentRefine::GainItemViewModel;
-
-    视图_武将装备炼化() : BaseViewModel(kGeneralSide) {}
-
     Property<std::string> AnimalName{this, "AnimalName"};
     Property<int32_t> RealAmount3{this, "RealAmount3"};
 
 private:
-    void OnOwnerShown() override { AnimalName = kGeneralSide.AnimalName(); }
-
-    PushHandler list_{this, [this](const push::武将_装备_列表& push) { OnList(push.Slots); }};
-    PushHandler state_{this, [this](const push::武将_装备_炼化需求& push) { OnRefineState(push); }};
+    void OnOwnerShown() override { AnimalName = GeneralEquipment::OwnerName(); }
 };
 
 }  // namespace vesk

@@ -5,12 +5,8 @@
 namespace vesk {
 
 /// A general's plain equipment, raised level by level.
-class 视图_武将装备升级 final : public BaseViewModel<视图_武将装备升级, EquipmentUpgrade> {
+class 视图_武将装备升级 final : public BaseViewModel<视图_武将装备升级, EquipmentUpgrade<GeneralEquipment>> {
 public:
-    using PropItemViewModel = EquipmentUpgrade::PropItemViewModel;
-
-    视图_武将装备升级() : BaseViewModel(kGeneralSide) {}
-
     Property<std::string> AnimalName{this, "AnimalName"};
 
 private:
@@ -18,12 +14,7 @@ private:
         BaseViewModel::OnCreated();
         BuildRows();
     }
-    void OnOwnerShown() override { AnimalName = kGeneralSide.AnimalName(); }
-
-    PushHandler list_{this, [this](const push::武将_装备_列表& push) { OnList(push.Slots); }};
-    PushHandler requirement_{this, [this](const push::武将_装备_升级需求& push) {
-                                 OnRequirement(push.RealGold, push.TargetGold, push.Props);
-                             }};
+    void OnOwnerShown() override { AnimalName = GeneralEquipment::OwnerName(); }
 };
 
 }  // namespace vesk

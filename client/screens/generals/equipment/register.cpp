@@ -10,10 +10,10 @@ namespace vesk {
 void RegisterGeneralEquipment() {
     // Hidden, these two would answer the pushes of the generals screen and overwrite the selection.
     Screens::Add<视图_武将装备升级>(
-        {.layout = EquipmentUpgrade::kLayout, .node = nodes::武将装备升级, .disabled_while_hidden = true});
+        {.layout = 视图_武将装备升级::kLayout, .node = nodes::武将装备升级, .disabled_while_hidden = true});
     Screens::Add<视图_武将装备炼化>(
-        {.layout = EquipmentRefine::kLayout, .node = nodes::武将装备炼化, .disabled_while_hidden = true});
-    Screens::Add<视图_武将装备详情>({.layout = EquipmentDetail::kLayout, .node = nodes::武将装备详情});
+        {.layout = 视图_武将装备炼化::kLayout, .node = nodes::武将装备炼化, .disabled_while_hidden = true});
+    Screens::Add<视图_武将装备详情>({.layout = 视图_武将装备详情::kLayout, .node = nodes::武将装备详情});
 }
 
 }  // namespace vesk

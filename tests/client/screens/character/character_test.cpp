@@ -77,40 +77,42 @@ TEST_F(CharacterTest, TheRecordFillsTheScreen) {
     EXPECT_EQ(*GameManager::PlayerName, "李<b>白");
     EXPECT_EQ(screen.PlayerTitle, "未装备称谓");
     EXPECT_TRUE(screen.ShowUpStage);
+    EXPECT_EQ(screen.LevelText, "1转 30级");
     EXPECT_EQ(Format("{0} {1} {2} {3}", screen.ExpProgress, screen.HpProgress, screen.TotalPower, screen.PlayerPower),
               "0.25 0.75 900 800");
     EXPECT_EQ(screen.ModelName, "夜行刺客");
     EXPECT_EQ(screen.Race, RaceTypeCode::战士) << "a rogue is shown as a warrior";
-    EXPECT_EQ(Spells(screen.FixSpells), (Texts{"横扫:5", "开山:5"}));
+    EXPECT_EQ(Spells(screen.Skills.FixSpells), (Texts{"横扫:5", "开山:5"}));
     EXPECT_EQ(screen.Spell1Desc, "三级横扫");
-    EXPECT_EQ(Spells(screen.RandomSpells), Texts{"烈火:2"}) << "a talent without its row is skipped";
-    EXPECT_EQ(screen.RandomSpells[0]->SpellDesc, "二级烈火");
+    EXPECT_EQ(Spells(screen.Skills.RandomSpells), Texts{"烈火:2"}) << "a talent without its row is skipped";
+    EXPECT_EQ(screen.Skills.RandomSpells[0]->SpellDesc, "二级烈火");
     EXPECT_EQ(Lines(screen.GainList, [](auto& gain) { return *gain.Name + *gain.GainValue; }),
               (Texts{"伤害+12", "暴击率+1.5%"}));
 
     PushRecord({{4, uint8_t{1}}, {23, "骁骑"}, {31, uint8_t{2}}});
     EXPECT_EQ(screen.PlayerTitle, "骁骑");
+    EXPECT_EQ(screen.LevelText, "2转 0级");
     EXPECT_FALSE(screen.ShowUpStage);
     EXPECT_EQ(screen.ModelName, "男刺客") << "without a skin, the class's own";
-    EXPECT_TRUE(screen.RandomSpells.empty() && screen.GainList.empty());
+    EXPECT_TRUE(screen.Skills.RandomSpells.empty() && screen.GainList.empty());
     EXPECT_EQ(screen.HpMax, 120) << "a record without attributes keeps them";
 }
 
 TEST_F(CharacterTest, PortraitListsOneClassSkillAndAMissingRowChangesNothing) {
     device.orientation = Orientation::Portrait;
     PushRecord({{4, uint8_t{1}}});
-    EXPECT_EQ(Spells(screen.FixSpells), Texts{"开山:5"}) << "not a mage: the second";
+    EXPECT_EQ(Spells(screen.Skills.FixSpells), Texts{"开山:5"}) << "not a mage: the second";
     PushRecord({{4, uint8_t{3}}});
-    EXPECT_EQ(Spells(screen.FixSpells), Texts{"烈火:5"}) << "a mage: the first";
+    EXPECT_EQ(Spells(screen.Skills.FixSpells), Texts{"烈火:5"}) << "a mage: the first";
     EXPECT_EQ(screen.ModelName, "") << "a class without a model shows none";
     EXPECT_EQ(screen.Spell2Name, "");
 
     device.orientation = Orientation::Landscape;
     PushRecord({{4, uint8_t{3}}});
-    EXPECT_EQ(Spells(screen.FixSpells), Texts{"烈火:5"}) << "a missing skill is skipped";
+    EXPECT_EQ(Spells(screen.Skills.FixSpells), Texts{"烈火:5"}) << "a missing skill is skipped";
     PushRecord({{4, uint8_t{1}}, {35, int16_t{8}}});
     PushRecord({{4, uint8_t{9}}});
-    EXPECT_TRUE(screen.FixSpells.empty());
+    EXPECT_TRUE(screen.Skills.FixSpells.empty());
     EXPECT_EQ(Format("{0} {1}", screen.ModelName, screen.Spell1Name), "夜行刺客 横扫");
 }
 
@@ -136,12 +138,12 @@ TEST_F(CharacterTest, WornPartsShowInEachMode) {
     using enum EquipmentPartTypeCode;
     server.Push(Se{111}, {{1, List{part(武器, 1, 30), part(衣服, 2, 0), part(护腿, 7, 0), part(Nil, 1, 0)}}});
     const auto shown = [&] {
-        return Lines(screen.EquipmentList, [](auto& row) { return row.Ready ? *row.Name : "-"; });
+        return Lines(screen.Equipment.EquipmentList, [](auto& row) { return row.Ready ? *row.Name : "-"; });
     };
     EXPECT_EQ(shown(), (Texts{"铁剑", "-", "金甲", "-", "-"}));
-    screen.切换神兵按钮.Execute();
+    screen.Equipment.切换神兵按钮.Execute();
     EXPECT_EQ(shown(), (Texts{"青釭剑", "-", "-", "-", "-"}));
-    screen.切换普通装备按钮.Execute();
+    screen.Equipment.切换普通装备按钮.Execute();
     server.Push(Se{111}, {{1, List{part(衣服, 3, 0)}}});
     EXPECT_EQ(shown(), (Texts{"-", "-", "-", "-", "-"})) << "a level without its row stays reset";
 }
@@ -161,20 +163,20 @@ TEST_F(CharacterTest, APartOpensItsUpgradeItsPieceOrThePicker) {
         {{1, List{ParameterTable{{1, EquipmentPartTypeCode::武器}, {2, uint8_t{1}}, {3, int16_t{30}}, {31, true}}}}});
     server.Take();
 
-    screen.武器->ClickCommand.Execute();
+    screen.Equipment.武器->ClickCommand.Execute();
     EXPECT_EQ(static_cast<MetaRow<EquipmentObject>&>(UiState::SelectedPlayerEquipment), sword_row);
     EXPECT_EQ(server.Take(), Requests{}) << "in the plain mode, the upgrade screen's node opens";
 
-    screen.切换神兵按钮.Execute();
-    screen.武器->ClickCommand.Execute();
+    screen.Equipment.切换神兵按钮.Execute();
+    screen.Equipment.武器->ClickCommand.Execute();
     视图_道具实例详情& dialog = *视图_道具实例详情::Instance;
     EXPECT_TRUE(dialog.IsVisible());
     EXPECT_EQ(dialog.EquipmentName, "青釭剑");
     dialog.卸下Action(EquipmentPartTypeCode::武器);
-    screen.项链->ClickCommand.Execute();
+    screen.Equipment.项链->ClickCommand.Execute();
     picked();
-    screen.切换仙器按钮.Execute();
-    screen.项链->ClickCommand.Execute();
+    screen.Equipment.切换仙器按钮.Execute();
+    screen.Equipment.项链->ClickCommand.Execute();
     picked();
     EXPECT_EQ(server.Take(),
               (Requests{Request(Op{1130}, {{1, uint8_t{1}}, {2, uint8_t{1}}}), Request(Op{1118}, {{1, uint8_t{1}}}),
@@ -192,13 +194,14 @@ TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {
     const auto skin_row = [](int16_t id, const char* name, bool owned, bool active) {
         return ParameterTable{{1, id}, {2, 880}, {3, "夜行"}, {4, name}, {5, owned}, {6, active}};
     };
-    screen.LoadPlayerSkinList.Execute();
-    EXPECT_EQ(Format("{0} {1}", screen.CurrentSkin->SkinName, screen.CurrentSkin->Price), "新皮肤1 888");
+    screen.Skins.LoadSkinList.Execute();
+    EXPECT_EQ(Format("{0} {1}", screen.Skins.CurrentSkin->SkinName, screen.Skins.CurrentSkin->Price), "新皮肤1 888");
     server.Push(Se{1139}, {{1, List{skin_row(1001, "月下", true, false), skin_row(1002, "霓裳", false, false)}}});
-    EXPECT_TRUE(std::ranges::none_of(screen.SkinItemList, [](auto& row) { return *row->Selected; }));
+    EXPECT_TRUE(std::ranges::none_of(screen.Skins.SkinItemList, [](auto& row) { return *row->Selected; }));
+    EXPECT_TRUE(screen.Skins.SkinItemList[0]->CanWear);
     server.Push(Se{1139}, {{1, List{skin_row(1001, "月下", true, true), skin_row(1002, "霓裳", false, false)}}});
-    EXPECT_TRUE(*screen.SkinItemList[0]->Selected);
-    EXPECT_EQ(screen.SkinItemList[1]->Status, SkinStatus::未购买);
+    EXPECT_TRUE(*screen.Skins.SkinItemList[0]->Selected);
+    EXPECT_EQ(screen.Skins.SkinItemList[1]->Status, SkinStatus::未购买);
 
     server.Push(Se{1140}, {{1, int16_t{1002}},
                            {2, "霓裳羽衣"},
@@ -206,12 +209,15 @@ TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {
                            {5, 880},
                            {8, List{IntItem{1, 20}, IntItem{3, 1}}},
                            {10, 1280}});
-    EXPECT_EQ(Format("{0} {1} {2} {3}", screen.CurrentSkin->SkinName, screen.CurrentSkin->ModelName,
-                     screen.CurrentSkin->ListPrice, screen.CurrentSkin->PvpGainList.size()),
+    EXPECT_EQ(Format("{0} {1} {2} {3}", screen.Skins.CurrentSkin->SkinName, screen.Skins.CurrentSkin->ModelName,
+                     screen.Skins.CurrentSkin->ListPrice, screen.Skins.CurrentSkin->PvpGainList.size()),
               "霓裳羽衣 霓裳法师 1280 1");
-    EXPECT_EQ(screen.SkinItemList[1]->SkinName, "霓裳羽衣");
-    screen.BuySkinCommand.Execute();
-    screen.ActiveSkinCommand.Execute();
+    EXPECT_EQ(screen.Skins.SkinItemList[1]->SkinName, "霓裳羽衣");
+    EXPECT_TRUE(screen.Skins.CurrentSkin->CanPurchase);
+    EXPECT_FALSE(screen.Skins.CurrentSkin->CanWear);
+    EXPECT_FALSE(screen.Skins.SkinItemList[0]->CanWear) << "worn already";
+    screen.Skins.BuySkinCommand.Execute();
+    screen.Skins.ActiveSkinCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(Op{1139}), Request(Op{1140}, {{1, int16_t{0}}}),
                                        Request(Op{1140}, {{1, int16_t{1001}}}), Request(Op{1141}, {{1, int16_t{1002}}}),
                                        Request(Op{1142}, {{1, int16_t{1002}}})}));
@@ -219,11 +225,11 @@ TEST_F(CharacterTest, SkinsAreListedDescribedBoughtAndWorn) {
 
 TEST_F(CharacterTest, TabsStatisticsAndTalentsNeedNoAnswer) {
     screen.ClickPageTab.Execute(2);
-    EXPECT_EQ(screen.PageTab, AnimalPageTab::洗练技能);
+    EXPECT_EQ(screen.Skills.PageTab, AnimalPageTab::洗练技能);
     screen.ClickAnimalPageTab.Execute(7);
-    EXPECT_EQ(screen.PageTab, AnimalPageTab::洗练技能) << "no such page";
-    screen.切换天赋技能按钮.Execute();
-    EXPECT_EQ(screen.PageTab, AnimalPageTab::天赋技能);
+    EXPECT_EQ(screen.Skills.PageTab, AnimalPageTab::洗练技能) << "no such page";
+    screen.Skills.切换天赋技能按钮.Execute();
+    EXPECT_EQ(screen.Skills.PageTab, AnimalPageTab::天赋技能);
 
     server.Push(Se{1124}, {{2, 12}, {5, DateTime(2026, 3, 7, 10)}, {10, "洛阳"}});
     EXPECT_EQ(Format("{0} {1} {2}", screen.BattleAmount, screen.CreatedAt, screen.ServerName), "12 2026/3/7 洛阳");

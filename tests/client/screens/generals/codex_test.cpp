@@ -117,6 +117,7 @@ TEST_F(CodexTest, EachQualityReachesItsOwnStars) {
 TEST_F(CodexTest, ATabWithoutGeneralsSelectsNone) {
     OpenNode("武将", "武将图鉴");
     screen.ClickPageTab.Execute(std::string("吴"));
+    EXPECT_EQ(*screen.PageIndex, 2);
     EXPECT_EQ(screen.ViewModelList.size(), 0u);
     EXPECT_EQ(*screen.AnimalName, "");
     EXPECT_EQ(*screen.ModelName, "");

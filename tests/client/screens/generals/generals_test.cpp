@@ -126,7 +126,7 @@ TEST_F(GeneralsTest, ActionsNameTheSelectedGeneralAndNothingWithoutOne) {
         {&screen.武将飞升_神将, {}},     {&screen.武将飞升_仙将, {}},     {&screen.修炼_物理免伤, {}},
         {&screen.SetAnimalActive, true}, {&screen.SetAnimalFollow, false}};
     for (const auto& [action, argument] : actions) action->Execute(argument);
-    screen.点击洗练技能按钮.Execute();
+    screen.Skills.点击洗练技能按钮.Execute();
     screen.添加经验值.Execute();
     EXPECT_EQ(server.Take(), Requests{});
 
@@ -159,14 +159,17 @@ TEST_F(GeneralsTest, TheStarAndTheQualitiesDecideWhatIsOfferedAndWhichSkillsShow
         ParameterTable record = General(kFirst, each.type, "甲");
         record.Set(10, each.star);
         record.Set(30, static_cast<uint8_t>(each.quality));
+        record.Set(20, int32_t{each.star});  // fragments: enough for the next star from star 5 on
+        record.Set(21, int32_t{5});
         PushDetail(record);
         SCOPED_TRACE(testing::Message() << int{each.star} << " " << each.type << " " << EnumName(each.quality));
         EXPECT_EQ(std::tuple(*screen.CanUpStar, *screen.CanUpQuality6, *screen.CanUpQuality7),
                   std::tuple(each.star_up, each.to_6, each.to_7));
         std::vector<int32_t> levels;
-        for (const auto& spell : screen.FixSpells) levels.push_back(spell->Level);
+        for (const auto& spell : screen.Skills.FixSpells) levels.push_back(spell->Level);
         EXPECT_EQ(levels, each.fixed_levels);
         EXPECT_FLOAT_EQ(*screen.阵营加成, 33.0f);
+        EXPECT_EQ(*screen.EnoughFragments, each.star >= 5);
     }
 }
 
@@ -177,8 +180,8 @@ TEST_F(GeneralsTest, ADetailShowsWhatTheTablesHaveAndSkipsWhatTheyLack) {
     record.Set(35, int16_t{154});
     record.Set(4, true);
     PushDetail(record);
-    ASSERT_EQ(screen.RandomSpells.size(), 1u);
-    EXPECT_EQ(*screen.RandomSpells[0]->Sprite, "斩");
+    ASSERT_EQ(screen.Skills.RandomSpells.size(), 1u);
+    EXPECT_EQ(*screen.Skills.RandomSpells[0]->Sprite, "斩");
     ASSERT_EQ(screen.GainList.size(), 1u);
     EXPECT_EQ(*screen.GainList[0]->GainValue, "+1.5%");
     EXPECT_EQ(*screen.ModelName, "青龙关羽");
@@ -189,9 +192,9 @@ TEST_F(GeneralsTest, ADetailShowsWhatTheTablesHaveAndSkipsWhatTheyLack) {
     PushDetail(General(kSecond, 3, "无相"));
     EXPECT_EQ(*screen.ModelName, "");
     EXPECT_EQ(*screen.Sprite, "");
-    ASSERT_EQ(screen.FixSpells.size(), 1u);
-    EXPECT_EQ(*screen.FixSpells[0]->SpellName, "");
-    EXPECT_EQ(*screen.FixSpells[0]->Level, 1);
+    ASSERT_EQ(screen.Skills.FixSpells.size(), 1u);
+    EXPECT_EQ(*screen.Skills.FixSpells[0]->SpellName, "");
+    EXPECT_EQ(*screen.Skills.FixSpells[0]->Level, 1);
 
     // No key 0: ignored.
     PushDetail({{2, std::string("无名")}});
@@ -234,36 +237,36 @@ TEST_F(GeneralsTest, PartsShowTheirModeAndATapGoesWhereThatModeLeads) {
                       {1, uint8_t{1}}, {2, uint8_t{1}}, {3, int16_t{15001}}, {4, int16_t{0}}, {31, true}, {41, false}},
                   ParameterTable{{1, uint8_t{2}}, {2, uint8_t{9}}}}}});
     Step();
-    auto& weapon = **screen.武器;
+    auto& weapon = **screen.Equipment.武器;
     EXPECT_TRUE(weapon.Ready);
     EXPECT_EQ(*weapon.Name, "铁剑");
-    EXPECT_FALSE((*screen.项链)->Ready);
+    EXPECT_FALSE((*screen.Equipment.项链)->Ready);
 
-    screen.切换神兵按钮.Execute();
+    screen.Equipment.切换神兵按钮.Execute();
     EXPECT_EQ(*weapon.Name, "青釭剑");
     EXPECT_TRUE(weapon.Bind);
-    EXPECT_FALSE((*screen.衣服)->Ready);
+    EXPECT_FALSE((*screen.Equipment.衣服)->Ready);
     weapon.ClickCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(kWorn, {{1, uint8_t{1}}, {2, uint8_t{1}}})});
 
     // Nothing worn there: the bag offers what fits, naming the general as written.
-    (*screen.衣服)->ClickCommand.Execute();
+    (*screen.Equipment.衣服)->ClickCommand.Execute();
     StepUntil([] { return 视图_武将背包::Instance && 视图_武将背包::Instance->IsVisible(); });
     EXPECT_EQ(*视图_武将背包::Instance->Title1, "武将<color=orange>" + Literal("<i>关</i>") + "</color>可用的");
     EXPECT_EQ(*视图_武将背包::Instance->Title2, "<color=orange>神兵</color> <color=orange>衣服</color>");
     EXPECT_EQ(server.Take(), (Requests{Request(kBag, {{2, uint8_t{1}}, {3, uint8_t{3}}, {4, kFirst}})}));
 
-    screen.切换普通装备按钮.Execute();
+    screen.Equipment.切换普通装备按钮.Execute();
     EXPECT_FALSE(weapon.Bind);
     EXPECT_EQ(*weapon.Name, "铁剑");
 }
 
 TEST_F(GeneralsTest, RerollingOpensAtLevelThirty) {
     PushList({General(kFirst, 2, "关羽", 29)});
-    screen.点击洗练技能按钮.Execute();
+    screen.Skills.点击洗练技能按钮.Execute();
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"武将30级后开启洗练技能"});
     PushDetail(General(kFirst, 2, "关羽", 30));
-    screen.点击洗练技能按钮.Execute();
+    screen.Skills.点击洗练技能按钮.Execute();
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{});
 }
 
@@ -274,16 +277,16 @@ TEST_F(GeneralsTest, FormationsAreTitledAndATapAsksForTheOpposite) {
     server.Push(SubEventCode{1209}, {{1, List{ParameterTable{{1, uint8_t{1}}, {2, true}, {3, List{member, stranger}}},
                                               ParameterTable{{1, uint8_t{0}}, {2, false}}}}});
     Step();
-    ASSERT_EQ(screen.TeamList.size(), 2u);
-    EXPECT_EQ(*screen.TeamList[0]->TeamName, "阵容一(最多5个武将)");
-    EXPECT_EQ(*screen.TeamList[1]->TeamName, "Nil");
-    ASSERT_EQ(screen.TeamList[0]->MemberList.size(), 1u);
-    EXPECT_EQ(*screen.TeamList[0]->MemberList[0]->Sprite, "关羽头像");
+    ASSERT_EQ(screen.Formations.TeamList.size(), 2u);
+    EXPECT_EQ(*screen.Formations.TeamList[0]->TeamName, "阵容一(最多5个武将)");
+    EXPECT_EQ(*screen.Formations.TeamList[1]->TeamName, "Nil");
+    ASSERT_EQ(screen.Formations.TeamList[0]->MemberList.size(), 1u);
+    EXPECT_EQ(*screen.Formations.TeamList[0]->MemberList[0]->Sprite, "关羽头像");
 
-    screen.TeamList[0]->ClickCommand.Execute();
+    screen.Formations.TeamList[0]->ClickCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(kFormation, {{1, kFirst}, {2, uint8_t{1}}, {3, false}})});
-    EXPECT_TRUE(screen.TeamList[0]->IsEnable);
-    screen.TeamList[0]->MemberList[0]->ClickCommand.Execute();
+    EXPECT_TRUE(screen.Formations.TeamList[0]->IsEnable);
+    screen.Formations.TeamList[0]->MemberList[0]->ClickCommand.Execute();
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"我是:<color=red>" + Literal("<关>") + "</color>"});
 }
 
@@ -293,17 +296,17 @@ TEST_F(GeneralsTest, SkinsChooseTheLastActiveAndTheDetailFillsTheCurrentSkin) {
         return ParameterTable{{1, id},     {2, price}, {3, std::string("图")}, {4, std::string("皮")},
                               {5, active}, {6, active}};
     };
-    screen.BuySkinCommand.Execute();
-    screen.LoadAnimalSkinList.Execute();
-    EXPECT_EQ((*screen.CurrentSkin)->SkinName, "-");
+    screen.Skins.BuySkinCommand.Execute();
+    screen.Skins.LoadSkinList.Execute();
+    EXPECT_EQ((*screen.Skins.CurrentSkin)->SkinName, "-");
     server.Push(SubEventCode{1211}, {{1, List{skin(7, 1000000, false)}}});
     Step();
-    EXPECT_FALSE(screen.SkinItemList[0]->CanBuy);
+    EXPECT_FALSE(screen.Skins.SkinItemList[0]->CanBuy);
     server.Push(SubEventCode{1211}, {{1, List{skin(7, 0, true), skin(8, 0, true), skin(9, 0, false)}}});
     Step();
     EXPECT_EQ(server.Take(), (Requests{Request(kBuy, {{1, int16_t{0}}}), Request(kSkins),
                                        Request(kSkin, {{1, int16_t{0}}}), Request(kSkin, {{1, int16_t{8}}})}));
-    EXPECT_TRUE(screen.SkinItemList[1]->Selected);
+    EXPECT_TRUE(screen.Skins.SkinItemList[1]->Selected);
 
     server.Push(SubEventCode{1212}, {{1, int16_t{8}},
                                      {2, std::string("青龙")},
@@ -314,14 +317,14 @@ TEST_F(GeneralsTest, SkinsChooseTheLastActiveAndTheDetailFillsTheCurrentSkin) {
                                      {8, std::vector<IntItem>{{1, 200}}},
                                      {10, 150}});
     Step();
-    const SkinItem& current = **screen.CurrentSkin;
+    const SkinItem& current = **screen.Skins.CurrentSkin;
     EXPECT_EQ(*current.ModelName, "青龙关羽");
     EXPECT_EQ(*current.ListPrice, 150);
     EXPECT_EQ(current.PvpGainList.size(), 1u);
     EXPECT_EQ(*current.Status, SkinStatus::未激活);
-    EXPECT_EQ(*screen.SkinItemList[1]->SkinName, "青龙");
-    EXPECT_EQ(*screen.SkinItemList[1]->ListPrice, 0);
-    screen.ActiveSkinCommand.Execute();
+    EXPECT_EQ(*screen.Skins.SkinItemList[1]->SkinName, "青龙");
+    EXPECT_EQ(*screen.Skins.SkinItemList[1]->ListPrice, 0);
+    screen.Skins.ActiveSkinCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(kWear, {{1, int16_t{8}}})});
 }
 

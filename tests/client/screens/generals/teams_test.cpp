@@ -49,6 +49,8 @@ TEST_F(TeamsTest, TheCharacterKeepsItsSeatInTheFreeTeamsOnly) {
     EXPECT_EQ(Positions(),
               (Texts{"未分配", "未分配", "未分配", "未分配", "未分配", "赵云", "未分配", "主角", "未分配", "未分配"}));
     EXPECT_TRUE(Position("后排3").IsReady);
+    EXPECT_EQ(*Position("后排1").SeatCaption, "赵云 12级");
+    EXPECT_EQ(*Position("前排1").SeatCaption, "未分配") << "an empty seat has no level";
     Position("后排3").ClickCommand.Execute();
     EXPECT_EQ(TakeToasts(), Texts{"主角位置不可替换"});
     EXPECT_FALSE(Position("后排3").Selected);
@@ -57,6 +59,7 @@ TEST_F(TeamsTest, TheCharacterKeepsItsSeatInTheFreeTeamsOnly) {
     PushTeam(3, {General(2, "马超", 3)}, /*task=*/3);
     EXPECT_EQ(screen.PageTab, TeamTypeCode::排位赛);
     EXPECT_EQ(screen.TaskTeamId, TeamTypeCode::队伍1);
+    EXPECT_EQ(std::tuple(*screen.PageIndex, *screen.TaskTeamTitle), std::tuple(2, std::string("队伍一")));
     EXPECT_EQ(*Position("后排3").AnimalName, "马超");
     Position("后排3").ClickCommand.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3468}, {{1, uint8_t{3}}})});
@@ -120,6 +123,13 @@ TEST_F(TeamsTest, ATabAsksForItsTeam) {
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3469}, {{1, uint8_t{5}}}),
                                        Request(OperationEventCode{3469}, {{1, uint8_t{1}}})}));
     EXPECT_EQ(screen.PageTab, TeamTypeCode::队伍1);
+    // Each tab gives the name that shows it.
+    const std::vector<std::string> names = screen.TabNames;
+    ASSERT_EQ(names.size(), screen.TabTitles->size());
+    for (size_t tab = names.size(); tab-- > 0;) {
+        screen.ClickPageTab.Execute(names[tab]);
+        EXPECT_EQ(*screen.PageIndex, static_cast<int32_t>(tab)) << names[tab];
+    }
 }
 
 }  // namespace

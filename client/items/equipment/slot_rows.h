@@ -8,29 +8,6 @@
 
 namespace vesk {
 
-/// Whose plain equipment a screen works on: a general's or the character's. The twin screens differ in this alone.
-struct EquipmentSide {
-    bool general = true;
-
-    /// The piece that the screens hand one another.
-    MetaRow<EquipmentObject>& Selection() const;
-    const std::vector<IntItem>& BaseGain(const EquipmentObject& item) const;
-    /// Without a general to name, a general's screen sends nothing.
-    bool CanAsk() const;
-    void AskForList() const;
-    /// The name of the model, and of the general (empty for the character).
-    std::string ModelName() const;
-    std::string AnimalName() const;
-    /// The equipment store's title for a piece, as "<whose>的<part>".
-    std::string StoreTitle(const EquipmentObject& item) const;
-    /// The general's id, or the empty id for the character.
-    ObjectId Owner() const;
-    /// The item dialog of the next level's piece.
-    void ShowItem(const MetaRow<EquipmentObject>& item) const;
-};
-
-inline constexpr EquipmentSide kGeneralSide{.general = true}, kCharacterSide{.general = false};
-
 /// The five parts from 武器 to 靴子, each tap running `click` with its row.
 void BuildSlotRows(ObservableList<EquipmentItemViewModel>& rows,
                    const std::function<void(EquipmentItemViewModel&)>& click);

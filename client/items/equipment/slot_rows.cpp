@@ -1,67 +1,6 @@
-#include "client/items/equipment/equipment_side.h"
-
-#include "client/items/rows/general_row.h"
-#include "client/items/rows/ui_state.h"
-#include "client/items/static_dialog.h"
-#include "client/net/game_manager.h"
-#include "shared/meta/rows/characters.h"
-#include "shared/meta/rows/models.h"
-#include "shared/protocol/messages/items.h"
+#include "client/items/equipment/slot_rows.h"
 
 namespace vesk {
-
-MetaRow<EquipmentObject>& EquipmentSide::Selection() const {
-    return general ? *UiState::SelectedAnimalEquipment : *UiState::SelectedPlayerEquipment;
-}
-
-const std::vector<IntItem>& EquipmentSide::BaseGain(const EquipmentObject& item) const {
-    return general ? item.AnimalBaseGain : item.PlayerBaseGain;
-}
-
-bool EquipmentSide::CanAsk() const {
-    return !general || *UiState::SelectedAnimal != nullptr;
-}
-
-void EquipmentSide::AskForList() const {
-    if (!general) {
-        NetworkFactory::Send(request::角色_装备_列表{});
-    } else if (CanAsk()) {
-        NetworkFactory::Send(request::武将_装备_列表{.Id = UiState::SelectedAnimal->Id});
-    }
-}
-
-std::string EquipmentSide::ModelName() const {
-    if (!general) {
-        const auto& character = *GameManager::CharacterMeta;
-        return character && character->ModelMeta ? character->ModelMeta->Name : "";
-    }
-    const auto& animal = *UiState::SelectedAnimal;
-    return animal && animal->ModelMeta ? animal->ModelMeta->Name : "";
-}
-
-std::string EquipmentSide::AnimalName() const {
-    const auto& animal = *UiState::SelectedAnimal;
-    return general && animal ? *animal->AnimalName : "";
-}
-
-std::string EquipmentSide::StoreTitle(const EquipmentObject& item) const {
-    const std::string owner =
-        general ? "武将<color=orange>" + AnimalName() : "<color=orange>" + *HeroIdentity::HeroName;
-    return owner + "</color>的<color=orange>" + std::string(EnumName(item.Part)) + "</color>";
-}
-
-ObjectId EquipmentSide::Owner() const {
-    const auto& animal = *UiState::SelectedAnimal;
-    return general && animal ? *animal->Id : ObjectId{};
-}
-
-void EquipmentSide::ShowItem(const MetaRow<EquipmentObject>& item) const {
-    if (general) {
-        视图_道具静态详情::ShowAnimalEquipment(item);
-    } else {
-        视图_道具静态详情::ShowPlayerEquipment(item);
-    }
-}
 
 void BuildSlotRows(ObservableList<EquipmentItemViewModel>& rows,
                    const std::function<void(EquipmentItemViewModel&)>& click) {
