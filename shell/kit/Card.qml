@@ -11,6 +11,14 @@ Tappable {
     property int padding: Theme.gap
     property alias spacing: column.spacing
     property alias color: face.color
+    // Marks it as the card that holds a tapped control, which the app-wide messages keep clear of.
+    readonly property bool isCard: true
+    // What is selected is what a message most likely reports on.
+    readonly property bool held: selected && visible
+
+    Component.onCompleted: KeepClear.hold(card, held)
+    Component.onDestruction: KeepClear.hold(card, false)
+    onHeldChanged: KeepClear.hold(card, held)
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * padding

@@ -14,9 +14,9 @@ Item {
     // Whether it stands as a title that the app-wide messages keep clear of.
     readonly property bool standing: visible && text !== ""
 
-    Component.onCompleted: Titles.show(ribbon, standing)
-    Component.onDestruction: Titles.show(ribbon, false)
-    onStandingChanged: Titles.show(ribbon, standing)
+    Component.onCompleted: KeepClear.hold(ribbon, standing)
+    Component.onDestruction: KeepClear.hold(ribbon, false)
+    onStandingChanged: KeepClear.hold(ribbon, standing)
 
     Drawing {
         anchors.fill: parent

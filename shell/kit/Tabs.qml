@@ -32,6 +32,13 @@ Flickable {
     implicitHeight: Theme.touch + 2
     interactive: contentWidth > width + 1
 
+    // A strip of tabs titles what it shows: the app-wide messages keep clear of it.
+    readonly property bool standing: visible && titles.length > 0
+
+    Component.onCompleted: KeepClear.hold(tabs, standing)
+    Component.onDestruction: KeepClear.hold(tabs, false)
+    onStandingChanged: KeepClear.hold(tabs, standing)
+
     Rectangle {
         color: Theme.lacquer
         height: 2

@@ -27,6 +27,7 @@ Item {
         // Any of these may take the control's row away, so all that they need is read first.
         const toRun = command, given = argument;
         Shell.acknowledgeTap();
+        KeepClear.tap(control);
         link.click();
         clicked();
         if (toRun)

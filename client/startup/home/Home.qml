@@ -16,6 +16,10 @@ Item {
         x: Theme.portrait ? Theme.margin : parent.width - width - Theme.margin
         y: Theme.margin
 
+        // The account that the greeting names.
+        Subject {
+        }
+
         HBox {
             Portrait {
                 size: 64

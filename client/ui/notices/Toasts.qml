@@ -7,29 +7,32 @@ Item {
     VBox {
         id: stack
 
-        // Over the world, below the controls at the top.
-        readonly property int foot: Math.round(toasts.height * (Theme.portrait ? 0.42 : 0.24))
-        // Whether a title stands where the stack would be. Settled after a change, not inside a layout, since where
-        // the stack stands changes its own layout.
-        property bool low: false
+        // Where the stack's foot may stand, as shares of the height: over the world below the controls at the top
+        // first, then low, then in the middle.
+        readonly property var feet: Theme.portrait ? [0.42, 0.8, 0.62, 0.24] : [0.24, 0.8, 0.52, 0.94]
+        // The lane that keeps clear of titles, of what is selected and of the last tap. Settled after a change, not
+        // inside a layout, since where the stack stands changes its own layout.
+        property int lane: 0
 
         function place() {
-            low = Titles.places.length > 0 && Titles.near(toasts, x, foot - height, width, height);
+            if (height <= 0)
+                return lane = 0;
+            lane = KeepClear.lane(toasts, x, width, height, feet.map(foot => Math.round(toasts.height * foot) - height), lane);
         }
 
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.smallGap
-        // Low if a title is in the way, for the stack grows upwards.
-        y: (low ? Math.round(toasts.height * (Titles.lowLane + 0.2)) : foot) - height
+        // The stack grows upwards.
+        y: Math.round(toasts.height * feet[lane]) - height
         onHeightChanged: Qt.callLater(place)
         onWidthChanged: Qt.callLater(place)
 
         Connections {
-            function onPlacesChanged() {
+            function onChanged() {
                 Qt.callLater(stack.place);
             }
 
-            target: Titles
+            target: KeepClear
         }
 
         Repeater {

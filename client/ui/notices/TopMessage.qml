@@ -7,28 +7,37 @@ Item {
         id: message
 
         readonly property int resting: Math.round(Theme.margin * view.presence)
-        // Whether a title stands where it would rest. Settled after a change, not inside a layout, since where the
-        // message stands changes its own layout.
-        property bool low: false
+        // Where its top may stand: at the top, or else lower, as shares of the height.
+        readonly property var lanes: [0, 0.6, 0.3]
+        // The lane that keeps clear of titles, of what is selected and of the last tap. Settled after a change, not
+        // inside a layout, since where the message stands changes its own layout.
+        property int lane: 0
+
+        function topOf(index) {
+            return index === 0 ? resting : Math.round(messages.height * lanes[index]);
+        }
 
         function place() {
-            low = Titles.places.length > 0 && Titles.near(messages, x, Theme.margin, width, height);
+            lane = KeepClear.lane(messages, x, width, height, lanes.map((share, index) => index === 0 ? Theme.margin : topOf(index)), lane);
         }
 
         anchors.horizontalCenter: parent.horizontalCenter
         color: Qt.darker(Theme.lacquer, 1.15)
         rich: vm.Message
-        // At the top, unless a title is there.
-        y: low ? Math.round(messages.height * Titles.lowLane) : resting
+        y: topOf(lane)
         onHeightChanged: Qt.callLater(place)
+        onRichChanged: {
+            lane = 0;
+            Qt.callLater(place);
+        }
         onWidthChanged: Qt.callLater(place)
 
         Connections {
-            function onPlacesChanged() {
+            function onChanged() {
                 Qt.callLater(message.place);
             }
 
-            target: Titles
+            target: KeepClear
         }
     }
 }

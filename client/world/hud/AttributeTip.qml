@@ -1,11 +1,36 @@
 import Kit
 
 Item {
+    id: tips
+
     // Beside the hero. The newest line stays in one place and pushes the older ones up.
     Column {
+        id: lines
+
+        // Where its foot may stand, as shares of the height: beside the hero first.
+        readonly property var feet: [0.5, 0.3, 0.8]
+        // The lane that keeps clear of titles, of what is selected and of the last tap, settled after a change.
+        property int lane: 0
+
+        function place() {
+            if (height <= 0)
+                return lane = 0;
+            lane = KeepClear.lane(tips, x, width, height, feet.map(foot => Math.round(tips.height * foot) + 30 - height), lane);
+        }
+
         spacing: 4
         x: Math.round(parent.width / 2 + (Theme.portrait ? 40 : 70))
-        y: Math.round(parent.height / 2 + 30) - height
+        y: Math.round(parent.height * feet[lane] + 30) - height
+        onHeightChanged: Qt.callLater(place)
+        onWidthChanged: Qt.callLater(place)
+
+        Connections {
+            function onChanged() {
+                Qt.callLater(lines.place);
+            }
+
+            target: KeepClear
+        }
 
         Repeater {
             model: vm.ItemViewModel

@@ -139,6 +139,18 @@ std::vector<QRectF> Player::PlacesOf(std::string_view name) {
     return places;
 }
 
+std::vector<QRectF> Player::BoxesOf(std::string_view name) {
+    std::vector<QRectF> boxes;
+    for (const QQuickItem* item : Sight(shell_->GetWindow()).Named(ToQt(name), true)) {
+        if (!IsInView(item)) continue;
+        const QQuickItem* box = item->parentItem();
+        // A control has `usable`, a strip of ink or paper a `radius`.
+        while (box && !box->property("usable").isValid() && !box->property("radius").isValid()) box = box->parentItem();
+        boxes.push_back(Sight::VisibleArea(box ? *box : *item));
+    }
+    return boxes;
+}
+
 void Player::See(std::string_view name) {
     Await(Format("[{0}] to be seen", name), [&] { return Sees(name); });
 }

@@ -43,6 +43,8 @@ public:
     bool Sees(std::string_view name);
     /// Where the texts or items of that name that are in view can be seen, in window units.
     std::vector<QRectF> PlacesOf(std::string_view name);
+    /// Where they stand with what they are drawn on: the control, card or strip around each.
+    std::vector<QRectF> BoxesOf(std::string_view name);
     /// Waits until it is in view.
     void See(std::string_view name);
     void SeeNo(std::string_view name);
