@@ -78,8 +78,8 @@ Strength Reckon(const CreatureAttribute& base, const std::vector<IntItem>& own, 
     std::vector<IntItem> worn;
     for (size_t index = 0; index < outfit.levels.size(); ++index) {
         const auto part = static_cast<EquipmentPartTypeCode>(index + 1);
-        const int32_t level = std::min<int32_t>(outfit.levels[index], outfit.level);
-        if (const auto plain = EquipmentObject::Find(part, level)) {
+        const int32_t level = outfit.levels[index];
+        if (const auto plain = level <= outfit.level ? EquipmentObject::Find(part, level) : nullptr) {
             AddAll(worn, outfit.general ? plain->AnimalBaseGain : plain->PlayerBaseGain);
             AddAll(worn, PlainRefines(part, level));
         }

@@ -21,8 +21,7 @@ struct Outfit {
     std::array<int16_t, 5> weapons{}, artifacts{};
     /// A general's plain pieces give what the table gives a general, the character's what it gives the character.
     bool general = false;
-    /// The wearer's level: a plain piece above it counts as a piece of this level, and a divine weapon or artifact
-    /// that needs more counts for nothing.
+    /// The wearer's level: a plain piece above it, and a divine weapon or artifact that needs more, count for nothing.
     int32_t level = INT32_MAX;
 };
 

@@ -119,7 +119,7 @@ TEST_P(Story, ANewcomerPlaysItToItsEnd) {
 TEST_P(Story, ADefeatLeavesTheTaskToBeTriedAgain) {
     EnterWorld();
     Await("the hero", [] { return HeroManager::Position() && *HeroManager::ClientReady; });
-    sandbox.Call("level", {{1, 1}});
+    sandbox.Call("level", {{1, 2}});
     sandbox.Call("story-step", {{1, 12}});
     Follow("击败黄巾渠帅");
     Fight();
