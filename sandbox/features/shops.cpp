@@ -92,7 +92,7 @@ void Sell(Player& player, const ShopItemObject& offer, int32_t amount) {
 /// The shop that a currency's plus button opens.
 void OpenShopFor(Player& player, const request::点击货币加号& request) {
     using enum CurrencyTypeCode;
-    if (request.Currency == 银币) return player.Push(push::打开货币商店{"银币商店", 元宝, true});
+    if (request.Currency == 银币) return player.Push(push::打开货币商店{"银币商店", 银币, true});
     if (request.Currency == 元宝) return player.Push(push::打开货币商店{"元宝商城", 元宝, true});
     Toast(player, "暂无获取途径");
 }

@@ -2,7 +2,7 @@ import Kit
 
 Panel {
     closeCommand: vm.CloseButton
-    preferredWidth: 1000
+    preferredWidth: Theme.portrait ? 1000 : 1180
     title: "武将招募"
 
     footer: [
@@ -34,21 +34,19 @@ Panel {
                     tone: "gold"
                 }
             }
-            // Heroes of the three realms, who answer the call.
+            // Heroes of the chosen banner, who answer the call.
             HBox {
                 Layout.fillWidth: true
                 spacing: 0
 
                 Repeater {
-                    model: ["曹操", "刘备", "孙权"]
+                    model: vm.Banner
 
                     ModelPreview {
-                        required property string modelData
-
                         Layout.fillWidth: true
-                        implicitHeight: Theme.portrait ? 220 : 180
+                        implicitHeight: Theme.portrait ? 150 : 180
                         implicitWidth: 120
-                        model: modelData
+                        model: row.ModelName
                     }
                 }
             }
@@ -83,6 +81,7 @@ Panel {
             }
         }
         Pane {
+            Layout.preferredWidth: Theme.portrait ? -1 : 420
             spacing: Theme.gap
 
             Heading {
@@ -96,7 +95,7 @@ Panel {
 
                     ActionButton {
                         command: row.ClickCommand
-                        implicitWidth: Theme.portrait ? 112 : 148
+                        implicitWidth: Theme.portrait ? 112 : 74
                         kind: row.Selected ? "primary" : "secondary"
                         text: row.Title
                     }
@@ -105,15 +104,83 @@ Panel {
             Hint {
                 text: "再点一次已选的阵营，便回到全部阵营。"
             }
-            Divider {
+            HBox {
+                spacing: Theme.gap
+
+                Toggle {
+                    checked: vm.UseProp
+                    command: vm.使用招募令
+                    text: "使用招募令"
+                }
+                Hint {
+                    Layout.fillWidth: true
+                    text: vm.UseProp ? "优先消耗招募令，一次一枚；不够时消耗元宝。" : "消耗元宝招募。"
+                }
             }
-            Toggle {
-                checked: vm.UseProp
-                command: vm.使用招募令
-                text: "使用招募令"
+            // The general whom the last recruit brought.
+            Card {
+                Layout.fillWidth: true
+                dark: true
+                padding: Theme.smallGap
+
+                HBox {
+                    spacing: Theme.gap
+
+                    ModelPreview {
+                        implicitHeight: 96
+                        implicitWidth: 96
+                        model: vm.Last?.ModelName ?? ""
+                        visible: vm.Last !== null
+                    }
+                    VBox {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Label {
+                            text: "上次招得"
+                            tone: "faded"
+                        }
+                        RichLabel {
+                            rich: vm.Last?.Name ?? ""
+                            size: Theme.largeText
+                            visible: vm.Last !== null
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: vm.Last === null ? "招募一次，看看谁会应榜而来。" : vm.LastNote
+                            tone: vm.Last === null ? "faded" : "gold"
+                        }
+                    }
+                }
             }
-            Hint {
-                text: vm.UseProp ? "优先消耗招募令，一次一枚；不够时消耗元宝。" : "消耗元宝招募。"
+            Label {
+                text: vm.PoolText
+                tone: "accent"
+            }
+            ScrollList {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 92
+                horizontal: true
+                model: vm.Pool
+                spacing: Theme.smallGap
+
+                VBox {
+                    spacing: 2
+                    width: 64
+
+                    Portrait {
+                        Layout.alignment: Qt.AlignHCenter
+                        key: row.Sprite
+                        size: 52
+                    }
+                    RichLabel {
+                        Layout.alignment: Qt.AlignHCenter
+                        rich: row.Name
+                        size: Theme.smallText
+                    }
+                }
+            }
+            Spacer {
             }
         }
     }

@@ -4,12 +4,23 @@
 #include "client/net/game_utils.h"
 #include "client/screens/generals/obtained_general.h"
 #include "client/ui/framework/navigation.h"
+#include "shared/meta/rows/generals.h"
+#include "shared/meta/rows/models.h"
 
 namespace vesk {
 namespace {
 
 // The server restarts the countdown with every answer, whatever it says.
 constexpr int16_t kFreeRecruitSeconds = 900;
+/// The figures of the banner of every country.
+constexpr const char* kLords[] = {"曹操", "刘备", "孙权"};
+constexpr size_t kBannerFigures = std::size(kLords);
+
+void Fill(视图_武将招募::PoolGeneral& row, const AnimalObject& general) {
+    row.Name = general.ColorName();
+    row.Sprite = general.PrefabModel ? general.PrefabModel->IconPrefab : "";
+    row.ModelName = general.PrefabModel ? general.PrefabModel->Name : general.AnimalName;
+}
 
 }  // namespace
 
@@ -54,8 +65,42 @@ void 视图_武将招募::武将_招募_基本信息(const push::武将_招募_�
 }
 
 void 视图_武将招募::武将_招募_一次(const push::武将_招募_一次&) {
+    last_quality_.reset();
     视图_获得武将提示::Show();
     视图_获得道具提示::Show();
+}
+
+void 视图_武将招募::提示_获得武将(const push::提示_获得武将& push) {
+    const auto general = MetaTable<AnimalObject>::ById(push.AnimalTypeId);
+    // The generals of one recruit follow its answer; the best of them stays.
+    if (!general || (last_quality_ && general->Quality <= *last_quality_)) return;
+    last_quality_ = general->Quality;
+    auto last = std::make_shared<PoolGeneral>();
+    Fill(*last, *general);
+    Last = std::move(last);
+    LastNote = push.RealAnimal ? "已加入武将" : "已有此将，化为武将碎片";
+}
+
+void 视图_武将招募::ShowPool() {
+    const CountryTypeCode country = Country;
+    const auto generals = MetaTable<AnimalObject>::Where([&](const AnimalObject& general) {
+        return general.Enable && (country == CountryTypeCode::中立 || general.Country == country);
+    });
+    Pool.Rebuild([&] {
+        for (const auto& general : generals) Fill(*Pool.Emplace(), *general);
+    });
+    PoolText = Format("{0}可招 {1} 名武将", *RangeName, generals.size());
+    Banner.Rebuild([&] {
+        if (country != CountryTypeCode::中立) {
+            for (size_t i = 0; i < kBannerFigures && i < generals.size(); ++i) Fill(*Banner.Emplace(), *generals[i]);
+            return;
+        }
+        for (const char* name : kLords) {
+            const auto figure = Banner.Emplace();
+            figure->ModelName = name;
+            if (const auto lord = MetaTable<AnimalObject>::ByName(name)) Fill(*figure, *lord);
+        }
+    });
 }
 
 Routine 视图_武将招募::Countdown() {
@@ -108,6 +153,7 @@ void 视图_武将招募::SetCountry(CountryTypeCode country) {
     Country = country;
     RangeName = RangeNameOf(country);
     for (const auto& tab : Countries) tab->Selected = tab->Country == country;
+    ShowPool();
 }
 
 void 视图_武将招募::OnClose() {

@@ -24,6 +24,14 @@ public:
         Command ClickCommand{this, "ClickCommand"};
     };
 
+    /// A general whom the chosen country's banner may bring: the pool, the banner's figures, and the last one drawn.
+    struct PoolGeneral : Bindable {
+        /// In the colour of its quality.
+        Property<std::string> Name{this, "Name"};
+        Property<std::string> Sprite{this, "Sprite"};
+        Property<std::string> ModelName{this, "ModelName"};
+    };
+
     Property<CountryTypeCode> Country{this, "Country"};
     Property<std::string> RangeName{this, "RangeName", "全部阵营"};
     Property<bool> HasCountry{this, "HasCountry"};
@@ -38,6 +46,16 @@ public:
     /// A quick recruit is under way.
     Property<bool> IsShowing{this, "IsShowing"};
     ObservableList<CountryTab> Countries{this, "Countries"};
+    /// Every general that a recruit of the chosen country can bring, in the table's order.
+    ObservableList<PoolGeneral> Pool{this, "Pool"};
+    /// Such as "魏国阵营可招 9 名武将".
+    Property<std::string> PoolText{this, "PoolText"};
+    /// The three figures of the banner: the three lords for every country, the first of its pool for one.
+    ObservableList<PoolGeneral> Banner{this, "Banner"};
+    /// The best general that the last recruit brought, or null before the first.
+    Property<std::shared_ptr<PoolGeneral>> Last{this, "Last"};
+    /// Whether the last one joined, or came as shards of one already there.
+    Property<std::string> LastNote{this, "LastNote"};
 
     Action 招募一次{this, "招募一次", [this] { Recruit(false); }};
     Action 招募十次{this, "招募十次", [this] { Recruit(true); }};
@@ -56,6 +74,8 @@ private:
     void OnDestroyed() override;
     void 武将_招募_基本信息(const push::武将_招募_基本信息& push);
     void 武将_招募_一次(const push::武将_招募_一次&);
+    void 提示_获得武将(const push::提示_获得武将& push);
+    void ShowPool();
     void OnTaskStoped() { IsShowing = false; }
     void Recruit(bool ten_times);
     void OnTestAdd();
@@ -66,9 +86,12 @@ private:
     Routine Countdown();
 
     int16_t second_ = 0;
+    /// The quality of `Last`; none while a recruit's answer waits for its generals.
+    std::optional<AnimalQualityTypeCode> last_quality_;
 
     PushHandler info_{this, &视图_武将招募::武将_招募_基本信息};
     PushHandler result_{this, &视图_武将招募::武将_招募_一次};
+    PushHandler obtained_{this, &视图_武将招募::提示_获得武将};
     SignalHandler<> task_stop_{this, 视图_任务进度条::OnTaskStop, &视图_武将招募::OnTaskStoped};
 };
 

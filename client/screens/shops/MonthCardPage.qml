@@ -2,6 +2,16 @@ import Kit
 
 // The month card's face, its stages and its buttons: a tab of the recharge centre and a screen of its own.
 ScrollColumn {
+    id: page
+
+    // The card is data of the layout, as the packs are: its serial number is what the button sends, and its price is
+    // what that serial number costs.
+    readonly property var card: ({
+            "sn": "月卡",
+            "price": 30,
+            "days": 30
+        })
+
     ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
@@ -66,8 +76,12 @@ ScrollColumn {
         HBox {
             Spacer {
             }
+            Label {
+                text: `￥${page.card.price} / ${page.card.days}天`
+                tone: "gold"
+            }
             ActionButton {
-                argument: "月卡"
+                argument: page.card.sn
                 command: vm.购买月卡
                 kind: "gold"
                 text: vm.IsActive ? "续费月卡" : "开通月卡"

@@ -55,47 +55,66 @@ Panel {
             }
         }
         Pane {
-            weight: 2
+            // In portrait it takes what it needs beneath the offers, so that its foot, and the buy button, stays
+            // at the foot of the panel.
+            weight: Theme.portrait ? 0 : 2
 
             EmptyState {
                 Layout.fillHeight: true
                 text: "选择一件商品查看详情"
                 visible: !vm.ShowRightDetail
             }
+            // The chosen offer: its art and text above, and what it costs below. The buying rows keep to the foot
+            // of the card, so that they stay where they are whatever the text above them holds.
             Card {
+                Layout.fillHeight: true
                 Layout.fillWidth: true
                 dark: true
-                spacing: Theme.gap
+                spacing: Theme.smallGap
                 visible: vm.ShowRightDetail
 
-                HBox {
+                GridLayout {
+                    Layout.fillWidth: true
+                    columnSpacing: Theme.gap
+                    columns: Theme.portrait ? 2 : 1
+
                     ItemIcon {
+                        Layout.alignment: Qt.AlignHCenter
                         icon: vm.Sprite
                         quality: vm.Quality
-                        size: 72
+                        size: Theme.portrait ? 80 : 96
                     }
-                    Label {
+                    VBox {
                         Layout.fillWidth: true
-                        size: Theme.largeText
-                        text: vm.PropName
-                        tone: "gold"
+                        spacing: Theme.smallGap
+
+                        Label {
+                            Layout.fillWidth: true
+                            centered: !Theme.portrait
+                            size: Theme.largeText
+                            text: vm.PropName
+                            tone: "gold"
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            lines: 3
+                            text: vm.Desc
+                            tone: "faded"
+                        }
                     }
                 }
-                Label {
-                    lines: 3
-                    text: vm.Desc
-                    tone: "faded"
+                KeyValue {
+                    label: "限购"
+                    value: vm.QuotaText
+                    visible: vm.QuotaText !== ""
+                }
+                Spacer {
                 }
                 Divider {
                 }
                 KeyValue {
                     label: "单价"
                     value: vm.SinglePrice + " " + vm.PriceCurrency
-                }
-                KeyValue {
-                    label: "限购"
-                    value: vm.QuotaText
-                    visible: vm.QuotaText !== ""
                 }
                 AmountPicker {
                     command: vm.AmountValueChanged
@@ -107,7 +126,13 @@ Panel {
                 }
                 KeyValue {
                     label: "总价"
+                    tone: vm.Affordable ? "" : "bad"
                     value: vm.TotalPriceText + " " + vm.PriceCurrency
+                }
+                KeyValue {
+                    label: "现有"
+                    value: vm.HeldText
+                    visible: vm.HeldText !== ""
                 }
                 ActionButton {
                     Layout.fillWidth: true

@@ -9,6 +9,7 @@ void 视图_商城::OnShowStart() {
     Title = "商城";
     CanPay = *GameManager::CanPay;
     ShowRightDetail = false;
+    shows_balance_ = false;
     NetworkFactory::Send(request::官方商城_获取列表V2{});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/game_utils.h"
 #include "client/screens/shops/shop.h"
 #include "shared/protocol/messages/currency.h"
 #include "shared/protocol/messages/shops.h"
@@ -61,15 +62,18 @@ private:
         ShowEntryRows(*this, push.Items, kCurrency.name);
     }
     void OnPriceUpdate(const UpdatePush& push) { UpdateEntryPrice(*this, push.Id, push.Price); }
-    void 货币_更新(const push::货币_更新& push) {
-        const int32_t balance = push.*kCurrency.balance;
-        BalanceProperty = ShowBalance(kCurrency.name, kCurrency.icon, balance);
+    // Every offer is paid in the shop's one currency, which has no code of its own.
+    std::optional<Held> HeldOf(CurrencyTypeCode) const override {
+        if (!Balances()) return std::nullopt;
+        return Held{kCurrency.name, kCurrency.icon, *Balances().*kCurrency.balance};
+    }
+    void OnBalances(const push::货币_更新& push) override {
+        BalanceProperty = GameUtils::FormatMoney(push.*kCurrency.balance).text;
         LogDebug("{0} is {1}", kCurrency.balance_property, BalanceProperty);
     }
 
     PushHandler list_{this, &EntryShop::OnEntryList};
     PushHandler update_{this, &EntryShop::OnPriceUpdate};
-    PushHandler currency_{this, &EntryShop::货币_更新};
 };
 
 /// The wish shop, paid in wish crystals.

@@ -1,5 +1,6 @@
 #include "client/screens/shops/shop.h"
 
+#include "client/net/currency.h"
 #include "client/net/game_utils.h"
 #include "foundation/text/parse.h"
 
@@ -50,6 +51,7 @@ void ShopBase::OnClickItem(ShopItemViewModel& row) {
     ShowRightDetail = true;
     SetTotalAmount(1);
     SetSinglePrice(row.Price);
+    ShowHeld();
 }
 
 void ShopBase::SetTotalAmount(int64_t value) {
@@ -71,6 +73,7 @@ void ShopBase::UpdateTotalPrice() {
     LogDebug("amount={0},price={1}", amount, price);
     TotalPrice = amount * price;
     TotalPriceText = GameUtils::FormatMoney(TotalPrice).text;
+    ShowHeld();
 }
 
 void ShopBase::OnAddAmount() {
@@ -100,6 +103,7 @@ std::shared_ptr<ShopItemViewModel> ShopBase::MakeRow(const ShopOffer& offer) {
     // An item that the table lacks is still sold, at its real price.
     if (const auto prop = MetaTable<PropObject>::ById(offer.prop_id)) row->ShowItem(*prop, look_.display_names);
     row->PropId = offer.prop_id;
+    row->Currency = offer.currency;
     if (look_.currency_name.empty()) {
         row->SetPrice(offer.price, offer.currency);
     } else {
@@ -116,6 +120,7 @@ void ShopBase::ShowOffers(std::vector<ShopOffer> offers, OfferLook look) {
     ClearSelection();
     look_ = std::move(look);
     ViewModelList.Assign(std::move(offers));
+    ShowHeld();
 }
 
 void ShopBase::UpdateOffer(int32_t id, const std::function<void(ShopOffer&, ShopItemViewModel*)>& change) {
@@ -140,11 +145,55 @@ void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, boo
     ShowOffers(std::move(offers), {.display_names = display_names});
 }
 
-std::string ShopBase::ShowBalance(std::string name, std::string icon, int64_t amount) {
-    BalanceName = std::move(name);
-    BalanceIcon = std::move(icon);
-    BalanceText = GameUtils::FormatMoney(amount).text;
-    return BalanceText;
+std::optional<ShopBase::Held> ShopBase::HeldOf(CurrencyTypeCode currency) const {
+    if (!balances_ || currency == CurrencyTypeCode::未知类型) return std::nullopt;
+    return Held{Format("{0}", currency), CurrencyIcon(currency), BalanceOf(*balances_, currency)};
+}
+
+CurrencyTypeCode ShopBase::ShopCurrency() const {
+    return ViewModelList.empty() ? CurrencyTypeCode::未知类型 : ViewModelList.Entries().front().currency;
+}
+
+void ShopBase::KeepBalances(const push::货币_更新& push) {
+    balances_ = push;
+    OnBalances(push);
+    ShowHeld();
+}
+
+void ShopBase::ShowHeld() {
+    const bool chosen = ShowRightDetail && selected_;
+    const CurrencyTypeCode currency = chosen ? selected_->Currency : ShopCurrency();
+    const std::optional<Held> held = HeldOf(currency);
+    const std::string amount = held ? GameUtils::FormatMoney(held->amount).text : "";
+    BalanceName = held && shows_balance_ ? held->name : "";
+    BalanceIcon = held ? held->icon : "";
+    BalanceText = amount;
+    HeldText = held && chosen ? Format("{0} {1}", amount, held->name) : "";
+    Affordable = !held || !chosen || held->amount >= TotalPrice;
+}
+
+std::string CurrencyIcon(CurrencyTypeCode currency) {
+    switch (currency) {
+        using enum CurrencyTypeCode;
+        case 银币:
+            return "银币";
+        case 玉石:
+            return "玉石";
+        case 元宝:
+            return "元宝";
+        case 帮贡:
+            return "帮贡";
+        case 帮战积分:
+            return "帮战积分";
+        case 粮食:
+            return "粮食";
+        case 虚拟元宝:
+            return "绑定元宝";
+        case 水晶:
+            return "水晶";
+        default:
+            return "";
+    }
 }
 
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include "shared/codes/trade_codes.h"
 #include "shared/meta/rows/items.h"
 #include "shared/model/items.h"
+#include "shared/protocol/messages/currency.h"
 
 namespace vesk {
 
@@ -14,6 +15,8 @@ struct ShopItemViewModel : Bindable {
     Property<int32_t> Id{this, "Id"};  ///< the shop's number for the offer, sent back when buying
     int32_t PropId = 0;
     uint8_t Order = 0;
+    /// What the offer is paid in.
+    CurrencyTypeCode Currency{};
     Property<std::string> Name{this, "Name"};
     Property<std::string> Desc{this, "Desc"};
     Property<int32_t> Price{this, "Price"};
@@ -90,6 +93,10 @@ public:
     Property<std::string> QuotaText{this, "QuotaText"};
     /// The currency of the chosen offer, for the panel.
     Property<std::string> PriceCurrency{this, "PriceCurrency"};
+    /// What the player has of the chosen offer's currency, such as "48,800 银币"; empty until the balances are known.
+    Property<std::string> HeldText{this, "HeldText"};
+    /// Whether that covers the total.
+    Property<bool> Affordable{this, "Affordable", true};
     Action AddAmountCommand{this, "AddAmountCommand", [this] { OnAddAmount(); }};
     Action ReduceAmountCommand{this, "ReduceAmountCommand", [this] { OnReduceAmount(); }};
     Action BuyCommand{this, "BuyCommand", [this] { OnClickBuy(); }};
@@ -97,7 +104,8 @@ public:
 
     // For the one layout of every shop.
     Property<std::string> Title{this, "Title"};
-    /// The balance that the shop shows, and the currency's name and icon; no name hides it.
+    /// The balance that the shop shows, and the currency's name and icon; no name hides it. It is of the currency that
+    /// the chosen offer is paid in, and of the shop's own before one is chosen.
     Property<std::string> BalanceName{this, "BalanceName"};
     Property<std::string> BalanceIcon{this, "BalanceIcon"};
     Property<std::string> BalanceText{this, "BalanceText"};
@@ -131,6 +139,23 @@ public:
     void UpdateOffer(int32_t id, const std::function<void(ShopOffer&, ShopItemViewModel*)>& change);
 
 protected:
+    /// What the player has of a currency, by the name and icon under which the shop shows it.
+    struct Held {
+        std::string name;
+        std::string icon;
+        int64_t amount = 0;
+    };
+    /// None until the balances are known; a shop whose offers name no currency of their own says which it is paid in.
+    virtual std::optional<Held> HeldOf(CurrencyTypeCode currency) const;
+    /// The currency that the shop shows before an offer is chosen: by default that of its first offer.
+    virtual CurrencyTypeCode ShopCurrency() const;
+    /// Told of every new set of balances, after the shop has kept it.
+    virtual void OnBalances(const push::货币_更新&) {}
+    /// The latest balances, if any came.
+    const std::optional<push::货币_更新>& Balances() const { return balances_; }
+    /// Whether the shop shows a balance beside its title; the mall leaves it to the currency bar.
+    bool shows_balance_ = true;
+
     /// A list of offers that the server keeps, sorted by their order. Nothing is chosen after it.
     void ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_names);
     /// Before a new list: nothing is chosen.
@@ -138,13 +163,21 @@ protected:
         ShowRightDetail = false;
         selected_.reset();
     }
-    /// Returns the amount as it is shown.
-    std::string ShowBalance(std::string name, std::string icon, int64_t amount);
+    /// Shows the balance and what is held against the total, in the currency that will be charged.
+    void ShowHeld();
 
 private:
+    void KeepBalances(const push::货币_更新& push);
+
     OfferLook look_;
     /// Held, so that the chosen row stays the one that its offer shows.
     std::shared_ptr<ShopItemViewModel> selected_;
+    std::optional<push::货币_更新> balances_;
+
+    PushHandler balances_handler_{this, &ShopBase::KeepBalances, Via::Both};
 };
+
+/// The name of a currency's icon; empty for one that has none.
+std::string CurrencyIcon(CurrencyTypeCode currency);
 
 }  // namespace vesk

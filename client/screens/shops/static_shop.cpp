@@ -29,30 +29,6 @@ std::string TitleOf(const std::string& shop_name) {
     return ShownText(named ? shop_name : shop_name + "商店", kLongestShownName);
 }
 
-std::string IconOf(CurrencyTypeCode currency) {
-    switch (currency) {
-        using enum CurrencyTypeCode;
-        case 银币:
-            return "银币";
-        case 玉石:
-            return "玉石";
-        case 元宝:
-            return "元宝";
-        case 帮贡:
-            return "帮贡";
-        case 帮战积分:
-            return "帮战积分";
-        case 粮食:
-            return "粮食";
-        case 虚拟元宝:
-            return "绑定元宝";
-        case 水晶:
-            return "水晶";
-        default:
-            return "";
-    }
-}
-
 }  // namespace
 
 void 视图_静态货币商店::ShowShop(std::string shop_name, CurrencyTypeCode currency) {
@@ -111,12 +87,10 @@ void 视图_静态货币商店::On静态货币商店_获取列表V2(const push::
     SelectTarget();
 }
 
-void 视图_静态货币商店::货币_更新(const push::货币_更新& push) {
+void 视图_静态货币商店::OnBalances(const push::货币_更新& push) {
     CurrencyValue = 0;
     CurrencyValue = BalanceOf(push, CurrencyType);
     LogDebug("CurrencyValue is {0}", CurrencyValue);
-    ShowBalance(CurrencyType == CurrencyTypeCode::未知类型 ? "" : Format("{0}", *CurrencyType), IconOf(CurrencyType),
-                CurrencyValue);
 }
 
 void 视图_静态货币商店::On静态货币商店_物品更新V2(const push::静态货币商店_物品更新V2& push) {

@@ -33,7 +33,8 @@ private:
     void OnShowStart() override;
     void On打开货币商店(const push::打开货币商店& push);
     void On静态货币商店_获取列表V2(const push::静态货币商店_获取列表V2& push);
-    void 货币_更新(const push::货币_更新& push);
+    void OnBalances(const push::货币_更新& push) override;
+    CurrencyTypeCode ShopCurrency() const override { return CurrencyType; }
     void On静态货币商店_物品更新V2(const push::静态货币商店_物品更新V2& push);
     void On选中道具(const push::选中道具& push);
     void SelectTarget();
@@ -42,7 +43,6 @@ private:
 
     PushHandler open_{this, &视图_静态货币商店::On打开货币商店};
     PushHandler list_{this, &视图_静态货币商店::On静态货币商店_获取列表V2};
-    PushHandler currency_{this, &视图_静态货币商店::货币_更新, Via::Both};
     PushHandler update_{this, &视图_静态货币商店::On静态货币商店_物品更新V2};
     PushHandler select_{this, &视图_静态货币商店::On选中道具};
 };

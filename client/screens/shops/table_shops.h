@@ -4,6 +4,7 @@
 #include "client/world/hero/hero_manager.h"
 #include "shared/meta/rows/shops.h"
 #include "shared/meta/rows/world.h"
+#include "shared/protocol/messages/currency.h"
 #include "shared/protocol/messages/shops.h"
 #include "shared/protocol/messages/world.h"
 
@@ -16,6 +17,8 @@ public:
 
 protected:
     void ShowRows(const std::vector<MetaRow<ShopItemObject>>& rows);
+    // The list is the table's; what the player has comes from the server.
+    void OnShowStart() override { NetworkFactory::Send(request::货币_更新{}); }
 };
 
 /// The goods of one seller of the map. It closes when the hero walks 5 units from the seller, or leaves the map; a

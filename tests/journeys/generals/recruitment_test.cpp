@@ -44,6 +44,12 @@ TEST_P(Recruitment, RecruitsOnceAndTenTimesAndSeesEachGeneralArrive) {
     Picture("recruitment_shards");
     Tap("收下");
     SeeNo("获得道具");
+    // The screen keeps the best general of the last recruit, and shows whom Wei's banner can bring.
+    See("上次招得");
+    See("司马懿");
+    See("已加入武将");
+    See("魏国阵营可招");
+    Picture("recruitment_last");
     Tap("close");
     SeeNo("张榜求贤");
 }

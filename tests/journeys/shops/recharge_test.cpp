@@ -32,6 +32,7 @@ TEST_P(Recharge, OrdersAPackComesBackFromPaymentAndClaimsTheReward) {
     See("已领取");
 
     Tap("超级月卡");
+    See("￥30 / 30天");
     Tap("开通月卡");
     See("有效期至");
     SeeNo("本机演示");

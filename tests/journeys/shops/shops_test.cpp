@@ -49,6 +49,7 @@ TEST_P(Shops, ThePharmacistSellsAndTheShopClosesAsTheHeroWalksOff) {
     See("回春堂");
     SeeNo("49,");
     Tap("桂枝汤");
+    See("50,000 银币");
     Tap("plus");
     See("1,200");
     Picture("pharmacy");
@@ -89,6 +90,29 @@ TEST_P(Shops, APlusButtonOpensTheShopThatTheServerNamesAndTheBalanceFalls) {
     Tap("帮战积分商店");
     See("红色材料包");
     See("500");
+}
+
+TEST_P(Shops, TheShopSaysWhatAnOfferCostsInItsOwnCurrencyAndItsBuyButtonStaysPut) {
+    Tap("plus 银币");
+    See("体力药水");
+    Tap("大袋银币");
+    See("每周限购 5/5");
+    See("现有");
+    See("3,000 元宝");
+    const std::vector<QRectF> limited = PlacesOf("购买");
+    Tap("体力药水");
+    See("3,000 银币");
+    See("50,000 银币");
+    SeeNo("每周限购");
+    EXPECT_EQ(PlacesOf("购买"), limited);
+    Picture("static_shop_silver");
+    Tap("购买");
+    See("购买成功：体力药水×1");
+    See("47,000 银币");
+    Tap("大袋银币");
+    Tap("购买");
+    See("购买成功：大袋银币×1");
+    See("每周限购 4/5");
 }
 
 TEST_P(Shops, AHostileShopKeepsItsTitleOnScreenAndShowsNoQuotaThatCantBe) {

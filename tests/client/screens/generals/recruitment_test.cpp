@@ -118,6 +118,40 @@ TEST_F(RecruitmentTest, TheResultShowsTheNewestWaitingGeneral) {
     EXPECT_FALSE(notice.HasNext);
 }
 
+TEST_F(RecruitmentTest, TheBannerAndThePoolFollowTheCountryAndTheLastGeneralDrawnStays) {
+    auto names = [](const auto& list) {
+        std::vector<std::string> names;
+        for (const auto& row : list) names.push_back(row->ModelName);
+        return names;
+    };
+    // The lords stand on the banner of every country, whether the table knows them or not.
+    EXPECT_EQ(names(screen.Banner), (std::vector<std::string>{"曹操", "刘备", "孙权"}));
+    EXPECT_EQ(*screen.PoolText, "全部阵营可招 0 名武将");
+    tables.Add(AnimalObject{.Id = 3, .AnimalName = "刘备", .Country = CountryTypeCode::蜀, .Enable = true});
+    tables.Add(AnimalObject{.Id = 4, .AnimalName = "马超", .Country = CountryTypeCode::蜀, .Enable = true});
+    tables.Add(AnimalObject{.Id = 5, .AnimalName = "黄月英", .Country = CountryTypeCode::蜀});
+    tables.Add(AnimalObject{.Id = 6, .AnimalName = "曹操", .Country = CountryTypeCode::魏, .Enable = true});
+    screen.选择阵营.Execute("蜀");
+    EXPECT_EQ(names(screen.Pool), (std::vector<std::string>{"刘备", "马超"}));
+    EXPECT_EQ(names(screen.Banner), names(screen.Pool));
+    EXPECT_EQ(*screen.PoolText, "蜀国阵营可招 2 名武将");
+    screen.选择阵营.Execute("蜀");
+    EXPECT_EQ(screen.Pool.size(), 3u);
+
+    // Of the generals that follow a recruit's answer, the best stays; the next answer starts again.
+    EXPECT_EQ(*screen.Last, nullptr);
+    server.Push(SubEventCode{138});
+    server.Push(SubEventCode{4101}, {{1, int16_t{4}}, {2, true}});
+    server.Push(SubEventCode{4101}, {{1, int16_t{99}}, {2, true}});  // a general that the table lacks
+    server.Push(SubEventCode{4101}, {{1, int16_t{1}}, {2, false}});
+    server.Push(SubEventCode{4101}, {{1, int16_t{2}}, {2, true}});
+    ASSERT_NE(*screen.Last, nullptr);
+    EXPECT_EQ(*(*screen.Last)->ModelName + " " + *screen.LastNote, "关羽 已有此将，化为武将碎片");
+    server.Push(SubEventCode{138});
+    server.Push(SubEventCode{4101}, {{1, int16_t{3}}, {2, true}});
+    EXPECT_EQ(*(*screen.Last)->ModelName + " " + *screen.LastNote, "刘备 已加入武将");
+}
+
 TEST_F(RecruitmentTest, CloseReturnsTheGraphToDefault) {
     screen.CloseButton.Execute();
     StepUntil([&] { return !screen.IsVisible(); });

@@ -13,9 +13,10 @@ struct ServerShopsTest : ScreenTest {
         tables.Add(PropObject{.Id = 8, .Name = "招募令", .Icon = "招募令"});
     }
     /// An offer as a shop contract: id, item, limit type, remaining, limit, order, price, currency.
-    static Value Contract(int16_t id, int16_t prop, uint8_t order, int32_t price, uint8_t quota = 0) {
+    static Value Contract(int16_t id, int16_t prop, uint8_t order, int32_t price, uint8_t quota = 0,
+                          uint8_t currency = 3) {
         return ParameterTable{{1, id},         {2, prop},  {3, quota}, {4, int32_t{3}},
-                              {5, int32_t{5}}, {6, order}, {7, price}, {8, uint8_t{3}}};
+                              {5, int32_t{5}}, {6, order}, {7, price}, {8, currency}};
     }
     static Value Entry(int16_t id, int32_t price, int16_t prop) {
         return ParameterTable{{1, id}, {2, price}, {3, prop}};
@@ -146,6 +147,61 @@ TEST_F(ServerShopsTest, AServersTitleIsCutAsATitleAndNoQuotaShowsThatCantBe) {
             {{1, List{ParameterTable{{1, int16_t{1}}, {2, int16_t{7}}, {3, type}, {4, remaining}, {5, limit}}}}});
         EXPECT_EQ(*shop.ViewModelList[0]->QuotaText, text) << limit << " " << remaining;
     }
+}
+
+TEST_F(ServerShopsTest, TheBalanceAndWhatIsHeldAreOfTheCurrencyThatTheChosenOfferCharges) {
+    auto& shop = Load<视图_静态货币商店>();
+    shop.CurrencyType = CurrencyTypeCode::银币;
+    // Nothing is shown of a balance before the server has told one.
+    server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 1, 20, 2, 3), Contract(2, 8, 2, 3000, 0, 1)}}});
+    EXPECT_EQ(*shop.BalanceName, "");
+    server.Push(SubEventCode{160}, {{1, int64_t{50'000}}, {3, int64_t{30}}});
+    EXPECT_EQ(*shop.BalanceName + " " + *shop.BalanceText, "银币 50,000");
+    EXPECT_EQ(*shop.HeldText, "");
+
+    struct Case {
+        size_t row;
+        int amount;
+        const char* balance;
+        const char* held;
+        bool affordable;
+    };
+    for (const Case& c :
+         {Case{0, 1, "元宝 30", "30 元宝", true}, Case{0, 2, "元宝 30", "30 元宝", false},
+          Case{1, 16, "银币 50,000", "50,000 银币", true}, Case{1, 17, "银币 50,000", "50,000 银币", false}}) {
+        shop.ViewModelList[c.row]->ClickCommand.Execute();
+        shop.AmountValueChanged.Execute(BoundValue(ToText(c.amount)));
+        EXPECT_EQ(*shop.BalanceName + " " + *shop.BalanceText, c.balance) << c.row << "×" << c.amount;
+        EXPECT_EQ(*shop.HeldText, c.held) << c.row << "×" << c.amount;
+        EXPECT_EQ(*shop.Affordable, c.affordable) << c.row << "×" << c.amount;
+    }
+    // A purchase that the server answers with new balances shows them at once.
+    server.Push(SubEventCode{160}, {{1, int64_t{2'000}}, {3, int64_t{30}}});
+    EXPECT_EQ(*shop.HeldText, "2,000 银币");
+    EXPECT_FALSE(shop.Affordable);
+    // A new list chooses nothing, and the shop's own currency shows again.
+    server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 1, 20, 2, 3)}}});
+    EXPECT_EQ(*shop.BalanceName + " " + *shop.HeldText, "银币 ");
+}
+
+TEST_F(ServerShopsTest, TheWishShopHoldsItsCrystalsAgainstTheTotalAndTheMallShowsNoBalanceOfItsOwn) {
+    auto& wish = Load<视图_心愿商店>();
+    server.Push(SubEventCode{3803}, {{1, List{Entry(3, 30, 8)}}});
+    server.Push(SubEventCode{160}, {{7, int32_t{50}}});
+    wish.ViewModelList[0]->ClickCommand.Execute();
+    EXPECT_EQ(*wish.BalanceName + " " + *wish.BalanceText, "心愿水晶 50");
+    EXPECT_EQ(*wish.HeldText, "50 心愿水晶");
+    wish.AddAmountCommand.Execute();
+    EXPECT_FALSE(wish.Affordable);
+
+    OpenNode("其他", "商城");
+    auto& mall = *视图_商城::Instance;
+    server.Push(SubEventCode{3810}, {{1, List{Contract(5, 7, 2, 10)}}});
+    server.Push(SubEventCode{160}, {{3, int64_t{9}}});
+    mall.ViewModelList[0]->ClickCommand.Execute();
+    EXPECT_EQ(*mall.BalanceName, "");
+    EXPECT_EQ(*mall.HeldText, "9 元宝");
+    EXPECT_FALSE(mall.Affordable);
 }
 
 TEST_F(ServerShopsTest, TheMallAsksOnEveryShowAndBuysWithItsOwnRequest) {
