@@ -19,14 +19,28 @@ bool IsAt(const char* node) {
 
 void Journey::Launch() {
     game.emplace(Options{.orientation = GetParam(),
-                         .data_directory = directory.Path(),
+                         .data_directory = *data_directory_,
                          .settings_file = sandbox.SettingsFile(),
                          .installation = BuildDirectory(),
                          .isolated = true});
     Play(&*game);
 }
 
+void Journey::PlayAs(const std::string& account) {
+    if (first_account_.empty() || account == first_account_) {
+        data_directory_ = &directory.Path();
+    } else {
+        std::unique_ptr<TemporaryDirectory>& own = other_directories_[account];
+        if (!own) own = std::make_unique<TemporaryDirectory>();
+        data_directory_ = &own->Path();
+    }
+    game.reset();
+    Launch();
+    EnterWorld(account);
+}
+
 void Journey::EnterWorld(const std::string& account) {
+    if (first_account_.empty()) first_account_ = account;
     SignIn(account);
     Tap("enter");
     Await("the server to let the account in",

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "app/game.h"
 #include "tests/support/journey/stage_test.h"
 #include "tests/support/sandbox/sandbox.h"
@@ -15,6 +18,9 @@ protected:
 
     /// Ends the client, if it runs, and starts it again on the same data directory.
     void Launch();
+    /// Another player at the same sandbox: ends the client and starts it on that account's own data directory (the
+    /// first account keeps the test's), then enters the world. Coming back to an account finds it signed in still.
+    void PlayAs(const std::string& account);
     /// From the launch to the world, through the real screens; it returns once the world is ready. An account that
     /// is signed in already stays so, and of several characters the first is chosen.
     void EnterWorld(const std::string& account = "demo");
@@ -30,6 +36,11 @@ protected:
 
     Sandbox sandbox;
     std::optional<Game> game;
+
+private:
+    const std::filesystem::path* data_directory_ = &directory.Path();
+    std::map<std::string, std::unique_ptr<TemporaryDirectory>> other_directories_;
+    std::string first_account_;
 };
 
 }  // namespace vesk::test
