@@ -80,6 +80,7 @@ Panel {
                 titles: ["装备", "神兵", "仙器"]
             }
             TreasureLinks {
+                hint: "点击装备可升级"
             }
             KeyValue {
                 label: "角色战力"

@@ -21,10 +21,8 @@ VBox {
             }
         }
     }
-    Hint {
-        text: "点击装备可升级；神兵和仙器可从背包中装备"
-    }
     TreasureLinks {
+        hint: "点击装备可升级；神兵和仙器可从背包中装备"
     }
     Spacer {
     }
