@@ -11,13 +11,14 @@ VBox {
         Repeater {
             model: vm.EquipmentList
 
+            // A bound piece says so in its corner, as the bag does; it is worn and usable, not locked.
             ItemCell {
+                amount: row.Ready && row.Bind ? "绑" : ""
                 caption: row.Ready ? row.Name : row.Part + "（空）"
                 command: row.ClickCommand
                 corner: row.Ready ? row.Level + "级" : ""
                 icon: row.Ready ? row.Sprite : ""
                 iconSize: 72
-                locked: row.Bind
             }
         }
     }
