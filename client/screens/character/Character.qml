@@ -11,7 +11,7 @@ Panel {
         icon: part?.Ready ? part.Sprite : ""
         objectName: part?.Ready ? part.Name : ""
         placeholder: part?.Part ?? ""
-        size: 64
+        size: Theme.portrait ? 58 : 64
     }
 
     preferredWidth: 1180
@@ -61,7 +61,7 @@ Panel {
 
                 VBox {
                     Layout.alignment: Qt.AlignVCenter
-                    spacing: Theme.gap
+                    spacing: Theme.portrait ? Theme.smallGap : Theme.gap
 
                     WornPart {
                         part: vm.武器
@@ -76,13 +76,13 @@ Panel {
                 ModelPreview {
                     Layout.fillHeight: true
                     Layout.fillWidth: true
-                    implicitHeight: Theme.portrait ? 250 : 260
+                    implicitHeight: Theme.portrait ? 200 : 260
                     implicitWidth: 180
                     model: vm.ModelName
                 }
                 VBox {
                     Layout.alignment: Qt.AlignVCenter
-                    spacing: Theme.gap
+                    spacing: Theme.portrait ? Theme.smallGap : Theme.gap
 
                     WornPart {
                         part: vm.护腿
