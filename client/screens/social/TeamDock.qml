@@ -8,7 +8,7 @@ Item {
         spacing: Theme.smallGap
         visible: vm.HasTeam
         width: 220
-        y: Theme.portrait ? 330 : 236
+        y: Theme.portrait ? 500 : 236
 
         Repeater {
             model: vm.ItemList

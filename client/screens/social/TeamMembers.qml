@@ -60,18 +60,20 @@ Panel {
                     Layout.fillWidth: true
                     current: row.Ready ? 0 : 1
 
-                    Flow {
-                        flow: Theme.portrait ? Flow.LeftToRight : Flow.TopToBottom
-                        spacing: Theme.smallGap
+                    GridLayout {
+                        columnSpacing: Theme.gap
+                        columns: Theme.portrait ? 2 : 1
+                        rowSpacing: Theme.smallGap
 
                         ModelPreview {
-                            height: Theme.portrait ? 150 : 220
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredHeight: Theme.portrait ? 150 : 220
+                            Layout.preferredWidth: Theme.portrait ? 150 : 240
                             model: row.ModelName
-                            width: Theme.portrait ? 150 : 260
                         }
                         VBox {
+                            Layout.fillWidth: true
                             spacing: Theme.smallGap
-                            width: Theme.portrait ? 420 : 260
 
                             Label {
                                 lines: 1

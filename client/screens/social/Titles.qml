@@ -29,7 +29,7 @@ Panel {
 
                 Card {
                     command: row.ClickCommand
-                    padding: Theme.smallGap
+                    padding: Theme.gap
                     selected: row.Selected
                     width: parent ? parent.width : 0
 
@@ -38,7 +38,7 @@ Panel {
                             Layout.fillWidth: true
                             lines: 1
                             text: row.Title
-                            tone: "gold"
+                            tone: "accent"
                         }
                         Tag {
                             color: Theme.jade
