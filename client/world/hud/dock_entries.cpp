@@ -45,7 +45,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Left, .name = "变强", .icon = "art/ui/skill.svg", .node = nodes::我要变强},
 
         {.place = Control, .name = "天下", .icon = "art/ui/map.svg", .node = planned::世界地图},
-        {.place = Control, .name = "队伍", .icon = "art/ui/team.svg", .node = planned::队伍,
+        {.place = Control, .name = "队伍", .icon = "art/ui/team.svg", .node = nodes::队伍,
          .dots = {&Dock::NewTeamMemberAlert}, .badges = {Red::队伍有新人申请},
          .on_click = &Dock::NewTeamMemberAlert_Onclick},
         {.place = Control, .name = "邮件", .icon = "art/ui/mail.svg", .node = planned::邮件, .badges = {Red::邮件}},
