@@ -31,6 +31,11 @@ inline constexpr NodeId 小地图{"地图", "小地图"};
 // client/screens/social
 inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
 
+// client/screens/market: the bazaar
+inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表"};
+inline constexpr NodeId 集市_列出摊位{"交易市场", "集市_列出摊位"};
+inline constexpr NodeId 集市_交易记录{"交易市场", "集市_交易记录"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -98,7 +103,6 @@ inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
 inline constexpr NodeId 商品列表{"交易市场", "商品列表"};
-inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表"};
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
@@ -119,10 +123,10 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,     SLG,
-    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表,
-    排行榜,     成就面板, 活动界面, 广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖,   超级招募,
-    支票礼包,   推广礼包, 礼包码,   官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,       城池战,   SLG,
+    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战,   商品列表, 排行榜,
+    成就面板,   活动界面, 广告特权, 队伍,     等级礼包, 在线领奖,   福利抽奖,   超级招募, 支票礼包,
+    推广礼包,   礼包码,   官职系统, 浏览广告, 通天塔,   社区动态,   管理员面板,
 };
 
 }  // namespace planned

@@ -92,7 +92,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = More, .name = "布阵", .icon = "羽扇", .node = nodes::武将队伍},
         {.place = More, .name = "交易市场", .icon = "art/ui/market.svg", .node = planned::商品列表,
          .needs = &Dock::CanTrade},
-        {.place = More, .name = "集市", .icon = "粮食", .node = planned::集市_商品列表, .needs = &Dock::CanTrade},
+        {.place = More, .name = "集市", .icon = "粮食", .node = nodes::集市_商品列表, .needs = &Dock::CanTrade},
         {.place = More, .name = "心愿商店", .icon = "凤羽", .node = nodes::心愿商店, .needs = &Dock::HasShop},
         {.place = More, .name = "玉石商店", .icon = "玉石", .node = nodes::玉石商店, .needs = &Dock::HasShop},
         {.place = More, .name = "聊天频道", .icon = "art/ui/chat.svg", .node = nodes::聊天频道},
