@@ -17,7 +17,7 @@ Panel {
                 model: vm.ViewModelList
 
                 ItemCell {
-                    caption: row.AmountText
+                    caption: row.Caption
                     command: row.ClickCommand
                     heading: row.Name
                     highlighted: row.Selected
@@ -95,7 +95,7 @@ Panel {
                         allowed: /[-+0-9.]*/
                         command: vm.PriceValueChanged
                         implicitWidth: 200
-                        label: "单价"
+                        label: "单价(元)"
                         objectName: "单价"
                         value: vm.SinglePrice
                     }

@@ -11,15 +11,15 @@ Panel {
             text: "点击空位上架物品，点击商品重新定价或取回"
             tone: "faded"
         }
-        KeyValue {
-            label: "摊位"
-            value: vm.CountText
+        Label {
+            text: "摊位 " + vm.CountText
+            tone: "gold"
         }
     }
     CellGrid {
-        cellHeight: 196
-        cellWidth: Theme.portrait ? 130 : 176
-        columns: 5
+        cellHeight: 176
+        cellWidth: Theme.portrait ? 200 : 176
+        columns: Theme.portrait ? 3 : 5
         model: vm.ViewModelList
 
         Card {
@@ -30,7 +30,6 @@ Panel {
             ItemIcon {
                 Layout.alignment: Qt.AlignHCenter
                 icon: row.Sprite
-                placeholder: !row.HasItem
                 quality: row.Quality
                 size: 64
             }

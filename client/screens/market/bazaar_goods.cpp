@@ -1,8 +1,8 @@
 #include "client/screens/market/bazaar_goods.h"
 
 #include "client/net/payment_orders.h"
-#include "client/screens/market/bazaar_prices.h"
-#include "foundation/text/parse.h"
+#include "client/screens/market/amounts.h"
+#include "client/screens/market/bazaar_offer_editor.h"
 #include "shared/meta/tables.h"
 #include "shared/protocol/messages/system.h"
 
@@ -15,8 +15,8 @@ namespace vesk {
     Name = Meta->Name;
     Sprite = Meta->Icon;
     Quality = Meta->Quality;
-    Price = WireYuan(cents);
-    PriceText = "¥" + YuanText(cents);
+    Price = market::YuanOf(cents);
+    PriceText = "¥" + market::YuanText(cents);
     AmountText = Format("×{0}", amount);
 }
 
@@ -99,7 +99,7 @@ void 视图_集市_商品列表::AddItem(std::vector<Offer>& offers, const Bazaa
     const auto meta = MetaTable<PropObject>::ById(goods.PropId);
     if (!meta) return;
     // The price is money: a price that is no number is no offer.
-    const auto cents = CentsOfYuan(goods.Price);
+    const auto cents = market::CentsOf(goods.Price);
     if (!cents) return LogWarning("集市商品 {0} 的价格无效", goods.GoodSn);
     offers.push_back({.sn = goods.GoodSn, .meta = meta, .amount = goods.Amount, .cents = *cents});
 }
@@ -128,17 +128,15 @@ void 视图_集市_商品列表::OnClickItem(ItemViewModel& row) {
 
 void 视图_集市_商品列表::SetTotalAmount(int64_t n) {
     if (!selected_) return;
-    if (n <= 0) n = 1;
-    if (n >= selected_->Amount) n = SelectedAmount;
-    total_cents_ = selected_->Cents * n;
-    TotalPrice = WireYuan(total_cents_);
-    TotalPriceText = "¥" + YuanText(total_cents_);
-    TotalAmount = Format("{0}", n);
+    const int32_t amount = market::ClampAmount(n, selected_->Amount);
+    total_cents_ = BazaarTotalCents(selected_->Cents, amount);
+    TotalPrice = market::YuanOf(total_cents_);
+    TotalPriceText = "¥" + market::YuanText(total_cents_);
+    TotalAmount = Format("{0}", amount);
 }
 
 void 视图_集市_商品列表::StepAmount(int step) {
-    if (TotalAmount->empty()) TotalAmount = "1";
-    if (const auto amount = Parse<int32_t>(*TotalAmount)) SetTotalAmount(int64_t{*amount} + step);
+    if (const auto amount = market::Stepped(TotalAmount, step)) SetTotalAmount(*amount);
 }
 
 void 视图_集市_商品列表::OnAddAmount() {
@@ -151,21 +149,17 @@ void 视图_集市_商品列表::OnReduceAmount() {
 
 void 视图_集市_商品列表::OnAmountValueChanged(const std::string& text) {
     LogDebug("value changed to {0}", text);
-    if (text.empty()) return SetTotalAmount(1);
-    if (const auto amount = Parse<int64_t>(text)) SetTotalAmount(*amount);
+    if (const auto amount = market::WholeNumber(text)) SetTotalAmount(*amount);
 }
 
 void 视图_集市_商品列表::OnClickBuy() {
     LogDebug("will buy {0},{1},{2}", SelectedName, TotalAmount, TotalPrice);
     if (!selected_) return;
-    const auto amount = Parse<int32_t>(*TotalAmount);
-    if (!amount) return;
-    PaymentOrders::Place(request::集市_商品下单{.Sn = selected_->Sn, .Amount = *amount});
-}
-
-char32_t 视图_集市_商品列表::ValidateName(const std::string& text, int position, char32_t added) {
-    LogDebug("ValidateName x={0},y={1},char={2}", text, position, static_cast<uint32_t>(added));
-    return added == U'$' ? 0 : added;
+    const auto amount = market::WholeNumber(*TotalAmount, 0);
+    if (!amount || *amount < std::numeric_limits<int32_t>::min() || *amount > std::numeric_limits<int32_t>::max()) {
+        return;
+    }
+    PaymentOrders::Place(request::集市_商品下单{.Sn = selected_->Sn, .Amount = static_cast<int32_t>(*amount)});
 }
 
 void 视图_集市_商品列表::ClickCategory() {

@@ -81,7 +81,7 @@ public:
     Action AmountValueChanged{this, "AmountValueChanged", [this](std::string text) { OnAmountValueChanged(text); }};
     Action 打开摊位{this, "打开摊位", [] { GraphNodeLoader::LoadNode(nodes::集市_列出摊位); }};
     Action 打开交易记录{this, "打开交易记录", [] { GraphNodeLoader::LoadNode(nodes::集市_交易记录); }};
-    /// What the name field takes: anything but "$".
+    /// What the name field takes: anything but "$", as `market::ValidateName` has it.
     Property<std::string> PlayerNameValidate{this, "PlayerNameValidate"};
 
     void AddCategory(const std::string& name);
@@ -96,8 +96,6 @@ public:
     /// Text that is no whole number is ignored.
     void OnAmountValueChanged(const std::string& text);
     void OnClickBuy();
-    /// The character to insert, or 0 to refuse it: "$" is refused.
-    static char32_t ValidateName(const std::string& text, int position, char32_t added);
 
     /// Loads the chosen category of the live goods list again, as after a payment.
     static void ClickCategory();

@@ -1,9 +1,8 @@
 #include "client/screens/market/bazaar_offer_editor.h"
 
 #include "client/net/game_manager.h"
-#include "client/screens/market/bazaar_prices.h"
+#include "client/screens/market/amounts.h"
 #include "client/ui/notices/toast.h"
-#include "foundation/text/parse.h"
 #include "shared/meta/tables.h"
 
 namespace vesk {
@@ -42,8 +41,9 @@ void BazaarOfferEditor<Self, Kind>::OnList(const typename Kind::ListPush& push) 
             row->Name = meta->Name;
             row->Sprite = meta->Icon;
             row->Quality = meta->Quality;
-            row->Price = WireYuan(entry.cents);
-            row->AmountText = Format("×{0}", entry.amount);
+            row->Price = market::YuanOf(entry.cents);
+            row->Caption = Kind::kWholeOffer ? Format("¥{0} ×{1}", market::YuanText(entry.cents), entry.amount)
+                                             : Format("×{0}", entry.amount);
             row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
         }
     });
@@ -78,73 +78,71 @@ void BazaarOfferEditor<Self, Kind>::OnClickItem(BazaarOfferRow& row) {
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::SetTotalAmount(int64_t n) {
     if (!selected_) return;
-    if (n <= 0) n = 1;
-    if (n >= selected_->Amount) n = selected_->Amount;
-    TotalAmount = Format("{0}", n);
+    const int32_t amount = market::ClampAmount(n, selected_->Amount);
+    TotalAmount = Format("{0}", amount);
     if constexpr (!Kind::kWholeOffer) {
-        LogDebug("this.TotalAmount is {0},{1},{2}", n, selected_->Amount, TotalAmount);
+        LogDebug("this.TotalAmount is {0},{1},{2}", amount, selected_->Amount, TotalAmount);
     }
     UpdateTotalPrice();
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::SetSinglePrice(int64_t cents) {
-    SinglePrice = YuanText(AtLeastOneFen(cents));
+    SinglePrice = market::YuanText(AtLeastOneFen(cents));
     UpdateTotalPrice();
 }
 
 template <class Self, class Kind>
 std::optional<int32_t> BazaarOfferEditor<Self, Kind>::AmountInField() const {
-    return Parse<int32_t>(*TotalAmount);
+    const auto amount = market::WholeNumber(*TotalAmount, 0);
+    if (!amount || *amount < 0 || *amount > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(*amount);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::UpdateTotalPrice() {
     const int64_t amount = AmountInField().value_or(0);
-    const int64_t cents = CentsOfText(*SinglePrice).value_or(0);
-    if (const std::string text = YuanText(cents); text != *SinglePrice) SinglePrice = text;
+    const int64_t cents = market::CentsOfText(*SinglePrice).value_or(0);
+    if (const std::string text = market::YuanText(cents); text != *SinglePrice) SinglePrice = text;
     LogDebug("amount={0},price={1}", amount, SinglePrice);
-    total_cents_ = cents * amount;
-    TotalPrice = WireYuan(total_cents_);
-    TotalPriceText = "¥" + YuanText(total_cents_);
+    total_cents_ = BazaarTotalCents(cents, amount);
+    TotalPrice = market::YuanOf(total_cents_);
+    TotalPriceText = "¥" + market::YuanText(total_cents_);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnAddAmount() {
-    if (TotalAmount->empty()) TotalAmount = "1";
-    if (const auto amount = AmountInField()) SetTotalAmount(int64_t{*amount} + 1);
+    if (const auto amount = market::Stepped(TotalAmount, 1)) SetTotalAmount(*amount);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnReduceAmount() {
-    if (TotalAmount->empty()) TotalAmount = "1";
-    if (const auto amount = AmountInField()) SetTotalAmount(int64_t{*amount} - 1);
+    if (const auto amount = market::Stepped(TotalAmount, -1)) SetTotalAmount(*amount);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnAddPrice() {
     if (SinglePrice->empty()) SinglePrice = "1";
-    if (const auto cents = CentsOfText(*SinglePrice)) SetSinglePrice(std::min(*cents + 100, kMostBazaarCents));
+    if (const auto cents = market::CentsOfText(*SinglePrice)) SetSinglePrice(*cents + 100);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnReducePrice() {
     if (SinglePrice->empty()) SinglePrice = "1";
-    if (const auto cents = CentsOfText(*SinglePrice)) SetSinglePrice(*cents - 100);
+    if (const auto cents = market::CentsOfText(*SinglePrice)) SetSinglePrice(*cents - 100);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnAmountValueChanged(const std::string& text) {
     LogDebug("value changed to {0}", text);
-    if (text.empty()) return SetTotalAmount(1);
-    if (const auto amount = Parse<int64_t>(text)) SetTotalAmount(*amount);
+    if (const auto amount = market::WholeNumber(text)) SetTotalAmount(*amount);
 }
 
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::OnPriceValueChanged(const std::string& text) {
     LogDebug("price changed to {0}", text);
     if (text.empty()) return SetSinglePrice(100);
-    if (const auto cents = CentsOfText(text)) SetSinglePrice(*cents);
+    if (const auto cents = market::CentsOfText(text)) SetSinglePrice(*cents);
 }
 
 std::vector<BazaarEditorEntry> BazaarListing::Entries(const ListPush& push) {
@@ -161,18 +159,18 @@ void BazaarListing::Sell(视图_集市_上架物品& editor) {
     if (!row) return;
     LogDebug("出售 {0}", row->Name);
     const auto amount = editor.AmountInField();
-    const auto cents = CentsOfText(*editor.SinglePrice);
+    const auto cents = market::CentsOfText(*editor.SinglePrice);
     if (!amount || !cents) return 视图_冒泡消息::ShowMessage("输入有误");
     const int64_t unit = AtLeastOneFen(*cents);
-    LogDebug("寄售单价={0}", YuanText(unit));
-    NetworkFactory::Send(request::集市_商品上架{.Id = row->Id, .Amount = *amount, .Price = WireYuan(unit)});
+    LogDebug("寄售单价={0}", market::YuanText(unit));
+    NetworkFactory::Send(request::集市_商品上架{.Id = row->Id, .Amount = *amount, .Price = market::YuanOf(unit)});
 }
 
 std::vector<BazaarEditorEntry> BazaarRelist::Entries(const ListPush& push) {
     std::vector<BazaarEditorEntry> entries;
     for (const BazaarGoodsRow& goods : push.Goods) {
         // The price is money: one that is no number leaves the offer out.
-        const auto cents = CentsOfYuan(goods.Price);
+        const auto cents = market::CentsOf(goods.Price);
         if (!cents) continue;
         entries.push_back({.sn = goods.GoodSn, .prop_id = goods.PropId, .amount = goods.Amount, .cents = *cents});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "client/ui/screen.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/messages/bazaar.h"
@@ -18,11 +20,23 @@ struct BazaarOfferRow : Bindable {
     Property<QualityTypeCode> Quality{this, "Quality"};
     Property<int32_t> Amount{this, "Amount"};
     Property<float> Price{this, "Price"};
-    Property<std::string> AmountText{this, "AmountText"};
+    /// What its cell says under the icon: "×5" for an item, "¥9.9 ×2" for an offer.
+    Property<std::string> Caption{this, "Caption"};
     Property<bool> Selected{this, "Selected"};
     Property<std::string> Desc{this, "Desc"};
     Command ClickCommand{this, "ClickCommand"};
 };
+
+/// A unit price to hold: one below a fen is one yuan.
+inline int64_t AtLeastOneFen(int64_t cents) {
+    return cents < 1 ? 100 : cents;
+}
+
+/// What so many cost at a unit price, in fen; a product beyond 64 bits gives the most there is, which no server takes.
+inline int64_t BazaarTotalCents(int64_t unit_cents, int64_t amount) {
+    int64_t total = 0;
+    return __builtin_mul_overflow(unit_cents, amount, &total) ? std::numeric_limits<int64_t>::max() : total;
+}
 
 /// What an editor's push gives of a row.
 struct BazaarEditorEntry {

@@ -1,7 +1,7 @@
 #include "client/screens/market/bazaar_stall.h"
 
+#include "client/screens/market/amounts.h"
 #include "client/screens/market/bazaar_offer_editor.h"
-#include "client/screens/market/bazaar_prices.h"
 #include "shared/meta/tables.h"
 
 namespace vesk {
@@ -15,12 +15,12 @@ void 视图_集市_列出摊位::ItemViewModel::Setup(std::string good_sn, MetaR
     Desc = Meta->Desc;
     ShowStatus(status);
     Amount = amount;
-    Price = WireYuan(cents);
+    Price = market::YuanOf(cents);
     Hours = hours;
     Sprite = Meta->Icon;
     Quality = Meta->Quality;
     HasItem = true;
-    PriceText = "¥" + YuanText(cents);
+    PriceText = "¥" + market::YuanText(cents);
     HoursText = Format("{0}小时", hours);
     AmountText = Format("×{0}", amount);
 }
@@ -77,7 +77,7 @@ void 视图_集市_列出摊位::On集市_列出摊位(const push::集市_列出
             break;
         }
         const auto meta = MetaTable<PropObject>::ById(goods.PropId);
-        const auto cents = CentsOfYuan(goods.Price);
+        const auto cents = market::CentsOf(goods.Price);
         if (!meta || !cents) continue;
         free->Setup(goods.GoodSn, meta, goods.Status, goods.Amount, *cents, goods.Hours);
         ++taken;

@@ -130,11 +130,5 @@ TEST_F(BazaarGoodsTest, ALaterPushReplacesTheOffersAndKeepsTheChosenOne) {
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3500}, {{1, std::string("BZ1")}, {2, int32_t{1}}})}));
 }
 
-TEST_F(BazaarGoodsTest, TheNameFieldRefusesOnlyTheDollar) {
-    EXPECT_EQ(视图_集市_商品列表::ValidateName("ab", 2, U'$'), 0u);
-    EXPECT_EQ(视图_集市_商品列表::ValidateName("ab", 2, U'张'), U'张');
-    EXPECT_EQ(视图_集市_商品列表::ValidateName("", 0, U'1'), U'1');
-}
-
 }  // namespace
 }  // namespace vesk::test
