@@ -218,6 +218,7 @@ const Feature bazaar([] {
     OnRequest(List);
     OnRequest(Relist);
     OnRequest(TakeBack);
+    AddNpcMenuEntry("杂货张老板", "逛逛集市", [](Player& player) { OpenNode(player, "交易市场", "集市_商品列表"); });
 });
 
 }  // namespace

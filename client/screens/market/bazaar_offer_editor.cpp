@@ -30,6 +30,7 @@ void BazaarOfferEditor<Self, Kind>::OnList(const typename Kind::ListPush& push) 
     const std::vector<BazaarEditorEntry> entries = Kind::Entries(push);
     ViewModelList.Rebuild([&] {
         for (const BazaarEditorEntry& entry : entries) {
+            if (ViewModelList.size() == kMostRows) break;
             const auto meta = MetaTable<PropObject>::ById(entry.prop_id);
             if (!meta) continue;
             const auto row = ViewModelList.Emplace();

@@ -103,6 +103,9 @@ public:
     std::optional<int32_t> AmountInField() const;
     int64_t TotalCents() const { return total_cents_; }
 
+    /// More rows than a bag or a stall holds are not shown.
+    static constexpr size_t kMostRows = 500;
+
     /// Opens the editor. The relist then chooses that offer when its list comes.
     static void Show(std::string good_sn);
 
