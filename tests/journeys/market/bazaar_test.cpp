@@ -21,10 +21,16 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     See("黄芪");
     Type("amount", "2");
     Press(Key::Return);
-    for (const auto& [typed, total] : {std::pair{"0.5", "¥1"}, {"12.", "¥24"}, {"9.9", "¥19.8"}}) {
+    // The field shows the price as it is held: "12." becomes "12", also when the price was 12 already.
+    const struct {
+        const char *typed, *shown, *total;
+    } prices[] = {{"0.5", "0.5", "¥1"}, {"12.", "12", "¥24"}, {"12.", "12", "¥24"}, {"9.9", "9.9", "¥19.8"}};
+    for (const auto& [typed, shown, total] : prices) {
         Type("单价(元)", typed);
         Press(Key::Return);
         See(total);
+        See(shown);
+        SeeNo("12.");
     }
     Picture("bazaar_listing");
     Tap("上架");
