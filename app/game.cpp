@@ -63,8 +63,8 @@ void RegisterClient() {
     RegisterGeneralsScreen();
     RegisterGeneralEquipment();
     RegisterShops();
-    RegisterMarket();
     RegisterSocial();
+    RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();
     RegisterPlatform();

@@ -218,7 +218,9 @@ const Feature bazaar([] {
     OnRequest(List);
     OnRequest(Relist);
     OnRequest(TakeBack);
-    AddNpcMenuEntry("杂货张老板", "逛逛集市", [](Player& player) { OpenNode(player, "交易市场", "集市_商品列表"); });
+    AddNpcMenuEntry("钱掌柜", "逛逛集市", [](Player& player) { OpenNode(player, "交易市场", "集市_商品列表"); });
+    AddNpcMenuEntry("钱掌柜", "看看我的集市摊位",
+                    [](Player& player) { OpenNode(player, "交易市场", "集市_列出摊位"); });
 });
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace vesk {
 
-/// Adds the screens of the market.
+/// Adds both markets: the trade market's goods, stall, two offer editors and records, and the bazaar's.
 void RegisterMarket();
 
 }  // namespace vesk

@@ -90,7 +90,7 @@ std::span<const DockEntry> DockEntries() {
          .promotion = Daily::打开招募界面},
         {.place = More, .name = "武将图鉴", .icon = "武将之魂", .node = nodes::武将图鉴},
         {.place = More, .name = "布阵", .icon = "羽扇", .node = nodes::武将队伍},
-        {.place = More, .name = "交易市场", .icon = "art/ui/market.svg", .node = planned::商品列表,
+        {.place = More, .name = "交易市场", .icon = "art/ui/market.svg", .node = nodes::商品列表,
          .needs = &Dock::CanTrade},
         {.place = More, .name = "集市", .icon = "粮食", .node = nodes::集市_商品列表, .needs = &Dock::CanTrade},
         {.place = More, .name = "心愿商店", .icon = "凤羽", .node = nodes::心愿商店, .needs = &Dock::HasShop},
