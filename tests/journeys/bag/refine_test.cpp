@@ -1,0 +1,85 @@
+#include "client/items/instance_dialog.h"
+#include "client/screens/generals/equipment/treasure_refine.h"
+#include "shared/codes/item_codes.h"
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+using Gains = std::vector<std::pair<std::string, std::string>>;
+
+template <class Row>
+Gains Read(const ObservableList<Row>& list) {
+    Gains gains;
+    // The detail signs its values, and the refine screen does not.
+    for (const auto& row : list) {
+        const std::string& value = row->GainValue;
+        gains.emplace_back(*row->Name, value.starts_with('+') ? value.substr(1) : value);
+    }
+    return gains;
+}
+
+struct Refine : Journey {
+    void OpenSword() {
+        Tap("青釭剑");
+        See("炼化属性");
+    }
+    /// The refines of the detail that is open.
+    static Gains DetailRefines() { return Read(视图_道具实例详情::Instance->RefineGain); }
+};
+VESK_IN_BOTH_ORIENTATIONS(Refine);
+
+// The refine screen starts from the refines that the detail lists, and the detail shows what the screen saved.
+TEST_P(Refine, ADivineWeaponsRefinesAgreeBetweenItsScreenAndItsDetail) {
+    EnterWorld();
+    sandbox.Call("give", {{1, static_cast<int16_t>(PropType::高级九彩云龙珠)}, {2, 40}});
+    Tap("背包");
+    Tap("装备");
+    OpenSword();
+    const Gains listed = DetailRefines();
+    ASSERT_FALSE(listed.empty());
+    Picture("refine_detail_before");
+
+    Tap("炼化");
+    See("可炼化的神兵");
+    const auto& screen = *视图_神兵炼化::Instance;
+    Await("the refines", [&] { return !screen.RefineGain.empty(); });
+    EXPECT_EQ(Read(screen.RefineGain), listed);
+    SeeNo("还没有炼化属性");
+    for (const auto& [name, value] : listed) See(value);
+    Picture("refine_screen");
+
+    Tap("炼化");
+    See("本次炼化结果（未保存）");
+    Await("the roll", [&] { return !screen.UnsavedGain.empty(); });
+    const Gains rolled = Read(screen.UnsavedGain);
+    Tap("保存属性");
+    Await("the saved refines", [&] { return Read(screen.RefineGain) == rolled; });
+    Picture("refine_saved");
+    Press(Key::Escape);
+    SeeNo("可炼化的神兵");
+
+    OpenSword();
+    Await("the detail's refines", [&] { return DetailRefines() == rolled; });
+    Picture("refine_detail_after");
+}
+
+// The item menu's recast and temper answer with what became of the piece.
+TEST_P(Refine, ThePieceIsRecastAndTemperedFromTheBag) {
+    EnterWorld();
+    Tap("背包");
+    Tap("装备");
+    OpenSword();
+    Tap("重铸");
+    See("青釭剑重铸完成");
+    SeeNo("这件道具不能这样使用");
+    Picture("bag_recast");
+    OpenSword();
+    Tap("精炼");
+    See("青釭剑精炼完成");
+    SeeNo("这件道具不能这样使用");
+    Picture("bag_temper");
+}
+
+}  // namespace
+}  // namespace vesk::test
