@@ -43,6 +43,8 @@ Outfit OutfitOf(Player& player) {
     return {.levels = worn.levels,
             .weapons = worn.weapons,
             .artifacts = worn.artifacts,
+            .weapon_gains = worn.weapon_gains,
+            .artifact_gains = worn.artifact_gains,
             .general = false,
             .level = player.level};
 }

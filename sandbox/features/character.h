@@ -16,6 +16,8 @@ struct Worn {
     static constexpr auto kSavedAs = "worn";
     std::array<uint8_t, 5> levels{1, 2, 29, 30, 30};
     std::array<int16_t, 5> weapons{}, artifacts{};
+    /// Not saved, as the bag's pieces keep theirs only for the run.
+    WornGains weapon_gains{}, artifact_gains{};
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Worn, levels, weapons, artifacts)
 };

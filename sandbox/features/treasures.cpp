@@ -4,6 +4,8 @@
 
 #include "shared/protocol/messages/treasures.h"
 
+#include <set>
+
 #include "sandbox/feature.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
@@ -293,6 +295,22 @@ std::vector<IntItem> OwnGainsOf(Player& player, const ObjectId& item) {
 
 std::vector<IntItem> RefinesOf(Player& player, const ObjectId& item) {
     return AnyGainsOf(player, item).saved;
+}
+
+PieceGains PieceGainsOf(Player& player, const ObjectId& item) {
+    return {.own = OwnGainsOf(player, item), .refines = RefinesOf(player, item)};
+}
+
+void GiveBack(Player& player, int16_t type, const std::optional<PieceGains>& gains) {
+    std::set<ObjectId> before;
+    for (const Stack& stack : ItemsOf(player)) before.insert(stack.id);
+    GiveItem(player, type);
+    if (!gains) return;
+    // A piece that waits in the temporary bag comes back as it came.
+    for (const Stack& stack : ItemsOf(player)) {
+        if (stack.type == type && !before.contains(stack.id))
+            player.State<Refining>().pieces[stack.id] = {.saved = gains->refines, .own = gains->own};
+    }
 }
 
 }  // namespace vesk::sandbox

@@ -62,6 +62,28 @@ TEST_P(Refine, ADivineWeaponsRefinesAgreeBetweenItsScreenAndItsDetail) {
     OpenSword();
     Await("the detail's refines", [&] { return DetailRefines() == rolled; });
     Picture("refine_detail_after");
+
+    // Worn, the sword keeps them: in its detail, in the hero's gains, and back in the bag.
+    Tap("装备");
+    SeeNo("道具详情");
+    Press(Key::Escape);
+    SeeNo("整理");
+    Tap("角色头像");
+    See("角色战力");
+    See("致命率");
+    Tap("神兵");
+    Tap("青釭剑");
+    See("卸下");
+    Await("the worn sword's refines", [&] { return DetailRefines() == rolled; });
+    Picture("refine_worn");
+    Tap("卸下");
+    SeeNo("卸下");
+    Press(Key::Escape);
+    SeeNo("角色战力");
+    Tap("背包");
+    Tap("装备");
+    OpenSword();
+    Await("the refines after taking it off", [&] { return DetailRefines() == rolled; });
 }
 
 // The item menu's recast and temper answer with what became of the piece.
