@@ -26,5 +26,7 @@ struct Worn {
 Outfit OutfitOf(Player& player);
 /// Pushes the worn equipment.
 void SendWorn(Player& player);
+/// Counts a refine of a divine weapon or artifact on the statistics page.
+void NoteRefine(Player& player);
 
 }  // namespace vesk::sandbox

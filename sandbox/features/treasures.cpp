@@ -7,6 +7,7 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/character.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
 #include "sandbox/features/strength.h"
@@ -143,6 +144,7 @@ void Refine(Player& player, const ObjectId& id, bool super) {
     Require(CountItems(player, material.Id) >= cost, Format("{0}不足", material.Name));
     TakeItems(player, material.Id, cost);
     GainsOf<T>(player, id).pending = Roll(piece, super);
+    NoteRefine(player);
     SendRefineNeeds<Needs, T>(player, id);
 }
 

@@ -1,4 +1,5 @@
 #include "client/items/instance_dialog.h"
+#include "client/screens/character/character.h"
 #include "client/screens/generals/equipment/treasure_refine.h"
 #include "shared/codes/item_codes.h"
 #include "tests/support/journey/journey.h"
@@ -71,6 +72,10 @@ TEST_P(Refine, ADivineWeaponsRefinesAgreeBetweenItsScreenAndItsDetail) {
     Tap("角色头像");
     See("角色战力");
     See("致命率");
+    Tap("统计");
+    See("炼化次数");
+    Await("the refine counted", [] { return 视图_角色::Instance->RefineAmount == 1; });
+    Picture("refine_statistics");
     Tap("神兵");
     Tap("青釭剑");
     See("卸下");
