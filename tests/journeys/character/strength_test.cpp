@@ -50,6 +50,14 @@ TEST_P(Strength, WearingAndUpgradingRaiseThePowerAndTheDamage) {
     SeeRise(power, damage, "the upgraded piece");
     Picture("strength_upgraded");
 
+    // Taken off, the sword takes its share with it.
+    power = Screen().PlayerPower, damage = Screen().Ap;
+    Tap("神兵");
+    Tap("青釭剑");
+    Tap("卸下");
+    Await("the sword's share gone", [&] { return Screen().PlayerPower < power && Screen().Ap < damage; });
+    See(Format("{0}", *Screen().PlayerPower));
+
     // The statistics name the country that the HUD's badge shows.
     Tap("统计");
     See("所属国家");
