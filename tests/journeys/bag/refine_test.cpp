@@ -91,21 +91,27 @@ TEST_P(Refine, ADivineWeaponsRefinesAgreeBetweenItsScreenAndItsDetail) {
     Await("the refines after taking it off", [&] { return DetailRefines() == rolled; });
 }
 
-// The item menu's recast and temper answer with what became of the piece.
+// The item menu's recast and temper answer with what became of the piece, and its detail shows it.
 TEST_P(Refine, ThePieceIsRecastAndTemperedFromTheBag) {
+    const auto own = [] { return Read(视图_道具实例详情::Instance->SBGain); };
     EnterWorld();
     Tap("背包");
     Tap("装备");
     OpenSword();
+    const Gains came = own();
     Tap("重铸");
     See("青釭剑重铸完成");
     SeeNo("这件道具不能这样使用");
     Picture("bag_recast");
     OpenSword();
+    Await("the recast gains", [&] { return !own().empty() && own() != came; });
+    const Gains recast = own();
     Tap("精炼");
     See("青釭剑精炼完成");
     SeeNo("这件道具不能这样使用");
     Picture("bag_temper");
+    OpenSword();
+    Await("the tempered gains", [&] { return !own().empty() && own() != recast; });
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST_P(RecruitTwice, TheSecondLiuBeiComesAsHisShards) {
     See("出战中");
     const auto& generals = 视图_武将::Instance->ViewModelList;
     EXPECT_EQ(std::ranges::count_if(generals, [](const auto& row) { return row->AnimalName == "刘备"; }), 1);
+    // The shards are what his first star takes.
+    ScrollTo("刘备");
+    Tap("刘备");
+    See("10/10");
+    ScrollTo("升星");
+    Tap("升星");
+    See("刘备升至1星");
+    Picture("recruit_twice_star");
 }
 
 }  // namespace
