@@ -91,8 +91,8 @@ TEST_P(Refine, ADivineWeaponsRefinesAgreeBetweenItsScreenAndItsDetail) {
     Await("the refines after taking it off", [&] { return DetailRefines() == rolled; });
 }
 
-// The item menu's recast and temper answer with what became of the piece, and its detail shows it.
-TEST_P(Refine, ThePieceIsRecastAndTemperedFromTheBag) {
+// The item menu's recast, temper and exchange answer with what became of the piece, and its detail shows it.
+TEST_P(Refine, ThePieceIsRecastTemperedAndExchangedFromTheBag) {
     const auto own = [] { return Read(视图_道具实例详情::Instance->SBGain); };
     EnterWorld();
     Tap("背包");
@@ -112,6 +112,15 @@ TEST_P(Refine, ThePieceIsRecastAndTemperedFromTheBag) {
     Picture("bag_temper");
     OpenSword();
     Await("the tempered gains", [&] { return !own().empty() && own() != recast; });
+    Press(Key::Escape);
+
+    // One at the top of its chain is exchanged for the top of another.
+    sandbox.Call("give", {{1, int16_t{15025}}, {2, 1}});
+    Tap("龙胆枪");
+    Tap("兑换");
+    See("龙胆枪换成了青釭剑");
+    SeeNo("龙胆枪");
+    Picture("bag_exchange");
 }
 
 }  // namespace
