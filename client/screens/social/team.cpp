@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-void TeamMemberViewModel::Reset() {
+void TeamRow::Reset() {
     Id = ObjectId{};
     Level = 0;
     IsLeader = false;
@@ -17,7 +17,7 @@ void TeamMemberViewModel::Reset() {
     ModelMeta = {};
 }
 
-const ModelObject* TeamMemberViewModel::Fill(const TeamMemberRow& member, bool is_leader) {
+const ModelObject* TeamRow::Fill(const TeamMemberRow& member, bool is_leader) {
     Id = member.Id;
     Level = member.Level;
     IsLeader = is_leader;
@@ -50,13 +50,13 @@ void TeamScreen::TakeTeam(const push::队伍_全队信息& push) {
     IsTeamLeader = push.LeaderId == *HeroIdentity::Id;
 }
 
-void TeamScreen::OnClickMember(const TeamMemberViewModel& row) {
+void TeamScreen::OnClickMember(const TeamRow& row) {
     LogDebug("you clicked at {0}", row.Id->ToString());
     NetworkFactory::Send(request::队伍_队员详情{.Id = row.Id});
 }
 
 void TeamScreen::队伍_队员升级(const push::队伍_队员升级& push) {
-    for (TeamMemberViewModel* row : Rows()) {
+    for (TeamRow* row : Rows()) {
         if (row->Id == push.Id) {
             row->Level = push.Level;
             return;
@@ -65,14 +65,14 @@ void TeamScreen::队伍_队员升级(const push::队伍_队员升级& push) {
 }
 
 void TeamScreen::队伍_离开(const push::队伍_离开&) {
-    for (TeamMemberViewModel* row : Rows()) row->Reset();
+    for (TeamRow* row : Rows()) row->Reset();
     IsTeamLeader = false;
     SetHasTeam(false);
     TeamMatching = false;
 }
 
 void 视图_组队_队员列表::ItemViewModel::Reset() {
-    TeamMemberViewModel::Reset();
+    TeamRow::Reset();
     Ready = false;
 }
 
@@ -92,8 +92,8 @@ void 视图_组队_队员列表::OnStart() {
     });
 }
 
-std::vector<TeamMemberViewModel*> 视图_组队_队员列表::Rows() {
-    std::vector<TeamMemberViewModel*> rows;
+std::vector<TeamRow*> 视图_组队_队员列表::Rows() {
+    std::vector<TeamRow*> rows;
     for (const Row& row : ItemList) rows.push_back(row.get());
     return rows;
 }
@@ -135,8 +135,8 @@ void 视图_队员Dock::ItemViewModel::Load(const TeamMemberRow& member, bool is
     }
 }
 
-std::vector<TeamMemberViewModel*> 视图_队员Dock::Rows() {
-    std::vector<TeamMemberViewModel*> rows;
+std::vector<TeamRow*> 视图_队员Dock::Rows() {
+    std::vector<TeamRow*> rows;
     for (const Row& row : ItemList) rows.push_back(row.get());
     return rows;
 }
@@ -144,7 +144,7 @@ std::vector<TeamMemberViewModel*> 视图_队员Dock::Rows() {
 void 视图_队员Dock::队伍_全队信息(const push::队伍_全队信息& push) {
     LogDebug("队伍_全队信息 dock");
     TakeTeam(push);
-    for (TeamMemberViewModel* row : Rows()) row->Reset();
+    for (TeamRow* row : Rows()) row->Reset();
     ItemList.Rebuild([&] {
         for (const TeamMemberRow& member : push.Members) {
             if (ItemList.size() == kMostMembers) {

@@ -7,7 +7,7 @@
 namespace vesk {
 
 /// What a member row of the team list and of the dock's strip both have.
-struct TeamMemberViewModel : Bindable {
+struct TeamRow : Bindable {
     Property<ObjectId> Id{this, "Id"};
     Property<int32_t> Level{this, "Level"};
     Property<bool> IsLeader{this, "IsLeader"};
@@ -19,7 +19,7 @@ struct TeamMemberViewModel : Bindable {
     Command ClickCommand{this, "ClickCommand"};
     MetaRow<ModelObject> ModelMeta;
 
-    virtual ~TeamMemberViewModel() = default;
+    virtual ~TeamRow() = default;
 
     /// Frees the row, its face and class too, so that a slot never shows the last member's.
     virtual void Reset();
@@ -53,9 +53,9 @@ protected:
     /// Reads what both screens read of the team, and tells whether the player leads it.
     void TakeTeam(const push::队伍_全队信息& push);
     /// Asks for the member's menu.
-    static void OnClickMember(const TeamMemberViewModel& row);
+    static void OnClickMember(const TeamRow& row);
     /// The rows in the screen's list.
-    virtual std::vector<TeamMemberViewModel*> Rows() = 0;
+    virtual std::vector<TeamRow*> Rows() = 0;
     /// A member's level, in the row that holds the member.
     virtual void 队伍_队员升级(const push::队伍_队员升级& push);
 
@@ -71,7 +71,7 @@ private:
 /// The team page: exactly three slots, filled in the server's order.
 class 视图_组队_队员列表 final : public BaseViewModel<视图_组队_队员列表, TeamScreen> {
 public:
-    struct ItemViewModel : TeamMemberViewModel {
+    struct ItemViewModel : TeamRow {
         Property<uint8_t> VipLevel{this, "VipLevel"};
         Property<std::string> VipName{this, "VipName"};
         /// The slot holds a member.
@@ -96,7 +96,7 @@ public:
 
 private:
     void OnStart() override;
-    std::vector<TeamMemberViewModel*> Rows() override;
+    std::vector<TeamRow*> Rows() override;
     void 队伍_全队信息(const push::队伍_全队信息& push);
     void 队伍_队员升级(const push::队伍_队员升级& push) override;
     static void OpenApplications();
@@ -110,7 +110,7 @@ VESK_ENUM(TeamMemberType, uint8_t, 队长 = 0, 队员 = 1, 幻象 = 2);
 /// The dock's strip of the team: a row a member, the leader last.
 class 视图_队员Dock final : public BaseViewModel<视图_队员Dock, TeamScreen> {
 public:
-    struct ItemViewModel : TeamMemberViewModel {
+    struct ItemViewModel : TeamRow {
         Property<std::string> Sprite{this, "Sprite"};
         Property<TeamMemberType> MemberType{this, "MemberType"};
 
@@ -127,7 +127,7 @@ public:
 
 private:
     void OnStart() override { ItemList.Clear(); }
-    std::vector<TeamMemberViewModel*> Rows() override;
+    std::vector<TeamRow*> Rows() override;
     void 队伍_全队信息(const push::队伍_全队信息& push);
 
     PushHandler team_{this, &视图_队员Dock::队伍_全队信息};
