@@ -1,0 +1,80 @@
+import Kit
+
+// What the lists of suggested, found and asking players share: the rows, the chosen one, and the page's own
+// controls above and its buttons below.
+Panel {
+    id: page
+
+    property alias above: top.data
+    property alias buttons: foot.data
+    property string emptyText
+    property string prompt
+
+    preferredWidth: 1000
+    title: "好友"
+
+    FriendsTabs {
+    }
+    VBox {
+        id: top
+        Layout.fillHeight: false
+    }
+    Split {
+        Pane {
+            weight: 3
+
+            CellGrid {
+                cellHeight: 124
+                cellWidth: Theme.portrait ? 300 : 280
+                emptyText: page.emptyText
+                model: vm.ViewModelList
+
+                ListRow {
+                    command: row.ClickCommand
+                    detail: row.LevelText
+                    objectName: row.Name
+                    portrait: row.Sprite
+                    selected: row.Selected
+                    title: row.Title
+                }
+            }
+        }
+        Pane {
+            weight: Theme.portrait ? 0 : 2
+
+            Card {
+                Layout.fillHeight: !Theme.portrait
+                Layout.fillWidth: true
+                dark: true
+                spacing: Theme.gap
+
+                EmptyState {
+                    Layout.fillHeight: true
+                    text: page.prompt
+                    visible: !vm.HasSelectedItem
+                }
+                HBox {
+                    visible: vm.HasSelectedItem
+
+                    Portrait {
+                        key: vm.SelectedSprite
+                        size: 96
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        lines: 2
+                        size: Theme.largeText
+                        text: vm.SelectedName
+                        tone: "gold"
+                    }
+                }
+                Spacer {
+                    visible: !Theme.portrait
+                }
+                HBox {
+                    id: foot
+                }
+            }
+        }
+    }
+}
