@@ -8,6 +8,7 @@ Panel {
     title: "好友"
 
     FriendsTabs {
+        badges: [false, vm.HasNewCandidate, false, false, vm.MailAlert]
     }
     Split {
         Pane {

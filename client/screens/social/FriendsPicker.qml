@@ -23,9 +23,7 @@ Panel {
         Pane {
             weight: 3
 
-            CellGrid {
-                cellHeight: 124
-                cellWidth: Theme.portrait ? 300 : 280
+            ScrollList {
                 emptyText: page.emptyText
                 model: vm.ViewModelList
 
@@ -68,8 +66,16 @@ Panel {
                         tone: "gold"
                     }
                 }
+                // The figure of the chosen player's class; the requests carry none.
+                ModelPreview {
+                    Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    implicitHeight: Theme.portrait ? 160 : 240
+                    model: vm.ModelName
+                    visible: vm.HasSelectedItem && vm.ModelName !== ""
+                }
                 Spacer {
-                    visible: !Theme.portrait
+                    visible: !Theme.portrait && (!vm.HasSelectedItem || vm.ModelName === "")
                 }
                 HBox {
                     id: foot

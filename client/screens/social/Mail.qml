@@ -26,6 +26,13 @@ Panel {
                     text: "一键领取"
                 }
             }
+            ListRow {
+                dark: true
+                detail: "与各路高手切磋心得"
+                icon: "art/ui/chat.svg"
+                title: "官方玩家群"
+                visible: vm.ShowQqGroup
+            }
             ScrollList {
                 emptyText: "邮箱空空如也"
                 model: vm.ViewModelList
@@ -33,6 +40,12 @@ Panel {
                 ListRow {
                     command: row.ClickCommand
                     detail: row.CreatedAtText
+
+                    leading: Picture {
+                        key: "art/ui/mail.svg"
+                        opacity: row.IsRead ? 0.5 : 1
+                        size: 52
+                    }
                     objectName: row.Title
                     selected: row.Selected
                     title: row.Title
@@ -112,7 +125,7 @@ Panel {
                         command: vm.ReceiveCommand
                         compact: true
                         enabled: vm.CanReceive
-                        text: "领取附件"
+                        text: vm.ReceiveText
                         visible: vm.HasProp
                     }
                 }

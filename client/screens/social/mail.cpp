@@ -13,7 +13,7 @@ namespace {
 constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm";
 
 void ShowState(视图_邮件::ItemViewModel& row) {
-    row.Tag = !row.IsRead ? "未读" : row.IsReceived ? "已领取" : "已读";
+    row.Tag = row.IsRead ? "已读" : "未读";
 }
 
 }  // namespace
@@ -167,6 +167,7 @@ void 视图_邮件::CopyContent() {
 void 视图_邮件::ShowReceived(bool received) {
     IsReceived = received;
     CanReceive = HasProp && !received;
+    ReceiveText = received ? "已领取" : "领取附件";
 }
 
 }  // namespace vesk

@@ -21,7 +21,7 @@ public:
         Property<std::string> CreatedAtText{this, "CreatedAtText"};
         Property<bool> IsRead{this, "IsRead"};
         Property<bool> IsReceived{this, "IsReceived"};
-        /// 未读, 已读 or 已领取.
+        /// 未读 or 已读.
         Property<std::string> Tag{this, "Tag"};
         Property<bool> Selected{this, "Selected"};
         Command ClickCommand{this, "ClickCommand"};
@@ -56,6 +56,7 @@ public:
     Property<bool> ShowDetail{this, "ShowDetail"};
     /// Items to collect in the open mail.
     Property<bool> CanReceive{this, "CanReceive"};
+    Property<std::string> ReceiveText{this, "ReceiveText", "领取附件"};
 
     Property<int32_t> TotalAmount{this, "TotalAmount"};
     Property<int32_t> UnreadAmount{this, "UnreadAmount"};

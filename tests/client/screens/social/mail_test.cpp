@@ -82,9 +82,9 @@ TEST_F(MailTest, ItemsThatTheTablesKnowAreShownAndCollectingMarksTheOpenMail) {
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3002}, {{1, kA}})});
     server.Push(kReceived, {{1, kA}});
     EXPECT_TRUE(screen.ViewModelList[0]->IsReceived);
-    EXPECT_EQ(screen.ViewModelList[0]->Tag, "已领取");
     EXPECT_TRUE(screen.IsReceived);
     EXPECT_FALSE(screen.CanReceive);
+    EXPECT_EQ(screen.ReceiveText, "已领取");
     EXPECT_EQ(screen.PropList[0]->Corner, "已领");
 
     Open(1, {IntIntItem{99, 1}});
