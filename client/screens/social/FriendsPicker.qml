@@ -10,7 +10,7 @@ Panel {
     property string emptyText
     property string prompt
 
-    preferredWidth: 1000
+    preferredWidth: 1100
     title: "好友"
 
     FriendsTabs {

@@ -18,6 +18,10 @@ Panel {
                     text: "共 " + vm.TotalAmount + " 封　未读 " + vm.UnreadAmount + " 封"
                 }
                 LinkButton {
+                    command: vm.测试添加
+                    text: "试寄一封"
+                }
+                LinkButton {
                     command: vm.DeleteUnreadCommand
                     text: "删除已读"
                 }

@@ -81,6 +81,8 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override;
+    void OnEnabled() override { LogDebug("---000 start"); }
+    void OnDisabled() override { LogDebug("---000 end"); }
 
     void 好友_好友列表(const push::好友_好友列表& push);
     void 好友_聊天记录(const push::好友_聊天记录& push);

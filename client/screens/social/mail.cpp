@@ -27,8 +27,8 @@ void ShowState(视图_邮件::ItemViewModel& row) {
 void 视图_邮件::OnStart() {
     ReceiveCommand = [this] { OnClickReceiveCommand(); };
     DeleteCommand = [this] { OnClickDeleteCommand(); };
-    ReceiveAllCommand = [] { NetworkFactory::Send(request::邮件_一键领取{}); };
-    DeleteUnreadCommand = [] { NetworkFactory::Send(request::邮件_删除已读{}); };
+    ReceiveAllCommand = [this] { OnClickReceiveAllCommand(); };
+    DeleteUnreadCommand = [this] { OnClickDeleteUnreadCommand(); };
 }
 
 void 视图_邮件::OnShowStart() {

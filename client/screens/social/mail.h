@@ -86,6 +86,8 @@ private:
     void OnClickItem(ItemViewModel& row);
     void OnClickReceiveCommand();
     void OnClickDeleteCommand();
+    void OnClickReceiveAllCommand() { NetworkFactory::Send(request::邮件_一键领取{}); }
+    void OnClickDeleteUnreadCommand() { NetworkFactory::Send(request::邮件_删除已读{}); }
     void WatchReplay();
     void CopyContent();
     void ShowReceived(bool received);
