@@ -3,6 +3,7 @@ import Kit
 // The friends, and the private chat with the one chosen.
 Panel {
     readonly property var chat: sources.ActiveChatViewModel
+    readonly property var community: sources.视图_玩家交流
 
     preferredWidth: 1100
     title: "好友"
@@ -12,7 +13,7 @@ Panel {
     }
     Split {
         Pane {
-            weight: 2
+            weight: Theme.portrait ? 1 : 2
 
             HBox {
                 Hint {
@@ -27,6 +28,13 @@ Panel {
                     text: "新邮件"
                     visible: vm.MailAlert
                 }
+            }
+            ListRow {
+                dark: true
+                detail: "与各路高手切磋心得"
+                icon: "art/ui/chat.svg"
+                title: "官方玩家群"
+                visible: community ? community.ShowQQ : false
             }
             ScrollList {
                 emptyText: "还没有好友，去推荐或搜索里找找吧"
@@ -52,7 +60,7 @@ Panel {
             }
         }
         Pane {
-            weight: 3
+            weight: Theme.portrait ? 1 : 3
 
             EmptyState {
                 Layout.fillHeight: true

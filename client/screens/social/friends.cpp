@@ -3,6 +3,7 @@
 #include "client/items/rows/class_portrait.h"
 #include "client/net/game_manager.h"
 #include "client/ui/notices/toast.h"
+#include "client/world/hud/hud.h"
 #include "foundation/text/rich_text.h"
 #include "shared/protocol/messages/player_menu.h"
 
@@ -191,6 +192,10 @@ void 视图_好友::OnClickAlert() {
 Routine 视图_好友::ScrollDown() {
     co_await EndOfFrame();
     scrollRect.ScrollTo(0);
+}
+
+void 视图_玩家交流::OnShowStart() {
+    ShowQQ = 视图_HUD::Instance && *视图_HUD::Instance->PlayerLevel >= kLowestLevel;
 }
 
 }  // namespace vesk

@@ -118,4 +118,15 @@ private:
     PushHandler mail_{this, &视图_好友::Alert_新邮件, Via::Both};
 };
 
+/// Beside the social pages: the official players' group, from a level on. The friends page draws it.
+class 视图_玩家交流 final : public BaseViewModel<视图_玩家交流> {
+public:
+    static constexpr int32_t kLowestLevel = 31;
+
+    Property<bool> ShowQQ{this, "ShowQQ"};
+
+private:
+    void OnShowStart() override;
+};
+
 }  // namespace vesk

@@ -24,6 +24,7 @@ void RegisterSocial() {
 
     // Friends, their requests, suggestions and search, and mail: the pages of the graph "好友".
     Screens::Add<视图_好友>({.layout = "client/screens/social/Friends.qml", .node = nodes::好友, .with = world});
+    Screens::Add<视图_玩家交流>({.layer = Hud, .node = nodes::好友});
     Screens::Add<视图_好友_申请列表>({.layout = "client/screens/social/FriendsRequests.qml",
                                       .node = {FriendsPages::kGraph, "好友申请"},
                                       .with = world});

@@ -1,6 +1,9 @@
 #include "client/screens/social/mail.h"
 
+#include "client/screens/social/friends.h"
 #include "client/screens/social/register.h"
+#include "client/world/hud/hud.h"
+#include "client/world/hud/register.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -109,6 +112,25 @@ TEST_F(MailTest, AReplayIsAskedForOnlyForAMailThatReportsABattle) {
     screen.ReceiveAllCommand.Execute();
     screen.DeleteUnreadCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3006}), Request(OperationEventCode{3005})}));
+}
+
+struct PlayersGroupTest : ScreenTest {
+    PlayersGroupTest() : ScreenTest({RegisterSocial, RegisterHud}) {}
+};
+
+TEST_F(PlayersGroupTest, ShowsFromItsLevelOnTheFriendsAndTheMailPages) {
+    auto& hud = Load<视图_HUD>();
+    auto& mail = Load<视图_邮件>();
+    auto& community = Load<视图_玩家交流>();
+    for (const auto& [level, on_friends, on_mail] :
+         {std::tuple{30, false, false}, {31, true, false}, {69, true, false}, {70, true, true}}) {
+        hud.PlayerLevel = level;
+        OpenNode("好友", "好友");
+        OpenNode("好友", "邮件");
+        EXPECT_EQ(community.ShowQQ, on_friends) << level;
+        EXPECT_EQ(mail.ShowQqGroup, on_mail) << level;
+        OpenNode("好友", "default");
+    }
 }
 
 }  // namespace
