@@ -18,10 +18,6 @@ Panel {
                     text: "共 " + vm.TotalAmount + " 封　未读 " + vm.UnreadAmount + " 封"
                 }
                 LinkButton {
-                    command: vm.测试添加
-                    text: "试寄一封"
-                }
-                LinkButton {
                     command: vm.DeleteUnreadCommand
                     text: "删除已读"
                 }
@@ -48,7 +44,7 @@ Panel {
                     leading: Picture {
                         key: "art/ui/mail.svg"
                         opacity: row.IsRead ? 0.5 : 1
-                        size: 52
+                        size: 60
                     }
                     objectName: row.Title
                     selected: row.Selected
@@ -59,6 +55,11 @@ Panel {
                         text: row.Tag
                     }
                 }
+            }
+            LinkButton {
+                Layout.alignment: Qt.AlignRight
+                command: vm.测试添加
+                text: "试寄一封"
             }
         }
         Pane {

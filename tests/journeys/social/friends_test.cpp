@@ -109,8 +109,8 @@ TEST_P(Friends, ReadMailCollectItsItemsDeleteItAndWatchAReplay) {
     SeeNo("新手奖励");
     See("共 3 封");
     Tap("试寄一封");
-    See("驿站来信");
     See("共 4 封");
+    ScrollTo("驿站来信");
 
     Tap("战报：教训山贼");
     Tap("观看录像");
