@@ -122,8 +122,8 @@ void 视图_好友::好友_删除好友(const push::好友_删除好友& push) {
     if (row == SelectedViewModel) {
         row->ChatList.Clear();
         Choose(placeholder_);
-        EvaluateHasNew();
     }
+    EvaluateHasNew();
 }
 
 void 视图_好友::好友_新消息通知(const push::好友_新消息通知& push) {

@@ -95,7 +95,7 @@ void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
     if (const auto row = Find(push.Id)) {
         if (!row->IsRead) {
             row->IsRead = true;
-            UnreadAmount = *UnreadAmount - 1;
+            UnreadAmount = std::max(0, *UnreadAmount - 1);
         }
         row->Content = ShownText(push.Content);
         Content = *row->Content;
@@ -136,9 +136,9 @@ void 视图_邮件::邮件_删除邮件(const push::邮件_删除邮件& push) {
     if (!row) return;
     ViewModelList.Remove(*row);
     ShowDetail = false;
-    TotalAmount = *TotalAmount - 1;
+    TotalAmount = std::max(0, *TotalAmount - 1);
     // An unread mail leaves the unread count too.
-    if (!row->IsRead) UnreadAmount = *UnreadAmount - 1;
+    if (!row->IsRead) UnreadAmount = std::max(0, *UnreadAmount - 1);
 }
 
 void 视图_邮件::OnClickReceiveCommand() {

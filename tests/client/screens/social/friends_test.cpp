@@ -106,11 +106,17 @@ TEST_F(FriendsTest, HistoryIsAskedForOnceAndUnreadMarksFollowWhatThePlayerSees) 
 TEST_F(FriendsTest, ADeletedFriendLeavesTheChatToThePlaceholderAndNothingMoreIsSentThere) {
     const Bindable* placeholder = ActiveChat();
     ASSERT_NE(placeholder, nullptr);
-    server.Push(kList, {{1, List{Friend(kA, "甲", kOnlineNow)}}});
+    server.Push(kList, {{1, List{Friend(kA, "甲", kOnlineNow), Friend(kB, "乙", kOnlineNow)}}});
     const auto a = screen.ViewModelList[0];
     a->ClickCommand.Execute();
     server.Push(kHistory, {{1, kA}, {2, List{Line("早")}}});
     server.Take();
+
+    Say(kB, "在吗");
+    ASSERT_TRUE(screen.HasNew);
+    server.Push(kDeleted, {{1, kB}});
+    EXPECT_FALSE(screen.HasNew) << "the unread lines left with their friend";
+    EXPECT_EQ(ActiveChat(), a.get());
 
     server.Push(kDeleted, {{1, kA}});
     EXPECT_THAT(Names(), IsEmpty());
