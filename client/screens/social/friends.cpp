@@ -5,7 +5,6 @@
 #include "client/ui/notices/toast.h"
 #include "client/world/hud/hud.h"
 #include "foundation/text/rich_text.h"
-#include "shared/protocol/messages/player_menu.h"
 
 namespace vesk {
 namespace {
