@@ -1,4 +1,5 @@
-// The menu of another player. Its offers reach that player as a toast and go no further.
+// The menu of another player. Its offers reach that player as a toast and go no further; a friend request goes on
+// in friends.cpp.
 
 #include "shared/protocol/messages/player_menu.h"
 
@@ -42,7 +43,6 @@ void Offer(const char* what) {
 
 const Feature menu([] {
     OnRequest(SendMenu);
-    Offer<request::好友_申请添加好友>("好友申请");
     Offer<request::邀请切磋>("切磋邀请");
 });
 

@@ -3,6 +3,9 @@
 #include "client/screens/social/bell.h"
 #include "client/screens/social/chat.h"
 #include "client/screens/social/chat_bar.h"
+#include "client/screens/social/friends.h"
+#include "client/screens/social/friends_picker.h"
+#include "client/screens/social/mail.h"
 #include "client/screens/social/player_menu.h"
 #include "client/screens/social/team.h"
 #include "client/screens/social/team_applications.h"
@@ -35,6 +38,19 @@ void RegisterSocial() {
     Screens::Add<视图_称谓>({.layout = "client/screens/social/Titles.qml", .node = nodes::称谓});
     Screens::Add<视图_铃铛滚动界面>({.layout = "client/screens/social/BellMarquee.qml", .layer = Hud, .with = world});
     Screens::Add<视图_铃铛发送界面>({.layout = "client/screens/social/BellSend.qml", .layer = Dialog});
+
+    // Friends, their requests, suggestions and search, and mail: the pages of the graph "好友".
+    Screens::Add<视图_好友>({.layout = "client/screens/social/Friends.qml", .node = nodes::好友, .with = world});
+    Screens::Add<视图_玩家交流>({.layer = Hud, .node = nodes::好友});
+    Screens::Add<视图_好友_申请列表>({.layout = "client/screens/social/FriendsRequests.qml",
+                                      .node = {FriendsPages::kGraph, "好友申请"},
+                                      .with = world});
+    Screens::Add<视图_好友_推荐>(
+        {.layout = "client/screens/social/FriendsSuggested.qml", .node = {FriendsPages::kGraph, "推荐好友"}});
+    Screens::Add<视图_好友_搜索玩家>(
+        {.layout = "client/screens/social/FriendsSearch.qml", .node = {FriendsPages::kGraph, "搜索玩家"}});
+    Screens::Add<视图_好友_添加好友>({.layout = "client/screens/social/FriendAdd.qml", .layer = Dialog});
+    Screens::Add<视图_邮件>({.layout = "client/screens/social/Mail.qml", .node = nodes::邮件});
 }
 
 }  // namespace vesk

@@ -20,7 +20,7 @@ void ScreenBase::OnCreated() {
 }
 
 void ScreenBase::OnFirstActivated() {
-    BindingHelper::AddSource(ClassName(), *this);
+    BindingHelper::AddSource(SourceName(), *this);
     OnStart();
 }
 

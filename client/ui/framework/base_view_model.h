@@ -27,6 +27,8 @@ protected:
 
     /// Once, before the screen first shows or hears a push.
     virtual void OnStart() {}
+    /// The name under which layouts find it: its class's, unless a layout expects another.
+    virtual std::string SourceName() const { return ClassName(); }
     /// Where a screen sends its opening request.
     virtual void OnShowStart() {}
     virtual void OnShowFinished() {}

@@ -30,6 +30,8 @@ inline constexpr NodeId 小地图{"地图", "小地图"};
 
 // client/screens/social
 inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
+inline constexpr NodeId 好友{"好友", "好友"};
+inline constexpr NodeId 邮件{"好友", "邮件"};
 
 // client/screens/social: teams and titles
 inline constexpr NodeId 队伍{"其他", "队伍"};
@@ -98,8 +100,6 @@ inline constexpr NodeId 角色技能洗练{"角色", "技能洗练"};
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
 
-inline constexpr NodeId 好友{"好友", "好友"};
-inline constexpr NodeId 邮件{"好友", "邮件"};
 inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
 inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 inline constexpr NodeId 主城{"地图", "主城"};
@@ -133,9 +133,9 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,     邮件,     帮派列表, 帮派帮战,   主城,     世界地图, 副本,     城池战,   SLG,      皇城争夺战, 排位赛,
-    天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 排行榜,   成就面板, 活动界面, 广告特权, 等级礼包,   在线领奖,
-    福利抽奖, 超级招募, 支票礼包, 推广礼包,   礼包码,   官职系统, 浏览广告, 通天塔,   社区动态, 管理员面板,
+    帮派列表, 帮派帮战, 主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,
+    个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,
+    福利抽奖, 超级招募, 支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
 };
 
 }  // namespace planned

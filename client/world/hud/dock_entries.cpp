@@ -15,7 +15,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Main, .name = "角色", .icon = "art/ui/character.svg", .node = nodes::角色, .guide_id = 102},
         {.place = Main, .name = "武将", .icon = "art/ui/generals.svg", .node = nodes::武将, .guide_id = 103},
         {.place = Main, .name = "背包", .icon = "art/ui/bag.svg", .node = nodes::背包, .guide_id = 2},
-        {.place = Main, .name = "好友", .icon = "art/ui/friends.svg", .node = planned::好友, .guide_id = 104,
+        {.place = Main, .name = "好友", .icon = "art/ui/friends.svg", .node = nodes::好友, .guide_id = 104,
          .badges = {Red::好友申请, Red::好友消息}},
         {.place = Main, .name = "设置", .icon = "art/ui/settings.svg", .node = nodes::系统设置},
         {.place = Main, .name = "更多", .icon = "宝箱", .drawer = More, .guide_id = 105},
@@ -48,7 +48,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Control, .name = "队伍", .icon = "art/ui/team.svg", .node = nodes::队伍,
          .dots = {&Dock::NewTeamMemberAlert}, .badges = {Red::队伍有新人申请},
          .on_click = &Dock::NewTeamMemberAlert_Onclick},
-        {.place = Control, .name = "邮件", .icon = "art/ui/mail.svg", .node = planned::邮件, .badges = {Red::邮件}},
+        {.place = Control, .name = "邮件", .icon = "art/ui/mail.svg", .node = nodes::邮件, .badges = {Red::邮件}},
 
         {.place = Welfare, .name = "等级礼包", .icon = "礼包", .node = planned::等级礼包,
          .dots = {&Dock::ShowFiliRedPoint}, .badges = {Red::等级礼包}, .on_click = &Dock::ClearRedPoint},

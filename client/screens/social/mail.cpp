@@ -1,0 +1,173 @@
+#include "client/screens/social/mail.h"
+
+#include "client/ui/framework/navigation.h"
+#include "client/ui/notices/toast.h"
+#include "client/world/hud/hud.h"
+#include "engine/platform/platform.h"
+#include "foundation/text/rich_text.h"
+#include "shared/protocol/messages/battle.h"
+
+namespace vesk {
+namespace {
+
+constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm";
+
+void ShowState(视图_邮件::ItemViewModel& row) {
+    row.Tag = row.IsRead ? "已读" : "未读";
+}
+
+}  // namespace
+
+视图_邮件::PropItemViewModel::PropItemViewModel(MetaRow<PropObject> meta, int32_t amount, bool received)
+    : vesk::PropItemViewModel(std::move(meta), amount) {
+    IsReceived.Bind(this, [this](bool now) { Corner = now ? "已领" : ""; });
+    IsReceived = received;
+}
+
+void 视图_邮件::OnStart() {
+    ReceiveCommand = [this] { OnClickReceiveCommand(); };
+    DeleteCommand = [this] { OnClickDeleteCommand(); };
+    ReceiveAllCommand = [this] { OnClickReceiveAllCommand(); };
+    DeleteUnreadCommand = [this] { OnClickDeleteUnreadCommand(); };
+}
+
+void 视图_邮件::OnShowStart() {
+    NetworkFactory::Send(request::邮件_邮件列表{});
+    ShowQqGroup = 视图_HUD::Instance && *视图_HUD::Instance->PlayerLevel >= kQqGroupLevel;
+}
+
+std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Append(ObjectId id, const std::string& title, DateTime created_at,
+                                                            bool read, bool received) {
+    if (ViewModelList.size() >= kMostMails) {
+        LogWarning("more than {0} mails: {1} is left out", kMostMails, id);
+        return nullptr;
+    }
+    const auto row = ViewModelList.Emplace(id);
+    row->Title = ShownText(title, kLongestShownName);
+    row->CreatedAt = created_at;
+    row->CreatedAtText = created_at.ToString(kTimeFormat);
+    row->IsRead = read;
+    row->IsReceived = received;
+    ShowState(*row);
+    row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
+    return row;
+}
+
+std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Find(const ObjectId& id) const {
+    return ViewModelList.Find([&](const ItemViewModel& row) { return row.Id == id; });
+}
+
+void 视图_邮件::邮件_邮件列表(const push::邮件_邮件列表& push) {
+    ViewModelList.Rebuild([&] {
+        ViewModelList.Clear();
+        ShowDetail = false;
+        for (const MailEntity& mail : push.Mails)
+            Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived);
+    });
+    TotalAmount = push.Total;
+    UnreadAmount = push.Unread;
+}
+
+void 视图_邮件::邮件_添加邮件(const push::邮件_添加邮件& push) {
+    if (!Append(push.Id, push.Title, push.CreatedAt, false, false)) return;
+    TotalAmount = *TotalAmount + 1;
+    UnreadAmount = *UnreadAmount + 1;
+}
+
+void 视图_邮件::OnClickItem(ItemViewModel& row) {
+    for (const auto& each : ViewModelList) each->Selected = false;
+    row.Selected = true;
+    _selectedVm = Find(row.Id);
+    Title = *row.Title;
+    Content = *row.Content;
+    IsRead = *row.IsRead;
+    ShowReceived(row.IsReceived);
+    CreatedAt = *row.CreatedAt;
+    CreatedAtText = *row.CreatedAtText;
+    ShowDetail = true;
+    NetworkFactory::Send(request::邮件_读取邮件{.Id = row.Id});
+}
+
+void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
+    LogDebug("读取邮件 {0}", push.Id);
+    _battleId = push.BattleId;
+    HasBattle = !_battleId.IsEmpty();
+    if (const auto row = Find(push.Id)) {
+        if (!row->IsRead) {
+            row->IsRead = true;
+            UnreadAmount = std::max(0, *UnreadAmount - 1);
+        }
+        row->Content = ShownText(push.Content);
+        Content = *row->Content;
+    }
+    HasProp = false;
+    PropList.Rebuild([&] {
+        PropList.Clear();
+        ShowReceived(push.IsReceived);
+        for (const IntIntItem& item : push.Props) {
+            LogDebug("------ AddPropItem = {0}", item.Id);
+            const auto meta = MetaTable<PropObject>::ById(item.Id);
+            if (!meta) continue;
+            PropList.Emplace(meta, item.V, push.IsReceived);
+            LogDebug("------ meta.Icon = {0}", meta->Icon);
+        }
+    });
+    HasProp = !PropList.empty();
+    CanReceive = HasProp && !IsReceived;
+    if (const auto row = Find(push.Id)) ShowState(*row);
+}
+
+void 视图_邮件::邮件_领取道具(const push::邮件_领取道具& push) {
+    LogDebug("成功领取道具");
+    const auto row = Find(push.Id);
+    if (!row) return;
+    row->IsReceived = true;
+    ShowState(*row);
+    // The open mail shows at once that its items are taken.
+    if (row == _selectedVm) {
+        ShowReceived(true);
+        for (const auto& item : PropList) item->IsReceived = true;
+    }
+}
+
+void 视图_邮件::邮件_删除邮件(const push::邮件_删除邮件& push) {
+    LogDebug("成功邮件_删除邮件");
+    const auto row = Find(push.Id);
+    if (!row) return;
+    ViewModelList.Remove(*row);
+    ShowDetail = false;
+    TotalAmount = std::max(0, *TotalAmount - 1);
+    // An unread mail leaves the unread count too.
+    if (!row->IsRead) UnreadAmount = std::max(0, *UnreadAmount - 1);
+}
+
+void 视图_邮件::OnClickReceiveCommand() {
+    if (!_selectedVm) return;
+    LogDebug("发送 邮件_领取道具 {0}", _selectedVm->Id);
+    NetworkFactory::Send(request::邮件_领取道具{.Id = _selectedVm->Id});
+}
+
+void 视图_邮件::OnClickDeleteCommand() {
+    if (!_selectedVm) return;
+    LogDebug("发送 邮件_删除邮件 {0}", _selectedVm->Id);
+    NetworkFactory::Send(request::邮件_删除邮件{.Id = _selectedVm->Id});
+}
+
+void 视图_邮件::WatchReplay() {
+    if (_battleId.IsEmpty()) return;
+    NetworkFactory::Send(request::战斗_战斗录像{.Id = _battleId});
+    GraphNodeLoader::LoadNode(FriendsPages::kGraph, "default");
+}
+
+void 视图_邮件::CopyContent() {
+    Platform::Get().device.SetClipboard(RichTextToPlain(*Content));
+    视图_冒泡消息::ShowMessage("复制成功");
+}
+
+void 视图_邮件::ShowReceived(bool received) {
+    IsReceived = received;
+    CanReceive = HasProp && !received;
+    ReceiveText = received ? "已领取" : "领取附件";
+}
+
+}  // namespace vesk
