@@ -92,16 +92,19 @@ TEST_P(Prompts, AStoryAQuizAndAnAmountAreAnswered) {
 
 TEST_P(Prompts, TheServerLightsABadgeOpensANodeAndClosesAll) {
     EnterWorld();
-    // Today's promotions have been seen, so the sign-in's is the only dot.
+    // Today's promotions have been seen, so of the promotions only the sign-in has a dot.
     sandbox.Push(SubEventCode::红点_今日已点击列表,
                  MessageContract::Write(push::红点_今日已点击列表{
                      .Clicked = {RedAlertType::打开招募界面, RedAlertType::打开超级月卡, RedAlertType::打开成长基金,
                                  RedAlertType::打开福利基金, RedAlertType::打开限时礼包}}));
+    // The friends' requests and the unread mail have dots of their own.
     See("RedDot");
+    Pass(1);
+    const size_t lit = PlacesOf("RedDot").size();
     sandbox.Push(SubEventCode::红点_隐藏, {{1, RedTypeCode::每日签到}});
-    SeeNo("RedDot");
+    Await("the sign-in's dot to go", [&] { return PlacesOf("RedDot").size() == lit - 1; });
     sandbox.Push(SubEventCode::红点_启用, {{1, RedTypeCode::每日签到}});
-    See("RedDot");
+    Await("the sign-in's dot to come back", [&] { return PlacesOf("RedDot").size() == lit; });
 
     sandbox.Push(EventCode::OpenUiNode, {{1, "其他"}, {2, "每日签到"}});
     See("本期已签到");
