@@ -31,6 +31,13 @@ inline constexpr NodeId 小地图{"地图", "小地图"};
 // client/screens/social
 inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
 
+// client/screens/social: factions
+inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
+inline constexpr NodeId 帮派内政{"帮派", "帮派内政"};
+inline constexpr NodeId 帮派成员列表{"帮派", "帮派成员列表"};
+inline constexpr NodeId 帮派申请列表{"帮派", "帮派申请列表"};
+inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -83,8 +90,6 @@ namespace planned {
 
 inline constexpr NodeId 好友{"好友", "好友"};
 inline constexpr NodeId 邮件{"好友", "邮件"};
-inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
-inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 inline constexpr NodeId 主城{"地图", "主城"};
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
 inline constexpr NodeId 副本{"地图", "副本"};
@@ -119,10 +124,10 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,     SLG,
-    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表,
-    排行榜,     成就面板, 活动界面, 广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖,   超级招募,
-    支票礼包,   推广礼包, 礼包码,   官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    好友,     邮件,     主城,     世界地图,   副本,     城池战,     SLG,           皇城争夺战, 排位赛,
+    天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表, 排行榜,     成就面板,
+    活动界面, 广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖,   超级招募,      支票礼包,   推广礼包,
+    礼包码,   官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
 };
 
 }  // namespace planned
