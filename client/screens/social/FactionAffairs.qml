@@ -68,24 +68,28 @@ Panel {
                     value: vm.MyContribution
                 }
             }
-            Wrap {
-                Layout.fillWidth: true
-
+            HBox {
                 ActionButton {
+                    Layout.fillWidth: true
                     command: vm.捐献资金
                     kind: "gold"
                     text: "捐献资金"
                 }
                 ActionButton {
+                    Layout.fillWidth: true
                     command: vm.OpenMembers
                     text: "帮派成员"
                 }
+            }
+            HBox {
                 ActionButton {
+                    Layout.fillWidth: true
                     command: vm.OpenWar
                     kind: "secondary"
                     text: "帮派帮战"
                 }
                 ActionButton {
+                    Layout.fillWidth: true
                     command: vm.脱离帮派
                     kind: "ink"
                     text: "脱离帮派"
