@@ -21,7 +21,8 @@ Panel {
         visible: vm.HasFaction
 
         Pane {
-            weight: 2
+            Layout.preferredWidth: 400
+            weight: 0
 
             Card {
                 Layout.fillWidth: true

@@ -3,6 +3,9 @@ import Kit
 Dialog {
     title: "创建帮派"
 
+    Hint {
+        text: "创建之后，你便是这一帮派的帮主"
+    }
     TextField {
         Layout.fillWidth: true
         bind: vm.$FactionName
