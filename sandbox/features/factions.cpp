@@ -299,6 +299,7 @@ bool Apply(Player& player, Faction& faction) {
         Log(faction, player.name + "加入了帮派");
         Toast(player, "你已加入帮派" + faction.name);
         Relay(faction);
+        OpenNode(player, "帮派", "帮派内政");
         return true;
     }
     if (std::ranges::any_of(faction.candidates, [&](const Candidate& c) { return c.player == player.number; })) {

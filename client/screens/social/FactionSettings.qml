@@ -8,7 +8,7 @@ Dialog {
         bind: vm.$FactionName
         label: "新的帮派名称"
         objectName: "new faction name"
-        placeholder: "留空则不改名"
+        placeholder: vm.CurrentName ? "留空则仍叫 " + vm.CurrentName : "留空则不改名"
     }
     TextField {
         Layout.fillWidth: true

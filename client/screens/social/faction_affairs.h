@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "foundation/text/rich_text.h"
 #include "shared/codes/codes.h"
 #include "shared/protocol/messages/factions.h"
 
@@ -13,12 +14,17 @@ public:
     Property<std::string> Announcement{this, "Announcement"};
     Command ClickConfirmCommand{this, "ClickConfirmCommand"};
     Command ClickCancelCommand{this, "ClickCancelCommand"};
+    /// The name that the faction has, which an empty field keeps.
+    Property<std::string> CurrentName{this, "CurrentName"};
 
     static void Show();
 
 private:
     void OnStart() override;
     void OnShowStart() override;
+    void 帮派_帮派详情(const push::帮派_帮派详情& push) { CurrentName = ShownText(push.Name, kLongestShownName); }
+
+    PushHandler details_{this, &视图_帮派_帮派设置::帮派_帮派详情};
 };
 
 /// Gold and crystal for the faction's funds, and the contribution that they earn.

@@ -129,6 +129,9 @@ TEST_F(FactionTest, TheSettingsForgetTheNameButKeepTheAnnouncement) {
     视图_帮派_帮派设置::Show();
     Step(2);
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{2814})});
+    server.Push(SubEventCode{2814}, {{1, "旧名"}, {2, "旧公告"}});
+    EXPECT_EQ(*dialog.CurrentName, "旧名");
+    EXPECT_EQ(*dialog.Announcement, "") << "what the player types is the announcement";
     dialog.FactionName = "新名";
     dialog.Announcement = "今晚帮战";
     dialog.ClickCancelCommand.Execute();
