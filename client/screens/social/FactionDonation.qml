@@ -10,6 +10,7 @@ Dialog {
         Layout.fillWidth: true
         allowed: /\d{0,10}/
         bind: vm.$Gold
+        command: vm.SetGold
         label: "捐献银币"
         objectName: "gold"
     }
@@ -17,6 +18,7 @@ Dialog {
         Layout.fillWidth: true
         allowed: /\d{0,10}/
         bind: vm.$Crystal
+        command: vm.SetCrystal
         label: "捐献水晶"
         objectName: "crystal"
     }

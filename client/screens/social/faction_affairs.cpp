@@ -4,6 +4,7 @@
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
 #include "foundation/text/format.h"
+#include "foundation/text/parse.h"
 #include "foundation/text/rich_text.h"
 
 namespace vesk {
@@ -54,6 +55,14 @@ void 视图_帮派_捐献资金::OnStart() {
 void 视图_帮派_捐献资金::OnPropertyChanged(std::string_view name) {
     if (name != "Gold" && name != "Crystal") return;
     Contribution = int64_t{Gold} / kGoldPerPoint + int64_t{Crystal} * kPointsPerCrystal;
+}
+
+void 视图_帮派_捐献资金::SetAmount(Property<int32_t>& amount, const std::string& text) {
+    if (Trim(text).empty()) {
+        amount = 0;
+    } else if (const auto typed = Parse<int64_t>(text)) {
+        amount = static_cast<int32_t>(std::clamp<int64_t>(*typed, 0, INT32_MAX));
+    }
 }
 
 void 视图_帮派_捐献资金::OnShowStart() {

@@ -39,6 +39,9 @@ public:
     Property<int64_t> Contribution{this, "Contribution"};
     Command ClickConfirmCommand{this, "ClickConfirmCommand"};
     Command ClickCancelCommand{this, "ClickCancelCommand"};
+    /// When a field's editing ends: an emptied one means none, and more than the amount holds means the most.
+    Action SetGold{this, "SetGold", [this](const std::string& text) { SetAmount(Gold, text); }};
+    Action SetCrystal{this, "SetCrystal", [this](const std::string& text) { SetAmount(Crystal, text); }};
 
     static void Show();
 
@@ -46,6 +49,7 @@ private:
     void OnStart() override;
     void OnShowStart() override;
     void OnPropertyChanged(std::string_view name);
+    static void SetAmount(Property<int32_t>& amount, const std::string& text);
 };
 
 /// The faction's figures, the viewer's place in it and its event log; the ways to donate and to leave.

@@ -113,8 +113,16 @@ TEST_F(FactionTest, TheDonationCountsItsContributionIn64Bits) {
         dialog.Crystal = c.crystal;
         EXPECT_EQ(*dialog.Contribution, c.contribution) << c.gold << " and " << c.crystal;
     }
-    dialog.Gold = 1000;
-    dialog.Crystal = 3;
+    // As the fields write them: text that is no number leaves the amount as it was.
+    EXPECT_TRUE(dialog.FindMember("Gold")->Write(std::string("1000")));
+    EXPECT_FALSE(dialog.FindMember("Crystal")->Write(std::string("3枚")));
+    EXPECT_TRUE(dialog.FindMember("Crystal")->Write(std::string("3")));
+    EXPECT_EQ(*dialog.Contribution, 62);
+    dialog.SetCrystal.Execute(std::string("99999999999"));
+    EXPECT_EQ(*dialog.Crystal, INT32_MAX);
+    dialog.SetCrystal.Execute(std::string(" "));
+    EXPECT_EQ(*dialog.Crystal, 0) << "an emptied field gives nothing";
+    dialog.SetCrystal.Execute(std::string("3"));
     dialog.ClickConfirmCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{2813}, {{1, int32_t{1000}}, {2, int32_t{3}}})}));
     EXPECT_FALSE(dialog.IsVisible());
