@@ -7,6 +7,7 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/currencies.h"
+#include "sandbox/features/hero.h"
 #include "sandbox/features/purse.h"
 #include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/player_menu.h"
@@ -205,6 +206,11 @@ void Seed() {
     }
 }
 
+/// The first two classes are assassins, the next two mages.
+RaceTypeCode RaceOf(const Player& player) {
+    return player.class_id <= 2 ? RaceTypeCode::刺客 : RaceTypeCode::法师;
+}
+
 int16_t OfflineMinutes(const Player& player) {
     if (player.IsOnline()) return 0;
     const int64_t minutes = (DateTime::Now() - player.last_played) / std::chrono::minutes(1);
@@ -243,9 +249,10 @@ void SendMembers(Player& player) {
                                 .TotalScore = place.contribution,
                                 .PlayerName = member->name,
                                 .Level = static_cast<uint8_t>(std::clamp(member->level, 0, 255)),
-                                .Race = static_cast<RaceTypeCode>(member->class_id % 3),
+                                .Race = RaceOf(*member),
                                 .OfflineMinutes = OfflineMinutes(*member),
                                 .KingBattleScore = static_cast<int32_t>(std::min<int64_t>(place.war_score, INT32_MAX)),
+                                .Power = StrengthOf(*member).power,
                                 .NationPosition = place.role == 帮主 ? "太守" : "布衣",
                                 .ServerName = "洛阳"});
     }
@@ -264,7 +271,7 @@ void SendCandidates(Player& player) {
         row.OwnerId = applicant->Id();
         row.PlayerName = applicant->name;
         row.PlayerLevel = static_cast<uint8_t>(std::clamp(applicant->level, 0, 255));
-        row.PlayerRace = static_cast<RaceTypeCode>(applicant->class_id % 3);
+        row.PlayerRace = RaceOf(*applicant);
         row.FactionId = ObjectId::Parse(faction.id).value_or(ObjectId{});
         row.CreatedAt = DateTime::Parse(candidate.at).value_or(DateTime::Now());
     }
@@ -357,7 +364,9 @@ void Found(Player& player, const request::帮派_创建帮派& request) {
     Faction faction{.id = NewId().ToString(),
                     .number = 1000 + static_cast<int32_t>(AllFactions().size()) + 1,
                     .name = name,
-                    .announcement = "欢迎各路英雄加入" + name + "！"};
+                    .announcement = "欢迎各路英雄加入" + name + "！",
+                    // The faction sides with its founder's country.
+                    .nation = static_cast<uint8_t>(CountryOf(player))};
     Log(faction, player.name + "创建了帮派");
     Faction& kept = player.State<Founded>().factions.emplace_back(std::move(faction));
     Enrol(player, kept, 帮主);
