@@ -55,22 +55,40 @@ Panel {
                 Layout.fillWidth: true
                 current: vm.PageIndex
 
-                ScrollList {
-                    emptyText: "暂无帮派上榜"
-                    model: vm.FactionViewModelList
-
+                VBox {
                     TableRow {
-                        cells: [row.Rank, row.NameText, row.MemberAmount + "人", row.Score]
+                        cells: ["名次", "帮派", "人数", "积分"]
+                        header: true
                         weights: [1, 3, 2, 2]
                     }
-                }
-                ScrollList {
-                    emptyText: "暂无成员上榜"
-                    model: vm.MemberViewModelList
+                    ScrollList {
+                        Layout.fillHeight: true
+                        Layout.fillWidth: true
+                        emptyText: "暂无帮派上榜"
+                        model: vm.FactionViewModelList
 
+                        TableRow {
+                            cells: [row.Rank, row.NameText, row.MemberAmount + "人", row.Score]
+                            weights: [1, 3, 2, 2]
+                        }
+                    }
+                }
+                VBox {
                     TableRow {
-                        cells: [row.Rank, row.NameText, row.RoleText, row.Score]
+                        cells: ["名次", "玩家", "职位", "积分"]
+                        header: true
                         weights: [1, 3, 2, 2]
+                    }
+                    ScrollList {
+                        Layout.fillHeight: true
+                        Layout.fillWidth: true
+                        emptyText: "暂无成员上榜"
+                        model: vm.MemberViewModelList
+
+                        TableRow {
+                            cells: [row.Rank, row.NameText, row.RoleText, row.Score]
+                            weights: [1, 3, 2, 2]
+                        }
                     }
                 }
             }
