@@ -11,6 +11,7 @@
 #include "client/screens/generals/equipment/treasure_register.h"
 #include "client/screens/generals/generals_register.h"
 #include "client/screens/generals/recruitment_register.h"
+#include "client/screens/market/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
 #include "client/startup/register.h"
@@ -63,6 +64,7 @@ void RegisterClient() {
     RegisterGeneralEquipment();
     RegisterShops();
     RegisterSocial();
+    RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();
     RegisterPlatform();

@@ -94,7 +94,14 @@ void Confirm(Player& player, const std::string& title, const std::string& text, 
 }
 
 void GiftNotice(Player& player, const std::string& title, const std::string& line) {
+    GiftNotices& sent = player.State<GiftNotices>();
+    ++sent.sent;
+    sent.title = title;
     player.Push(push::礼物提示框{.Title = title, .Line = line});
+}
+
+GiftNotices SentGiftNotices(Player& player) {
+    return player.State<GiftNotices>();
 }
 
 void OpenNode(Player& player, const std::string& graph, const std::string& node) {

@@ -18,8 +18,14 @@ using Action = std::function<void()>;
 void Toast(Player& player, const std::string& text);
 void Alert(Player& player, const std::string& title, const std::string& text);
 void Confirm(Player& player, const std::string& title, const std::string& text, Action accepted, Action refused = {});
-/// Lines under one title gather in one notice.
+/// Lines under one title gather in one notice; a line under another title starts it afresh.
 void GiftNotice(Player& player, const std::string& title, const std::string& line);
+/// The gift notices sent to the player so far: their count, and the title of the last.
+struct GiftNotices {
+    uint32_t sent = 0;
+    std::string title;
+};
+GiftNotices SentGiftNotices(Player& player);
 
 void OpenNode(Player& player, const std::string& graph, const std::string& node);
 void OpenView(Player& player, const std::string& category, const std::string& name);

@@ -24,8 +24,10 @@ constexpr size_t kLongestName = 12;
 struct Deeds {
     static constexpr auto kSavedAs = "deeds";
     int32_t battles = 0;
+    /// Of divine weapons and artifacts.
+    int32_t refines = 0;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Deeds, battles)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Deeds, battles, refines)
 };
 
 /// The skins that the character has bought, by their item ids.
@@ -38,11 +40,17 @@ struct Wardrobe {
 
 }  // namespace
 
+void NoteRefine(Player& player) {
+    ++player.State<Deeds>().refines;
+}
+
 Outfit OutfitOf(Player& player) {
     const Worn& worn = player.State<Worn>();
     return {.levels = worn.levels,
             .weapons = worn.weapons,
             .artifacts = worn.artifacts,
+            .weapon_gains = worn.weapon_gains,
+            .artifact_gains = worn.artifact_gains,
             .general = false,
             .level = player.level};
 }
@@ -66,6 +74,7 @@ namespace {
 void SendStatistics(Player& player) {
     const auto realm = std::ranges::find(Realms(), player.realm_id, &Realm::id);
     player.Push(push::角色_统计数据{.BattleAmount = player.State<Deeds>().battles,
+                                    .RefineAmount = player.State<Deeds>().refines,
                                     .CreatedAt = player.created,
                                     .FactionNationName = EnumName(CountryOf(player)),
                                     .ServerName = realm != Realms().end() ? realm->name : ""});

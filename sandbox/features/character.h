@@ -16,6 +16,8 @@ struct Worn {
     static constexpr auto kSavedAs = "worn";
     std::array<uint8_t, 5> levels{1, 2, 29, 30, 30};
     std::array<int16_t, 5> weapons{}, artifacts{};
+    /// Not saved, as the bag's pieces keep theirs only for the run.
+    WornGains weapon_gains{}, artifact_gains{};
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Worn, levels, weapons, artifacts)
 };
@@ -24,5 +26,7 @@ struct Worn {
 Outfit OutfitOf(Player& player);
 /// Pushes the worn equipment.
 void SendWorn(Player& player);
+/// Counts a refine of a divine weapon or artifact on the statistics page.
+void NoteRefine(Player& player);
 
 }  // namespace vesk::sandbox

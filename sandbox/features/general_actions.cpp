@@ -13,7 +13,7 @@ namespace {
 
 using enum AnimalQualityTypeCode;
 
-constexpr uint8_t kTopStar = 5, kTopTraining = 10;
+constexpr uint8_t kTopStar = 5;
 constexpr size_t kLongestName = 12;
 constexpr int16_t kSilver = static_cast<int16_t>(PropType::银币), kIngots = static_cast<int16_t>(PropType::元宝);
 
@@ -60,7 +60,7 @@ void Train(Player& player, const request::武将_修炼& request) {
     }
     uint8_t& level = general.training[request.Attribute - first];
     Require(level < kTopTraining, "修炼已达上限");
-    Pay(player, kSilver, 1000 * (level + 1));
+    Pay(player, kSilver, TrainingCost(level));
     ++level;
     Resend(player, general);
 }

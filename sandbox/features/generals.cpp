@@ -114,7 +114,13 @@ Strength OwnedGeneral::Reckoned() const {
                                  defence + 2 * physical,
                                  defence + 2 * magic};
     return Reckon(base, GainsOf(*this),
-                  {.levels = parts, .weapons = weapons, .artifacts = artifacts, .general = true, .level = level});
+                  {.levels = parts,
+                   .weapons = weapons,
+                   .artifacts = artifacts,
+                   .weapon_gains = weapon_gains,
+                   .artifact_gains = artifact_gains,
+                   .general = true,
+                   .level = level});
 }
 
 int64_t OwnedGeneral::ExperienceToNextLevel() const {

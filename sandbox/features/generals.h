@@ -36,6 +36,8 @@ struct OwnedGeneral {
     std::array<uint8_t, 5> parts{1, 1, 1, 1, 1};
     /// The divine weapon and artifact worn on each part, by item id; 0 for none.
     std::array<int16_t, 5> weapons{}, artifacts{};
+    /// What those have made of their gains. Not saved, as the bag's pieces keep theirs only for the run.
+    WornGains weapon_gains{}, artifact_gains{};
 
     /// Null if the table has lost the type.
     MetaRow<AnimalObject> Type() const { return MetaTable<AnimalObject>::ById(type); }

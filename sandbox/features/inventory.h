@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/feature.h"
+#include "sandbox/features/strength.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/messages/items.h"
 
@@ -37,7 +38,7 @@ void TakeItems(Player& player, int16_t type, int32_t amount = 1);
 void Reward(Player& player, const std::vector<IntIntItem>& items);
 
 /// Describes a divine weapon or artifact that is worn, for the item dialog: its gains, and "卸下" as its only entry.
-void DescribeWorn(Player& player, int16_t type);
+void DescribeWorn(Player& player, int16_t type, const std::optional<PieceGains>& gains);
 /// Sets what "使用" does for the items of this kind. They are used up unless `use` refuses.
 void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use);
 

@@ -15,16 +15,18 @@ constexpr int32_t kShardsPerWhole = 10;
 std::map<PropKind, std::function<void(Player&, const PropObject&, const ItemChoice&)>> uses;
 
 /// The item dialog's text and menu, and a divine weapon's or artifact's gains after them: a piece of the bag has its
-/// own, one that is worn those that it came with.
+/// own, one that is worn those that its wearer keeps, or else those that it came with.
 void SendDetail(Player& player, const PropObject& meta, int32_t amount, bool bound, std::vector<std::string> menu,
-                const ObjectId& item = {}) {
+                const ObjectId& item = {}, const std::optional<PieceGains>& worn = {}) {
     const MetaRow<Treasure> treasure = TreasureOf(meta);
     std::string text = treasure ? Format("需要等级：{0}", treasure->LevelLimit) : Format("拥有：{0}", amount);
     if (meta.SellPrice > 0) text += Format("\n回收价：{0}银币", meta.SellPrice);
     player.Push(push::道具_实例_详情{.DynamicContent = text, .Menu = std::move(menu), .Bind = bound});
     if (!treasure) return;
-    std::vector<IntItem> own = item.IsEmpty() ? OwnGains(*treasure) : OwnGainsOf(player, item);
-    std::vector<IntItem> refines = item.IsEmpty() ? StartingRefines(*treasure) : RefinesOf(player, item);
+    std::vector<IntItem> own = worn ? worn->own : item.IsEmpty() ? OwnGains(*treasure) : OwnGainsOf(player, item);
+    std::vector<IntItem> refines = worn             ? worn->refines
+                                   : item.IsEmpty() ? StartingRefines(*treasure)
+                                                    : RefinesOf(player, item);
     if (meta.Kind() == PropKind::仙器) {
         player.Push(push::仙器_实例增益{.Gains = std::move(own), .RefineGains = std::move(refines)});
     } else {
@@ -96,8 +98,8 @@ const Feature item_menu([] {
 
 }  // namespace
 
-void DescribeWorn(Player& player, int16_t type) {
-    SendDetail(player, Stack{type}.Meta(), 1, true, {EnumName(PropMenuCode::卸下)});
+void DescribeWorn(Player& player, int16_t type, const std::optional<PieceGains>& gains) {
+    SendDetail(player, Stack{type}.Meta(), 1, true, {EnumName(PropMenuCode::卸下)}, {}, gains);
 }
 
 void OnUseItem(PropKind kind, std::function<void(Player&, const PropObject&, const ItemChoice&)> use) {

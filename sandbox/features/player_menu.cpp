@@ -43,7 +43,6 @@ void Offer(const char* what) {
 const Feature menu([] {
     OnRequest(SendMenu);
     Offer<request::好友_申请添加好友>("好友申请");
-    Offer<request::队伍_邀请>("组队邀请");
     Offer<request::邀请切磋>("切磋邀请");
 });
 

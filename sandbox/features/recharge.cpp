@@ -8,6 +8,7 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/bazaar.h"
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
@@ -205,23 +206,32 @@ void SendWelfare(Player& player) {
     player.Push(push);
 }
 
+/// Answers an order with a made-up payment order for so many fen.
+void PushPaymentOrder(Player& player, const std::string& sn, int32_t amount, int64_t fen) {
+    const std::string prepay_id =
+        Format("wx{0}{1:D6}", DateTime::Now().ToString("yyyyMMddHHmmss"), ++player.State<Recharges>().order_number);
+    player.Push(push::集市_商品下单{.PrepayId = prepay_id,
+                                    .Field2 = sn,
+                                    .Field3 = Format("{0}", amount),
+                                    .Field4 = Format("{0}", fen),
+                                    .Field5 = "sandbox"});
+}
+
 void Order(Player& player, const std::string& sn, int32_t amount) {
+    if (!FindGoods(sn)) {
+        if (const auto fen = OrderFromBazaar(player, sn, amount)) return PushPaymentOrder(player, sn, amount, *fen);
+    }
     const Goods& goods = Need(FindGoods(sn), "没有这件商品");
     Require(amount >= 1 && amount <= 99, "数量不对");
     Require(goods.limit == 0 || Bought(player, sn) + amount <= goods.limit, "已达到购买上限");
     Recharges& state = player.State<Recharges>();
     for (int32_t i = 0; i < amount; ++i) state.ordered.push_back(sn);
-    const std::string prepay_id =
-        Format("wx{0}{1:D6}", DateTime::Now().ToString("yyyyMMddHHmmss"), ++state.order_number);
-    player.Push(push::集市_商品下单{.PrepayId = prepay_id,
-                                    .Field2 = sn,
-                                    .Field3 = Format("{0}", amount),
-                                    .Field4 = Format("{0}", goods.yuan * 100 * amount),
-                                    .Field5 = "sandbox"});
+    PushPaymentOrder(player, sn, amount, int64_t{goods.yuan} * 100 * amount);
     SendBasics(player);
 }
 
 void Deliver(Player& player) {
+    DeliverBazaar(player);
     Recharges& state = player.State<Recharges>();
     if (state.ordered.empty()) return;
     std::vector<IntIntItem> items;

@@ -83,13 +83,15 @@ Strength Reckon(const CreatureAttribute& base, const std::vector<IntItem>& own, 
             AddAll(worn, outfit.general ? plain->AnimalBaseGain : plain->PlayerBaseGain);
             AddAll(worn, PlainRefines(part, level));
         }
-        for (const int16_t id : {outfit.weapons[index], outfit.artifacts[index]}) {
+        const auto wear = [&](int16_t id, const std::optional<PieceGains>& gains) {
             const auto item = MetaTable<PropObject>::ById(id);
             const auto treasure = item ? TreasureOf(*item) : nullptr;
-            if (!treasure || treasure->LevelLimit > outfit.level) continue;
-            AddAll(worn, OwnGains(*treasure));
-            AddAll(worn, StartingRefines(*treasure));
-        }
+            if (!treasure || treasure->LevelLimit > outfit.level) return;
+            AddAll(worn, gains ? gains->own : OwnGains(*treasure));
+            AddAll(worn, gains ? gains->refines : StartingRefines(*treasure));
+        };
+        wear(outfit.weapons[index], outfit.weapon_gains[index]);
+        wear(outfit.artifacts[index], outfit.artifact_gains[index]);
     }
 
     const auto sum = [&](GainTypeCode type) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,19 @@
 
 namespace vesk::sandbox {
 
+/// A divine weapon's or artifact's own gains and refines, as the piece has them once recast, tempered or refined.
+struct PieceGains {
+    std::vector<IntItem> own, refines;
+};
+/// One for each part: what its worn piece has made of its gains, or none for those that it came with.
+using WornGains = std::array<std::optional<PieceGains>, 5>;
+
 /// What one fighter wears on its five parts, from 武器 to 靴子: the level of the plain piece, and the divine weapon and
 /// artifact by item id (0 for none).
 struct Outfit {
     std::array<uint8_t, 5> levels{};
     std::array<int16_t, 5> weapons{}, artifacts{};
+    WornGains weapon_gains{}, artifact_gains{};
     /// A general's plain pieces give what the table gives a general, the character's what it gives the character.
     bool general = false;
     /// The wearer's level: a plain piece above it, and a divine weapon or artifact that needs more, count for nothing.

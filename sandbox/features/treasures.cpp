@@ -4,7 +4,10 @@
 
 #include "shared/protocol/messages/treasures.h"
 
+#include <set>
+
 #include "sandbox/feature.h"
+#include "sandbox/features/character.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
 #include "sandbox/features/strength.h"
@@ -141,6 +144,7 @@ void Refine(Player& player, const ObjectId& id, bool super) {
     Require(CountItems(player, material.Id) >= cost, Format("{0}不足", material.Name));
     TakeItems(player, material.Id, cost);
     GainsOf<T>(player, id).pending = Roll(piece, super);
+    NoteRefine(player);
     SendRefineNeeds<Needs, T>(player, id);
 }
 
@@ -293,6 +297,22 @@ std::vector<IntItem> OwnGainsOf(Player& player, const ObjectId& item) {
 
 std::vector<IntItem> RefinesOf(Player& player, const ObjectId& item) {
     return AnyGainsOf(player, item).saved;
+}
+
+PieceGains PieceGainsOf(Player& player, const ObjectId& item) {
+    return {.own = OwnGainsOf(player, item), .refines = RefinesOf(player, item)};
+}
+
+void GiveBack(Player& player, int16_t type, const std::optional<PieceGains>& gains) {
+    std::set<ObjectId> before;
+    for (const Stack& stack : ItemsOf(player)) before.insert(stack.id);
+    GiveItem(player, type);
+    if (!gains) return;
+    // A piece that waits in the temporary bag comes back as it came.
+    for (const Stack& stack : ItemsOf(player)) {
+        if (stack.type == type && !before.contains(stack.id))
+            player.State<Refining>().pieces[stack.id] = {.saved = gains->refines, .own = gains->own};
+    }
 }
 
 }  // namespace vesk::sandbox

@@ -6,6 +6,7 @@
 #include "sandbox/features/generals.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/treasures.h"
 #include "shared/meta/rows/treasures.h"
 #include "shared/protocol/messages/character.h"
 #include "shared/protocol/messages/generals.h"
@@ -19,11 +20,18 @@ using Slots = std::array<int16_t, 5>;
 struct Wearer {
     Slots& weapons;
     Slots& artifacts;
+    /// What the worn pieces have made of their gains, which they keep while they are worn.
+    WornGains& weapon_gains;
+    WornGains& artifact_gains;
     std::function<void()> resend;
 
     int16_t& Slot(int part, bool weapon) const {
         Require(part >= 1 && part <= 5, "没有这个部位");
         return (weapon ? weapons : artifacts)[part - 1];
+    }
+    std::optional<PieceGains>& Gains(int part, bool weapon) const {
+        Slot(part, weapon);
+        return (weapon ? weapon_gains : artifact_gains)[part - 1];
     }
     int16_t& Worn(int part, bool weapon) const {
         int16_t& slot = Slot(part, weapon);
@@ -33,7 +41,7 @@ struct Wearer {
 };
 
 Wearer GeneralWearer(Player& player, OwnedGeneral& general) {
-    return {general.weapons, general.artifacts, [&player, &general] {
+    return {general.weapons, general.artifacts, general.weapon_gains, general.artifact_gains, [&player, &general] {
                 SendGeneralEquipment(player, general);
                 SendGeneralStrength(player, general);
             }};
@@ -46,7 +54,7 @@ Wearer ShownWearer(Player& player) {
 
 Wearer CharacterWearer(Player& player) {
     Worn& worn = player.State<Worn>();
-    return {worn.weapons, worn.artifacts, [&player] {
+    return {worn.weapons, worn.artifacts, worn.weapon_gains, worn.artifact_gains, [&player] {
                 SendWorn(player);
                 SendCharacter(player);
             }};
@@ -60,20 +68,27 @@ void Wear(Player& player, const ItemChoice& choice) {
             "这件道具不能装备");
     const Wearer wearer =
         choice.general ? GeneralWearer(player, GeneralOf(player, *choice.general)) : CharacterWearer(player);
-    int16_t& slot = wearer.Slot(ToNumber(treasure->Part), meta.Kind() == PropKind::神兵);
+    const int part = ToNumber(treasure->Part);
+    const bool weapon = meta.Kind() == PropKind::神兵;
+    int16_t& slot = wearer.Slot(part, weapon);
+    std::optional<PieceGains>& gains = wearer.Gains(part, weapon);
+    PieceGains kept = PieceGainsOf(player, stack.id);
     TakeItem(player, stack.id);
-    if (slot != 0) GiveItem(player, slot);
+    if (slot != 0) GiveBack(player, slot, gains);
     slot = stack.type;
+    gains = std::move(kept);
     wearer.resend();
 }
 
 void TakeOff(Player& player, const Wearer& wearer, int part, bool weapon) {
-    GiveItem(player, std::exchange(wearer.Worn(part, weapon), int16_t{0}));
+    const int16_t type = std::exchange(wearer.Worn(part, weapon), int16_t{0});
+    GiveBack(player, type, std::exchange(wearer.Gains(part, weapon), std::nullopt));
     wearer.resend();
 }
 
 void Describe(Player& player, const Wearer& wearer, int part, int mode) {
-    DescribeWorn(player, wearer.Worn(part, mode == ToNumber(EquipmentTypeCode::神兵)));
+    const bool weapon = mode == ToNumber(EquipmentTypeCode::神兵);
+    DescribeWorn(player, wearer.Worn(part, weapon), wearer.Gains(part, weapon));
 }
 
 const Feature wearing([] {

@@ -9,6 +9,13 @@
 
 namespace vesk {
 
+/// The levels that training can give an attribute of a general, and what the next level costs in silver from
+/// `level`: the server charges it, the generals screen says it beforehand.
+inline constexpr uint8_t kTopTraining = 10;
+constexpr int64_t TrainingCost(uint8_t level) {
+    return 1000 * (int64_t{level} + 1);
+}
+
 struct AnimalEntity : EntityBase {
     VESK_DERIVED_RECORD(AnimalEntity, EntityBase);
     VESK_FIELD(1, int16_t, AnimalTypeId);

@@ -8,6 +8,14 @@
 
 namespace vesk {
 
+/// A category of the trade market, or one of its sub-categories.
+struct TradeCategoryContract {
+    VESK_RECORD(TradeCategoryContract);
+    VESK_FIELD(1, int16_t, Id);
+    VESK_FIELD(2, std::string, Name);  ///< also the key of the sub-category request and answer
+    VESK_FIELD(3, std::string, Icon);  ///< of a sub-category
+};
+
 /// One line of a player's record of sales or purchases.
 struct TradeLogContract {
     VESK_RECORD(TradeLogContract);

@@ -63,27 +63,43 @@ Tappable {
             text: slot.placeholder
         }
     }
+    // The corner texts sit on plates of their own, so that they read on any art.
+    component Mark: Plate {
+        property alias rich: text.rich
+        property alias tone: text.tone
+        readonly property bool dark: true
+
+        color: Qt.alpha(Theme.ink, 0.88)
+        edgeColor: Qt.alpha(slot.frame, 0.8)
+        edgeWidth: 1
+        implicitHeight: text.implicitHeight
+        implicitWidth: text.implicitWidth + 8
+        radius: 4
+
+        RichLabel {
+            id: text
+            anchors.centerIn: parent
+            size: Theme.smallText
+        }
+    }
+
     Loader {
         active: slot.corner !== ""
-        x: 5
-        y: 3
+        x: 2
+        y: 2
 
-        sourceComponent: RichLabel {
-            outlined: true
+        sourceComponent: Mark {
             rich: slot.corner
-            size: Theme.smallText
             tone: "gold"
         }
     }
     Loader {
         active: slot.amount !== ""
-        x: parent.width - width - 5
-        y: parent.height - height - 3
+        x: parent.width - width - 2
+        y: parent.height - height - 2
 
-        sourceComponent: RichLabel {
-            outlined: true
+        sourceComponent: Mark {
             rich: slot.amount
-            size: Theme.smallText
         }
     }
 }

@@ -1,7 +1,9 @@
 import Kit
 
-// Text that the player types. It writes each edit to `bind`; `command` gets the text when editing ends, and
-// `submit` runs on Return.
+// Text that the player types. When the player's editing ends (Return, a tap elsewhere, focus gone) it writes the
+// text to `bind` and gives it to `command`, and then shows the view model's value again: a clamp that kept the old
+// value still replaces what was typed. Nothing is reported per keystroke, so "0.5" or "12." can be typed through a
+// clamp, nor when code sets the value. `submit` runs on Return.
 Well {
     id: field
 
@@ -22,6 +24,8 @@ Well {
     // A pattern that the whole text must match, such as /\d*/.
     property var allowed
     property bool edited: false
+    // Set while the value of the view model is written into the field, which is no edit.
+    property bool showing: false
 
     signal finished(string text)
     signal accepted
@@ -30,13 +34,23 @@ Well {
         if (!edited)
             return;
         edited = false;
+        const typed = input.text;
+        if (bind && typed !== bind.value)
+            bind.value = typed;
         if (command)
-            command.run(input.text);
-        finished(input.text);
+            command.run(typed);
+        finished(typed);
+        if (bind || command)
+            showValue();
     }
     function showValue() {
-        if (input.text !== value)
-            input.text = value;
+        if (input.text === value)
+            return;
+        showing = true;
+        input.text = value;
+        showing = false;
+        // What code wrote replaces the player's unfinished edit, and is not reported back.
+        edited = false;
     }
     function takeReturn() {
         if (input.preeditText !== "")
@@ -107,13 +121,8 @@ Well {
         Keys.onReturnPressed: field.takeReturn()
         onActiveFocusChanged: if (!activeFocus)
             field.finish()
-        onTextChanged: {
-            if (text === field.value && !field.edited)
-                return;
-            field.edited = activeFocus;
-            if (field.bind && text !== field.value)
-                field.bind.value = text;
-        }
+        onTextChanged: if (!field.showing && activeFocus)
+            field.edited = true
 
         HoverHandler {
             cursorShape: Qt.IBeamCursor

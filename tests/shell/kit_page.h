@@ -2,6 +2,7 @@
 
 #include "engine/binding/list.h"
 #include "engine/views/widgets.h"
+#include "foundation/text/parse.h"
 #include "tests/support/journey/stage_test.h"
 
 namespace vesk::test {
@@ -50,6 +51,13 @@ struct KitPage : Bindable {
     ObservableList<Row> Rows{this, "Rows"};
     Action 领取{this, "领取", [this] { ++claims; }};
     Action Rename{this, "Rename", [this](std::string name) { renames.push_back(std::move(name)); }};
+    std::vector<std::string> prices;
+    /// A price field that keeps what it can read, and never less than 4.
+    Property<std::string> Price{this, "Price", "4"};
+    Action SetPrice{this, "SetPrice", [this](std::string text) {
+                        prices.push_back(text);
+                        if (const auto price = Parse<float>(text)) Price = Format("{0}", std::max(*price, 4.0f));
+                    }};
     Button ClaimButton{this, "ClaimButton"};
     Widget NameField{this, "NameField"};
     ScrollArea RowArea{this, "RowArea"};

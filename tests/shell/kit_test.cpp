@@ -74,10 +74,12 @@ TEST_P(Kit, AFieldIsTwoWayAndReportsOnlyThePlayersEdits) {
     page.Name = "由代码";
     See("由代码");
     Type("名号", "赵云 7");
-    EXPECT_EQ(*page.Name, "赵云 7");
+    // Nothing is reported while the player types.
+    EXPECT_EQ(*page.Name, "由代码");
     EXPECT_THAT(page.renames, IsEmpty());
 
     Tap("全部领取");
+    EXPECT_EQ(*page.Name, "赵云 7");
     EXPECT_THAT(page.renames, ElementsAre("赵云 7"));
 
     page.NameField.Focused = true;
@@ -91,8 +93,36 @@ TEST_P(Kit, AFieldIsTwoWayAndReportsOnlyThePlayersEdits) {
 TEST_P(Kit, AFieldShowsWhatTheViewModelMadeOfAnEdit) {
     page.Name.Listen(&page, [&](const std::string& name) { page.Name = name.substr(0, 2); });
     Type("名号", "abcd");
+    Press(Key::Return);
     EXPECT_TRUE(Sees("ab"));
     EXPECT_FALSE(Sees("abc"));
+}
+
+TEST_P(Kit, AClampSeesWhatWasTypedAndTheFieldShowsWhatItKept) {
+    Open("tests/shell/fixtures/KitField.qml", page, ViewLayer::Dialog);
+    // A clamp run per keystroke would make the first digit the least price.
+    Type("单价", "0.5");
+    EXPECT_THAT(page.prices, IsEmpty());
+    Press(Key::Return);
+    EXPECT_THAT(page.prices, ElementsAre("0.5"));
+    EXPECT_EQ(*page.Price, "4");
+    See("4");
+
+    Type("单价", "12.");
+    Press(Key::Return);
+    EXPECT_EQ(*page.Price, "12");
+    See("12");
+    // Text that is no number leaves the price as it was; the field shows it again all the same.
+    Type("单价", "12..");
+    Press(Key::Return);
+    EXPECT_THAT(page.prices, ElementsAre("0.5", "12.", "12.."));
+    EXPECT_EQ(*page.Price, "12");
+    SeeNo("12..");
+    See("12");
+
+    page.Price = "30";
+    See("30");
+    EXPECT_EQ(page.prices.size(), 3U);
 }
 
 TEST_P(Kit, ReturnSubmitsButNotWhileComposing) {

@@ -2,6 +2,18 @@ import Kit
 import "../../items"
 
 Panel {
+    // One of the five parts, as the mode shows it; a tap goes where that mode leads.
+    component WornPart: ItemIcon {
+        property var part
+
+        command: part?.ClickCommand ?? null
+        corner: part?.Ready ? part.LevelMark : ""
+        icon: part?.Ready ? part.Sprite : ""
+        objectName: part?.Ready ? part.Name : ""
+        placeholder: part?.Part ?? ""
+        size: Theme.portrait ? 58 : 64
+    }
+
     preferredWidth: 1180
     title: "角色"
 
@@ -43,34 +55,40 @@ Panel {
                     visible: vm.HasTitles
                 }
             }
+            // The hero stands among the parts that it wears: three on its left, two on its right.
             HBox {
                 Layout.fillHeight: true
 
+                VBox {
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: Theme.portrait ? Theme.smallGap : Theme.gap
+
+                    WornPart {
+                        part: vm.武器
+                    }
+                    WornPart {
+                        part: vm.项链
+                    }
+                    WornPart {
+                        part: vm.衣服
+                    }
+                }
                 ModelPreview {
                     Layout.fillHeight: true
                     Layout.fillWidth: true
-                    implicitHeight: Theme.portrait ? 200 : 220
+                    implicitHeight: Theme.portrait ? 200 : 260
                     implicitWidth: 180
                     model: vm.ModelName
                 }
-                GridLayout {
+                VBox {
                     Layout.alignment: Qt.AlignVCenter
-                    Layout.fillWidth: false
-                    columnSpacing: Theme.smallGap
-                    columns: Theme.portrait ? 2 : 1
-                    rowSpacing: Theme.smallGap
+                    spacing: Theme.portrait ? Theme.smallGap : Theme.gap
 
-                    Repeater {
-                        model: vm.EquipmentList
-
-                        ItemIcon {
-                            command: row.ClickCommand
-                            objectName: row.Ready ? row.Name : ""
-                            corner: row.Ready ? row.LevelMark : ""
-                            icon: row.Ready ? row.Sprite : ""
-                            placeholder: row.Part
-                            size: 56
-                        }
+                    WornPart {
+                        part: vm.护腿
+                    }
+                    WornPart {
+                        part: vm.靴子
                     }
                 }
             }
@@ -80,6 +98,7 @@ Panel {
                 titles: ["装备", "神兵", "仙器"]
             }
             TreasureLinks {
+                hint: "点击装备可升级"
             }
             KeyValue {
                 label: "角色战力"
@@ -312,7 +331,13 @@ Panel {
                         }
                     }
                 }
+                // The record, by what it counts.
                 ScrollColumn {
+                    spacing: Theme.gap
+
+                    Heading {
+                        text: "角色"
+                    }
                     Columns {
                         KeyValue {
                             label: "所在服务器"
@@ -326,6 +351,11 @@ Panel {
                             label: "所属国家"
                             value: vm.FactionNationName !== "" ? vm.FactionNationName : "无"
                         }
+                    }
+                    Heading {
+                        text: "历练"
+                    }
+                    Columns {
                         KeyValue {
                             label: "战斗次数"
                             value: vm.BattleAmount
@@ -338,6 +368,11 @@ Panel {
                             label: "炼化次数"
                             value: vm.RefineAmount
                         }
+                    }
+                    Heading {
+                        text: "往来"
+                    }
+                    Columns {
                         KeyValue {
                             label: "观看广告"
                             value: vm.AdAmount

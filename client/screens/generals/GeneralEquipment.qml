@@ -11,20 +11,19 @@ VBox {
         Repeater {
             model: vm.EquipmentList
 
+            // A bound piece says so in its corner, as the bag does; it is worn and usable, not locked.
             ItemCell {
+                amount: row.Ready && row.Bind ? "绑" : ""
                 caption: row.Ready ? row.Name : row.Part + "（空）"
                 command: row.ClickCommand
                 corner: row.Ready ? row.Level + "级" : ""
                 icon: row.Ready ? row.Sprite : ""
                 iconSize: 72
-                locked: row.Bind
             }
         }
     }
-    Hint {
-        text: "点击装备可升级；神兵和仙器可从背包中装备"
-    }
     TreasureLinks {
+        hint: "点击装备可升级；神兵和仙器可从背包中装备"
     }
     Spacer {
     }

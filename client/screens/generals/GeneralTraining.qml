@@ -1,44 +1,36 @@
 import Kit
 
-// The generals screen's page of training: five attributes, each with its level.
-ScrollColumn {
+// The generals screen's page of training: five attributes, each with its level and what its next level costs, against
+// the silver held.
+VBox {
     Hint {
         text: "修炼可永久提升武将的属性，每次修炼消耗银币"
     }
-    Repeater {
-        model: [{
-                "name": "气血",
-                "level": vm.XL_HP,
-                "command": vm.修炼_气血
-            }, {
-                "name": "速度",
-                "level": vm.XL_SP,
-                "command": vm.修炼_速度
-            }, {
-                "name": "伤害",
-                "level": vm.XL_AP,
-                "command": vm.修炼_伤害
-            }, {
-                "name": "物理免伤",
-                "level": vm.XL_IDF,
-                "command": vm.修炼_物理免伤
-            }, {
-                "name": "法术免伤",
-                "level": vm.XL_IMF,
-                "command": vm.修炼_法术免伤
-            }]
+    KeyValue {
+        label: "现有"
+        value: vm.HeldText
+        visible: vm.HeldText !== ""
+    }
+    ScrollColumn {
+        Layout.fillHeight: true
 
-        ListRow {
-            required property var modelData
+        Repeater {
+            model: vm.TrainingList
 
-            Layout.fillWidth: true
-            detail: `修炼等级 ${modelData.level}`
-            title: modelData.name
+            ListRow {
+                Layout.fillWidth: true
+                detail: row.LevelText
+                title: row.Name
 
-            ActionButton {
-                command: modelData.command
-                compact: true
-                text: "提升"
+                Label {
+                    text: row.CostText
+                    tone: row.Affordable ? "" : "bad"
+                }
+                ActionButton {
+                    command: row.ClickCommand
+                    compact: true
+                    text: "提升"
+                }
             }
         }
     }

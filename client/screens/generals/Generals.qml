@@ -129,9 +129,12 @@ Panel {
                 commands: [vm.切换属性按钮, vm.切换天赋技能按钮, undefined, undefined, undefined, vm.LoadAnimalSkinList]
                 titles: ["属性", "技能", "修炼", "装备", "阵容", "皮肤"]
             }
+            // The pages scroll or wrap within their room: one that is hidden, measured at its own width, must not
+            // push the links below off the panel.
             Pages {
                 Layout.fillHeight: true
                 Layout.fillWidth: true
+                Layout.minimumHeight: 0
                 current: tabs.current
 
                 GeneralRecord {

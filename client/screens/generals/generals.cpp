@@ -3,6 +3,7 @@
 #include "client/items/general_bag.h"
 #include "client/items/rows/ui_state.h"
 #include "client/net/game_manager.h"
+#include "client/net/game_utils.h"
 #include "client/screens/generals/general_rename.h"
 #include "client/screens/generals/star_detail.h"
 #include "client/ui/framework/navigation.h"
@@ -48,12 +49,28 @@ void 视图_武将::OnStart() {
         link.Title = title;
         link.ClickCommand = [node] { GraphNodeLoader::LoadNode(node); };
     }
+    const std::tuple<const char*, AnimalEntityCode, const Property<uint8_t>*> trainings[] = {
+        {"气血", AnimalEntityCode::XL_HP, &XL_HP},
+        {"速度", AnimalEntityCode::XL_SP, &XL_SP},
+        {"伤害", AnimalEntityCode::XL_AP, &XL_AP},
+        {"物理免伤", AnimalEntityCode::XL_IDF, &XL_IDF},
+        {"法术免伤", AnimalEntityCode::XL_IMF, &XL_IMF}};
+    TrainingList.Rebuild([&] {
+        for (const auto& [name, attribute, level] : trainings) {
+            const auto row = TrainingList.Emplace();
+            row->Name = name;
+            row->Level = level;
+            row->ClickCommand = [this, attribute] { 修炼(attribute); };
+        }
+    });
+    ShowTraining();
     Equipment.Build();
     Skills.点击洗练技能按钮 = [this] { 点击技能洗练按钮(); };
 }
 
 void 视图_武将::OnShowStart() {
     NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+    NetworkFactory::Send(request::货币_更新{});  // the silver that pays for training
     if (!_selectedViewModel) return;
     NetworkFactory::Send(request::武将_详情{.Id = _selectedViewModel->Id});
     NetworkFactory::Send(request::武将_装备_列表{.Id = _selectedViewModel->Id});
@@ -103,6 +120,7 @@ void 视图_武将::武将_删除(const push::武将_删除& push) {
 
 void 视图_武将::武将_添加(const push::武将_添加&) {
     NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+    NetworkFactory::Send(request::货币_更新{});  // the silver that pays for training
 }
 
 void 视图_武将::武将_设置参战(const push::武将_设置参战& push) {
@@ -137,6 +155,7 @@ void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) 
     XL_HP = record.XL_HP;
     XL_IDF = record.XL_IDF;
     XL_IMF = record.XL_IMF;
+    ShowTraining();
     Id = record.Id;
     IsFollow = record.FollowMe;
 
@@ -247,6 +266,23 @@ void 视图_武将::修炼(AnimalEntityCode attribute) {
         NetworkFactory::Send(
             request::武将_修炼{.Id = _selectedViewModel->Id, .Attribute = static_cast<uint8_t>(attribute)});
     }
+}
+
+void 视图_武将::ShowTraining() {
+    for (const auto& row : TrainingList) {
+        const uint8_t level = **row->Level;
+        row->LevelText = Format("修炼等级 {0}/{1}", level, kTopTraining);
+        const bool topped = level >= kTopTraining;
+        row->CostText = topped ? "已修满" : GameUtils::FormatMoney(TrainingCost(level)).text + " 银币";
+        row->Affordable = topped || !_silver || *_silver >= TrainingCost(level);
+        row->ClickCommand.SetEnabled(!topped);
+    }
+    HeldText = _silver ? GameUtils::FormatMoney(*_silver).text + " 银币" : "";
+}
+
+void 视图_武将::货币_更新(const push::货币_更新& push) {
+    _silver = push.银币;
+    ShowTraining();
 }
 
 void 视图_武将::OnSetAnimalActive(bool active) {

@@ -10,6 +10,7 @@
 #include "client/screens/generals/formations.h"
 #include "client/ui/screen.h"
 #include "shared/codes/record_keys.h"
+#include "shared/protocol/messages/currency.h"
 #include "shared/protocol/messages/generals.h"
 
 namespace vesk {
@@ -25,6 +26,16 @@ public:
     struct LinkViewModel : Bindable {
         Property<std::string> Title{this, "Title"};
         Command ClickCommand{this, "ClickCommand"};
+    };
+
+    /// A row of the training page: an attribute, its level and what its next level costs.
+    struct TrainingItemViewModel : Bindable {
+        Property<std::string> Name{this, "Name"}, LevelText{this, "LevelText"}, CostText{this, "CostText"};
+        /// The silver held covers the next level, or there is none to pay for.
+        Property<bool> Affordable{this, "Affordable", true};
+        Command ClickCommand{this, "ClickCommand"};
+        /// The screen's level of that training.
+        const Property<uint8_t>* Level = nullptr;
     };
 
     /// What the attribute notices compare with, per general, since the screen was made.
@@ -44,6 +55,9 @@ public:
     Property<int32_t> Ap{this, "Ap"}, Sp{this, "Sp"}, Df{this, "Df"}, Mf{this, "Mf"};
     Property<uint8_t> XL_HP{this, "XL_HP"}, XL_SP{this, "XL_SP"}, XL_AP{this, "XL_AP"}, XL_IDF{this, "XL_IDF"},
         XL_IMF{this, "XL_IMF"};
+    /// The five trainings with their prices, and the silver that pays for them ("50,000 银币").
+    ObservableList<TrainingItemViewModel> TrainingList{this, "TrainingList"};
+    Property<std::string> HeldText{this, "HeldText"};
     Property<int32_t> Star{this, "Star"}, Fragment{this, "Fragment"}, FragmentConsume{this, "FragmentConsume"};
     /// Enough fragments for the next star.
     Property<bool> EnoughFragments{this, "EnoughFragments"};
@@ -112,6 +126,8 @@ private:
     }
     void 飞升(uint8_t quality);
     void 修炼(AnimalEntityCode attribute);
+    void ShowTraining();
+    void 货币_更新(const push::货币_更新& push);
     void OnSetAnimalActive(bool active);
     void OnSetAnimalFollow(bool follow);
     static void OnPage(AnimalPageTab tab);
@@ -133,6 +149,8 @@ private:
     std::shared_ptr<AnimalItemViewModel> _selectedViewModel;
     std::map<ObjectId, AnimalAlertInfo> _animalAlertInfoList;
     int32_t _hash = 0;
+    /// The silver held, once a balance has come.
+    std::optional<int64_t> _silver;
 
     PushHandler list_{this, &视图_武将::武将_列表};
     PushHandler detail_{this, SubEventCode::武将_详情, &视图_武将::武将_详情};
@@ -140,6 +158,7 @@ private:
     PushHandler added_{this, &视图_武将::武将_添加};
     PushHandler active_{this, &视图_武将::武将_设置参战};
     PushHandler follow_{this, &视图_武将::武将_设置跟随};
+    PushHandler currency_{this, &视图_武将::货币_更新};
 };
 
 }  // namespace vesk

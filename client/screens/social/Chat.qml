@@ -53,6 +53,12 @@ Panel {
         }
     }
     HBox {
+        ActionButton {
+            command: vm.打开千里传音
+            compact: true
+            kind: "gold"
+            text: "千里传音"
+        }
         TextField {
             bind: vm.$_InputField
             objectName: "message"

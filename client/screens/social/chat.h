@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/screens/social/bell.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/model/value_types.h"
@@ -88,6 +89,7 @@ public:
 
     Property<std::string> _InputField{this, "_InputField"};
     Action SendMessage{this, "SendMessage", &视图_聊天频道::Send};
+    Action 打开千里传音{this, "打开千里传音", [] { 视图_铃铛发送界面::Open(); }};
     Action PressReturn{this, "PressReturn", [this] {
                            if (!_InputField->empty()) Send();
                        }};

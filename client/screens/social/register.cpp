@@ -1,5 +1,6 @@
 #include "client/screens/social/register.h"
 
+#include "client/screens/social/bell.h"
 #include "client/screens/social/chat.h"
 #include "client/screens/social/chat_bar.h"
 #include "client/screens/social/faction_affairs.h"
@@ -7,6 +8,10 @@
 #include "client/screens/social/faction_members.h"
 #include "client/screens/social/faction_war.h"
 #include "client/screens/social/player_menu.h"
+#include "client/screens/social/team.h"
+#include "client/screens/social/team_applications.h"
+#include "client/screens/social/team_menu.h"
+#include "client/screens/social/title.h"
 #include "client/screens/social/voice_message.h"
 #include "client/ui/framework/screens.h"
 
@@ -22,6 +27,18 @@ void RegisterSocial() {
     Screens::Add<视图_语音消息>({.layout = "client/screens/social/VoiceMessage.qml", .layer = Dialog, .with = world});
     Screens::Add<视图_玩家详情>({.with = world});
     Screens::Add<视图_好友详情>({.layout = PlayerMenu::kLayout, .layer = Dialog, .with = world});
+
+    // Teams, titles and the bell. The team strip and the marquee lie on the HUD, where no graph's reset reaches them.
+    Screens::Add<视图_组队_队员列表>(
+        {.layout = "client/screens/social/TeamMembers.qml", .node = nodes::队伍, .with = world});
+    Screens::Add<视图_队员Dock>(
+        {.layout = "client/screens/social/TeamDock.qml", .layer = Hud, .with = world, .starts_visible = true});
+    Screens::Add<视图_组队_申请列表>(
+        {.layout = "client/screens/social/TeamApplications.qml", .node = nodes::组队_申请列表});
+    Screens::Add<视图_队员详情>({.layout = PlayerMenu::kLayout, .layer = Dialog, .with = world});
+    Screens::Add<视图_称谓>({.layout = "client/screens/social/Titles.qml", .node = nodes::称谓});
+    Screens::Add<视图_铃铛滚动界面>({.layout = "client/screens/social/BellMarquee.qml", .layer = Hud, .with = world});
+    Screens::Add<视图_铃铛发送界面>({.layout = "client/screens/social/BellSend.qml", .layer = Dialog});
 
     // Factions
     Screens::Add<视图_帮派列表>({.layout = "client/screens/social/FactionList.qml", .node = nodes::帮派列表});

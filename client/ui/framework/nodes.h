@@ -31,6 +31,16 @@ inline constexpr NodeId 小地图{"地图", "小地图"};
 // client/screens/social
 inline constexpr NodeId 聊天频道{"其他", "聊天频道"};
 
+// client/screens/social: teams and titles
+inline constexpr NodeId 队伍{"其他", "队伍"};
+inline constexpr NodeId 组队_申请列表{"其他", "组队_申请列表"};
+inline constexpr NodeId 称谓{"用户界面", "称谓"};
+
+// client/screens/market: the bazaar
+inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表"};
+inline constexpr NodeId 集市_列出摊位{"交易市场", "集市_列出摊位"};
+inline constexpr NodeId 集市_交易记录{"交易市场", "集市_交易记录"};
+
 // client/screens/social: factions
 inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
 inline constexpr NodeId 帮派内政{"帮派", "帮派内政"};
@@ -55,6 +65,13 @@ inline constexpr NodeId 杂货店{"其他", "杂货店"};
 
 // client/items
 inline constexpr NodeId 背包{"其他", "背包"};
+
+// client/screens/market
+inline constexpr NodeId 商品列表{"交易市场", "商品列表"};
+inline constexpr NodeId 列出摊位{"交易市场", "列出摊位"};
+inline constexpr NodeId 上架物品{"交易市场", "上架物品"};
+inline constexpr NodeId 重新上架{"交易市场", "重新上架"};
+inline constexpr NodeId 交易记录{"交易市场", "交易记录"};
 
 // client/screens/generals
 inline constexpr NodeId 武将招募{"其他", "武将招募"};
@@ -102,13 +119,10 @@ inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
-inline constexpr NodeId 商品列表{"交易市场", "商品列表"};
-inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表"};
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
 inline constexpr NodeId 广告特权{"其他", "广告特权"};
-inline constexpr NodeId 队伍{"其他", "队伍"};
 inline constexpr NodeId 等级礼包{"其他", "等级礼包"};
 inline constexpr NodeId 在线领奖{"其他", "在线领奖"};
 inline constexpr NodeId 福利抽奖{"其他", "福利抽奖"};
@@ -124,10 +138,9 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,     邮件,     主城,     世界地图,   副本,     城池战,     SLG,           皇城争夺战, 排位赛,
-    天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表, 排行榜,     成就面板,
-    活动界面, 广告特权, 队伍,     等级礼包,   在线领奖, 福利抽奖,   超级招募,      支票礼包,   推广礼包,
-    礼包码,   官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    好友,     邮件,     主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,
+    个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,
+    福利抽奖, 超级招募, 支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
 };
 
 }  // namespace planned

@@ -50,14 +50,21 @@ Battle* BattleOf(Player& player) {
     return battle ? &*battle : nullptr;
 }
 
-/// The spoils are told in the middle of the window, where the player looks; in a streak, whose next battle starts by
-/// itself, a toast tells them without stopping it.
-void Reward(Player& player, const Challenge& challenge, bool streak) {
+void Reward(Player& player, const Challenge& challenge) {
     GiveExperience(player, challenge.experience);
     GiveItem(player, static_cast<int16_t>(PropType::银币), challenge.silver);
+}
+
+/// The spoils are told in the middle of the window, where the player looks; in a streak, whose next battle starts by
+/// itself, a toast tells them without stopping it. A notice that the battle's end opened, such as a task's reward,
+/// would replace theirs before it could be read: they join it instead.
+void TellSpoils(Player& player, const Challenge& challenge, bool streak, const GiftNotices& before) {
     if (streak) return Toast(player, Format("战斗胜利！经验 +{0}，银币 +{1}", challenge.experience, challenge.silver));
-    GiftNotice(player, "战斗胜利", Format("经验 +{0}", challenge.experience));
-    GiftNotice(player, "战斗胜利", Format("银币 +{0}", challenge.silver));
+    const GiftNotices now = SentGiftNotices(player);
+    const bool joined = now.sent != before.sent;
+    const std::string title = joined ? now.title : "战斗胜利", prefix = joined ? "战斗胜利：" : "";
+    GiftNotice(player, title, Format("{0}经验 +{1}", prefix, challenge.experience));
+    GiftNotice(player, title, Format("{0}银币 +{1}", prefix, challenge.silver));
 }
 
 void Finish(Player& player) {
@@ -74,14 +81,17 @@ void Finish(Player& player) {
     SendVitals(player);
 
     const bool won = battle.field.Winner() == BattleCamp::红方;
+    const bool streak = campaign.continuous && battle.challenge.repeatable;
     if (won) {
-        Reward(player, battle.challenge, campaign.continuous && battle.challenge.repeatable);
+        Reward(player, battle.challenge);
     } else {
         Toast(player, battle.field.fled ? "你退出了战斗" : "胜败乃兵家常事，整顿之后再来吧");
     }
     LeaveBattle(player);
+    const GiftNotices before = SentGiftNotices(player);
     OnBattleEnd.Raise(player, battle.challenge, won ? Outcome::Won : battle.field.fled ? Outcome::Fled : Outcome::Lost);
-    if (!won || !campaign.continuous || !battle.challenge.repeatable) return;
+    if (won) TellSpoils(player, battle.challenge, streak, before);
+    if (!won || !streak) return;
     player.After(kBreather, [&player, again = battle.challenge] {
         if (!player.State<Look>().in_battle) StartBattle(player, again);
     });

@@ -83,6 +83,7 @@ TEST_P(Story, ANewcomerPlaysItToItsEnd) {
     Collect("对答如流");
     Follow("到演武场试招");
     Fight();
+    See("战斗胜利：经验 +");  // the fight's spoils join the task's reward, which would otherwise hide them
     Picture("story_first_victory");
     Collect("初试身手");
     Picture("story_drill_ground");

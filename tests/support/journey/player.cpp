@@ -151,6 +151,12 @@ std::vector<QRectF> Player::BoxesOf(std::string_view name) {
     return boxes;
 }
 
+std::vector<QRectF> Player::SettledBoxesOf(std::string_view name) {
+    Await("the views to settle", [&] { return IsSettled(); });
+    Frames(kSettlingFrames * 2);  // a tab's or a button's own animation ends too
+    return BoxesOf(name);
+}
+
 void Player::See(std::string_view name) {
     Await(Format("[{0}] to be seen", name), [&] { return Sees(name); });
 }

@@ -45,6 +45,8 @@ public:
     std::vector<QRectF> PlacesOf(std::string_view name);
     /// Where they stand with what they are drawn on: the control, card or strip around each.
     std::vector<QRectF> BoxesOf(std::string_view name);
+    /// That, once the views and the animations of the last taps have come to rest: to tell whether a control moved.
+    std::vector<QRectF> SettledBoxesOf(std::string_view name);
     /// Waits until it is in view.
     void See(std::string_view name);
     void SeeNo(std::string_view name);

@@ -19,7 +19,7 @@ using enum AnimalQualityTypeCode;
 
 constexpr OperationEventCode kList{120}, kDetail{121}, kEquipment{128}, kDelete{123}, kDecompose{144}, kStar{140},
     kAscend{1208}, kTrain{1207}, kActive{125}, kFollow{135}, kWorn{1212}, kFormation{1210}, kSkins{1221}, kSkin{1222},
-    kBuy{1223}, kWear{1224}, kBag{146}, kGuide{3458};
+    kBuy{1223}, kWear{1224}, kBag{146}, kGuide{3458}, kBalance{160};
 const ObjectId kFirst = ObjectId::FromNumber(1), kSecond = ObjectId::FromNumber(2);
 
 ParameterTable General(const ObjectId& id, int16_t type, std::string name, int32_t level = 10) {
@@ -91,6 +91,7 @@ TEST_F(GeneralsTest, AShowAsksForTheListAndTheListKeepsOrMakesTheSelection) {
     const Requests again{Request(kDetail, {{1, kSecond}}), Request(kEquipment, {{1, kSecond}})};
     Requests expected = again;
     expected.push_back(Request(kList, {{1, 0}}));
+    expected.push_back(Request(kBalance, {}));  // the silver that pays for training
     expected.insert(expected.end(), again.begin(), again.end());
     expected.push_back(Request(kGuide, {{1, int16_t{200}}}));
     expected.insert(expected.end(), again.begin(), again.end());
@@ -138,6 +139,39 @@ TEST_F(GeneralsTest, ActionsNameTheSelectedGeneralAndNothingWithoutOne) {
                   Request(kAscend, {{1, kFirst}, {2, uint8_t{1}}}), Request(kAscend, {{1, kFirst}, {2, uint8_t{4}}}),
                   Request(kTrain, {{1, kFirst}, {2, uint8_t{28}}}), Request(kActive, {{1, kFirst}, {2, true}}),
                   Request(kFollow, {{1, kFirst}, {2, false}})}));
+}
+
+TEST_F(GeneralsTest, TrainingSaysWhatTheNextLevelCostsAgainstTheSilverHeld) {
+    SelectFirst();
+    ASSERT_EQ(screen.TrainingList.size(), 5u);
+    EXPECT_EQ(*screen.HeldText, "");  // no balance yet: nothing is claimed
+    EXPECT_EQ(*screen.TrainingList[0]->CostText, "1,000 银币");
+
+    server.Push(SubEventCode{160}, {{1, int64_t{2500}}});
+    ParameterTable record = General(kFirst, 2, "关羽");
+    record.Set(25, uint8_t{1});   // 气血
+    record.Set(26, uint8_t{2});   // 速度: 3,000 is more than is held
+    record.Set(27, uint8_t{10});  // 伤害: trained to the top
+    PushDetail(record);
+    EXPECT_EQ(*screen.HeldText, "2,500 银币");
+    struct Row {
+        std::string name, level, cost;
+        bool affordable, enabled;
+    };
+    const Row rows[] = {{"气血", "修炼等级 1/10", "2,000 银币", true, true},
+                        {"速度", "修炼等级 2/10", "3,000 银币", false, true},
+                        {"伤害", "修炼等级 10/10", "已修满", true, false},
+                        {"物理免伤", "修炼等级 0/10", "1,000 银币", true, true}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = *screen.TrainingList[i];
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(std::tuple(*row.Name, *row.LevelText, *row.CostText, *row.Affordable, row.ClickCommand.CanExecute()),
+                  std::tuple(rows[i].name, rows[i].level, rows[i].cost, rows[i].affordable, rows[i].enabled));
+    }
+
+    server.Take();
+    screen.TrainingList[1]->ClickCommand.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(kTrain, {{1, kFirst}, {2, uint8_t{26}}})});
 }
 
 TEST_F(GeneralsTest, TheStarAndTheQualitiesDecideWhatIsOfferedAndWhichSkillsShow) {

@@ -1,0 +1,104 @@
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int16_t kSilver = 806;
+
+using TradeMarket = Journey;
+VESK_IN_BOTH_ORIENTATIONS(TradeMarket);
+
+// The seller lists a divine weapon and some medicine from the stall and relists the medicine; the buyer finds the
+// weapon by category and page, keeps it as a favourite and buys it; the seller sees the sale and takes the rest back.
+TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
+    EnterWorld();
+    Tap("更多");
+    Tap("交易市场");
+    // The goods open on the divine weapons, which fill two pages.
+    See("1/2");
+    Picture("trade_goods");
+    Tap("下一页");
+    See("2/2");
+
+    Tap("我的摊位");
+    See("空闲摊位");
+    Picture("trade_stall_empty");
+    Tap("上架新物品");
+    Tap("青釭剑");
+    // The price range is the item's: too low a price becomes its lowest.
+    Type("price", "1");
+    Press(Key::Return);
+    See("200000");
+    Picture("trade_listing");
+    Tap("上架");
+    See("上架成功");
+    EXPECT_EQ(AwaitRequest(OperationEventCode::交易_物品上架).Get<int32_t>(3), 200000);
+
+    Tap("千年灵芝");
+    Tap("amount+");
+    Tap("amount+");
+    Tap("上架");
+    See("上架成功");
+    // All three are on sale, so the bag has no more of them to offer.
+    SeeNo("千年灵芝");
+    Press(Key::Escape);
+    See("公示期");
+    See("出售中");
+    Picture("trade_stall");
+
+    Tap("千年灵芝");
+    See("重新上架");
+    Tap("amount+");
+    Tap("amount+");
+    Tap("price+");
+    Picture("trade_relist");
+    Tap("重新上架");
+    See("重新上架成功");
+    const ParameterTable relisted = AwaitRequest(OperationEventCode::交易_重新上架);
+    EXPECT_EQ(relisted.Get<int32_t>(2), 3 * 3001);
+
+    // An hour later the weapon's publicity is over.
+    sandbox.SkipTime(61min);
+    PlayAs("friend");
+    sandbox.Call("give", {{1, kSilver}, {2, int32_t{300000}}}, Sandbox::kFriendCharacter);
+    Tap("更多");
+    Tap("交易市场");
+    See("1/2");
+    Tap("下一页");
+    See("2/2");
+    // Among the weapons of others, the seller's is the one at its lowest price.
+    Tap("200,000");
+    See("青釭剑");
+    Tap("加入收藏");
+    See("已收藏");
+    See("取消收藏");
+    Tap("收藏");
+    See("1/1");
+    Tap("200,000");
+    Picture("trade_favourite");
+    Tap("购买");
+    See("购买成功");
+    SeeNo("200,000");
+
+    PlayAs("demo");
+    Tap("更多");
+    Tap("交易市场");
+    Tap("我的摊位");
+    Tap("卖出记录");
+    // What came in: the price less the tax of 8%.
+    See("184000");
+    Picture("trade_records");
+    Press(Key::Escape);
+    Tap("千年灵芝");
+    Tap("取回");
+    AwaitRequest(OperationEventCode::交易_物品下架);
+    See("已取回");
+    Press(Key::Escape);
+    SeeNo("千年灵芝");
+    EXPECT_TRUE(sandbox.Received(OperationEventCode::交易_物品下架));
+}
+
+}  // namespace
+}  // namespace vesk::test
