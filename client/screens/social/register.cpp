@@ -3,6 +3,10 @@
 #include "client/screens/social/bell.h"
 #include "client/screens/social/chat.h"
 #include "client/screens/social/chat_bar.h"
+#include "client/screens/social/faction_affairs.h"
+#include "client/screens/social/faction_list.h"
+#include "client/screens/social/faction_members.h"
+#include "client/screens/social/faction_war.h"
 #include "client/screens/social/friends.h"
 #include "client/screens/social/friends_picker.h"
 #include "client/screens/social/mail.h"
@@ -51,6 +55,22 @@ void RegisterSocial() {
         {.layout = "client/screens/social/FriendsSearch.qml", .node = {FriendsPages::kGraph, "搜索玩家"}});
     Screens::Add<视图_好友_添加好友>({.layout = "client/screens/social/FriendAdd.qml", .layer = Dialog});
     Screens::Add<视图_邮件>({.layout = "client/screens/social/Mail.qml", .node = nodes::邮件});
+
+    // Factions
+    Screens::Add<视图_帮派列表>({.layout = "client/screens/social/FactionList.qml", .node = nodes::帮派列表});
+    Screens::Add<视图_帮派内政>({.layout = "client/screens/social/FactionAffairs.qml", .node = nodes::帮派内政});
+    Screens::Add<视图_帮派成员列表>(
+        {.layout = "client/screens/social/FactionMembers.qml", .node = nodes::帮派成员列表});
+    Screens::Add<视图_帮派申请列表>(
+        {.layout = "client/screens/social/FactionApplications.qml", .node = nodes::帮派申请列表});
+    Screens::Add<视图_帮派帮战>({.layout = "client/screens/social/FactionWar.qml", .node = nodes::帮派帮战});
+    Screens::Add<视图_帮派成员详情>({.layout = PlayerMenu::kLayout, .layer = Dialog, .with = world});
+    Screens::Add<视图_帮派_创建帮派>(
+        {.layout = "client/screens/social/FactionCreate.qml", .layer = Dialog, .with = world});
+    Screens::Add<视图_帮派_帮派设置>(
+        {.layout = "client/screens/social/FactionSettings.qml", .layer = Dialog, .with = world});
+    Screens::Add<视图_帮派_捐献资金>(
+        {.layout = "client/screens/social/FactionDonation.qml", .layer = Dialog, .with = world});
 }
 
 }  // namespace vesk

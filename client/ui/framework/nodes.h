@@ -43,6 +43,13 @@ inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表
 inline constexpr NodeId 集市_列出摊位{"交易市场", "集市_列出摊位"};
 inline constexpr NodeId 集市_交易记录{"交易市场", "集市_交易记录"};
 
+// client/screens/social: factions
+inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
+inline constexpr NodeId 帮派内政{"帮派", "帮派内政"};
+inline constexpr NodeId 帮派成员列表{"帮派", "帮派成员列表"};
+inline constexpr NodeId 帮派申请列表{"帮派", "帮派申请列表"};
+inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -100,8 +107,6 @@ inline constexpr NodeId 角色技能洗练{"角色", "技能洗练"};
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
 
-inline constexpr NodeId 帮派列表{"帮派", "帮派列表"};
-inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 inline constexpr NodeId 主城{"地图", "主城"};
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
 inline constexpr NodeId 副本{"地图", "副本"};
@@ -133,9 +138,9 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    帮派列表, 帮派帮战, 主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,
-    个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,
-    福利抽奖, 超级招募, 支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,     个人联赛, 巅峰赛,
+    我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,   福利抽奖, 超级招募,
+    支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
 };
 
 }  // namespace planned

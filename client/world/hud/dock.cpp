@@ -89,7 +89,9 @@ void 视图_Dock::OnClick(const DockEntry& entry) {
         if (DockDrawer::Instance) DockDrawer::Instance->Open(entry, ShownIn(entry.drawer));
         return;
     }
-    GraphNodeLoader::LoadNode(entry.node);  // while the drawer is in front, so that Back comes to it again
+    GraphNodeLoader::LoadNode(entry.in_faction && InFaction
+                                  ? *entry.in_faction
+                                  : entry.node);  // while the drawer is in front, so that Back comes to it again
     if (DockDrawer::Instance) DockDrawer::Instance->View->Hide(/*instant=*/true);
 }
 

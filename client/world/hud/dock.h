@@ -4,6 +4,7 @@
 #include "client/ui/screen.h"
 #include "client/world/hud/dock_button.h"
 #include "shared/protocol/messages/daily_checkin.h"
+#include "shared/protocol/messages/factions.h"
 #include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/system.h"
 
@@ -58,6 +59,8 @@ public:
     Property<std::string> 内嵌动态数量{this, "内嵌动态数量"};
     Property<bool> ShowFiliRedPoint{this, "ShowFiliRedPoint"};
     Property<bool> FactionAlert{this, "FactionAlert"};
+    /// Whether the player belongs to a faction, as the server last said.
+    Property<bool> InFaction{this, "InFaction"};
     Property<bool> NewTeamMemberAlert{this, "NewTeamMemberAlert"};
     Action ClearRedPoint{this, "ClearRedPoint", [this] { ShowFiliRedPoint = false; }};
     Action FactionAlert_Onclick{this, "FactionAlert_Onclick", [this] { FactionAlert = false; }};
@@ -111,6 +114,7 @@ private:
     MessageHandler<BattleStartMessage> battle_start_{this, &视图_Dock::EnterBattle};
     MessageHandler<BattleEndMessage> battle_end_{this, &视图_Dock::LeaveBattle};
     PushHandler level_gift_{this, &视图_Dock::On等级礼包提醒};
+    PushHandler faction_{this, [this](const push::帮派_内政面板& push) { InFaction = push.Faction.has_value(); }};
     PushHandler flags_[10] = {
         Lights<push::Alert_帮派成员申请列表>(FactionAlert), Lights<push::显示福利基金按钮>(显示福利基金按钮),
         Lights<push::红点_成就按钮>(成就按钮红点),          Lights<push::红点_商城按钮>(商城按钮红点),

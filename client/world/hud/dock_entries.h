@@ -22,6 +22,8 @@ struct DockEntry {
     /// A key of the catalogue, or an icon's bare name.
     const char* icon;
     NodeId node;
+    /// Where it leads instead while the player is in a faction.
+    std::optional<NodeId> in_faction;
     /// In place of a node.
     std::optional<DockPlace> drawer;
     /// For the tutorial, which can point only at the bars.

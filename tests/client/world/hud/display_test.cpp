@@ -125,6 +125,7 @@ TEST_F(HudTest, TheDockStaysBehindOtherScreensButLeavesForABattle) {
 struct DockButtonsTest : ScreenTest {
     static void AddNodes() {
         for (const char* node : {"等级礼包", "充值", "管理员面板"}) Screens::Node("其他", node);
+        for (const char* node : {"帮派列表", "帮派内政"}) Screens::Node("帮派", node);
     }
     static std::string Shown(const ObservableList<DockButton>& buttons) {
         std::string names;
@@ -158,6 +159,21 @@ TEST_F(DockButtonsTest, AButtonNeedsItsNodeAndItsFlagAndADrawerWearsItsButtonsDo
     StepUntil([] { return Graphs::Find("其他")->IsAt("等级礼包"); });
     EXPECT_EQ(Shown(dock.LeftGroup), "福利 充值 ");
     EXPECT_FALSE(DockDrawer::Instance->IsVisible());
+}
+
+TEST_F(DockButtonsTest, TheFactionButtonLeadsToTheOwnFactionOnceThereIsOne) {
+    视图_Dock& dock = *视图_Dock::Instance;
+    const auto faction_button = dock.MenuGroup.Find([](const DockButton& button) { return *button.Name == "帮派"; });
+    ASSERT_TRUE(faction_button);
+    const auto opens = [&](const char* node) {
+        faction_button->Target.Click.Execute();
+        return StepUntil([&] { return Graphs::Find("帮派") && Graphs::Find("帮派")->IsAt(node); }, 2);
+    };
+    EXPECT_TRUE(opens("帮派列表"));
+    server.Push(SubEventCode{2807}, {{1, ParameterTable{{2, "卧龙岗"}}}, {2, uint8_t{1}}});
+    EXPECT_TRUE(opens("帮派内政"));
+    server.Push(SubEventCode{2807}, {{2, uint8_t{0}}});
+    EXPECT_TRUE(opens("帮派列表")) << "after leaving";
 }
 
 TEST_F(HudTest, AttributeChangesComeOutOneByOneAndFade) {
