@@ -7,7 +7,7 @@ namespace {
 
 using enum OperationEventCode;
 
-class SandboxSocial : public testing::Test {
+class SandboxTeams : public testing::Test {
 protected:
     /// The members' ids of the first team push that `client` gets with this leader and size.
     static std::vector<ObjectId> Team(BareClient& client, const ObjectId& leader, size_t members) {
@@ -30,7 +30,7 @@ protected:
                    admin_id = sandbox.Find("太史令").id;
 };
 
-TEST_F(SandboxSocial, ATeamTakesThreeAndOnlyItsLeaderRulesIt) {
+TEST_F(SandboxTeams, ATeamTakesThreeAndOnlyItsLeaderRulesIt) {
     demo.Send(队伍_创建);
     demo.Send(队伍_邀请, {{1, other_id}});
     AcceptInvitation(other);
@@ -60,7 +60,7 @@ TEST_F(SandboxSocial, ATeamTakesThreeAndOnlyItsLeaderRulesIt) {
     EXPECT_THAT(Team(other, other_id, 1), testing::ElementsAre(other_id));
 }
 
-TEST_F(SandboxSocial, TitlesAndShoutsRefuseWhatCantBe) {
+TEST_F(SandboxTeams, TitlesAndShoutsRefuseWhatCantBe) {
     demo.Send(角色_称谓列表);
     const List titles = demo.Await(SubEventCode::角色_称谓列表).Read<List>(1);
     ASSERT_GE(titles.size(), 2u);
