@@ -63,8 +63,9 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     sandbox.SkipTime(61min);
     PlayAs("friend");
     sandbox.Call("give", {{1, kSilver}, {2, int32_t{300000}}}, Sandbox::kFriendCharacter);
-    Tap("更多");
-    Tap("交易市场");
+    // The buyer comes in through the market's keeper in 洛阳.
+    sandbox.Call("talk", {{1, std::string("钱掌柜")}}, Sandbox::kFriendCharacter);
+    Tap("逛逛交易市场");
     See("1/2");
     Tap("下一页");
     See("2/2");
