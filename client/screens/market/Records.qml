@@ -20,7 +20,7 @@ Panel {
             TableRow {
                 cells: ["物品", "数量", "单价", "税", "实收", "时间"]
                 header: true
-                weights: [3, 1, 2, 2, 2, 4]
+                weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -30,7 +30,7 @@ Panel {
 
                 TableRow {
                     cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalTax}`, `${row.TotalReceived}`, row.CreatedAt]
-                    weights: [3, 1, 2, 2, 2, 4]
+                    weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
                 }
             }
         }
@@ -38,7 +38,7 @@ Panel {
             TableRow {
                 cells: ["物品", "数量", "单价", "总价", "时间"]
                 header: true
-                weights: [3, 1, 2, 2, 4]
+                weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -48,7 +48,7 @@ Panel {
 
                 TableRow {
                     cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalPrice}`, row.CreatedAt]
-                    weights: [3, 1, 2, 2, 4]
+                    weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
                 }
             }
         }
