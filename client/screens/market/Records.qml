@@ -29,7 +29,7 @@ Panel {
                 model: vm.SellerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalTax}`, `${row.TotalReceived}`, row.CreatedAt]
+                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalTaxText, row.TotalReceivedText, row.CreatedAt]
                     weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
                 }
             }
@@ -47,7 +47,7 @@ Panel {
                 model: vm.BuyerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalPrice}`, row.CreatedAt]
+                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalPriceText, row.CreatedAt]
                     weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
                 }
             }

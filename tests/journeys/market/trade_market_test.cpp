@@ -91,7 +91,7 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     Tap("我的摊位");
     Tap("卖出记录");
     // What came in: the price less the tax of 8%.
-    See("368001");
+    See("368,001");
     Picture("trade_records");
     Press(Key::Escape);
     Tap("千年灵芝");

@@ -309,6 +309,7 @@ TEST_F(MarketTest, RecordsFillTheirListOpenOnItAndKeepTheOther) {
     ASSERT_EQ(records.SellerViewModelList.size(), 2u);
     EXPECT_EQ(*records.SellerViewModelList[0]->CreatedAt, "2024年03月05日14:07:09");
     EXPECT_EQ(*records.SellerViewModelList[0]->TotalReceived, 460);
+    EXPECT_EQ(*records.SellerViewModelList[0]->TotalPriceText, "500");
     EXPECT_TRUE(records.ShowSellLog);
     EXPECT_TRUE(records.IsVisible());
 
