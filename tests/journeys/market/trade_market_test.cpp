@@ -61,13 +61,20 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     const ParameterTable relisted = AwaitRequest(OperationEventCode::交易_重新上架);
     EXPECT_EQ(relisted.Get<int32_t>(2), 400001);  // the total, of the one in the amount field
 
-    // An hour later the weapon's publicity is over.
-    sandbox.SkipTime(61min);
     PlayAs("friend");
     sandbox.Call("give", {{1, kSilver}, {2, int32_t{500000}}}, Sandbox::kFriendCharacter);
     // The buyer comes in through the market's keeper in 洛阳.
     sandbox.Call("talk", {{1, std::string("钱掌柜")}}, Sandbox::kFriendCharacter);
     Tap("逛逛交易市场");
+    See("1/2");
+    Tap("药品");
+    See("千年灵芝");
+    Picture("trade_sub_categories");
+    // The weapon is new, and shown under 公示 before it can be bought; an hour later its publicity is over.
+    Tap("公示");
+    See("400,001");
+    sandbox.SkipTime(61min);
+    Tap("神兵");
     See("1/2");
     Tap("下一页");
     See("2/2");
