@@ -20,7 +20,7 @@ Panel {
             TableRow {
                 cells: ["物品", "数量", "单价", "税", "实收", "时间"]
                 header: true
-                weights: [3, 1, 2, 2, 2, 4]
+                weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -29,8 +29,8 @@ Panel {
                 model: vm.SellerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalTax}`, `${row.TotalReceived}`, row.CreatedAt]
-                    weights: [3, 1, 2, 2, 2, 4]
+                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalTaxText, row.TotalReceivedText, row.CreatedAt]
+                    weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
                 }
             }
         }
@@ -38,7 +38,7 @@ Panel {
             TableRow {
                 cells: ["物品", "数量", "单价", "总价", "时间"]
                 header: true
-                weights: [3, 1, 2, 2, 4]
+                weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -47,8 +47,8 @@ Panel {
                 model: vm.BuyerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, `${row.Price}`, `${row.TotalPrice}`, row.CreatedAt]
-                    weights: [3, 1, 2, 2, 4]
+                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalPriceText, row.CreatedAt]
+                    weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
                 }
             }
         }

@@ -134,8 +134,11 @@ private:
     void 交易_列出未上架物品(const push::交易_列出未上架物品& push);
 
     PushHandler list_{this, &视图_交易_上架物品::交易_列出未上架物品};
-    PushHandler open_{this, [](const push::界面_打开摆摊& push) { Show(push.Id); }};
-    PushHandler listed_{this, [](const push::交易_物品上架& push) { Show(push.Id); }};
+    void On界面_打开摆摊(const push::界面_打开摆摊& push) { Show(push.Id); }
+    void 交易_物品上架(const push::交易_物品上架& push) { Show(push.Id); }
+
+    PushHandler open_{this, &视图_交易_上架物品::On界面_打开摆摊};
+    PushHandler listed_{this, &视图_交易_上架物品::交易_物品上架};
 };
 
 /// Sets a new price on an offer of the stall, or takes it back.
@@ -153,7 +156,9 @@ private:
     void 交易_列出已上架物品(const push::交易_列出已上架物品& push);
 
     PushHandler list_{this, &视图_交易_重新上架::交易_列出已上架物品};
-    PushHandler open_{this, [](const push::交易_重新上架& push) { Show(push.Id); }};
+    void On交易_重新上架(const push::交易_重新上架& push) { Show(push.Id); }
+
+    PushHandler open_{this, &视图_交易_重新上架::On交易_重新上架};
 };
 
 }  // namespace vesk

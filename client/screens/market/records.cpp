@@ -1,5 +1,6 @@
 #include "client/screens/market/records.h"
 
+#include "client/net/game_utils.h"
 #include "shared/meta/rows/items.h"
 
 namespace vesk {
@@ -18,6 +19,10 @@ void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::v
             row->TotalTax = log.TotalTax;
             row->CreatedAt = log.CreatedAt.ToString("yyyy年MM月dd日HH:mm:ss");
             row->Amount = log.Amount;
+            row->PriceText = GameUtils::FormatMoney(log.Price).text;
+            row->TotalPriceText = GameUtils::FormatMoney(log.TotalPrice).text;
+            row->TotalTaxText = GameUtils::FormatMoney(log.TotalTax).text;
+            row->TotalReceivedText = GameUtils::FormatMoney(log.TotalReceived).text;
         }
     });
     ShowSellLog = sold;

@@ -19,6 +19,11 @@ public:
         Property<int32_t> TotalTax{this, "TotalTax"};
         Property<int32_t> TotalReceived{this, "TotalReceived"};
         Property<std::string> CreatedAt{this, "CreatedAt"};
+        /// The sums with thousands separators, in the order of the columns.
+        Property<std::string> PriceText{this, "PriceText"};
+        Property<std::string> TotalPriceText{this, "TotalPriceText"};
+        Property<std::string> TotalTaxText{this, "TotalTaxText"};
+        Property<std::string> TotalReceivedText{this, "TotalReceivedText"};
     };
 
     ObservableList<ItemViewModel> SellerViewModelList{this, "SellerViewModelList"};

@@ -10,8 +10,8 @@ constexpr int16_t kSilver = 806;
 using TradeMarket = Journey;
 VESK_IN_BOTH_ORIENTATIONS(TradeMarket);
 
-// The seller lists a divine weapon and some medicine from the stall and relists the medicine; the buyer finds the
-// weapon by category and page, keeps it as a favourite and buys it; the seller sees the sale and takes the rest back.
+// The seller lists a divine weapon and some medicine from the stall and relists the weapon; the buyer finds it by
+// category and page, keeps it as a favourite and buys it; the seller sees the sale and takes the medicine back.
 TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     EnterWorld();
     Tap("更多");
@@ -27,6 +27,7 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     Picture("trade_stall_empty");
     Tap("上架新物品");
     Tap("青釭剑");
+    See("单价 200,000 ~ 1,200,000");
     // The price range is the item's: too low a price becomes its lowest.
     Type("price", "1");
     Press(Key::Return);
@@ -37,6 +38,8 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     EXPECT_EQ(AwaitRequest(OperationEventCode::交易_物品上架).Get<int32_t>(3), 200000);
 
     Tap("千年灵芝");
+    // Its own price range replaces the weapon's price.
+    See("单价 1,500 ~ 9,000");
     Tap("amount+");
     Tap("amount+");
     Tap("上架");
@@ -48,39 +51,46 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     See("出售中");
     Picture("trade_stall");
 
-    Tap("千年灵芝");
-    See("重新上架");
-    Tap("amount+");
-    Tap("amount+");
+    // The relisting opens on the weapon, and asks for its range again.
+    Tap("青釭剑");
+    See("单价 200,000 ~ 1,200,000");
     Tap("price+");
     Picture("trade_relist");
     Tap("重新上架");
     See("重新上架成功");
     const ParameterTable relisted = AwaitRequest(OperationEventCode::交易_重新上架);
-    EXPECT_EQ(relisted.Get<int32_t>(2), 3 * 3001);
+    EXPECT_EQ(relisted.Get<int32_t>(2), 400001);  // the total, of the one in the amount field
 
-    // An hour later the weapon's publicity is over.
-    sandbox.SkipTime(61min);
     PlayAs("friend");
-    sandbox.Call("give", {{1, kSilver}, {2, int32_t{300000}}}, Sandbox::kFriendCharacter);
-    Tap("更多");
-    Tap("交易市场");
+    sandbox.Call("give", {{1, kSilver}, {2, int32_t{500000}}}, Sandbox::kFriendCharacter);
+    // The buyer comes in through the market's keeper in 洛阳.
+    sandbox.Call("talk", {{1, std::string("钱掌柜")}}, Sandbox::kFriendCharacter);
+    Tap("逛逛交易市场");
+    See("1/2");
+    Tap("药品");
+    See("千年灵芝");
+    Picture("trade_sub_categories");
+    // The weapon is new, and shown under 公示 before it can be bought; an hour later its publicity is over.
+    Tap("公示");
+    See("400,001");
+    sandbox.SkipTime(61min);
+    Tap("神兵");
     See("1/2");
     Tap("下一页");
     See("2/2");
-    // Among the weapons of others, the seller's is the one at its lowest price.
-    Tap("200,000");
+    // Among the weapons of others, the seller's is the one at its new price.
+    Tap("400,001");
     See("青釭剑");
     Tap("加入收藏");
     See("已收藏");
     See("取消收藏");
     Tap("收藏");
     See("1/1");
-    Tap("200,000");
+    Tap("400,001");
     Picture("trade_favourite");
     Tap("购买");
     See("购买成功");
-    SeeNo("200,000");
+    SeeNo("400,001");
 
     PlayAs("demo");
     Tap("更多");
@@ -88,14 +98,16 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     Tap("我的摊位");
     Tap("卖出记录");
     // What came in: the price less the tax of 8%.
-    See("184000");
+    See("368,001");
     Picture("trade_records");
     Press(Key::Escape);
     Tap("千年灵芝");
     Tap("取回");
     AwaitRequest(OperationEventCode::交易_物品下架);
     See("已取回");
+    See("摊位上没有在售的货品");
     Press(Key::Escape);
+    See("我的摊位");
     SeeNo("千年灵芝");
     EXPECT_TRUE(sandbox.Received(OperationEventCode::交易_物品下架));
 }

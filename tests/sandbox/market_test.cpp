@@ -1,0 +1,72 @@
+// The trade market, as two clients hear of it.
+
+#include "tests/support/sandbox/bare_client.h"
+
+namespace vesk::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum OperationEventCode;
+using Rows = std::vector<ParameterTable>;
+
+constexpr int16_t k千年灵芝 = 11;  // also the id of its sub-category
+
+Rows PageOf(BareClient& client, int16_t category) {
+    client.Send(交易_商品列表, {{1, category}, {2, 1}});
+    return client.Await(SubEventCode::交易_商品列表).Rows(1);
+}
+
+std::optional<ParameterTable> OfferOf(const Rows& rows, int16_t item) {
+    for (const ParameterTable& row : rows) {
+        if (row[2] == Value(item)) return row;
+    }
+    return std::nullopt;
+}
+
+TEST(SandboxMarket, AnOfferOutlastsTheRunIsBoughtByAnotherAndExpiresAfterADay) {
+    const TemporaryDirectory data;
+    {
+        Sandbox sandbox(data.Path());
+        BareClient seller(sandbox, "demo");
+        seller.Send(交易_列出未上架物品);
+        const auto medicine = OfferOf(seller.Await(SubEventCode::交易_列出未上架物品).Rows(1), k千年灵芝);
+        ASSERT_TRUE(medicine);
+        seller.Send(交易_物品上架, {{1, (*medicine)[1]}, {2, 3}, {3, 1}});
+        EXPECT_EQ(seller.AwaitToast(), "单价超出了允许的范围");
+        seller.Send(交易_物品上架, {{1, (*medicine)[1]}, {2, 3}, {3, 3000}});
+        EXPECT_EQ(seller.AwaitToast(), "上架成功");
+    }
+    Sandbox sandbox(data.Path());
+    BareClient buyer(sandbox, "friend");
+    const auto offer = OfferOf(PageOf(buyer, k千年灵芝), k千年灵芝);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ((*offer)[3], Value(3));
+
+    buyer.Send(交易_购买物品, {{1, (*offer)[1]}, {2, 2}, {3, 2999}});
+    EXPECT_EQ(buyer.AwaitToast(), "该货品的价格已经变了");
+    buyer.Send(交易_购买物品, {{1, (*offer)[1]}, {2, 2}, {3, 3000}});
+    EXPECT_EQ(buyer.Await(SubEventCode::交易_商品列表_刷新单个商品)[2], Value(1));
+    EXPECT_EQ(buyer.AwaitToast(), "购买成功");
+
+    BareClient seller(sandbox, "demo");
+    seller.Send(交易_卖出记录);
+    const Rows sold = seller.Await(SubEventCode::交易_卖出记录).Rows(1);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0][7], Value(6000 - 300));  // less the tax of 5%
+    buyer.Send(交易_买入记录);
+    EXPECT_EQ(buyer.Await(SubEventCode::交易_买入记录).Rows(1).size(), 1u);
+
+    // A day later it is no longer offered, and the seller's stall says so.
+    sandbox.SkipTime(25h);
+    EXPECT_FALSE(OfferOf(PageOf(buyer, k千年灵芝), k千年灵芝));
+    seller.Send(交易_列出摊位);
+    const Rows places = seller.Await(SubEventCode::交易_列出摊位).Rows(1);
+    EXPECT_EQ(places.size(), 8u);
+    const auto expired = OfferOf(places, k千年灵芝);
+    ASSERT_TRUE(expired);
+    EXPECT_EQ((*expired)[7], Value(uint8_t{3}));
+    EXPECT_THAT(sandbox.Unanswered(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vesk::test
