@@ -9,13 +9,6 @@
 
 namespace vesk {
 
-struct TradeCategoryContract {
-    VESK_RECORD(TradeCategoryContract);
-    VESK_FIELD(1, int16_t, Id);
-    VESK_FIELD(2, std::string, Name);
-    VESK_FIELD(3, std::string, Icon);
-};
-
 struct AchievementItemContract {
     VESK_RECORD(AchievementItemContract);
     VESK_FIELD(1, int32_t, Id);
