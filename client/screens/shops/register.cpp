@@ -1,9 +1,11 @@
 #include "client/screens/shops/register.h"
 
+#include "client/screens/shops/claim_lists.h"
 #include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
 #include "client/screens/shops/funds.h"
 #include "client/screens/shops/ingot_log.h"
+#include "client/screens/shops/official_rank.h"
 #include "client/screens/shops/recharge.h"
 #include "client/screens/shops/server_shops.h"
 #include "client/screens/shops/static_shop.h"
@@ -37,6 +39,12 @@ void RegisterShops() {
     Screens::Add<视图_玉石商店>({.layout = kShop, .node = nodes::玉石商店, .with = world});
     Screens::Add<视图_药店>({.layout = kShop, .node = nodes::药店});
     Screens::Add<视图_杂货店>({.layout = kShop, .node = nodes::杂货店});
+
+    Screens::Add<视图_等级礼包>({.layout = "client/screens/shops/LevelGifts.qml", .node = nodes::等级礼包});
+    Screens::Add<视图_在线领奖>({.layout = "client/screens/shops/OnlineRewards.qml", .node = nodes::在线领奖});
+    Screens::Add<视图_支票礼包>({.layout = "client/screens/shops/ChequePack.qml", .node = nodes::支票礼包});
+    Screens::Add<视图_官职系统>({.layout = "client/screens/shops/OfficialRank.qml", .node = nodes::官职系统});
+    Screens::Add<视图_礼包码>({.layout = "client/screens/shops/GiftCode.qml", .node = nodes::礼包码});
 }
 
 }  // namespace vesk
