@@ -5,6 +5,7 @@
 #include "client/screens/shops/daily_checkin.h"
 #include "client/screens/shops/funds.h"
 #include "client/screens/shops/ingot_log.h"
+#include "client/screens/shops/lottery.h"
 #include "client/screens/shops/official_rank.h"
 #include "client/screens/shops/recharge.h"
 #include "client/screens/shops/server_shops.h"
@@ -44,6 +45,7 @@ void RegisterShops() {
     Screens::Add<视图_在线领奖>({.layout = "client/screens/shops/OnlineRewards.qml", .node = nodes::在线领奖});
     Screens::Add<视图_支票礼包>({.layout = "client/screens/shops/ChequePack.qml", .node = nodes::支票礼包});
     Screens::Add<视图_官职系统>({.layout = "client/screens/shops/OfficialRank.qml", .node = nodes::官职系统});
+    Screens::Add<视图_福利抽奖>({.layout = "client/screens/shops/Lottery.qml", .node = nodes::福利抽奖});
     Screens::Add<视图_礼包码>({.layout = "client/screens/shops/GiftCode.qml", .node = nodes::礼包码});
 }
 

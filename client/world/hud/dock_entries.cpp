@@ -53,7 +53,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Welfare, .name = "等级礼包", .icon = "礼包", .node = nodes::等级礼包,
          .dots = {&Dock::ShowFiliRedPoint}, .badges = {Red::等级礼包}, .on_click = &Dock::ClearRedPoint},
         {.place = Welfare, .name = "在线领奖", .icon = "锦囊", .node = nodes::在线领奖, .badges = {Red::在线领奖}},
-        {.place = Welfare, .name = "福利抽奖", .icon = "抽奖券", .node = planned::福利抽奖,
+        {.place = Welfare, .name = "福利抽奖", .icon = "抽奖券", .node = nodes::福利抽奖,
          .dots = {&Dock::抽奖按钮红点, &Dock::抽奖累积按钮红点}},
         {.place = Welfare, .name = "超级招募", .icon = "招募令", .node = planned::超级招募, .badges = {Red::超级招募}},
         {.place = Welfare, .name = "超级月卡", .icon = "令牌", .node = nodes::超级月卡, .needs = &Dock::CanPay,

@@ -62,5 +62,35 @@ TEST_P(Rewards, LooksAtTheNextOfficialPositionAndTheChequePack) {
     Picture("cheque_pack");
 }
 
+TEST_P(Rewards, DrawsOnceAndTenTimesAndClaimsARewardOfDrawsMade) {
+    EnterWorld();
+    Tap("福利");
+    Tap("福利抽奖");
+    See("超级藏宝图");
+    See("洛水惊鸿 抽中了 招募令");
+    Picture("lottery");
+    Tap("免费抽一次");
+    See("获得道具");
+    See("火凤羽");
+    Picture("lottery_prize");
+    Tap("收下");
+    See("云中客 抽中了 火凤羽");
+
+    Tap("抽十次");
+    See("获得道具");
+    See("万年雪莲");
+    See("超级藏宝图");
+    Tap("收下");
+    See("今日已抽 11 次");
+
+    Tap("累计奖励");
+    See("累计抽奖 23 次");
+    Picture("lottery_rewards");
+    TapBeside("累计抽奖10次", "领取");
+    See("获得道具");
+    Tap("收下");
+    See("已领取");
+}
+
 }  // namespace
 }  // namespace vesk::test
