@@ -1,5 +1,7 @@
 #include "client/screens/shops/register.h"
 
+#include "client/net/session_news.h"
+#include "client/screens/shops/activities.h"
 #include "client/screens/shops/claim_lists.h"
 #include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
@@ -47,6 +49,11 @@ void RegisterShops() {
     Screens::Add<视图_官职系统>({.layout = "client/screens/shops/OfficialRank.qml", .node = nodes::官职系统});
     Screens::Add<视图_福利抽奖>({.layout = "client/screens/shops/Lottery.qml", .node = nodes::福利抽奖});
     Screens::Add<视图_礼包码>({.layout = "client/screens/shops/GiftCode.qml", .node = nodes::礼包码});
+    Screens::Add<视图_活动>({.layout = "client/screens/shops/Activities.qml", .node = nodes::活动界面});
+    // Both are made when first opened.
+    Screens::Add<视图_活动详情>({.layout = "client/screens/shops/ActivityDetail.qml", .layer = Dialog});
+    Screens::Add<视图_获得活动提示>({.layout = "client/screens/shops/ActivityNotice.qml", .layer = Dialog});
+    PromptOpeners->emplace(Prompt::ActivityNotice, &视图_获得活动提示::ShowAsync);
 }
 
 }  // namespace vesk

@@ -32,7 +32,7 @@ std::span<const DockEntry> DockEntries() {
          .badges = {Red::每日签到}},
         {.place = Left, .name = "福利", .icon = "art/ui/welfare.svg", .drawer = Welfare, .guide_id = 108,
          .dots = {&Dock::福利按钮红点}},
-        {.place = Left, .name = "活动", .icon = "art/ui/activity.svg", .node = planned::活动界面, .guide_id = 109,
+        {.place = Left, .name = "活动", .icon = "art/ui/activity.svg", .node = nodes::活动界面, .guide_id = 109,
          .dots = {&Dock::活动按钮红点}, .badges = {Red::活跃度奖励}},
         {.place = Left, .name = "征战", .icon = "art/ui/attack.svg", .drawer = War, .guide_id = 110},
         {.place = Left, .name = "商城", .icon = "art/ui/shop.svg", .node = nodes::商城, .needs = &Dock::HasShop,

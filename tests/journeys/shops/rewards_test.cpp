@@ -92,5 +92,25 @@ TEST_P(Rewards, DrawsOnceAndTenTimesAndClaimsARewardOfDrawsMade) {
     See("已领取");
 }
 
+TEST_P(Rewards, JoinsAnActivityAndClaimsARewardOfTheScore) {
+    EnterWorld();
+    Tap("活动");
+    See("行侠仗义");
+    See("活跃度 75");
+    Picture("activities");
+    TapBeside("行侠仗义", "参加");
+    See("今日已参加");
+    See("活跃度 95");
+    Tap("90活跃");
+    See("获得道具");
+    Picture("activity_reward");
+    Tap("收下");
+    See("已领取");
+
+    TapBeside("神农百草园", "详情");
+    See("各类药材");
+    Picture("activity_detail");
+}
+
 }  // namespace
 }  // namespace vesk::test
