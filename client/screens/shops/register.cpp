@@ -2,6 +2,7 @@
 
 #include "client/net/session_news.h"
 #include "client/screens/shops/activities.h"
+#include "client/screens/shops/adverts.h"
 #include "client/screens/shops/claim_lists.h"
 #include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
@@ -54,6 +55,11 @@ void RegisterShops() {
     Screens::Add<视图_活动详情>({.layout = "client/screens/shops/ActivityDetail.qml", .layer = Dialog});
     Screens::Add<视图_获得活动提示>({.layout = "client/screens/shops/ActivityNotice.qml", .layer = Dialog});
     PromptOpeners->emplace(Prompt::ActivityNotice, &视图_获得活动提示::ShowAsync);
+    // It exists from the world's load, so that a finished advert and the world's start refresh it.
+    Screens::Add<视图_广告特权>(
+        {.layout = "client/screens/shops/AdvertPrivileges.qml", .node = nodes::广告特权, .with = world});
+    Screens::Add<视图_浏览广告>({.layout = "client/screens/shops/WatchAdvert.qml", .node = nodes::浏览广告});
+    Screens::Add<视图_官方广告>({.layout = "client/screens/shops/OfficialAdvert.qml", .layer = Dialog});
 }
 
 }  // namespace vesk

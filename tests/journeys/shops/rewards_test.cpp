@@ -112,5 +112,23 @@ TEST_P(Rewards, JoinsAnActivityAndClaimsARewardOfTheScore) {
     Picture("activity_detail");
 }
 
+TEST_P(Rewards, WatchesAnAdvertThroughTheStandInAndReceivesThePrivilege) {
+    EnterWorld();
+    Tap("特权");
+    See("歇脚喝茶");
+    Picture("advert_privileges");
+    TapBeside("歇脚喝茶", "看广告");
+    See("广告演示");
+    See("广告已播放完毕");
+    Picture("advert_page");
+    Tap("看完广告");
+    See("获得特权：歇脚喝茶");
+    See("今日观看 1 次");
+    TapBeside("歇脚喝茶", "领取");
+    See("获得道具");
+    See("体力药水");
+    Tap("收下");
+}
+
 }  // namespace
 }  // namespace vesk::test
