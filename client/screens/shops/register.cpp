@@ -11,6 +11,7 @@
 #include "client/screens/shops/lottery.h"
 #include "client/screens/shops/official_rank.h"
 #include "client/screens/shops/recharge.h"
+#include "client/screens/shops/referrals.h"
 #include "client/screens/shops/server_shops.h"
 #include "client/screens/shops/static_shop.h"
 #include "client/screens/shops/table_shops.h"
@@ -59,6 +60,8 @@ void RegisterShops() {
     Screens::Add<视图_广告特权>(
         {.layout = "client/screens/shops/AdvertPrivileges.qml", .node = nodes::广告特权, .with = world});
     Screens::Add<视图_浏览广告>({.layout = "client/screens/shops/WatchAdvert.qml", .node = nodes::浏览广告});
+    Screens::Add<视图_超级招募>({.layout = "client/screens/shops/SuperRecruit.qml", .node = nodes::超级招募});
+    Screens::Add<视图_推广礼包>({.layout = "client/screens/shops/Referral.qml", .node = nodes::推广礼包});
     Screens::Add<视图_官方广告>({.layout = "client/screens/shops/OfficialAdvert.qml", .layer = Dialog});
 }
 

@@ -54,6 +54,8 @@ inline constexpr NodeId 福利抽奖{"其他", "福利抽奖"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
 inline constexpr NodeId 广告特权{"其他", "广告特权"};
 inline constexpr NodeId 浏览广告{"其他", "浏览广告"};
+inline constexpr NodeId 超级招募{"其他", "超级招募"};
+inline constexpr NodeId 推广礼包{"其他", "推广礼包"};
 
 // client/items
 inline constexpr NodeId 背包{"其他", "背包"};
@@ -111,17 +113,15 @@ inline constexpr NodeId 集市_商品列表{"交易市场", "集市_商品列表
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 队伍{"其他", "队伍"};
-inline constexpr NodeId 超级招募{"其他", "超级招募"};
-inline constexpr NodeId 推广礼包{"其他", "推广礼包"};
 inline constexpr NodeId 通天塔{"其他", "通天塔"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    好友,       邮件,     帮派列表, 帮派帮战, 主城,     世界地图,   副本,     城池战,     SLG,
-    皇城争夺战, 排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 商品列表,   集市_商品列表,
-    排行榜,     成就面板, 队伍,     超级招募, 推广礼包, 通天塔,     社区动态, 管理员面板,
+    好友,     邮件,          帮派列表, 帮派帮战, 主城,     世界地图, 副本,       城池战,
+    SLG,      皇城争夺战,    排位赛,   天梯赛,   个人联赛, 巅峰赛,   我是单挑王, 诸侯混战,
+    商品列表, 集市_商品列表, 排行榜,   成就面板, 队伍,     通天塔,   社区动态,   管理员面板,
 };
 
 }  // namespace planned

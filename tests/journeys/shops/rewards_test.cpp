@@ -1,3 +1,4 @@
+#include "foundation/files/files.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -128,6 +129,31 @@ TEST_P(Rewards, WatchesAnAdvertThroughTheStandInAndReceivesThePrivilege) {
     See("获得道具");
     See("体力药水");
     Tap("收下");
+}
+
+TEST_P(Rewards, SharesTheReferralPageAsAPictureAndLooksAtTheSuperRecruit) {
+    EnterWorld();
+    Tap("福利");
+    Tap("推广礼包");
+    Tap("刷新");
+    See("已看广告 12 次");
+    See("第 1/1 页");
+    Picture("referral");
+    Tap("分享");
+    const std::filesystem::path picture = directory.Path() / "share.jpg";
+    Await("the picture", [&] { return exists(picture); });
+    EXPECT_TRUE(ReadFile(picture).value_or("").starts_with("\xFF\xD8"));
+    See("没有可分享的应用");
+    Tap("领取元宝");
+    See("获得道具");
+    Tap("收下");
+    See("已领取 95 元宝");
+    Tap("close");
+
+    Tap("福利");
+    Tap("超级招募");
+    See("刘备");
+    Picture("super_recruit");
 }
 
 }  // namespace
