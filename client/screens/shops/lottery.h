@@ -112,6 +112,7 @@ private:
 
     void 福利_抽奖_奖品列表(const push::福利_抽奖_奖品列表& push);
     void 抽奖结果(const LotteryResult& result);
+    void On福利_奖池刷新(const push::福利_奖池刷新& push) { TotalBonus = push.TotalBonus; }
     void On福利_抽奖_中奖记录(const push::福利_抽奖_中奖记录& push);
     void On福利_抽奖_中奖记录_添加(const push::福利_抽奖_中奖记录_添加& push);
     void On充值_发送抽奖累充列表(const push::充值_发送抽奖累充列表& push);
@@ -129,7 +130,7 @@ private:
     PushHandler prizes_{this, &视图_福利抽奖::福利_抽奖_奖品列表};
     PushHandler single_{this, [this](const push::福利_抽奖_单次抽奖& push) { 抽奖结果(push); }};
     PushHandler ten_{this, [this](const push::福利_抽奖_十次连抽& push) { 抽奖结果(push); }};
-    PushHandler pool_{this, [this](const push::福利_奖池刷新& push) { TotalBonus = push.TotalBonus; }};
+    PushHandler pool_{this, &视图_福利抽奖::On福利_奖池刷新};
     PushHandler log_{this, &视图_福利抽奖::On福利_抽奖_中奖记录};
     PushHandler log_added_{this, &视图_福利抽奖::On福利_抽奖_中奖记录_添加};
     PushHandler awards_{this, &视图_福利抽奖::On充值_发送抽奖累充列表};

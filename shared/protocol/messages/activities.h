@@ -51,6 +51,16 @@ struct 活动_列表 {
 };
 
 /// One of the five rewards of the activity score, 1 to 5.
+/// The older list of activities, which the local tables would hold.
+struct ActivityList {
+    VESK_MESSAGE(OperationCode, ActivityList);
+};
+
+struct ActivityInvoke {
+    VESK_MESSAGE(OperationCode, ActivityInvoke);
+    VESK_FIELD(1, uint8_t, ActivityType);
+};
+
 struct 活动_领取活跃度奖励 {
     VESK_MESSAGE(OperationEventCode, 活动_领取活跃度奖励);
     VESK_FIELD(1, uint8_t, Index);

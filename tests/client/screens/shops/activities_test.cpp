@@ -1,5 +1,6 @@
 #include "client/screens/shops/activities.h"
 
+#include "client/screens/shops/older_activities.h"
 #include "client/screens/shops/register.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -103,6 +104,27 @@ TEST_F(ActivitiesTest, ATutorialStepThatNamesAnActivityIsHandedItsRow) {
     *GuideManager::RelatedInfo = "神农百草园";
     PushList({Activity(1, "行侠仗义"), Activity(2, "神农百草园")}, 0);
     EXPECT_EQ(*GuideManager::RelatedInfo, "");
+}
+
+TEST_F(ActivitiesTest, TheEarlierListShowsTheLocalTablesActivitiesShouldAnyBeAnnounced) {
+    auto& list = Spawn<DailyActivityViewModel>();
+    auto& detail = Spawn<ActivityDetailViewModel>();
+    Step();
+    auto record = std::make_shared<ActivityEntity>();
+    record->ActivityType = 1;
+    record->Tag1 = "全天";
+    DBListEvent::Trigger(TableTypeCode::Activity, std::vector<DBRecord>{record});
+    DBListEvent::Trigger(TableTypeCode::Prop, std::vector<DBRecord>{});  // another table's
+    ASSERT_EQ(list.ItemList.size(), 1u);
+    EXPECT_EQ(*list.ItemList[0]->Name, "行侠仗义");
+    EXPECT_EQ(*list.ItemList[0]->Tag1, "全天");
+    list.ItemList[0]->ClickCommand.Execute();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationCode{52}, {{1, uint8_t{1}}})});
+
+    list.ItemList[0]->ShowDetailCommand.Execute();
+    EXPECT_EQ(*detail.ActivityDesc, "替百姓办事");
+    detail.ShowActivityDetail(9);
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"活动不存在 9"});
 }
 
 }  // namespace
