@@ -1,4 +1,5 @@
 #include "client/ui/badges/badges.h"
+#include "client/ui/controls/capture.h"
 #include "client/ui/controls/groups.h"
 #include "client/ui/controls/operation_buttons.h"
 #include "client/ui/guide/guide_manager.h"
@@ -130,6 +131,48 @@ TEST_F(ButtonsTest, ActivityButtonsFindTheirActivityByNameOrSendTheVirtualOne) {
                                        Request(OperationEventCode{3404}, {{1, uint8_t{101}}, {2, uint8_t{5}}})}));
     EXPECT_EQ(log.TakeErrors("未找到活动:不存在的活动"), 1u);
     EXPECT_EQ(log.TakeErrors("未找到活动:无名,1"), 1u);
+}
+
+/// A share kit that the test reads.
+struct FakeShare : SocialShare {
+    void SubmitPolicyGrant(bool granted) override { grants.push_back(granted); }
+    bool ShareImage(const std::filesystem::path& image, const std::vector<SharePlatform>& platforms, float x, float y,
+                    Handler handler) override {
+        shared.push_back(image.filename().string());
+        offered = platforms;
+        at = {x, y};
+        handler({.state = ShareState::Fail, .details = {{"msg", "没有安装"}}});
+        return true;
+    }
+    std::vector<bool> grants;
+    std::vector<std::string> shared;
+    std::vector<SharePlatform> offered;
+    Vec2 at;
+};
+
+TEST_F(ButtonsTest, TheShareButtonTakesOnePictureATimeAndWorksAgainAfterAFailure) {
+    const auto kit = std::make_shared<FakeShare>();
+    SocialShare::Current = kit;
+    CaptureButton share(ui, ui.a);
+    ui.a.Click.Execute();
+    ui.a.Click.Execute();
+    Step(2);
+    EXPECT_EQ(kit->shared, std::vector<std::string>{"velnshare.jpg"});
+    using enum SharePlatform;
+    EXPECT_EQ(kit->offered, (std::vector<SharePlatform>{WeChat, WeChatMoments, QQ, WeChatFavorites}));
+    EXPECT_EQ(kit->at, Vec2(100, 100));
+    EXPECT_EQ(kit->grants, std::vector<bool>{true});
+    EXPECT_TRUE(log.Has("fail! throwable stack = ; error msg = 没有安装"));
+
+    device.screenshots_fail = true;
+    share.OnClick();
+    Step(2);
+    EXPECT_FALSE(share.IsCapturing());
+    device.screenshots_fail = false;
+    share.一键发布();
+    Step(2);
+    EXPECT_EQ(kit->shared.size(), 2u);
+    EXPECT_EQ(device.screenshots.size(), 2u);
 }
 
 TEST_F(ButtonsTest, TabsAndFocusGoRoundAndEmptyGroupsDoNothing) {
