@@ -1,9 +1,11 @@
 #include "client/ui/badges/badges.h"
+#include "client/ui/controls/capture.h"
 #include "client/ui/controls/groups.h"
 #include "client/ui/controls/operation_buttons.h"
 #include "client/ui/guide/guide_manager.h"
 #include "client/ui/guide/guide_mask.h"
 #include "engine/platform/input.h"
+#include "shared/meta/rows/activities.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -115,6 +117,62 @@ TEST_F(ButtonsTest, ARequestButtonSendsEvenIfItsScreenGoesAndNothingForAnUnknown
     EXPECT_EQ(server.Take(),
               (Requests{Request(OperationEventCode{3473}, {{1, 7}}), Request(OperationEventCode{3105})}));
     EXPECT_EQ(log.TakeErrors("不存在"), 1u);
+}
+
+TEST_F(ButtonsTest, ActivityButtonsFindTheirActivityByNameOrSendTheVirtualOne) {
+    tables.Add(ActivityObject{.Id = 4, .Name = "女娲补天"});
+    const ActivityInvoker join(ui.a, "女娲补天"), unknown(ui.a, "不存在的活动");
+    const ActivityOperationSender named(ui.b, VirtualActivityType::Nil, "女娲补天", 2),
+        virtual_one(ui.b, VirtualActivityType::师徒系统, "", 5), missing(ui.b, VirtualActivityType::Nil, "无名", 1);
+    ui.a.Click.Execute();
+    ui.b.Click.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{2703}, {{1, uint8_t{4}}}),
+                                       Request(OperationEventCode{3404}, {{1, uint8_t{4}}, {2, uint8_t{2}}}),
+                                       Request(OperationEventCode{3404}, {{1, uint8_t{101}}, {2, uint8_t{5}}})}));
+    EXPECT_EQ(log.TakeErrors("未找到活动:不存在的活动"), 1u);
+    EXPECT_EQ(log.TakeErrors("未找到活动:无名,1"), 1u);
+}
+
+/// A share kit that the test reads.
+struct FakeShare : SocialShare {
+    void SubmitPolicyGrant(bool granted) override { grants.push_back(granted); }
+    bool ShareImage(const std::filesystem::path& image, const std::vector<SharePlatform>& platforms, float x, float y,
+                    Handler handler) override {
+        shared.push_back(image.filename().string());
+        offered = platforms;
+        at = {x, y};
+        handler({.state = ShareState::Fail, .details = {{"msg", "没有安装"}}});
+        return true;
+    }
+    std::vector<bool> grants;
+    std::vector<std::string> shared;
+    std::vector<SharePlatform> offered;
+    Vec2 at;
+};
+
+TEST_F(ButtonsTest, TheShareButtonTakesOnePictureATimeAndWorksAgainAfterAFailure) {
+    const auto kit = std::make_shared<FakeShare>();
+    SocialShare::Current = kit;
+    CaptureButton share(ui, ui.a);
+    ui.a.Click.Execute();
+    ui.a.Click.Execute();
+    Step(2);
+    EXPECT_EQ(kit->shared, std::vector<std::string>{"velnshare.jpg"});
+    using enum SharePlatform;
+    EXPECT_EQ(kit->offered, (std::vector<SharePlatform>{WeChat, WeChatMoments, QQ, WeChatFavorites}));
+    EXPECT_EQ(kit->at, Vec2(100, 100));
+    EXPECT_EQ(kit->grants, std::vector<bool>{true});
+    EXPECT_TRUE(log.Has("fail! throwable stack = ; error msg = 没有安装"));
+
+    device.screenshots_fail = true;
+    share.OnClick();
+    Step(2);
+    EXPECT_FALSE(share.IsCapturing());
+    device.screenshots_fail = false;
+    share.一键发布();
+    Step(2);
+    EXPECT_EQ(kit->shared.size(), 2u);
+    EXPECT_EQ(device.screenshots.size(), 2u);
 }
 
 TEST_F(ButtonsTest, TabsAndFocusGoRoundAndEmptyGroupsDoNothing) {

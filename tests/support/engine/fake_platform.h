@@ -27,6 +27,8 @@ struct FakeDevice : Device {
     std::string clipboard;
     std::vector<std::string> opened;
     std::vector<std::filesystem::path> screenshots;
+    /// While set, a screenshot can't be written.
+    bool screenshots_fail = false;
     bool quit = false;
 
     vesk::Orientation Orientation() const override { return orientation; }
@@ -35,7 +37,9 @@ struct FakeDevice : Device {
     }
     void SetClipboard(std::string_view text) override { clipboard = text; }
     bool OpenUrl(std::string_view url) override { return !opened.emplace_back(url).empty(); }
-    bool SaveScreenshot(const std::filesystem::path& file) override { return !screenshots.emplace_back(file).empty(); }
+    bool SaveScreenshot(const std::filesystem::path& file) override {
+        return !screenshots_fail && !screenshots.emplace_back(file).empty();
+    }
     void Quit() override { quit = true; }
 };
 
