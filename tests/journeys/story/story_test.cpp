@@ -36,6 +36,9 @@ protected:
     }
     void Collect(std::string_view reward) {
         See(reward);
+        // A level that opens activities brings their notice over the reward.
+        Pass(0.5f);
+        if (Sees("新活动开放")) Tap("知道了");
         Tap("收下");
         SeeNo(reward);
     }
