@@ -1,3 +1,4 @@
+#include "client/world/map/map_manager.h"
 #include "engine/platform/preferences.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
@@ -50,6 +51,48 @@ TEST_P(AdminPanel, AGameMasterWatchesTheCountsSendsAnItemMutesAndKicksAndCommand
     Tap("下线");
     See("机甲二号已下线");
     Picture("admin_robots");
+}
+
+TEST_P(AdminPanel, ThePathToolUploadsARouteToEveryBlockOfASmallMapAndStopsWhenThePanelHides) {
+    constexpr uint8_t kDrillGround = 30;
+    constexpr size_t kBlocks = 16 * 12;
+    Preferences::SetInt("AdminModel", 1);
+    EnterWorld("admin");
+    sandbox.Call("transport", {{1, kDrillGround}});
+    Await("the drill ground", [] { return MapManager::Meta() && MapManager::Meta()->Id == kDrillGround; });
+    Frames(5);
+    const auto uploads = [&] { return sandbox.Requests(OperationEventCode::管理员_生成一条路径).size(); };
+
+    Tap("更多");
+    Tap("管理");
+    ScrollTo("计算路径");
+    Tap("计算路径");
+    Await("a few routes", [&] { return uploads() >= 3; });
+    Tap("close");
+    const size_t stopped_at = uploads();
+    Pass(1);
+    EXPECT_EQ(uploads(), stopped_at) << "hiding the panel stops the tool";
+    EXPECT_LT(stopped_at, kBlocks);
+
+    sandbox.ClearRequests();
+    Tap("更多");
+    Tap("管理");
+    Pass(0.5f);
+    EXPECT_EQ(uploads(), 0u) << "showing it again restarts only the counts";
+    ScrollTo("计算路径");
+    Tap("计算路径");
+    Await("every block's route", [&] { return uploads() >= kBlocks; });
+    Pass(0.5f);
+    EXPECT_EQ(uploads(), kBlocks);
+    const ParameterTable first = sandbox.Requests(OperationEventCode::管理员_生成一条路径).front();
+    EXPECT_EQ(first[1], Value(std::string("30_0_0")));
+    EXPECT_EQ(first[2], Value(kDrillGround));
+
+    const ParameterTable routes = sandbox.Call("routes");
+    const auto keys = routes.Read<std::vector<std::string>>(1);
+    EXPECT_EQ(keys.size(), kBlocks);
+    EXPECT_NE(std::ranges::find(keys, "30_15_11"), keys.end());
+    Picture("admin_paths");
 }
 
 TEST_P(AdminPanel, AnAccountThatIsNoGameMasterHasNoEntryWithAdministratorModeLeftOn) {
