@@ -2,6 +2,7 @@
 
 #include "client/net/game_manager.h"
 #include "client/net/siege_connection.h"
+#include "client/ui/framework/battle_state.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
@@ -110,6 +111,11 @@ void 视图_管理员面板::Run(const AdminCommand& command) {
     NetworkFactory::SendOperationEvent(command.code, arguments);
 }
 
+void AdminGestureListener::OnSwipe(const char* name) {
+    if (*BattleState::IsBattleActive || !(GameManager::IsGameManager() || GameManager::IsGameTester())) return;
+    LogDebug("{0}", name);
+}
+
 void 视图_管理员面板::OnShowStart() {
     const auto& server = *GameManager::SelectedServer;
     ServerName = server ? server->name : "";
@@ -199,24 +205,24 @@ Routine 视图_管理员面板::GeneratePaths() {
         co_return;
     }
     const Vector born = map->BornPosition, size = map->Size;
-    const int32_t total_amount =
+    const int32_t totalAmount =
         static_cast<int32_t>(std::floor(size.X / 2)) * static_cast<int32_t>(std::floor(size.Y / 2));
-    int32_t finished_amount = 0;
-    for (int32_t key_x = 0, i = 1; size.X > static_cast<float>(i); ++key_x, i += 2) {
-        for (int32_t key_y = 0, j = 1; size.Y > static_cast<float>(j); ++key_y, j += 2) {
+    int32_t finishedAmount = 0;
+    for (int32_t keyX = 0, i = 1; size.X > static_cast<float>(i); ++keyX, i += 2) {
+        for (int32_t keyY = 0, j = 1; size.Y > static_cast<float>(j); ++keyY, j += 2) {
             co_await Seconds(kPathPause);
-            const std::string key = Format("{0}_{1}_{2}", map->Id, key_x, key_y);
+            const std::string key = Format("{0}_{1}_{2}", map->Id, keyX, keyY);
             const std::vector<Vec2> nodes =
                 PathGrid::Active().FindCells(Vec2(born.X, born.Y), Vec2(static_cast<float>(i), static_cast<float>(j)));
-            ++finished_amount;
+            ++finishedAmount;
             const ArrayList<Vector> points = Waypoints(nodes);
             LogDebug("({4}/{5})next key is {1},center is {0},共{2}/{3}个路径节点",
                      Vector{static_cast<float>(i), 0, static_cast<float>(j)}.ToString(), key, nodes.size(),
-                     points.size(), finished_amount, total_amount);
+                     points.size(), finishedAmount, totalAmount);
             NetworkFactory::Send(request::管理员_生成一条路径{.Key = key, .MapId = map->Id, .Points = points});
         }
     }
-    LogDebug("路径解析完成:{0}", finished_amount);
+    LogDebug("路径解析完成:{0}", finishedAmount);
 }
 
 }  // namespace vesk

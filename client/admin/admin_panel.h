@@ -36,6 +36,18 @@ std::span<const AdminCommand> AdminCommands();
 /// units from the last one kept. Positions keep whole thousandths of a unit; the last node is treated as any other.
 ArrayList<Vector> Waypoints(std::span<const Vec2> nodes);
 
+/// Swipes that a layout may bind for a game master or a tester; they only say that they were seen.
+class AdminGestureListener final : public BindablePart {
+public:
+    explicit AdminGestureListener(Bindable& screen) : BindablePart(screen) {}
+
+    Action 向上滑动{this, "向上滑动", [this] { OnSwipe("向上滑动"); }};
+    Action 向下滑动{this, "向下滑动", [this] { OnSwipe("向下滑动"); }};
+
+private:
+    void OnSwipe(const char* name);
+};
+
 /// The game-master panel: the server's player counts, its jobs, item sends, moderation, any sub-operation by number,
 /// the robots and the path generation. The server decides whether the account may run any of it.
 class 视图_管理员面板 final : public BaseViewModel<视图_管理员面板> {
@@ -88,6 +100,8 @@ public:
     Action 发送攻城战子请求{this, "发送攻城战子请求", [this] { SendByNumber(/*siege=*/true); }};
     Action 测试充值{this, "测试充值", [] {}};
     Action 计算路径{this, "计算路径", [this] { StartRoutine(GeneratePaths()); }};
+
+    AdminGestureListener Gestures{*this};
 
     视图_管理员面板();
 

@@ -1,6 +1,8 @@
 #include "client/admin/admin_panel.h"
 
 #include "client/admin/register.h"
+#include "client/ui/framework/battle_state.h"
+#include "engine/platform/preferences.h"
 #include "shared/meta/rows/characters.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -141,6 +143,20 @@ TEST_F(AdminPanelTest, TheLastRobotPickedStaysTheTargetAfterANewList) {
 TEST_F(AdminPanelTest, AForcedOfflinePushDisconnects) {
     server.Push(SubEventCode{3403});
     EXPECT_FALSE(server.IsConnected());
+}
+
+TEST_F(AdminPanelTest, TheSwipesSpeakOnlyForAGameMasterOutOfBattle) {
+    const auto swipe = [&] {
+        screen.Gestures.向上滑动.Execute();
+        return log.Has("向上滑动");
+    };
+    Preferences::SetInt("GameManager", 0);
+    EXPECT_FALSE(swipe());
+    Preferences::SetInt("GameManager", 1);
+    BattleState::IsBattleActive = true;
+    EXPECT_FALSE(swipe());
+    BattleState::IsBattleActive = false;
+    EXPECT_TRUE(swipe());
 }
 
 TEST(Waypoints, KeepTheFirstNodeAndThoseFiveUnitsOnAndDropANearEnd) {
