@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "client/admin/register.h"
 #include "client/battle/register.h"
 #include "client/items/register.h"
 #include "client/net/session.h"
@@ -68,6 +69,7 @@ void RegisterClient() {
     RegisterGeneralCollection();
     RegisterTreasureScreens();
     RegisterPlatform();
+    RegisterAdmin();
 }
 
 Game::Game(const Options& options)

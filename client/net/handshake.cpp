@@ -40,6 +40,8 @@ void OnEntered(const response::EnterGame& answer) {
     LogDebug("TapTap*******************TapTap 防沉迷开始计时");
     Messages::Send(EnteredGameMessage{GameManager::UserId()});
     Preferences::SetInt("GameManager", answer.GameManager ? 1 : 0);
+    // Administrator mode is the game master's: another account that signs in on this device starts without it.
+    if (!answer.GameManager) Preferences::SetInt("AdminModel", 0);
     GameManager::CharacterId = answer.CharacterId;
     HeroIdentity::Id = answer.Id;
     HeroIdentity::HeroName = GameManager::PlayerName;

@@ -2,6 +2,7 @@
 
 #include "shared/protocol/messages/chat.h"
 
+#include "sandbox/features/admin.h"
 #include "sandbox/features/world.h"
 
 namespace vesk::sandbox {
@@ -29,6 +30,7 @@ Line LineOf(const Player& speaker, const std::string& text) {
 void Speak(Player& player, const request::频道_发送消息& request) {
     const std::string& text = request.Text;
     Require(request.Channel != ChatChannelTypeCode::系统, "系统频道不能发言");
+    Require(!IsMuted(player), "你已被禁言");
     if (request.Channel == ChatChannelTypeCode::世界) {
         Remember(player, text);
         Broadcast(LineOf<push::频道_广播世界消息>(player, text));

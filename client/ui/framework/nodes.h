@@ -114,6 +114,9 @@ inline constexpr NodeId 仙器炼化{"武将", "仙器炼化"};
 inline constexpr NodeId 武将技能洗练{"武将", "技能洗练"};
 inline constexpr NodeId 角色技能洗练{"角色", "技能洗练"};
 
+// client/admin
+inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
@@ -134,12 +137,11 @@ inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 通天塔{"其他", "通天塔"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
-inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    主城,   世界地图,   副本,     城池战, SLG,      皇城争夺战, 排位赛,   天梯赛,     个人联赛,
-    巅峰赛, 我是单挑王, 诸侯混战, 排行榜, 成就面板, 通天塔,     社区动态, 管理员面板,
+    主城,     世界地图, 副本,       城池战,   SLG,    皇城争夺战, 排位赛, 天梯赛,
+    个人联赛, 巅峰赛,   我是单挑王, 诸侯混战, 排行榜, 成就面板,   通天塔, 社区动态,
 };
 
 }  // namespace planned

@@ -16,8 +16,8 @@ void DockButton::Refresh(const 视图_Dock& dock, const std::vector<std::shared_
     const auto has_dot = [](const auto& button) { return button->Dot || button->Target.Badge; };
     // "更多" is never empty: it also tells which server this is.
     const bool leads_somewhere = !Entry.drawer || Entry.drawer == DockPlace::More || !drawer.empty();
-    Shown =
-        leads_somewhere && (!Entry.needs || is_set(Entry.needs)) && (!Entry.for_admin || GameManager::IsGameManager());
+    Shown = leads_somewhere && (!Entry.needs || is_set(Entry.needs)) &&
+            (!Entry.for_admin || (GameManager::IsGameManager() && GameManager::AdminModel()));
     Dot = std::ranges::any_of(Entry.dots, is_set) || std::ranges::any_of(drawer, has_dot);
     if (Entry.dot_text) DotText = dock.*Entry.dot_text;
     if (Entry.sparkle) Sparkles = is_set(Entry.sparkle);

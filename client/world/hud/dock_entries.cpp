@@ -99,7 +99,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = More, .name = "社区活动", .icon = "art/ui/activity.svg", .node = nodes::TapTap活动},
         {.place = More, .name = "社区动态", .icon = "art/ui/friends.svg", .node = planned::社区动态,
          .dots = {&Dock::内嵌动态红点}, .dot_text = &Dock::内嵌动态数量},
-        {.place = More, .name = "管理", .icon = "art/ui/lock.svg", .node = planned::管理员面板, .for_admin = true},
+        {.place = More, .name = "管理", .icon = "art/ui/lock.svg", .node = nodes::管理员面板, .for_admin = true},
     };
     // clang-format on
     return entries;

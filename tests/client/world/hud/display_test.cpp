@@ -151,6 +151,9 @@ TEST_F(DockButtonsTest, AButtonNeedsItsNodeAndItsFlagAndADrawerWearsItsButtonsDo
     EXPECT_EQ(Shown(drawer), "");
     Preferences::SetInt("GameManager", 1);
     dock.MainGroup[0]->Target.Click.Execute();
+    EXPECT_EQ(Shown(drawer), "") << "a game master out of administrator mode";
+    Preferences::SetInt("AdminModel", 1);
+    dock.MainGroup[0]->Target.Click.Execute();
     EXPECT_EQ(Shown(drawer), "管理 ");
 
     dock.LeftGroup[0]->Target.Click.Execute();

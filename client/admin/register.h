@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vesk {
+
+/// Adds the game-master panel.
+void RegisterAdmin();
+
+}  // namespace vesk

@@ -1,0 +1,219 @@
+// A game master's commands: the player counts, the scheduled jobs, item sends, moderation, the robots and the uploaded
+// walking routes. Every one of them is refused to an account that is not a game master.
+
+#include "sandbox/features/admin.h"
+
+#include <set>
+
+#include "sandbox/core/accounts.h"
+#include "sandbox/feature.h"
+#include "shared/meta/rows/characters.h"
+#include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/admin.h"
+
+namespace vesk::sandbox {
+namespace {
+
+using Code = OperationEventCode;
+
+std::set<int32_t> muted;
+
+/// Robots stand apart from the players, so that no ranking or street counts them.
+struct Robot {
+    ObjectId id;
+    int32_t number = 0;
+    std::string name;
+    uint8_t class_id = 1;
+    int32_t level = 1;
+    bool online = true;
+    bool in_team = false, in_league = false;
+    int32_t tower_floor = 1;
+};
+std::vector<Robot> robots;
+
+/// The routes that the path tool uploaded, by their key.
+std::map<std::string, std::vector<Vector>> routes;
+
+void RequireGameMaster(const Player& player) {
+    Require(player.IsGameManager(), "你没有管理员权限");
+}
+
+/// A command for game masters alone, its arguments read as the handler's parameters.
+template <class... Arguments>
+void OnAdmin(Code code, std::type_identity_t<std::function<void(Player&, Arguments...)>> handler) {
+    AddRoute(Port::Game, code,
+             WithTypedArguments(
+                 std::function<void(Player&, Arguments...)>([handler](Player& player, Arguments... arguments) {
+                     RequireGameMaster(player);
+                     handler(player, arguments...);
+                 })));
+}
+
+Player& Target(int32_t number) {
+    return Need(FindPlayer(number), "没有编号为" + std::to_string(number) + "的玩家");
+}
+
+void SendCounts(Player& player) {
+    const auto total = static_cast<int32_t>(Players().size());
+    const auto online = static_cast<int32_t>(OnlinePlayers().size());
+    player.Push(push::管理员_获取在线人数{.TotalActor = total, .OnlineActor = online, .OfflineActor = total - online});
+}
+
+void SendRobots(Player& player) {
+    std::vector<RobotRow> rows;
+    for (const Robot& robot : robots) {
+        rows.push_back({.Id = robot.id,
+                        .CharacterId = robot.class_id,
+                        .Name = robot.name,
+                        .Level = robot.level,
+                        .Power = robot.level * 1000 + robot.tower_floor * 10,
+                        .Online = robot.online,
+                        .PlayerId = robot.number});
+    }
+    player.Push(push::管理员_机器人列表{.Robots = rows});
+}
+
+Robot& RobotOf(const ObjectId& id) {
+    const auto found = std::ranges::find(robots, id, &Robot::id);
+    Require(found != robots.end(), "没有这个机器人");
+    return *found;
+}
+
+/// A command on one robot: it is changed, told of, and the list is sent again.
+void OnRobot(Code code, std::function<std::string(Robot&)> change) {
+    OnAdmin<ObjectId>(code, [change](Player& player, ObjectId id) {
+        Robot& robot = RobotOf(id);
+        Toast(player, robot.name + change(robot));
+        SendRobots(player);
+    });
+}
+
+void MakeRobot(const std::string& name, uint8_t class_id, int32_t level) {
+    constexpr int32_t kFirstRobotNumber = 900001;
+    robots.push_back({.id = NewId(),
+                      .number = kFirstRobotNumber + static_cast<int32_t>(robots.size()),
+                      .name = name,
+                      .class_id = class_id,
+                      .level = level});
+}
+
+void SendItem(Player& player, int32_t number, const std::string& prop_name, int32_t amount) {
+    Player& target = Target(number);
+    const PropObject& prop = Need(MetaTable<PropObject>::ByName(prop_name), "没有名为" + prop_name + "的道具");
+    Require(amount > 0 && amount <= 9999, "数量应在1到9999之间");
+    GiveItem(target, prop.Id, amount);
+    Toast(target, "管理员赠送了你" + prop_name + "×" + std::to_string(amount));
+    Toast(player, "已向" + target.name + "发送" + prop_name + "×" + std::to_string(amount));
+}
+
+void Mute(Player& player, int32_t number, bool mute) {
+    Player& target = Target(number);
+    if (mute) {
+        muted.insert(number);
+    } else {
+        muted.erase(number);
+    }
+    Toast(target, mute ? "你已被管理员禁言" : "管理员解除了你的禁言");
+    Toast(player, target.name + (mute ? "已被禁言" : "已解除禁言"));
+}
+
+/// Tells the player why, then closes the connection once the words are on their way.
+void SendAway(Player& target, const std::string& why) {
+    Alert(target, "强制离线", why);
+    target.After(200ms, [&target] { target.Kick(); });
+}
+
+void Ban(Player& player, int32_t number, bool ban) {
+    Player& target = Target(number);
+    Account& account = Need(FindAccount(target.account_id), target.name + "没有账号");
+    Require(!account.game_manager, "不能封禁管理员");
+    account.banned = ban;
+    if (ban && target.IsOnline()) SendAway(target, "你的账号已被管理员封禁");
+    Toast(player, target.name + (ban ? "已被封号" : "已解除封号"));
+}
+
+void Kick(Player& player, int32_t number) {
+    Player& target = Target(number);
+    Require(target.IsOnline(), target.name + "不在线");
+    SendAway(target, "你已被管理员踢下线");
+    Toast(player, target.name + "已被踢下线");
+}
+
+void StoreRoute(Player& player, const request::管理员_生成一条路径& request) {
+    RequireGameMaster(player);
+    routes[request.Key] = request.Points;
+}
+
+const Feature admin([] {
+    MakeRobot("机甲一号", 1, 30);
+    MakeRobot("机甲二号", 2, 45);
+    MakeRobot("机甲三号", 3, 60);
+
+    OnAdmin<>(Code::管理员_获取在线人数, SendCounts);
+    OnAdmin<int32_t, std::string, int32_t>(Code::管理员_发送道具, SendItem);
+    OnAdmin<int32_t>(Code::管理员_禁言, [](Player& player, int32_t number) { Mute(player, number, true); });
+    OnAdmin<int32_t>(Code::管理员_解除禁言, [](Player& player, int32_t number) { Mute(player, number, false); });
+    OnAdmin<int32_t>(Code::管理员_封号, [](Player& player, int32_t number) { Ban(player, number, true); });
+    OnAdmin<int32_t>(Code::管理员_解除封号, [](Player& player, int32_t number) { Ban(player, number, false); });
+    OnAdmin<int32_t>(Code::管理员_踢人, Kick);
+    OnAdmin<int32_t>(Code::管理员_强制解锁战斗,
+                     [](Player& player, int32_t number) { Toast(player, Target(number).name + "的战斗已解锁"); });
+    for (const auto& [code, job] : std::initializer_list<std::pair<Code, const char*>>{
+             {Code::管理员_每日凌晨5点, "每日凌晨5点"},
+             {Code::管理员_每日晚上6点, "每日晚上6点"},
+             {Code::管理员_每日晚上10点, "每日晚上10点"},
+             {Code::管理员_周一早晨9点, "周一早晨9点"},
+             {Code::管理员_周日晚上9点, "周日晚上9点"},
+             {Code::管理员_每小时执行, "每小时执行"},
+         }) {
+        OnAdmin<>(code, [job = std::string(job)](Player& player) { Toast(player, "已执行任务：" + job); });
+    }
+    OnAdmin<>(Code::管理员_角色升级,
+              [](Player& player) { Toast(player, "角色升级：" + std::to_string(++player.level)); });
+    OnAdmin<>(Code::管理员_角色降级, [](Player& player) {
+        player.level = std::max(1, player.level - 1);
+        Toast(player, "角色降级：" + std::to_string(player.level));
+    });
+
+    OnAdmin<>(Code::管理员_机器人列表, SendRobots);
+    OnAdmin<std::string, uint8_t>(Code::管理员_创建机器人, [](Player& player, std::string name, uint8_t class_id) {
+        Require(!name.empty() && name.size() <= 36, "机器人的名字应有1到12个字");
+        Need(MetaTable<CharacterObject>::ById(class_id), "没有这种角色");
+        MakeRobot(name, class_id, 1);
+        Toast(player, "机器人" + name + "已创建");
+        SendRobots(player);
+    });
+    OnAdmin<>(Code::管理员_机器人移动, [](Player& player) { Toast(player, "机器人开始移动"); });
+    OnRobot(Code::管理员_机器人附身, [](Robot&) { return "：附身成功"; });
+    OnRobot(Code::管理员_机器人上线, [](Robot& robot) { return (robot.online = true), "已上线"; });
+    OnRobot(Code::管理员_机器人下线, [](Robot& robot) { return (robot.online = false), "已下线"; });
+    OnRobot(Code::管理员_机器人组队, [](Robot& robot) { return (robot.in_team = true), "已组队"; });
+    OnRobot(Code::管理员_机器人离队, [](Robot& robot) { return (robot.in_team = false), "已离队"; });
+    OnRobot(Code::管理员_机器人参加联赛, [](Robot& robot) { return (robot.in_league = true), "已参加联赛"; });
+    OnRobot(Code::管理员_机器人退出联赛, [](Robot& robot) { return (robot.in_league = false), "已退出联赛"; });
+    OnRobot(Code::管理员_机器人通天塔加层,
+            [](Robot& robot) { return "通天塔第" + std::to_string(++robot.tower_floor) + "层"; });
+    OnRobot(Code::管理员_机器人通天塔减层, [](Robot& robot) {
+        robot.tower_floor = std::max(1, robot.tower_floor - 1);
+        return "通天塔第" + std::to_string(robot.tower_floor) + "层";
+    });
+    OnRequest(StoreRoute);
+    // The keys of the uploaded routes, in order, with the number of waypoints of each.
+    OnCommand("routes", [](Command& command) {
+        std::vector<std::string> keys;
+        std::vector<int32_t> sizes;
+        for (const auto& [key, points] : routes) {
+            keys.push_back(key);
+            sizes.push_back(static_cast<int32_t>(points.size()));
+        }
+        command.result = {{1, keys}, {2, sizes}};
+    });
+});
+
+}  // namespace
+
+bool IsMuted(const Player& player) {
+    return muted.contains(player.number);
+}
+
+}  // namespace vesk::sandbox

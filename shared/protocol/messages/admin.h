@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shared/model/positions.h"
+#include "shared/protocol/message_contract.h"
+
+// A game master's commands. The server alone decides whether the sender may run them.
+
+namespace vesk {
+
+/// A robot player of the server, as the robot tab lists it.
+struct RobotRow {
+    VESK_RECORD(RobotRow);
+    VESK_FIELD(1, ObjectId, Id);
+    VESK_FIELD(2, uint8_t, CharacterId);  ///< a row of the character table
+    VESK_FIELD(3, std::string, Name);
+    VESK_FIELD(4, int32_t, Level);
+    VESK_FIELD(5, int32_t, Power);
+    VESK_FIELD(6, bool, Online);
+    VESK_FIELD(7, int32_t, PlayerId);
+};
+
+namespace push {
+
+struct 管理员_获取在线人数 {
+    VESK_MESSAGE(SubEventCode, 管理员_获取在线人数);
+    VESK_FIELD(1, int32_t, TotalActor);
+    VESK_FIELD(2, int32_t, OnlineActor);
+    VESK_FIELD(3, int32_t, OfflineActor);
+};
+
+struct 管理员_机器人列表 {
+    VESK_MESSAGE(SubEventCode, 管理员_机器人列表);
+    /// Absent, the list stays as it is.
+    VESK_FIELD(1, std::optional<std::vector<RobotRow>>, Robots);
+};
+
+}  // namespace push
+
+namespace request {
+
+struct 管理员_发送道具 {
+    VESK_MESSAGE(OperationEventCode, 管理员_发送道具);
+    VESK_FIELD(1, int32_t, PlayerId);
+    VESK_FIELD(2, std::string, PropName);
+    VESK_FIELD(3, int32_t, PropAmount);
+};
+
+struct 管理员_创建机器人 {
+    VESK_MESSAGE(OperationEventCode, 管理员_创建机器人);
+    VESK_FIELD(1, std::string, Name);
+    VESK_FIELD(2, uint8_t, CharacterId);
+};
+
+/// One walking route from the map's spawn point to a block of the map.
+struct 管理员_生成一条路径 {
+    VESK_MESSAGE(OperationEventCode, 管理员_生成一条路径);
+    VESK_FIELD(1, std::string, Key);  ///< map id, column and row of the block: "3_0_2"
+    VESK_FIELD(2, uint8_t, MapId);
+    VESK_FIELD(3, ArrayList<Vector>, Points);
+};
+
+}  // namespace request
+}  // namespace vesk
