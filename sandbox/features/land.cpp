@@ -357,8 +357,12 @@ const Feature land([] {
         if (court.king && court.king != player.number) court.past_kings.insert(court.past_kings.begin(), court.king);
         court.king = player.number;
     });
-    OnCommand("land-march", [](Player& player, uint8_t action, int16_t x, int16_t y) {
-        StartMarch(player, FormationAction{action}, LandVector(x, y), {}, 100);
+    // Sends a march of the given action to a cell, and gives the seconds of its way out.
+    OnCommand("land-march", [](Command& command, uint8_t action, int16_t x, int16_t y) {
+        Player& player =
+            Need(command.target.empty() ? OnlinePlayers().front() : FindPlayer(command.target), "no such character");
+        const LandMarch& march = StartMarch(player, FormationAction{action}, LandVector(x, y), {}, 100);
+        command.result = {{1, HeaderOf(march).TotalSecond}};
     });
 });
 
@@ -393,9 +397,12 @@ LandInfo InfoOf(const LandTile& tile) {
     if (Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr) {
         info.MasterId = holder->Id();
         info.MasterName = holder->name;
-        const LandFaction& faction = kFactions[FactionOf(holder->number)];
-        info.FactionId = faction.id;
-        info.FactionShortName = faction.short_name;
+        // Only the residents stand in the land's factions; a player's land shows none.
+        if (holder->account_id == 0) {
+            const LandFaction& faction = kFactions[FactionOf(holder->number)];
+            info.FactionId = faction.id;
+            info.FactionShortName = faction.short_name;
+        }
     }
     return info;
 }

@@ -106,64 +106,26 @@ Panel {
                 Layout.minimumHeight: 0
                 current: vm.FormationPageIndex
 
-                Queue {
+                ScrollList {
                     emptyText: "没有出征的队伍"
                     model: vm.FormationList
+
+                    MarchRow {
+                    }
                 }
-                Queue {
+                ScrollList {
                     emptyText: "没有来犯的敌军"
                     model: vm.PersonalAttackedFormationList
+
+                    MarchRow {
+                    }
                 }
-                Queue {
+                ScrollList {
                     emptyText: "帮派安然无恙"
                     model: vm.FactionAttackedFormationList
-                }
-            }
-        }
-    }
 
-    component Queue: ScrollList {
-        Card {
-            Layout.fillWidth: true
-            command: row.ClickCommand
-            objectName: row.Title
-
-            HBox {
-                Picture {
-                    key: "攻城战_" + row.ResourceType
-                    size: 40
-                }
-                VBox {
-                    Layout.fillWidth: true
-
-                    Label {
-                        text: row.Title
+                    MarchRow {
                     }
-                    Hint {
-                        text: row.Target
-                    }
-                }
-            }
-            Bar {
-                Layout.fillWidth: true
-                text: row.RemainTime
-                value: row.ProgressBar
-            }
-            HBox {
-                Spacer {
-                }
-                ActionButton {
-                    command: row.SpeedCommand
-                    compact: true
-                    kind: "gold"
-                    text: "加速"
-                }
-                ActionButton {
-                    command: row.BackCommand
-                    compact: true
-                    enabled: row.CanReturn
-                    kind: "secondary"
-                    text: "返回"
                 }
             }
         }
