@@ -248,7 +248,7 @@ PlayerOfficialPositionItemEntity HolderRecord(uint8_t post, int32_t holder) {
     if (!player) return record;
     record.PlayerId = player->Id();
     record.PlayerName = player->name;
-    record.FactionName = kFactions[FactionOf(player->number)].short_name;
+    if (player->account_id == 0) record.FactionName = kFactions[FactionOf(player->number)].short_name;
     record.Level = player->level;
     record.Power = int64_t{player->level} * 1000;
     record.ModelId = AvatarOf(*player).ModelTypeId;

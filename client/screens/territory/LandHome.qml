@@ -72,7 +72,7 @@ Panel {
                     ItemCell {
                         caption: row.LevelText
                         command: row.ClickCommand
-                        heading: row.Name
+                        heading: row.Name + " " + row.LevelText
                         highlighted: row.IsWorking
                         icon: row.Sprite
                         objectName: row.Name

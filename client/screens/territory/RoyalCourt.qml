@@ -30,7 +30,7 @@ VBox {
                     dark: true
 
                     ListRow {
-                        detail: it.HolderText
+                        detail: it.FactionName
                         portrait: it.Sprite
                         title: "国王　" + it.PlayerName
 
