@@ -3,6 +3,7 @@
 #include "client/net/game_manager.h"
 #include "client/screens/territory/register.h"
 #include "client/screens/territory/strategic_map.h"
+#include "client/ui/framework/battle_state.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -245,6 +246,22 @@ TEST_F(LandHomeTest, OnlyTheKingGivesPostsToTheCandidateShown) {
 
     server.Push(SubEventCode{3726});  // a reward: the tab asks again
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3722}, {{1, uint8_t{0}}})});
+}
+
+TEST_F(LandHomeTest, ABattleClosesTheMapOnlyIfItWasOpen) {
+    BattleStartMessage::Trigger();  // hidden: nothing to reopen afterwards
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_FALSE(screen.IsVisible());
+
+    OpenNode("攻城战", "SLG");
+    ASSERT_TRUE(screen.IsVisible());
+    BattleStartMessage::Trigger();
+    Step(2);
+    EXPECT_FALSE(screen.IsVisible());
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_TRUE(screen.IsVisible());
 }
 
 TEST_F(LandHomeTest, TheOlderTileMenuSendsTheActionOnItsCell) {
