@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "foundation/text/format.h"
 #include "sandbox/features/currencies.h"
@@ -118,6 +119,24 @@ void Furnish(Player& player, LandCastle& castle) {
     castle.iron = 3000;
     castle.ore = 4500;
     castle.soldiers = 2000;
+}
+
+/// Residents hold some of the land around a castle, so that its region shows whose land is whose. The land is made
+/// afresh each run, so this is done again for a castle that was saved.
+void SettleNeighbours(Player& player, const LandCastle& castle) {
+    const std::vector<Player*> residents = Residents();
+    const int column = castle.x / kColumns + 1, row = castle.y / kRows + 1;
+    int given = 0;
+    for (int y = (row - 1) * kRows; y < row * kRows && !residents.empty(); ++y) {
+        for (int x = (column - 1) * kColumns; x < column * kColumns; ++x) {
+            LandTile* tile = TileAt(x, y);
+            if (!tile || tile->kind == SLGResourceType::空地 || tile->kind == SLGResourceType::城堡 || given++ % 2) {
+                continue;
+            }
+            if (!tile->holder)
+                tile->holder = residents[static_cast<size_t>(player.number + given) % residents.size()]->number;
+        }
+    }
 }
 
 void Occupy(Player& player) {
@@ -372,6 +391,8 @@ LandCastle& CastleOf(Player& player) {
     LandCastle& castle = player.State<LandCastle>();
     if (castle.x < 0) Furnish(player, castle);
     SettleResidents();
+    static std::set<int32_t> settled;
+    if (settled.insert(player.number).second) SettleNeighbours(player, castle);
     Occupy(player);
     return castle;
 }
