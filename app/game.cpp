@@ -15,6 +15,7 @@
 #include "client/screens/market/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
+#include "client/screens/territory/register.h"
 #include "client/startup/register.h"
 #include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
@@ -65,6 +66,7 @@ void RegisterClient() {
     RegisterGeneralEquipment();
     RegisterShops();
     RegisterSocial();
+    RegisterTerritory();
     RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();
