@@ -14,6 +14,7 @@
 #include "client/screens/market/register.h"
 #include "client/screens/shops/register.h"
 #include "client/screens/social/register.h"
+#include "client/screens/territory/register.h"
 #include "client/startup/register.h"
 #include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
@@ -64,6 +65,7 @@ void RegisterClient() {
     RegisterGeneralEquipment();
     RegisterShops();
     RegisterSocial();
+    RegisterTerritory();
     RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();

@@ -1,0 +1,64 @@
+import Kit
+
+Panel {
+    title: vm.BuildingName
+    preferredWidth: 720
+    footer: [
+        ActionButton {
+            text: "升级"
+            kind: "primary"
+            command: vm.升级建筑物
+        },
+        ActionButton {
+            text: "加速完成"
+            command: vm.加速完成
+        },
+        ActionButton {
+            text: "加速一小时"
+            command: vm.加速1小时
+        },
+        ActionButton {
+            text: vm.MakeButtonName
+            command: vm.开始生产
+            visible: vm.MakeButtonName !== ""
+        },
+        ActionButton {
+            text: "领取"
+            kind: "good"
+            command: vm.领取产出物品
+        }
+    ]
+
+    HBox {
+        Layout.fillWidth: true
+        Picture {
+            key: vm.Sprite
+            size: 120
+        }
+        VBox {
+            Layout.fillWidth: true
+            KeyValue {
+                label: "等级"
+                value: "Lv." + vm.Level + " → Lv." + vm.NextLevel
+            }
+            KeyValue {
+                label: "状态"
+                value: vm.WorkingStatus
+            }
+            KeyValue {
+                label: "剩余时间"
+                value: vm.RemainTimeSpan
+                visible: vm.RemainTimeSpan !== ""
+            }
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        text: vm.BuildingContent
+    }
+    Label {
+        Layout.fillWidth: true
+        text: vm.BuildingGain
+        tone: "accent"
+    }
+}
