@@ -2,6 +2,7 @@
 
 #include "sandbox/features/currencies.h"
 
+#include "sandbox/features/land.h"
 #include "sandbox/features/purse.h"
 #include "shared/protocol/messages/currency.h"
 
@@ -38,6 +39,8 @@ void Seed(Player& player) {
 }
 
 push::货币_更新 Balances(Player& player) {
+    // The strategic map's stock travels here too; a castle not yet placed has none.
+    const LandCastle& land = player.State<LandCastle>();
     return push::货币_更新{.银币 = BalanceOf(player, k银币),
                            .玉石 = Small(player, k玉石),
                            .元宝 = BalanceOf(player, k元宝),
@@ -45,6 +48,11 @@ push::货币_更新 Balances(Player& player) {
                            .帮贡 = Small(player, k帮贡),
                            .帮战积分 = Small(player, k帮战积分),
                            .心愿水晶 = Small(player, k心愿水晶),
+                           .粮食 = land.grain,
+                           .木材 = land.wood,
+                           .铁矿 = land.iron,
+                           .矿石 = land.ore,
+                           .士兵 = land.soldiers,
                            .虚拟元宝 = BalanceOf(player, k绑定元宝),
                            .水晶 = BalanceOf(player, k水晶)};
 }

@@ -1,0 +1,518 @@
+// The strategic map's land, castles, marches and royal court. Nothing is random: the land is laid out by a fixed
+// rule, marches take fixed times, and every march wins.
+
+#include "sandbox/features/land.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/text/format.h"
+#include "sandbox/features/currencies.h"
+#include "sandbox/features/world.h"
+#include "shared/meta/rows/territory.h"
+#include "shared/protocol/messages/currency.h"
+#include "shared/protocol/messages/land.h"
+
+namespace vesk::sandbox {
+namespace {
+
+constexpr int kColumns = LandVector::ColumnInRegion, kRows = LandVector::RowInRegion;
+constexpr int32_t kTileStock = 5000;
+/// Seconds of a march for each cell of the way, and of gathering.
+constexpr int32_t kSecondsPerCell = 2, kGatherSeconds = 20, kShortestLeg = 10;
+
+/// The made-up factions whose residents hold land. The first is the one that the players' castles stand among.
+struct LandFaction {
+    ObjectId id;
+    const char* short_name;
+};
+const LandFaction kFactions[] = {
+    {ObjectId::Parse("6a1d00000000000000000001").value_or(ObjectId{}), "桃园"},
+    {ObjectId::Parse("6a1d00000000000000000002").value_or(ObjectId{}), "江东"},
+    {ObjectId::Parse("6a1d00000000000000000003").value_or(ObjectId{}), "虎豹"},
+};
+
+std::map<std::pair<int, int>, LandTile>& Land() {
+    static std::map<std::pair<int, int>, LandTile> land = [] {
+        std::map<std::pair<int, int>, LandTile> tiles;
+        const int first_x = (kLandFirstColumn - 1) * kColumns, last_x = kLandLastColumn * kColumns - 1;
+        const int first_y = (kLandFirstRow - 1) * kRows, last_y = kLandLastRow * kRows - 1;
+        for (int x = first_x; x <= last_x; ++x) {
+            for (int y = first_y; y <= last_y; ++y) {
+                LandTile tile{.cell = LandVector(static_cast<int16_t>(x), static_cast<int16_t>(y))};
+                // A fixed pattern: most cells are plain, one in three bears something.
+                const int mark = (x * 7 + y * 13) % 12;
+                static constexpr SLGResourceType kKinds[] = {SLGResourceType::木材, SLGResourceType::粮食,
+                                                             SLGResourceType::精铁, SLGResourceType::矿石};
+                if (mark < 4) {
+                    tile.kind = kKinds[mark];
+                    tile.level = static_cast<uint8_t>(1 + (x + y) % 5);
+                    tile.remain = kTileStock * tile.level;
+                }
+                tiles.emplace(std::pair{x, y}, tile);
+            }
+        }
+        return tiles;
+    }();
+    return land;
+}
+
+/// Residents hold a few tiles, and each has a castle of its own.
+void SettleResidents() {
+    static bool settled = false;
+    if (settled) return;
+    settled = true;
+    const std::vector<Player*> residents = Residents();
+    for (size_t i = 0; i < residents.size(); ++i) {
+        const int x = (kLandFirstColumn - 1) * kColumns + static_cast<int>(i * 4 % 35);
+        const int y = (kLandFirstRow - 1) * kRows + static_cast<int>(i * 5 % 24);
+        if (LandTile* castle = TileAt(x, y)) {
+            castle->kind = SLGResourceType::城堡;
+            castle->holder = residents[i]->number;
+            castle->level = static_cast<uint8_t>(1 + i % 3);
+        }
+        if (LandTile* held = TileAt(x + 1, y); held && held->kind != SLGResourceType::空地) {
+            held->holder = residents[i]->number;
+        }
+    }
+}
+
+int FactionOf(int32_t number) {
+    return number % static_cast<int>(std::size(kFactions));
+}
+
+std::string Now() {
+    return DateTime::Now().ToIso8601();
+}
+
+DateTime Parsed(const std::string& text) {
+    return DateTime::Parse(text).value_or(DateTime::Now());
+}
+
+int32_t SecondsBetween(DateTime from, DateTime to) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(to - from).count();
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, INT32_MAX));
+}
+
+std::string NewFormationId() {
+    return NewId().ToString();
+}
+
+void Furnish(Player& player, LandCastle& castle) {
+    SettleResidents();
+    // Each character's castle stands in a region of its own, beside the residents of the first faction.
+    const int index = player.number % ((kLandLastColumn - kLandFirstColumn + 1) * (kLandLastRow - kLandFirstRow + 1));
+    const int column = kLandFirstColumn + index % (kLandLastColumn - kLandFirstColumn + 1);
+    const int row = kLandFirstRow + index / (kLandLastColumn - kLandFirstColumn + 1);
+    castle.x = static_cast<int16_t>((column - 1) * kColumns + 2);
+    castle.y = static_cast<int16_t>((row - 1) * kRows + 1);
+    castle.buildings = {{.id = 1, .level = 2},
+                        {.id = 2,
+                         .level = 1,
+                         .status = SLGWorkingStatus::升级中,
+                         .ends = (DateTime::Now() + std::chrono::seconds(90)).ToIso8601()},
+                        {.id = 3, .level = 1},
+                        {.id = 4, .level = 3, .status = SLGWorkingStatus::待领取}};
+    castle.grain = 12000;
+    castle.wood = 9000;
+    castle.iron = 3000;
+    castle.ore = 4500;
+    castle.soldiers = 2000;
+}
+
+void Occupy(Player& player) {
+    const LandCastle& castle = player.State<LandCastle>();
+    if (LandTile* tile = TileAt(castle.x, castle.y)) {
+        tile->kind = SLGResourceType::城堡;
+        tile->holder = player.number;
+        tile->level =
+            static_cast<uint8_t>(std::clamp<int>(castle.buildings.empty() ? 1 : castle.buildings[0].level, 1, 255));
+    }
+}
+
+BuildingInfo InfoOf(const LandBuilding& building) {
+    int32_t left = 0;
+    if (!building.ends.empty()) left = SecondsBetween(DateTime::Now(), Parsed(building.ends));
+    return {.WorkingStatus = building.status,
+            .BuildingId = building.id,
+            .Level = building.level,
+            .UpgradeTotalSecond = left};
+}
+
+/// A building whose work is done levels up or has something to collect.
+bool Settle(LandBuilding& building) {
+    if (building.ends.empty() || Parsed(building.ends) > DateTime::Now()) return false;
+    if (building.status == SLGWorkingStatus::升级中) {
+        if (SLGBuildingObject::Find(building.id, building.level + 1)) ++building.level;
+        building.status = SLGWorkingStatus::空闲中;
+    } else if (building.status == SLGWorkingStatus::生产中) {
+        building.status = SLGWorkingStatus::待领取;
+    }
+    building.ends.clear();
+    return true;
+}
+
+void Report(Player& player, const LandMarch& march) {
+    LandCastle& castle = player.State<LandCastle>();
+    const LandTile* tile = TileAt(march.target_x, march.target_y);
+    LandReport report{
+        .id = NewId().ToString(), .action = march.action, .x = march.target_x, .y = march.target_y, .created = Now()};
+    const std::string where = LandVector::GetLvName(march.target_x, march.target_y);
+    switch (march.action) {
+        case FormationAction::采集: {
+            const int32_t taken = tile ? std::min(tile->remain, 1000) : 0;
+            report.title = "采集完成";
+            report.content = Format("在{0}采集了{1}", where, taken);
+            if (march.target_kind == SLGResourceType::木材) report.wood = taken;
+            if (march.target_kind == SLGResourceType::粮食) report.grain = taken;
+            castle.wood = std::min<int64_t>(INT32_MAX, int64_t{castle.wood} + report.wood);
+            castle.grain = std::min<int64_t>(INT32_MAX, int64_t{castle.grain} + report.grain);
+            break;
+        }
+        case FormationAction::侦查:
+            report.title = "侦查完成";
+            report.content = Format("{0}的守军不多", where);
+            break;
+        default:
+            report.title = "进攻胜利";
+            report.content = Format("攻下了{0}", where);
+            report.battle = NewId().ToString();
+            break;
+    }
+    castle.reports.insert(castle.reports.begin(), report);
+    if (castle.reports.size() > 30) castle.reports.resize(30);
+}
+
+/// Moves a march to its next leg, or home.
+void NextLeg(Player& player, LandMarch& march) {
+    LandCastle& castle = player.State<LandCastle>();
+    const DateTime now = DateTime::Now();
+    if (march.status == FormationStatus::途中 && march.action == FormationAction::采集) {
+        march.status = FormationStatus::进行中;
+        march.started = now.ToIso8601();
+        march.ends = (now + std::chrono::seconds(kGatherSeconds)).ToIso8601();
+        if (LandTile* tile = TileAt(march.target_x, march.target_y)) {
+            tile->holder = player.number;
+            SendTile(*tile);
+        }
+    } else if (march.status != FormationStatus::返回) {
+        if (march.action == FormationAction::采集) {
+            if (LandTile* tile = TileAt(march.target_x, march.target_y)) {
+                const int32_t taken = std::min(tile->remain, 1000);
+                tile->remain -= taken;
+                tile->collected += taken;
+            }
+        } else if (march.action == FormationAction::攻击) {
+            if (LandTile* tile = TileAt(march.target_x, march.target_y); tile && tile->kind != SLGResourceType::城堡) {
+                tile->holder = player.number;
+                SendTile(*tile);
+            }
+        }
+        march.status = FormationStatus::返回;
+        march.started = now.ToIso8601();
+        march.ends = (now + std::chrono::seconds(LegSeconds(player, {march.target_x, march.target_y}))).ToIso8601();
+    } else {
+        const ObjectId id = ObjectId::Parse(march.id).value_or(ObjectId{});
+        Report(player, march);
+        std::erase_if(castle.marches, [&](const LandMarch& m) { return m.id == march.id; });
+        player.Push(push::SLG_出征队列_删除{.FormationId = id});
+        SendStock(player);
+        return;
+    }
+    player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
+}
+
+/// Once a second: the marches and buildings whose time is up move on.
+void Tick() {
+    for (Player* player : OnlinePlayers()) {
+        LandCastle& castle = player->State<LandCastle>();
+        if (castle.x < 0) continue;
+        std::vector<std::string> due;
+        for (const LandMarch& march : castle.marches) {
+            if (Parsed(march.ends) <= DateTime::Now()) due.push_back(march.id);
+        }
+        for (const std::string& id : due) {
+            if (LandMarch* march = FindMarch(*player, ObjectId::Parse(id).value_or(ObjectId{})))
+                NextLeg(*player, *march);
+        }
+        for (LandBuilding& building : castle.buildings) {
+            if (Settle(building)) SendBuilding(*player, building);
+        }
+    }
+}
+
+PlayerOfficialPositionItemEntity HolderRecord(uint8_t post, int32_t holder) {
+    PlayerOfficialPositionItemEntity record;
+    record.PositionId = post;
+    Player* player = holder ? FindPlayer(holder) : nullptr;
+    if (!player) return record;
+    record.PlayerId = player->Id();
+    record.PlayerName = player->name;
+    record.FactionName = kFactions[FactionOf(player->number)].short_name;
+    record.Level = player->level;
+    record.Power = int64_t{player->level} * 1000;
+    record.ModelId = AvatarOf(*player).ModelTypeId;
+    return record;
+}
+
+void SendCourt(Player& player) {
+    push::攻城战_王城信息 push;
+    RoyalCourt& court = Court();
+    for (const auto& post : MetaTable<OfficialPositionObject>::ItemList()) {
+        const int32_t holder = post->Type == OfficialPositionType::国王
+                                   ? court.king
+                                   : (court.posts.contains(post->Id) ? court.posts[post->Id] : 0);
+        push.Positions.push_back(HolderRecord(post->Id, holder));
+    }
+    player.Push(push);
+}
+
+void SendPastKings(Player& player) {
+    push::攻城战_历届国王 push;
+    for (const int32_t king : Court().past_kings) push.Kings.push_back(HolderRecord(1, king));
+    player.Push(push);
+}
+
+void SendCandidates(Player& player, const request::攻城战_分配官职_人员列表& request) {
+    push::攻城战_分配官职_人员列表 push;
+    std::vector<Player*> candidates = Residents();
+    if (request.Source == 0) {
+        // The faction's members: the residents of the king's faction.
+        std::erase_if(candidates,
+                      [&](Player* candidate) { return FactionOf(candidate->number) != FactionOf(player.number); });
+    }
+    if (candidates.size() > 50) candidates.resize(50);
+    for (Player* candidate : candidates) {
+        push.Players.push_back({.PlayerId = candidate->Id(),
+                                .PlayerName = candidate->name,
+                                .FactionName = kFactions[FactionOf(candidate->number)].short_name,
+                                .Level = candidate->level,
+                                .ModelId = AvatarOf(*candidate).ModelTypeId});
+    }
+    player.Push(push);
+}
+
+void Assign(Player& player, const request::攻城战_分配官职_确认分配& request) {
+    RoyalCourt& court = Court();
+    Require(court.king == player.number, "只有国王才能分配官职");
+    const auto post = MetaTable<OfficialPositionObject>::ById(request.PositionId);
+    Require(post && post->Type != OfficialPositionType::国王, "没有这个官职");
+    Player& holder = Need(FindPlayer(request.PlayerId), "找不到这位玩家");
+    for (auto& [id, number] : court.posts) {
+        if (number == holder.number) number = 0;
+    }
+    court.posts[request.PositionId] = holder.number;
+    Toast(player, Format("{0}已被任命为{1}", holder.name, post->Name));
+    SendCourt(player);
+}
+
+const Feature land([] {
+    OnRequest<request::SLG_城内信息>([](Player& player) {
+        SendCastle(player);
+        SendStock(player);
+        SendQueues(player);
+    });
+    OnRequest([](Player& player, const request::SLG_城外信息& request) { SendRegion(player, request.Region); });
+    OnRequest(
+        [](Player& player, const request::SLG_地块_按坐标查找& request) { SendRegion(player, request.Lv.Region); });
+    OnRequest([](Player& player, const request::SLG_请求刷新建筑物& request) {
+        for (LandBuilding& building : CastleOf(player).buildings) {
+            if (building.id != request.BuildingId) continue;
+            Settle(building);
+            SendBuilding(player, building);
+        }
+    });
+    OnRequest([](Player& player, const request::SLG_队列_点击菜单& request) {
+        LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        Require(request.Menu == SLGMenuType::返回 || request.Menu == SLGMenuType::召回, "不能这样做");
+        Require(march.status != FormationStatus::返回, "队伍已在返回途中");
+        // Called back on the way out, it comes back as far as it went.
+        const DateTime now = DateTime::Now();
+        const int32_t gone = SecondsBetween(Parsed(march.started), now);
+        march.status = FormationStatus::返回;
+        march.started = now.ToIso8601();
+        march.ends = (now + std::chrono::seconds(std::max(gone, 1))).ToIso8601();
+        player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
+    });
+    OnRequest<request::攻城战_王城信息>(SendCourt);
+    OnRequest<request::攻城战_历届国王>(SendPastKings);
+    OnRequest(SendCandidates);
+    OnRequest(Assign);
+    OnRequest<request::攻城战_领取工资>([](Player& player) {
+        const RoyalCourt& court = Court();
+        const bool holds = court.king == player.number || std::ranges::any_of(court.posts, [&](const auto& post) {
+                               return post.second == player.number;
+                           });
+        Require(holds, "没有官职，无工资可领");
+        LandCastle& castle = CastleOf(player);
+        castle.grain = std::min<int64_t>(INT32_MAX, int64_t{castle.grain} + 500);
+        SendStock(player);
+        player.Push(push::攻城战_领取奖励{});
+    });
+    // The reports tab asks for the strategic cities, which have no list of their own here: nothing to answer.
+    OnRequest([](Player&, const request::攻城战_城池列表&) {});
+    Every(1s, Tick);
+    OnCommand("crown", [](Player& player) {
+        RoyalCourt& court = Court();
+        if (court.king && court.king != player.number) court.past_kings.insert(court.past_kings.begin(), court.king);
+        court.king = player.number;
+    });
+    OnCommand("land-march", [](Player& player, uint8_t action, int16_t x, int16_t y) {
+        StartMarch(player, FormationAction{action}, LandVector(x, y), {}, 100);
+    });
+});
+
+}  // namespace
+
+LandCastle& CastleOf(Player& player) {
+    LandCastle& castle = player.State<LandCastle>();
+    if (castle.x < 0) Furnish(player, castle);
+    SettleResidents();
+    Occupy(player);
+    return castle;
+}
+
+LandVector CastleCell(Player& player) {
+    const LandCastle& castle = CastleOf(player);
+    return {castle.x, castle.y};
+}
+
+LandTile* TileAt(int x, int y) {
+    const auto found = Land().find({x, y});
+    return found == Land().end() ? nullptr : &found->second;
+}
+
+LandInfo InfoOf(const LandTile& tile) {
+    LandInfo info{.Lv = tile.cell,
+                  .ResourceType = tile.kind,
+                  .TotalRemain = tile.remain,
+                  .TotalCollected = tile.collected,
+                  .BattleStatus = tile.battle,
+                  .Level = tile.level};
+    if (tile.kind != SLGResourceType::空地) info.BaseSpeed = 600 * tile.level;
+    if (Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr) {
+        info.MasterId = holder->Id();
+        info.MasterName = holder->name;
+        const LandFaction& faction = kFactions[FactionOf(holder->number)];
+        info.FactionId = faction.id;
+        info.FactionShortName = faction.short_name;
+    }
+    return info;
+}
+
+FormationHeaderInfo HeaderOf(const LandMarch& march) {
+    const DateTime started = Parsed(march.started), ends = Parsed(march.ends);
+    return {.FormationId = ObjectId::Parse(march.id).value_or(ObjectId{}),
+            .FormationAction = march.action,
+            .FormationStatus = march.status,
+            .TotalSecond = SecondsBetween(started, ends),
+            .PastSecond = SecondsBetween(started, std::min(DateTime::Now(), ends)),
+            .TargetVector = LandVector(march.target_x, march.target_y),
+            .ResourceType = march.target_kind};
+}
+
+LandMarch* FindMarch(Player& player, const ObjectId& id) {
+    for (LandMarch& march : player.State<LandCastle>().marches) {
+        if (ObjectId::Parse(march.id) == id) return &march;
+    }
+    return nullptr;
+}
+
+RoyalCourt& Court() {
+    static RoyalCourt court = [] {
+        RoyalCourt made;
+        const std::vector<Player*> residents = Residents();
+        if (!residents.empty()) made.king = residents.front()->number;
+        if (residents.size() > 1) made.posts[2] = residents[1]->number;
+        if (residents.size() > 2) made.posts[6] = residents[2]->number;
+        for (size_t i = 3; i < std::min<size_t>(residents.size(), 6); ++i)
+            made.past_kings.push_back(residents[i]->number);
+        return made;
+    }();
+    return court;
+}
+
+void SendCastle(Player& player) {
+    LandCastle& castle = CastleOf(player);
+    push::SLG_城内信息 push{.Castle = LandVector(castle.x, castle.y)};
+    for (LandBuilding& building : castle.buildings) {
+        Settle(building);
+        push.Buildings.push_back(InfoOf(building));
+    }
+    player.Push(push);
+}
+
+void SendStock(Player& player) {
+    SendBalances(player);
+}
+
+void SendQueues(Player& player) {
+    push::SLG_队列_全量刷新 push{.Own = std::vector<FormationHeaderInfo>{},
+                                 .Personal = std::vector<FormationHeaderInfo>{},
+                                 .Faction = std::vector<FormationHeaderInfo>{}};
+    for (const LandMarch& march : CastleOf(player).marches) push.Own->push_back(HeaderOf(march));
+    player.Push(push);
+}
+
+void SendRegion(Player& player, LandRegion region, bool close) {
+    region.RegionX = std::clamp<uint8_t>(region.RegionX, 1, LandVector::RegionBNumber);
+    region.RegionY = std::clamp<uint8_t>(region.RegionY, 1, LandVector::RegionANumber);
+    CastleOf(player);
+    push::SLG_城外信息 push{.Region = region, .CloseDialogs = close};
+    const int first_x = (region.RegionX - 1) * kColumns, first_y = (region.RegionY - 1) * kRows;
+    for (int y = first_y; y < first_y + kRows; ++y) {
+        for (int x = first_x; x < first_x + kColumns; ++x) {
+            if (const LandTile* tile = TileAt(x, y)) push.Lands.push_back(InfoOf(*tile));
+        }
+    }
+    player.Push(push);
+}
+
+void SendTile(const LandTile& tile) {
+    for (Player* player : OnlinePlayers()) player->Push(push::SLG_地块更新{.Land = InfoOf(tile)});
+}
+
+void SendBuilding(Player& player, const LandBuilding& building) {
+    player.Push(push::SLG_建筑物更新{InfoOf(building)});
+}
+
+LandMarch& StartMarch(Player& player, FormationAction action, LandVector target, std::vector<std::string> generals,
+                      int32_t soldiers) {
+    LandCastle& castle = CastleOf(player);
+    const LandTile* tile = TileAt(target.X, target.Y);
+    Require(tile != nullptr, "那里没有可去的土地");
+    Require(static_cast<int>(castle.marches.size()) < MarchPlaces(player), "出征队列已满");
+    const DateTime now = DateTime::Now();
+    LandMarch& march = castle.marches.emplace_back(
+        LandMarch{.id = NewFormationId(),
+                  .action = action,
+                  .generals = std::move(generals),
+                  .target_x = target.X,
+                  .target_y = target.Y,
+                  .target_kind = tile->kind,
+                  .started = now.ToIso8601(),
+                  .ends = (now + std::chrono::seconds(LegSeconds(player, target))).ToIso8601(),
+                  .soldiers = soldiers});
+    player.Push(push::SLG_出征队列_增加{HeaderOf(march)});
+    return march;
+}
+
+void FinishLeg(Player& player, LandMarch& march) {
+    march.ends = DateTime::Now().ToIso8601();
+    NextLeg(player, march);
+}
+
+int MarchPlaces(Player& player) {
+    const LandCastle& castle = player.State<LandCastle>();
+    const auto keep = std::ranges::find(castle.buildings, uint8_t{1}, &LandBuilding::id);
+    return keep == castle.buildings.end() ? 1 : std::max<int>(1, keep->level);
+}
+
+int32_t LegSeconds(Player& player, LandVector target) {
+    const LandVector home = CastleCell(player);
+    const double cells = home.Distance(target);
+    if (!std::isfinite(cells)) return kShortestLeg;
+    return std::max(kShortestLeg, static_cast<int32_t>(std::min(cells * kSecondsPerCell, 3600.0)));
+}
+
+}  // namespace vesk::sandbox
