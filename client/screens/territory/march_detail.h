@@ -60,7 +60,7 @@ private:
     void OnDestroyed() override { StopAllRoutines(); }
     void OnSLG_队列详情(const push::SLG_队列详情& push);
     Routine Ticks();
-    void Menu(SLGMenuType type) { Send(request::SLG_队列_点击菜单{.FormationId = _formationId, .MenuType = type}); }
+    void Menu(SLGMenuType type) { Send(request::SLG_队列_点击菜单{.FormationId = _formationId, .Menu = type}); }
     void Send(const auto& request) {
         NetworkFactory::Send(request);
         HideNow();

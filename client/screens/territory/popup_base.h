@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
-#include "shared/codes/codes.h"
+#include "shared/protocol/messages/land.h"
 
 namespace vesk {
 
@@ -27,10 +27,10 @@ protected:
 /// One that a move to another region closes (key 3 of the region push).
 class RegionClosedPopup : public StrategicPopup {
 private:
-    void OnRegion(const EventData& push) {
-        if (push.Parameters.Get<bool>(3).value_or(false)) HideNow();
+    void OnSLG_城外信息(const push::SLG_城外信息& push) {
+        if (push.CloseDialogs) HideNow();
     }
-    PushHandler region_{this, SubEventCode::SLG_城外信息, [this](const EventData& push) { OnRegion(push); }};
+    PushHandler region_{this, &RegionClosedPopup::OnSLG_城外信息};
 };
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "shared/codes/codes.h"
 #include "shared/model/land.h"
 #include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/land.h"
 
 // The strategic map's pop-ups: a tile's actions, sending a march, a march's detail and speed-up, a castle building, the
 // march reports and the two searches.
@@ -38,12 +39,6 @@ struct SLG_地块详情 {
     VESK_FIELD(3, int32_t, MarchSecond);
 };
 
-/// A tile changed.
-struct SLG_地块更新 {
-    VESK_MESSAGE(SubEventCode, SLG_地块更新);
-    VESK_FIELD(1, std::optional<LandInfo>, Land);
-};
-
 /// Opens the march setup for a target.
 struct SLG_出征设置 {
     VESK_MESSAGE(SubEventCode, SLG_出征设置);
@@ -68,15 +63,12 @@ struct SLG_队列加速 {
     VESK_FIELD(2, int32_t, RemainSecond);
 };
 
-/// The three building pushes carry the building as their whole table.
+/// The building pushes carry the building as their whole table (its updates are the home screen's too).
 struct SLG_建筑物详情 : BuildingInfo {
     VESK_DERIVED_MESSAGE_AS(SLG_建筑物详情, BuildingInfo, SubEventCode::SLG_建筑物详情);
 };
 struct SLG_建筑物升级需求 : BuildingInfo {
     VESK_DERIVED_MESSAGE_AS(SLG_建筑物升级需求, BuildingInfo, SubEventCode::SLG_建筑物升级需求);
-};
-struct SLG_建筑物更新 : BuildingInfo {
-    VESK_DERIVED_MESSAGE_AS(SLG_建筑物更新, BuildingInfo, SubEventCode::SLG_建筑物更新);
 };
 
 struct SLG_战报_列表 {
@@ -110,11 +102,6 @@ struct SLG_点击地块菜单 {
     VESK_FIELD(2, SLGMenuType, MenuType);
 };
 
-struct SLG_地块详情 {
-    VESK_MESSAGE(OperationEventCode, SLG_地块详情);
-    VESK_FIELD(1, LandVector, Lv);
-};
-
 struct SLG_出征 {
     VESK_MESSAGE(OperationEventCode, SLG_出征);
     VESK_FIELD(1, LandVector, Target);
@@ -123,39 +110,16 @@ struct SLG_出征 {
     VESK_FIELD(4, int32_t, Soldiers);
 };
 
-struct SLG_队列详情 {
-    VESK_MESSAGE(OperationEventCode, SLG_队列详情);
-    VESK_FIELD(1, ObjectId, FormationId);
-};
-struct SLG_队列加速 {
-    VESK_MESSAGE(OperationEventCode, SLG_队列加速);
-    VESK_FIELD(1, ObjectId, FormationId);
-};
 struct SLG_队列_元宝加速 {
     VESK_MESSAGE(OperationEventCode, SLG_队列_元宝加速);
     VESK_FIELD(1, ObjectId, FormationId);
 };
-struct SLG_队列_点击菜单 {
-    VESK_MESSAGE(OperationEventCode, SLG_队列_点击菜单);
-    VESK_FIELD(1, ObjectId, FormationId);
-    VESK_FIELD(2, SLGMenuType, MenuType);
-};
 
-/// Also the jumps of the march rows and of the march detail.
-struct SLG_地块_按坐标查找 {
-    VESK_MESSAGE(OperationEventCode, SLG_地块_按坐标查找);
-    VESK_FIELD(1, LandVector, Lv);
-};
 struct SLG_搜索资源 {
     VESK_MESSAGE(OperationEventCode, SLG_搜索资源);
     VESK_FIELD(1, SLGResourceType, ResourceType);
 };
 
-// Each building action names the building alone.
-struct SLG_建筑物详情 {
-    VESK_MESSAGE(OperationEventCode, SLG_建筑物详情);
-    VESK_FIELD(1, uint8_t, BuildingId);
-};
 struct SLG_建筑物升级需求 {
     VESK_MESSAGE(OperationEventCode, SLG_建筑物升级需求);
     VESK_FIELD(1, uint8_t, BuildingId);
