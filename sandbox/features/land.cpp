@@ -27,9 +27,9 @@ struct LandFaction {
     const char* short_name;
 };
 const LandFaction kFactions[] = {
-    {ObjectId::Parse("6a1d00000000000000000001").value_or(ObjectId{}), "桃园"},
-    {ObjectId::Parse("6a1d00000000000000000002").value_or(ObjectId{}), "江东"},
-    {ObjectId::Parse("6a1d00000000000000000003").value_or(ObjectId{}), "虎豹"},
+    {ObjectId::FromNumber(0x6a1d000001), "桃园"},
+    {ObjectId::FromNumber(0x6a1d000002), "江东"},
+    {ObjectId::FromNumber(0x6a1d000003), "虎豹"},
 };
 
 std::map<std::pair<int, int>, LandTile>& Land() {
@@ -473,7 +473,7 @@ void SendRegion(Player& player, LandRegion region, bool close) {
 }
 
 void SendTile(const LandTile& tile) {
-    for (Player* player : OnlinePlayers()) player->Push(push::SLG_地块更新{.Land = InfoOf(tile)});
+    for (Player* player : OnlinePlayers()) player->Push(push::SLG_地块更新{.Entry = InfoOf(tile)});
 }
 
 void SendBuilding(Player& player, const LandBuilding& building) {

@@ -40,7 +40,7 @@ struct SLG_建筑物更新 : BuildingInfo {
 /// One tile of the shown region changed.
 struct SLG_地块更新 {
     VESK_MESSAGE(SubEventCode, SLG_地块更新);
-    VESK_FIELD(1, std::optional<LandInfo>, Land);
+    VESK_FIELD(1, std::optional<LandInfo>, Entry);
 };
 
 /// The three march queues at once: the player's own, those attacking the player, those attacking the faction.
@@ -74,11 +74,11 @@ struct SLG_个人受攻击队列_删除 {
 };
 struct SLG_帮派受攻击队列_增加 {
     VESK_MESSAGE(SubEventCode, SLG_帮派受攻击队列_增加);
-    VESK_FIELD(1, std::optional<FormationHeaderInfo>, Formation);
+    VESK_FIELD(1, std::optional<FormationHeaderInfo>, Entry);
 };
 struct SLG_帮派受攻击队列_更新 {
     VESK_MESSAGE(SubEventCode, SLG_帮派受攻击队列_更新);
-    VESK_FIELD(1, std::optional<FormationHeaderInfo>, Formation);
+    VESK_FIELD(1, std::optional<FormationHeaderInfo>, Entry);
 };
 struct SLG_帮派受攻击队列_删除 {
     VESK_MESSAGE(SubEventCode, SLG_帮派受攻击队列_删除);
