@@ -76,8 +76,8 @@ Routine 视图_SLG_地块详情::Counter() {
 }
 
 void 视图_SLG_地块详情::OnSLG_地块更新(const push::SLG_地块更新& push) {
-    if (!IsVisible() || !push.Land) return;
-    if (push.Land->Lv == *Lv) NetworkFactory::Send(request::SLG_地块详情{.Lv = Lv});
+    if (!IsVisible() || !push.Entry) return;
+    if (push.Entry->Lv == *Lv) NetworkFactory::Send(request::SLG_地块详情{.Lv = Lv});
 }
 
 void 视图_SLG_地块详情::OnClickMenu(const SLGMenuItemViewModel& row) {
