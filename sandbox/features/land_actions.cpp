@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/text/format.h"
+#include "sandbox/core/session.h"
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/recordings.h"
 #include "sandbox/features/currencies.h"
@@ -78,7 +79,7 @@ int32_t SoldiersAtHome(Player& player) {
 
 std::string TargetName(const LandTile& tile) {
     if (const Player* holder = HolderOf(tile)) return holder->name;
-    return Format("{0} Lv.{1}", EnumName(tile.kind), tile.level);
+    return EnumName(tile.kind);
 }
 
 void SendMarchSetup(Player& player, const LandTile& tile, FormationAction action) {
@@ -357,7 +358,8 @@ void SendReport(Player& player, const ObjectId& id) {
         .SoldierAliveAmount = report.battle.empty() ? 100 : 80,
         .GetGrain = report.grain,
         .GetWood = report.wood};
-    SLGBattleLogItemInfo defender{.OwnerName = tile ? TargetName(*tile) : "守军",
+    // The tile may be the player's since: its defenders were whoever held it before.
+    SLGBattleLogItemInfo defender{.OwnerName = tile && HolderOf(*tile) != &player ? TargetName(*tile) : "守军",
                                   .LandVector = LandVector(report.x, report.y),
                                   .PlayerAmount = 0,
                                   .AnimalAmount = report.battle.empty() ? int16_t{0} : int16_t{3},
@@ -379,8 +381,8 @@ void SendReport(Player& player, const ObjectId& id) {
         .BattleId = ReplayOf(player, report)});
 }
 
-/// The nearest free tile of that kind to the castle; the region that holds it is shown.
-void SearchResource(Player& player, SLGResourceType kind) {
+/// The tile nearest to the castle whose kind fits and that nobody holds (castles: any but one's own).
+const LandTile* NearestFree(Player& player, const std::function<bool(SLGResourceType)>& fits) {
     const LandVector home = CastleCell(player);
     const LandTile* best = nullptr;
     double nearest = 0;
@@ -388,13 +390,20 @@ void SearchResource(Player& player, SLGResourceType kind) {
          ++x) {
         for (int y = (kLandFirstRow - 1) * LandVector::RowInRegion; y < kLandLastRow * LandVector::RowInRegion; ++y) {
             const LandTile* tile = TileAt(x, y);
-            if (!tile || tile->kind != kind || (kind != SLGResourceType::城堡 && tile->holder)) continue;
+            if (!tile || !fits(tile->kind)) continue;
+            if (tile->kind == SLGResourceType::城堡 ? HolderOf(*tile) == &player : tile->holder != 0) continue;
             const double distance = home.Distance(tile->cell);
             if (!best || distance < nearest) best = tile, nearest = distance;
         }
     }
-    Require(best != nullptr, Format("附近没有{0}", EnumName(kind)));
-    SendRegion(player, best->cell.Region, /*close=*/true);
+    return best;
+}
+
+/// The region of the nearest free tile of that kind is shown.
+void SearchResource(Player& player, SLGResourceType kind) {
+    const LandTile& found = Need(NearestFree(player, [&](SLGResourceType tile) { return tile == kind; }),
+                                 Format("附近没有{0}", EnumName(kind)));
+    SendRegion(player, found.cell.Region, /*close=*/true);
 }
 
 const Feature land_actions([] {
@@ -431,12 +440,28 @@ const Feature land_actions([] {
     OnRequest([](Player& player, const request::SLG_战报_详情& request) { SendReport(player, request.Id); });
     OnRequest(
         [](Player& player, const request::SLG_搜索资源& request) { SearchResource(player, request.ResourceType); });
-    // Opens a tile's menu as a tap on it would, for tests that stand on another screen.
-    OnCommand("land-tile", [](Player& player, int16_t x, int16_t y) {
-        SendTileMenu(player, Need(TileAt(x, y), "那里没有可去的土地"));
+    // For tests that stand on another screen: what a tap on the map would open.
+    OnCommand("land-near", [](Command& command) {
+        const std::vector<Session*> sessions = command.Sessions();
+        Require(!sessions.empty() && sessions.front()->player, "no one is playing");
+        Player& player = *sessions.front()->player;
+        const LandTile& tile = Need(NearestFree(player, IsResource), "no free land");
+        SendTileMenu(player, tile);
+        command.result = {{1, tile.cell.X}, {2, tile.cell.Y}};
     });
     OnCommand("land-building",
               [](Player& player, uint8_t id) { player.Push(push::SLG_建筑物详情{InfoOf(BuildingOf(player, id))}); });
+    OnCommand("land-march-detail", [](Player& player) {
+        const std::vector<LandMarch>& marches = CastleOf(player).marches;
+        Require(!marches.empty(), "no march");
+        SendMarchDetail(player, ObjectId::Parse(marches.back().id).value_or(ObjectId{}));
+    });
+    // Every march runs its course at once.
+    OnCommand("land-finish", [](Player& player) {
+        for (int legs = 0; legs < 10 && !CastleOf(player).marches.empty(); ++legs) {
+            FinishLeg(player, CastleOf(player).marches.front());
+        }
+    });
 });
 
 }  // namespace

@@ -12,20 +12,23 @@ Panel {
         ActionButton {
             text: "加速完成"
             command: vm.加速完成
+            visible: vm.IsWorking
         },
         ActionButton {
             text: "加速一小时"
             command: vm.加速1小时
+            visible: vm.IsWorking
         },
         ActionButton {
             text: vm.MakeButtonName
             command: vm.开始生产
-            visible: vm.MakeButtonName !== ""
+            visible: vm.CanProduce
         },
         ActionButton {
             text: "领取"
             kind: "good"
             command: vm.领取产出物品
+            visible: vm.CanCollect
         }
     ]
 

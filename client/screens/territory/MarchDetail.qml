@@ -28,7 +28,7 @@ Panel {
                 Layout.fillWidth: true
                 title: vm.OwnerName + (vm.OwnerFactionShortName !== "" ? "  [" + vm.OwnerFactionShortName + "]" : "")
                 detail: vm.OwnerLv
-                onClicked: vm.点击起始点.run()
+                command: vm.点击起始点
             }
         }
         Pane {
@@ -39,7 +39,7 @@ Panel {
                 Layout.fillWidth: true
                 title: vm.TargetName + (vm.TargetFactionShortName !== "" ? "  [" + vm.TargetFactionShortName + "]" : "")
                 detail: vm.TargetLv
-                onClicked: vm.点击目标点.run()
+                command: vm.点击目标点
             }
         }
     }

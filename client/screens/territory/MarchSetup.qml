@@ -15,7 +15,7 @@ Panel {
             Layout.fillWidth: true
             title: it.Name + "  Lv." + it.Level
             detail: it.Lv + (it.FactionShortName !== "" ? "  [" + it.FactionShortName + "]" : "")
-            onClicked: it.ClickCommand.run()
+            command: it.ClickCommand
         }
     }
     KeyValue {
@@ -34,15 +34,15 @@ Panel {
         ListRow {
             width: ListView.view ? ListView.view.width : implicitWidth
             portrait: row.Sprite
-            title: row.Name + "  Lv." + row.Level
-            detail: "战力 " + row.Power
+            title: row.Name
+            detail: "Lv." + row.Level + "  战力 " + row.Power
             selected: row.Selected
             enabled: !row.Busy
             Tag {
                 text: "出征中"
                 visible: row.Busy
             }
-            onClicked: row.ClickCommand.run()
+            command: row.ClickCommand
         }
     }
     KeyValue {
@@ -50,6 +50,7 @@ Panel {
         value: vm.SoldierSelected
     }
     Slider {
+        objectName: "出征兵力"
         Layout.fillWidth: true
         bind: vm.$SoldierBar
         from: vm.SoldierBarMin

@@ -12,6 +12,6 @@ ScrollList {
             text: row.Win ? "胜利" : "失败"
             color: row.Win ? Theme.jade : Theme.vermilion
         }
-        onClicked: row.ClickCommand.run()
+        command: row.ClickCommand
     }
 }

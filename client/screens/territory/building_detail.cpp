@@ -15,7 +15,7 @@ void 视图_SLG_建筑物详情::OnSLG_建筑物详情(const push::SLG_建筑物
     Sprite = meta->Sprite;
     BuildingContent = meta->Desc;
     BuildingGain = meta->GainDesc;
-    WorkingStatus = push.WorkingStatus;
+    SetStatus(push.WorkingStatus);
     MakeButtonName = meta->MakePropButtonName;
     RemainSecond = push.UpgradeTotalSecond;
     LogDebug("WorkingStatus is {0}", push.UpgradeTotalSecond);
@@ -28,12 +28,19 @@ void 视图_SLG_建筑物详情::OnSLG_建筑物详情(const push::SLG_建筑物
 void 视图_SLG_建筑物详情::OnSLG_建筑物更新(const push::SLG_建筑物更新& push) {
     // Another building's news is the home screen's, not this detail's.
     if (!_meta || push.BuildingId != _meta->BuildingId) return;
-    WorkingStatus = push.WorkingStatus;
+    SetStatus(push.WorkingStatus);
     RemainSecond = push.UpgradeTotalSecond;
     Level = push.Level;
     NextLevel = int32_t{push.Level} + 1;
     if (RemainSecond <= 0) RemainTimeSpan = GameUtils::SecondFormat(0);
     Tick();
+}
+
+void 视图_SLG_建筑物详情::SetStatus(SLGWorkingStatus status) {
+    WorkingStatus = status;
+    IsWorking = status == SLGWorkingStatus::升级中 || status == SLGWorkingStatus::生产中;
+    CanProduce = status == SLGWorkingStatus::空闲中 && _meta && _meta->Prop;
+    CanCollect = status == SLGWorkingStatus::待领取;
 }
 
 void 视图_SLG_建筑物详情::Tick() {

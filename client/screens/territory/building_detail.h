@@ -19,6 +19,11 @@ public:
     Property<std::string> MakeButtonName{this, "MakeButtonName"};
     Property<SLGWorkingStatus> WorkingStatus{this, "WorkingStatus"};
     Property<std::string> RemainTimeSpan{this, "RemainTimeSpan"};
+    /// Which actions its state allows: the speed-ups while it works, production where it makes something, and
+    /// collecting once its output waits.
+    Property<bool> IsWorking{this, "IsWorking"};
+    Property<bool> CanProduce{this, "CanProduce"};
+    Property<bool> CanCollect{this, "CanCollect"};
 
     Action 升级建筑物{this, "升级建筑物", [this] { Send<request::SLG_建筑物升级需求>(true); }};
     Action 加速完成{this, "加速完成", [this] { Send<request::SLG_建筑物加速完成>(false); }};
@@ -33,6 +38,7 @@ private:
     void OnDestroyed() override { StopAllRoutines(); }
     void OnSLG_建筑物详情(const push::SLG_建筑物详情& push);
     void OnSLG_建筑物更新(const push::SLG_建筑物更新& push);
+    void SetStatus(SLGWorkingStatus status);
     Routine Ticks();
     template <class Request>
     void Send(bool hide) {
