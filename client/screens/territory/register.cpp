@@ -1,6 +1,7 @@
 #include "client/screens/territory/register.h"
 
 #include "client/screens/territory/building_detail.h"
+#include "client/screens/territory/land_home.h"
 #include "client/screens/territory/march_detail.h"
 #include "client/screens/territory/march_setup.h"
 #include "client/screens/territory/report_screens.h"
@@ -22,6 +23,8 @@ void AddPopup(const char* layout, std::vector<ViewId>& hidden_by_default) {
 }  // namespace
 
 void RegisterTerritory() {
+    Screens::Add<视图_攻城战_SLG>({.layout = "client/screens/territory/LandHome.qml", .node = nodes::SLG});
+
     std::vector<ViewId> popups;
     AddPopup<视图_SLG_地块详情>("client/screens/territory/TileDetail.qml", popups);
     AddPopup<视图_SLG_出征设置>("client/screens/territory/MarchSetup.qml", popups);
@@ -33,7 +36,7 @@ void RegisterTerritory() {
     AddPopup<视图_SLG_战报详情>("client/screens/territory/ReportDetail.qml", popups);
     AddPopup<视图_SLG_搜索坐标>("client/screens/territory/SearchCoordinates.qml", popups);
     AddPopup<视图_SLG_搜索资源>("client/screens/territory/SearchResource.qml", popups);
-    auto& closed = Screens::Node(std::string(nodes::planned::SLG.graph), std::string(UiGraph::kDefaultNode)).hide;
+    auto& closed = Screens::Node(std::string(nodes::SLG.graph), std::string(UiGraph::kDefaultNode)).hide;
     closed.insert(closed.end(), popups.begin(), popups.end());
 }
 

@@ -2,7 +2,7 @@
 
 namespace vesk {
 
-/// Adds the strategic map and its pop-ups.
+/// The strategic land map: its home screen and the pop-ups that the server opens over it.
 void RegisterTerritory();
 
 }  // namespace vesk

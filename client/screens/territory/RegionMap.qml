@@ -1,0 +1,93 @@
+import Kit
+
+// The region grid: 5 by 4 tiles of one region, moved by a swipe or the arrows. The player's own tiles stand out.
+VBox {
+    Layout.fillHeight: true
+    Layout.fillWidth: true
+
+    HBox {
+        Layout.alignment: Qt.AlignHCenter
+
+        RoundButton {
+            command: vm.向右滑动
+            glyph: "back"
+            objectName: "西"
+        }
+        RoundButton {
+            command: vm.向上滑动
+            glyph: "down"
+            objectName: "南"
+        }
+        Heading {
+            objectName: "region"
+            text: "区域 " + vm.RegionName
+        }
+        RoundButton {
+            command: vm.向下滑动
+            glyph: "up"
+            objectName: "北"
+        }
+        RoundButton {
+            command: vm.向左滑动
+            glyph: "next"
+            objectName: "东"
+        }
+    }
+    SwipeArea {
+        id: swipe
+
+        Layout.fillHeight: true
+        Layout.fillWidth: true
+        down: vm.向下滑动
+        left: vm.向左滑动
+        right: vm.向右滑动
+        up: vm.向上滑动
+
+        GridLayout {
+            anchors.fill: parent
+            columnSpacing: 4
+            columns: 5
+            rowSpacing: 4
+
+            Repeater {
+                model: vm.CityList
+
+                Card {
+                    Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 10
+                    Layout.preferredWidth: 10
+                    command: row.ClickCommand
+                    dark: row.IsMaster
+                    objectName: row.CellText
+                    padding: 2
+                    selected: row.IsMaster
+                    spacing: 0
+
+                    Picture {
+                        Layout.alignment: Qt.AlignHCenter
+                        key: row.Sprite
+                        size: Math.max(24, Math.min(parent.width, parent.height) - 44)
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        centered: true
+                        lines: 1
+                        size: Theme.smallText
+                        text: row.MasterName
+                        tone: row.IsMaster ? "gold" : "faded"
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        centered: true
+                        lines: 1
+                        size: Theme.smallText
+                        text: row.LevelText + (row.ShowEnemyFlag ? " ⚑" + row.FactionShortName : "") + (row.ShowFriendFlag ? " ⚐" + row.FactionShortName : "")
+                        tone: row.ShowEnemyFlag ? "bad" : "good"
+                        visible: row.IsHeld || row.LevelText !== ""
+                    }
+                }
+            }
+        }
+    }
+}

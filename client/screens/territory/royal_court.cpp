@@ -1,0 +1,158 @@
+#include "client/screens/territory/royal_court.h"
+
+#include "client/net/game_manager.h"
+#include "client/net/siege_connection.h"
+#include "client/ui/notices/toast.h"
+
+namespace vesk {
+
+void OfficialPositionViewModel::Setup(const PlayerOfficialPositionItemEntity& entity,
+                                      MetaRow<OfficialPositionObject> meta) {
+    Entity = entity;
+    IsAssigned = !entity.PlayerId.IsEmpty();
+    Meta = meta;
+    PositionName = meta ? meta->Name : "";
+    PositionDesc = meta ? meta->Desc : "";
+    if (!IsAssigned) {
+        HolderText = "虚位以待";
+        return;
+    }
+    const auto model = MetaTable<ModelObject>::ById(entity.ModelId);
+    if (!model) {
+        LogDebug("模型不存在:{0}", entity.ModelId);
+        return;
+    }
+    Sprite = model->IconPrefab;
+    ModelName = model->Name;
+    PlayerName = entity.PlayerName;
+    FactionName = entity.FactionName;
+    Level = entity.Level;
+    BattleId = entity.BattleId;
+    Power = entity.Power;
+    HolderText = entity.FactionName.empty() ? entity.PlayerName : entity.PlayerName + " · " + entity.FactionName;
+}
+
+RoyalCourtPart::RoyalCourtPart(ScreenBase& screen, Via via, SelectTab select_tab, CurrentTab current_tab)
+    : ScreenPart(screen), via_(via), select_tab_(std::move(select_tab)), current_tab_(std::move(current_tab)) {}
+
+template <class Request>
+void RoyalCourtPart::Send(const Request& request) const {
+    if (via_ == Via::Siege) {
+        攻城战守护进程::Send(request);
+    } else {
+        NetworkFactory::Send(request);
+    }
+}
+
+void RoyalCourtPart::Request王城() const {
+    Send(request::攻城战_王城信息{});
+}
+
+void RoyalCourtPart::Request历届国王() const {
+    Send(request::攻城战_历届国王{});
+}
+
+void RoyalCourtPart::RequestCandidates(uint8_t source) const {
+    Send(request::攻城战_分配官职_人员列表{.Source = source});
+}
+
+void RoyalCourtPart::RequestSalary() const {
+    Send(request::攻城战_领取工资{});
+}
+
+void RoyalCourtPart::On攻城战_王城信息(const push::攻城战_王城信息& push) {
+    PositiveOfficialPositionList.Clear();
+    NegativeOfficialPositionList.Clear();
+    LogDebug("On攻城战_王城信息 : {0}", push.Positions.size());
+    PositiveOfficialPositionList.Batch([&] {
+        NegativeOfficialPositionList.Batch([&] {
+            for (const PlayerOfficialPositionItemEntity& entity : push.Positions) {
+                const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
+                if (!meta) {
+                    LogDebug("未找到职位信息 : {0}", entity.PositionId);
+                    continue;
+                }
+                ObservableList<OfficialPositionViewModel>* list = nullptr;
+                switch (meta->Type) {
+                    case OfficialPositionType::正面:
+                        list = &PositiveOfficialPositionList;
+                        break;
+                    case OfficialPositionType::负面:
+                        list = &NegativeOfficialPositionList;
+                        break;
+                    case OfficialPositionType::国王:
+                        (*KingVm)->Setup(entity, meta);
+                        has_king_ = true;
+                        break;
+                }
+                if (!list) continue;
+                const auto row = list->Emplace();
+                row->Setup(entity, meta);
+                row->AssignCommand = [this, &row = *row] { OnAssign(row); };
+            }
+        });
+    });
+}
+
+void RoyalCourtPart::On攻城战_历届国王(const push::攻城战_历届国王& push) {
+    LogDebug("--- On攻城战_历届国王 {0}", push.Kings.size());
+    KingList.Rebuild([&] {
+        for (const PlayerOfficialPositionItemEntity& entity : push.Kings) {
+            const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
+            if (meta) KingList.Emplace()->Setup(entity, meta);
+        }
+    });
+}
+
+void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战_分配官职_人员列表& push) {
+    LogDebug("On攻城战_分配官职_人员列表 : {0}", push.Players.size());
+    HasTargetPlayer = false;
+    // A new list forgets the candidate picked from the one before, so that confirming can't give the post to someone
+    // who is no longer shown.
+    candidate_.reset();
+    PlayerList.Rebuild([&] {
+        for (const PlayerBaseInfo& info : push.Players) {
+            const auto model = MetaTable<ModelObject>::ById(info.ModelId);
+            if (!model) {
+                LogDebug("未找到模型:{0}", info.ModelId);
+                continue;
+            }
+            const auto row = PlayerList.Emplace();
+            row->Sprite = model->IconPrefab;
+            row->FactionName = info.FactionName;
+            row->PlayerId = info.PlayerId;
+            row->PlayerName = info.PlayerName;
+            row->ClickCommand = [this, weak = std::weak_ptr(row)] {
+                if (const auto held = weak.lock()) OnClickCandidate(held);
+            };
+        }
+    });
+}
+
+void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {
+    const bool king = has_king_ && (*KingVm)->Entity.PlayerId == *HeroIdentity::Id;
+    if (!king) {
+        视图_冒泡消息::ShowMessage("只有国王才能分配官职");
+        return;
+    }
+    (*SelectedPosition)->Setup(row.Entity, row.Meta);
+    has_position_ = true;
+    AssignHint = "任命为 " + *(*SelectedPosition)->PositionName;
+    select_tab_("分配官职_帮派成员列表");
+}
+
+void RoyalCourtPart::OnClickCandidate(const std::shared_ptr<PlayerBaseViewModel>& row) {
+    candidate_ = row;
+    for (const auto& other : PlayerList) other->Selected = false;
+    row->Selected = true;
+    HasTargetPlayer = true;
+}
+
+void RoyalCourtPart::Confirm() {
+    const auto candidate = candidate_.lock();
+    if (!candidate || !has_position_) return;
+    Send(request::攻城战_分配官职_确认分配{.PlayerId = candidate->PlayerId,
+                                           .PositionId = (*SelectedPosition)->Entity.PositionId});
+}
+
+}  // namespace vesk
