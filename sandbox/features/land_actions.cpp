@@ -440,13 +440,12 @@ const Feature land_actions([] {
     OnRequest([](Player& player, const request::SLG_战报_详情& request) { SendReport(player, request.Id); });
     OnRequest(
         [](Player& player, const request::SLG_搜索资源& request) { SearchResource(player, request.ResourceType); });
-    // For tests that stand on another screen: what a tap on the map would open.
+    // For tests: the free land nearest to the castle, and what a tap on the map would open.
     OnCommand("land-near", [](Command& command) {
         const std::vector<Session*> sessions = command.Sessions();
         Require(!sessions.empty() && sessions.front()->player, "no one is playing");
         Player& player = *sessions.front()->player;
         const LandTile& tile = Need(NearestFree(player, IsResource), "no free land");
-        SendTileMenu(player, tile);
         command.result = {{1, tile.cell.X}, {2, tile.cell.Y}};
     });
     OnCommand("land-building",

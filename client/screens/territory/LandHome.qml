@@ -123,47 +123,50 @@ Panel {
     }
 
     component Queue: ScrollList {
-        Card {
-            Layout.fillWidth: true
-            command: row.ClickCommand
-            objectName: row.Title
-
-            HBox {
-                Picture {
-                    key: "攻城战_" + row.ResourceType
-                    size: 40
-                }
-                VBox {
-                    Layout.fillWidth: true
-
-                    Label {
-                        text: row.Title
-                    }
-                    Hint {
-                        text: row.Target
-                    }
-                }
-            }
-            Bar {
+        // An inline component gets no implicit delegate wrapper.
+        Component {
+            Card {
                 Layout.fillWidth: true
-                text: row.RemainTime
-                value: row.ProgressBar
-            }
-            HBox {
-                Spacer {
+                command: row.ClickCommand
+                objectName: row.Title
+
+                HBox {
+                    Picture {
+                        key: "攻城战_" + row.ResourceType
+                        size: 40
+                    }
+                    VBox {
+                        Layout.fillWidth: true
+
+                        Label {
+                            text: row.Title
+                        }
+                        Hint {
+                            text: row.Target
+                        }
+                    }
                 }
-                ActionButton {
-                    command: row.SpeedCommand
-                    compact: true
-                    kind: "gold"
-                    text: "加速"
+                Bar {
+                    Layout.fillWidth: true
+                    text: row.RemainTime
+                    value: row.ProgressBar
                 }
-                ActionButton {
-                    command: row.BackCommand
-                    compact: true
-                    enabled: row.CanReturn
-                    kind: "secondary"
-                    text: "返回"
+                HBox {
+                    Spacer {
+                    }
+                    ActionButton {
+                        command: row.SpeedCommand
+                        compact: true
+                        kind: "gold"
+                        text: "加速"
+                    }
+                    ActionButton {
+                        command: row.BackCommand
+                        compact: true
+                        enabled: row.CanReturn
+                        kind: "secondary"
+                        text: "返回"
+                    }
                 }
             }
         }

@@ -32,16 +32,27 @@ VBox {
             glyph: "next"
             objectName: "东"
         }
+        RoundButton {
+            command: sources.视图_SLG_搜索坐标?.Open ?? null
+            glyph: "search"
+            objectName: "搜索坐标"
+        }
+        ActionButton {
+            command: sources.视图_SLG_搜索资源?.Open ?? null
+            compact: true
+            kind: "secondary"
+            text: "搜索资源"
+        }
     }
     SwipeArea {
         id: swipe
 
         Layout.fillHeight: true
         Layout.fillWidth: true
-        down: vm.向下滑动
-        left: vm.向左滑动
-        right: vm.向右滑动
-        up: vm.向上滑动
+        swipeDown: vm.向下滑动
+        swipeLeft: vm.向左滑动
+        swipeRight: vm.向右滑动
+        swipeUp: vm.向上滑动
 
         GridLayout {
             anchors.fill: parent

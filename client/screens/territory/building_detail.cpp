@@ -1,6 +1,7 @@
 #include "client/screens/territory/building_detail.h"
 
 #include "client/net/game_utils.h"
+#include "client/screens/territory/land_home.h"
 #include "client/ui/notices/toast.h"
 
 namespace vesk {
@@ -72,20 +73,25 @@ void 视图_SLG_建筑物升级::OnSLG_建筑物升级需求(const push::SLG_建
     BuildingGain = next->GainDesc;
     RemainTimeSpan = GameUtils::SecondFormat(next->Duration);
 
-    const CastleResources& castle = CastleState;
+    using Home = 视图_攻城战_SLG;
     ResourceList.Rebuild([&] {
         // The required building's own level, found by its name among the castle's; none built counts as level 0.
-        const int32_t built = castle.LevelOf ? castle.LevelOf(next->RequireBuilding).value_or(0) : 0;
+        int32_t built = 0;
+        if (Home::Instance) {
+            for (const auto& row : Home::Instance->BuildingList) {
+                if (row->Meta && row->Meta->Name == next->RequireBuilding) built = row->Level;
+            }
+        }
         ResourceList.Emplace(Format("Lv.{0}/Lv.{1}", built, next->RequireBuildingLevel),
                              built >= next->RequireBuildingLevel, "", next->RequireBuilding);
         const auto resource = [&](const char* name, int32_t have, int32_t need) {
             if (need <= 0) return;
             ResourceList.Emplace(Format("{0}/{1}", have, need), have >= need, std::string("攻城战_") + name, name);
         };
-        resource("木材", castle.WoodValue, next->RequireWood);
-        resource("粮食", castle.GrainValue, next->RequireGrain);
-        resource("矿石", castle.MineValue, next->RequireMine);
-        resource("精铁", castle.IronValue, next->RequireIron);
+        resource("木材", Home::WoodValue, next->RequireWood);
+        resource("粮食", Home::GrainValue, next->RequireGrain);
+        resource("矿石", Home::MineValue, next->RequireMine);
+        resource("精铁", Home::IronValue, next->RequireIron);
     });
     if (View) View->Show(/*instant=*/true);
 }

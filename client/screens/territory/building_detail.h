@@ -54,13 +54,6 @@ private:
     PushHandler update_{this, &视图_SLG_建筑物详情::OnSLG_建筑物更新};
 };
 
-/// The player's resources and the castle's buildings, as the strategic map last heard them.
-struct CastleResources {
-    int32_t WoodValue = 0, GrainValue = 0, MineValue = 0, IronValue = 0;
-    /// The current level of a building by its name; absent when the castle has none of that name.
-    std::function<std::optional<int32_t>(const std::string&)> LevelOf;
-};
-
 /// What the next level of a building needs and brings.
 class 视图_SLG_建筑物升级 final : public BaseViewModel<视图_SLG_建筑物升级> {
 public:
@@ -77,8 +70,6 @@ public:
         Property<std::string> Sprite;
         Property<std::string> ResourceName;
     };
-
-    static inline CastleResources CastleState;
 
     Property<std::string> BuildingName{this, "BuildingName"};
     Property<int32_t> Level{this, "Level"};

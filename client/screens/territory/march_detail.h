@@ -69,6 +69,9 @@ private:
     ObjectId _formationId;
 
     PushHandler detail_{this, &视图_SLG_队列详情::OnSLG_队列详情};
+    SignalHandler<const FormationHeaderInfo&> updated_{
+        this, FormationQueues::OnFormationUpdated,
+        [this](const FormationHeaderInfo& record) { OnFormationUpdated(record.FormationId); }};
 };
 
 /// Speeds a march up with gold.
@@ -90,6 +93,8 @@ private:
     ObjectId formationId;
 
     PushHandler speed_{this, &视图_SLG_队列加速::OnSLG_队列加速};
+    SignalHandler<const FormationHeaderInfo&> updated_{this, FormationQueues::OnFormationUpdated,
+                                                       &视图_SLG_队列加速::OnFormationUpdated};
 };
 
 /// The seconds left of a march record, never wrapping on odd numbers from the server.

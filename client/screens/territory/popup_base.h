@@ -1,20 +1,20 @@
 #pragma once
 
+#include "client/screens/territory/land_home.h"
 #include "client/ui/screen.h"
 #include "shared/protocol/messages/land.h"
 
 namespace vesk {
 
-/// What the strategic map's pop-ups share with the map itself: while one of them shows, the regions don't swipe.
-struct StrategicMapState {
-    static inline bool EnableDrag = true;
-};
-
 /// A pop-up over the strategic map. It is opened by its own push, at once, and stops the region swipes while it shows.
 class StrategicPopup : public ScreenBase {
+public:
+    /// For the map's buttons that open one without a push.
+    Action Open{this, "Open", [this] { ShowNow(); }};
+
 protected:
-    void OnShowStart() override { StrategicMapState::EnableDrag = false; }
-    void OnHideStart() override { StrategicMapState::EnableDrag = true; }
+    void OnShowStart() override { 视图_攻城战_SLG::EnableDrag = false; }
+    void OnHideStart() override { 视图_攻城战_SLG::EnableDrag = true; }
 
     void ShowNow() {
         if (View) View->Show(/*instant=*/true);

@@ -53,6 +53,7 @@ private:
     void OnSLG_战报_删除(const push::SLG_战报_删除&) { LogDebug("OnSLG_战报_删除"); }
 
     PushHandler list_{this, &视图_SLG_战报列表::OnSLG_战报_列表};
+    SignalHandler<> tab_{this, 视图_攻城战_SLG::OnReportsTab, [this] { ShowNow(); }};
     PushHandler added_{this, &视图_SLG_战报列表::OnSLG_战报_增加};
     PushHandler removed_{this, &视图_SLG_战报列表::OnSLG_战报_删除};
 };

@@ -3,56 +3,70 @@
 namespace vesk::test {
 namespace {
 
-// The strategic map's pop-ups, each opened here by what the sandbox pushes when the map is tapped.
+// The strategic map's pop-ups, over the map that the dock opens.
 struct LandPopups : Journey {
-    void Open(const std::string& name) { sandbox.Push(SubEventCode{220}, {{1, std::string("用户界面")}, {2, name}}); }
+    void OpenMap() {
+        EnterWorld();
+        Tap("征战");
+        Tap("开疆拓土");
+        See("城内");
+    }
+    /// Moves the grid to a cell through the coordinate search.
+    void GoTo(int16_t x, int16_t y) {
+        Tap("城外");
+        Tap("搜索坐标");
+        Type("X", std::to_string(x));
+        Type("Y", std::to_string(y));
+        Tap("前往");
+        EXPECT_EQ(AwaitRequest(OperationEventCode{4022}).Get<LandVector>(1), LandVector(x, y));
+    }
 };
 VESK_IN_BOTH_ORIENTATIONS(LandPopups);
 
 TEST_P(LandPopups, OpensABuildingAndUpgradesIt) {
-    EnterWorld();
-    sandbox.Call("land-building", {{1, uint8_t{3}}});
-    See("伐木场");
+    OpenMap();
+    Tap("伐木场");
+    AwaitRequest(OperationEventCode{4010});
     See("空闲中");
     Picture("land_building_detail");
     Tap("升级");
     AwaitRequest(OperationEventCode{4011});
     See("升级需求");
-    See("城堡");
+    See("9000/400");  // the castle's wood against the next level's
     Picture("land_building_upgrade");
     Tap("升级");
     EXPECT_EQ(AwaitRequest(OperationEventCode{4012}).Get<uint8_t>(1), 3);
     SeeNo("升级需求");
 
-    sandbox.Call("land-building", {{1, uint8_t{3}}});
+    Tap("伐木场");
     See("升级中");
 }
 
 TEST_P(LandPopups, SearchesByCoordinatesAndByResource) {
-    EnterWorld();
-    Open("SLG_搜索坐标");
-    See("搜索坐标");
-    Type("X", "52");
-    Type("Y", "13");
+    OpenMap();
+    GoTo(52, 13);
     Picture("land_search_coordinates");
-    Tap("前往");
-    const ParameterTable cell = AwaitRequest(OperationEventCode{4022});
-    EXPECT_EQ(cell.Get<LandVector>(1), LandVector(52, 13));
-    See("搜索坐标");  // it stays for another search
+    See("X:52,Y:13");  // the grid shows the region of the cell, and the dialog stays for another search
+    See("搜索坐标");
     Tap("close");
 
-    Open("SLG_搜索资源");
+    Tap("搜索资源");
     Tap("木材");
     Picture("land_search_resource");
     Tap("搜索");
     EXPECT_EQ(AwaitRequest(OperationEventCode{4024}).Get<uint8_t>(1), 3);
     // The region that the answer shows closes the dialog.
-    SeeNo("搜索资源");
+    SeeNo("空地");
 }
 
 TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
-    EnterWorld();
-    sandbox.Call("land-near");
+    OpenMap();
+    const ParameterTable near = sandbox.Call("land-near");
+    const int16_t x = near.Get<int16_t>(1).value_or(0), y = near.Get<int16_t>(2).value_or(0);
+    GoTo(x, y);
+    Tap("close");
+    Tap(LandVector(x, y).ToString());
+    AwaitRequest(OperationEventCode{4007});
     See("剩余资源");
     Picture("land_tile_detail");
     Tap("采集");
@@ -72,7 +86,8 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
     EXPECT_LT(soldiers, 2000);
     SeeNo("出征设置");
 
-    sandbox.Call("land-march-detail");
+    Tap("采集 途中");
+    AwaitRequest(OperationEventCode{4009});
     See("采集途中");
     See("赵云");
     Picture("land_march_detail");
@@ -86,13 +101,12 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
 
     // The march gathers and comes home; then an attack, whose battle the report can replay.
     sandbox.Call("land-finish");
-    const ParameterTable near = sandbox.Call("land-near");
+    const ParameterTable other = sandbox.Call("land-near");
     sandbox.Call("land-march",
-                 {{1, uint8_t{2}}, {2, near.Get<int16_t>(1).value_or(0)}, {3, near.Get<int16_t>(2).value_or(0)}});
+                 {{1, uint8_t{2}}, {2, other.Get<int16_t>(1).value_or(0)}, {3, other.Get<int16_t>(2).value_or(0)}});
     sandbox.Call("land-finish");
-    Tap("close");
 
-    Open("SLG_战报列表");
+    Tap("战报");
     See("进攻胜利");
     Tap("采集");
     See("采集完成");
@@ -103,7 +117,6 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
     SeeNo("观看战斗录像");
     Tap("close");
 
-    Open("SLG_战报列表");
     Tap("战斗");
     Tap("进攻胜利");
     See("观看战斗录像");

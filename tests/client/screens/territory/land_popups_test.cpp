@@ -1,4 +1,5 @@
 #include "client/screens/territory/building_detail.h"
+#include "client/screens/territory/land_home.h"
 #include "client/screens/territory/march_detail.h"
 #include "client/screens/territory/march_setup.h"
 #include "client/screens/territory/register.h"
@@ -39,7 +40,7 @@ TEST_F(LandPopupsTest, ATileShowsItsMenuAndSendsTheChosenActionOnce) {
     server.Push(SubEventCode{4007},
                 {{1, Land(12, 7, kOwner, 100)}, {2, List{uint8_t{1}, uint8_t{5}}}, {3, int32_t{65}}});
     ASSERT_TRUE(tile.IsVisible());
-    EXPECT_FALSE(StrategicMapState::EnableDrag);
+    EXPECT_FALSE(*视图_攻城战_SLG::EnableDrag);
     EXPECT_EQ(*tile.DistanceInfo, "00:01:05");
     ASSERT_EQ(tile.MenuList.size(), 2u);
     EXPECT_EQ(*tile.MenuList[0]->Sprite, "攻击");
@@ -55,7 +56,7 @@ TEST_F(LandPopupsTest, ATileShowsItsMenuAndSendsTheChosenActionOnce) {
     tile.MenuList[1]->ClickCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{4003}, {{1, LandVector(12, 7)}, {2, uint8_t{5}}})}));
     EXPECT_FALSE(tile.IsVisible());
-    EXPECT_TRUE(StrategicMapState::EnableDrag);
+    EXPECT_TRUE(*视图_攻城战_SLG::EnableDrag);
 }
 
 TEST_F(LandPopupsTest, TheGatheringCounterMovesFiveTimesASecondAndNeverTakesMoreThanIsLeft) {
@@ -208,6 +209,7 @@ struct BuildingTest : LandPopupsTest {
                                      .RequireBuilding = "农田",
                                      .RequireBuildingLevel = 2});
         tables.Add(SLGBuildingObject{.Id = 201, .BuildingId = 2, .Name = "农田", .Level = 1});
+        tables.Add(SLGBuildingObject{.Id = 202, .BuildingId = 2, .Name = "农田", .Level = 2});
     }
     static ParameterTable Building(uint8_t id, uint8_t level, int32_t seconds, uint8_t status = 0) {
         return {{1, status}, {2, id}, {3, level}, {5, seconds}};
@@ -218,7 +220,7 @@ TEST_F(BuildingTest, TheDetailCountsDownAndHearsOnlyItsOwnBuilding) {
     auto& detail = Load<视图_SLG_建筑物详情>();
     server.Push(SubEventCode{4010}, Building(1, 1, 10, 1));
     ASSERT_TRUE(detail.IsVisible());
-    EXPECT_TRUE(StrategicMapState::EnableDrag);  // the building pop-ups leave the swipes alone
+    EXPECT_TRUE(*视图_攻城战_SLG::EnableDrag);  // the building pop-ups leave the swipes alone
     EXPECT_EQ(*detail.RemainTimeSpan, "00:00:09");
     StepSeconds(9.1);
     EXPECT_EQ(*detail.RemainTimeSpan, "00:00:00");
@@ -250,11 +252,11 @@ TEST_F(BuildingTest, TheDetailCountsDownAndHearsOnlyItsOwnBuilding) {
 
 TEST_F(BuildingTest, TheUpgradeComparesTheRequiredBuildingByNameAndEachResource) {
     auto& upgrade = Load<视图_SLG_建筑物升级>();
-    视图_SLG_建筑物升级::CastleState = {
-        .WoodValue = 500, .GrainValue = 500, .LevelOf = [](const std::string& name) -> std::optional<int32_t> {
-            if (name == "农田") return 2;
-            return std::nullopt;
-        }};
+    // The castle's farm stands at level 2; the castle was told of its wood and grain.
+    Load<视图_攻城战_SLG>();
+    server.Push(SubEventCode{4001}, {{1, LandVector(50, 10)}, {2, List{Building(2, 2, 0), Building(1, 1, 0)}}});
+    视图_攻城战_SLG::WoodValue = 500;
+    视图_攻城战_SLG::GrainValue = 500;
     server.Push(SubEventCode{4011}, Building(1, 1, 0, 1));
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"该建筑物不可升级"});
     ASSERT_TRUE(upgrade.IsVisible());
@@ -277,7 +279,6 @@ TEST_F(BuildingTest, TheUpgradeComparesTheRequiredBuildingByNameAndEachResource)
     upgrade.View->Hide(true);
     server.Push(SubEventCode{4011}, Building(1, 2, 0));
     EXPECT_FALSE(upgrade.IsVisible());
-    视图_SLG_建筑物升级::CastleState = {};
 }
 
 TEST_F(LandPopupsTest, ReportsShareTheirTabAndFillOnlyTheListOfTheirKind) {
