@@ -48,11 +48,10 @@ LandMarch* MarchTo(Player& player, const LandTile& tile) {
 
 std::vector<SLGMenuType> MenuOf(Player& player, const LandTile& tile) {
     using enum SLGMenuType;
+    // A march of one's own on its way or at work there comes first, whoever holds the tile yet.
+    if (MarchTo(player, tile)) return {召回, 加速};
     const Player* holder = HolderOf(tile);
-    if (holder == &player) {
-        if (tile.kind == SLGResourceType::城堡) return {进入};
-        return MarchTo(player, tile) ? std::vector{召回, 加速} : std::vector{采集};
-    }
+    if (holder == &player) return {tile.kind == SLGResourceType::城堡 ? 进入 : 采集};
     if (holder) return {攻击, 侦查};
     if (IsResource(tile.kind)) return {采集, 攻击, 侦查};
     return {迁城, 侦查};
