@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "foundation/text/format.h"
 #include "sandbox/features/currencies.h"
@@ -118,6 +119,24 @@ void Furnish(Player& player, LandCastle& castle) {
     castle.iron = 3000;
     castle.ore = 4500;
     castle.soldiers = 2000;
+}
+
+/// Residents hold some of the land around a castle, so that its region shows whose land is whose. The land is made
+/// afresh each run, so this is done again for a castle that was saved.
+void SettleNeighbours(Player& player, const LandCastle& castle) {
+    const std::vector<Player*> residents = Residents();
+    const int column = castle.x / kColumns + 1, row = castle.y / kRows + 1;
+    int given = 0;
+    for (int y = (row - 1) * kRows; y < row * kRows && !residents.empty(); ++y) {
+        for (int x = (column - 1) * kColumns; x < column * kColumns; ++x) {
+            LandTile* tile = TileAt(x, y);
+            if (!tile || tile->kind == SLGResourceType::空地 || tile->kind == SLGResourceType::城堡 || given++ % 2) {
+                continue;
+            }
+            if (!tile->holder)
+                tile->holder = residents[static_cast<size_t>(player.number + given) % residents.size()]->number;
+        }
+    }
 }
 
 void Occupy(Player& player) {
@@ -252,7 +271,7 @@ PlayerOfficialPositionItemEntity HolderRecord(uint8_t post, int32_t holder) {
     if (!player) return record;
     record.PlayerId = player->Id();
     record.PlayerName = player->name;
-    record.FactionName = kFactions[FactionOf(player->number)].short_name;
+    if (player->account_id == 0) record.FactionName = kFactions[FactionOf(player->number)].short_name;
     record.Level = player->level;
     record.Power = int64_t{player->level} * 1000;
     record.ModelId = AvatarOf(*player).ModelTypeId;
@@ -361,8 +380,12 @@ const Feature land([] {
         if (court.king && court.king != player.number) court.past_kings.insert(court.past_kings.begin(), court.king);
         court.king = player.number;
     });
-    OnCommand("land-march", [](Player& player, uint8_t action, int16_t x, int16_t y) {
-        StartMarch(player, FormationAction{action}, LandVector(x, y), {}, 100);
+    // Sends a march of the given action to a cell, and gives the seconds of its way out.
+    OnCommand("land-march", [](Command& command, uint8_t action, int16_t x, int16_t y) {
+        Player& player =
+            Need(command.target.empty() ? OnlinePlayers().front() : FindPlayer(command.target), "no such character");
+        const LandMarch& march = StartMarch(player, FormationAction{action}, LandVector(x, y), {}, 100);
+        command.result = {{1, HeaderOf(march).TotalSecond}};
     });
 });
 
@@ -372,6 +395,8 @@ LandCastle& CastleOf(Player& player) {
     LandCastle& castle = player.State<LandCastle>();
     if (castle.x < 0) Furnish(player, castle);
     SettleResidents();
+    static std::set<int32_t> settled;
+    if (settled.insert(player.number).second) SettleNeighbours(player, castle);
     Occupy(player);
     return castle;
 }
@@ -397,9 +422,12 @@ LandInfo InfoOf(const LandTile& tile) {
     if (Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr) {
         info.MasterId = holder->Id();
         info.MasterName = holder->name;
-        const LandFaction& faction = kFactions[FactionOf(holder->number)];
-        info.FactionId = faction.id;
-        info.FactionShortName = faction.short_name;
+        // Only the residents stand in the land's factions; a player's land shows none.
+        if (holder->account_id == 0) {
+            const LandFaction& faction = kFactions[FactionOf(holder->number)];
+            info.FactionId = faction.id;
+            info.FactionShortName = faction.short_name;
+        }
     }
     return info;
 }

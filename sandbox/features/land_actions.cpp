@@ -134,8 +134,8 @@ int32_t RemainOf(const LandMarch& march) {
 void ClickTileMenu(Player& player, const request::SLG_点击地块菜单& request) {
     LandTile& tile = Need(TileAt(request.Lv.X, request.Lv.Y), "那里没有可去的土地");
     const std::vector<SLGMenuType> offered = MenuOf(player, tile);
-    Require(Contains(offered, request.MenuType), "此处不能这样做");
-    switch (request.MenuType) {
+    Require(Contains(offered, request.Menu), "此处不能这样做");
+    switch (request.Menu) {
         case SLGMenuType::采集:
             return SendMarchSetup(player, tile, FormationAction::采集);
         case SLGMenuType::攻击:

@@ -1,14 +1,14 @@
 import Kit
 
 // A surface that tells a swipe in one of four directions, and lets taps through to what it holds. Each direction runs
-// its command: `swipeUp` for a finger that moves up, and so on. A drag shorter than `reach` is no swipe.
+// its command: `upCommand` for a finger that moves up, and so on. A drag shorter than `reach` is no swipe.
 Flickable {
     id: area
 
-    property var swipeUp
-    property var swipeDown
-    property var swipeLeft
-    property var swipeRight
+    property var upCommand
+    property var downCommand
+    property var leftCommand
+    property var rightCommand
     property real reach: Theme.touch
     default property alias content: holder.data
 
@@ -25,7 +25,7 @@ Flickable {
         const dx = -contentX, dy = -contentY;
         if (Math.max(Math.abs(dx), Math.abs(dy)) < reach)
             return;
-        const command = Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? swipeLeft : swipeRight) : (dy < 0 ? swipeUp : swipeDown);
+        const command = Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? leftCommand : rightCommand) : (dy < 0 ? upCommand : downCommand);
         if (command)
             command.run();
     }

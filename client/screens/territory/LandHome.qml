@@ -72,7 +72,7 @@ Panel {
                     ItemCell {
                         caption: row.LevelText
                         command: row.ClickCommand
-                        heading: row.Name
+                        heading: row.Name + " " + row.LevelText
                         highlighted: row.IsWorking
                         icon: row.Sprite
                         objectName: row.Name
@@ -106,66 +106,25 @@ Panel {
                 Layout.minimumHeight: 0
                 current: vm.FormationPageIndex
 
-                Queue {
+                ScrollList {
                     emptyText: "没有出征的队伍"
                     model: vm.FormationList
+
+                    MarchRow {
+                    }
                 }
-                Queue {
+                ScrollList {
                     emptyText: "没有来犯的敌军"
                     model: vm.PersonalAttackedFormationList
+
+                    MarchRow {
+                    }
                 }
-                Queue {
+                ScrollList {
                     emptyText: "帮派安然无恙"
                     model: vm.FactionAttackedFormationList
-                }
-            }
-        }
-    }
 
-    component Queue: ScrollList {
-        // An inline component gets no implicit delegate wrapper.
-        Component {
-            Card {
-                Layout.fillWidth: true
-                command: row.ClickCommand
-                objectName: row.Title
-
-                HBox {
-                    Picture {
-                        key: "攻城战_" + row.ResourceType
-                        size: 40
-                    }
-                    VBox {
-                        Layout.fillWidth: true
-
-                        Label {
-                            text: row.Title
-                        }
-                        Hint {
-                            text: row.Target
-                        }
-                    }
-                }
-                Bar {
-                    Layout.fillWidth: true
-                    text: row.RemainTime
-                    value: row.ProgressBar
-                }
-                HBox {
-                    Spacer {
-                    }
-                    ActionButton {
-                        command: row.SpeedCommand
-                        compact: true
-                        kind: "gold"
-                        text: "加速"
-                    }
-                    ActionButton {
-                        command: row.BackCommand
-                        compact: true
-                        enabled: row.CanReturn
-                        kind: "secondary"
-                        text: "返回"
+                    MarchRow {
                     }
                 }
             }

@@ -18,8 +18,12 @@ VBox {
             glyph: "down"
             objectName: "南"
         }
-        Heading {
+        Label {
+            Layout.preferredWidth: 160
+            centered: true
+            lines: 1
             objectName: "region"
+            size: Theme.largeText
             text: "区域 " + vm.RegionName
         }
         RoundButton {
@@ -49,10 +53,10 @@ VBox {
 
         Layout.fillHeight: true
         Layout.fillWidth: true
-        swipeDown: vm.向下滑动
-        swipeLeft: vm.向左滑动
-        swipeRight: vm.向右滑动
-        swipeUp: vm.向上滑动
+        downCommand: vm.向下滑动
+        leftCommand: vm.向左滑动
+        rightCommand: vm.向右滑动
+        upCommand: vm.向上滑动
 
         GridLayout {
             anchors.fill: parent
@@ -63,40 +67,11 @@ VBox {
             Repeater {
                 model: vm.CityList
 
-                Card {
+                RegionTile {
                     Layout.fillHeight: true
                     Layout.fillWidth: true
                     Layout.preferredHeight: 10
                     Layout.preferredWidth: 10
-                    command: row.ClickCommand
-                    dark: row.IsMaster
-                    objectName: row.CellText
-                    padding: 2
-                    selected: row.IsMaster
-                    spacing: 0
-
-                    Picture {
-                        Layout.alignment: Qt.AlignHCenter
-                        key: row.Sprite
-                        size: Math.max(24, Math.min(parent.width, parent.height) - 44)
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        centered: true
-                        lines: 1
-                        size: Theme.smallText
-                        text: row.MasterName
-                        tone: row.IsMaster ? "gold" : "faded"
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        centered: true
-                        lines: 1
-                        size: Theme.smallText
-                        text: row.LevelText + (row.ShowEnemyFlag ? " ⚑" + row.FactionShortName : "") + (row.ShowFriendFlag ? " ⚐" + row.FactionShortName : "")
-                        tone: row.ShowEnemyFlag ? "bad" : "good"
-                        visible: row.IsHeld || row.LevelText !== ""
-                    }
                 }
             }
         }

@@ -30,7 +30,7 @@ VBox {
                     dark: true
 
                     ListRow {
-                        detail: it.HolderText
+                        detail: it.FactionName
                         portrait: it.Sprite
                         title: "国王　" + it.PlayerName
 
@@ -98,35 +98,9 @@ VBox {
                 title: row.PlayerName + "　等级 " + row.Level
             }
         }
-        Candidates {
+        CourtCandidates {
         }
-        Candidates {
-        }
-    }
-
-    component Candidates: VBox {
-        Hint {
-            text: vm.AssignHint !== "" ? vm.AssignHint : "国王在王城页点「任命」，再从这里选人"
-        }
-        ScrollList {
-            Layout.fillHeight: true
-            emptyText: "没有可任命的人选"
-            model: vm.PlayerList
-
-            ListRow {
-                command: row.ClickCommand
-                detail: row.FactionName
-                objectName: row.PlayerName
-                portrait: row.Sprite
-                selected: row.Selected
-                title: row.PlayerName
-            }
-        }
-        ActionButton {
-            Layout.alignment: Qt.AlignHCenter
-            command: vm.确认分配官职
-            enabled: vm.HasTargetPlayer
-            text: "确认任命"
+        CourtCandidates {
         }
     }
 }

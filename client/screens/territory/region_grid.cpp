@@ -29,8 +29,8 @@ void LandItemViewModel::Reset() {
     ShowEnemyFlag = false;
     Level = 1;
     LevelText = "";
-    IsHeld = false;
-    IsFought = false;
+    Caption = "";
+    Badge = "";
 }
 
 void LandItemViewModel::Apply(const LandInfo& info) {
@@ -56,9 +56,14 @@ void LandItemViewModel::Apply(const LandInfo& info) {
         ShowFriendFlag = false;
         ShowEnemyFlag = true;
     }
-    LevelText = info.ResourceType == SLGResourceType::空地 ? "" : Format("Lv.{0}", info.Level);
-    IsHeld = !info.MasterId.IsEmpty();
-    IsFought = info.BattleStatus != SLGLandBattleStatus::空闲中;
+    const bool plain = info.ResourceType == SLGResourceType::空地;
+    LevelText = plain ? "" : Format("Lv.{0}", info.Level);
+    Caption = !MasterName->empty() ? *MasterName : plain ? "" : EnumName(info.ResourceType);
+    std::string badge = *LevelText;
+    if ((*ShowFriendFlag || *ShowEnemyFlag) && !info.FactionShortName.empty())
+        badge += " [" + info.FactionShortName + "]";
+    if (info.BattleStatus != SLGLandBattleStatus::空闲中) badge += " " + EnumName(info.BattleStatus);
+    Badge = badge;
 }
 
 void LandItemViewModel::Show(LandVector cell) {

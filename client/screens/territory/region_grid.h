@@ -21,8 +21,10 @@ struct LandItemViewModel : Bindable {
     Property<bool> ShowFriendFlag{this, "ShowFriendFlag"}, ShowEnemyFlag{this, "ShowEnemyFlag"};
     /// "Lv.3", and "X:12,Y:7" for the corner.
     Property<std::string> LevelText{this, "LevelText"}, CellText{this, "CellText"};
-    /// Someone holds it, or it bears something: the card shows its holder and level.
-    Property<bool> IsHeld{this, "IsHeld"}, IsFought{this, "IsFought"};
+    /// Its holder, or else what it bears; nothing for empty plain.
+    Property<std::string> Caption{this, "Caption"};
+    /// Its level, and the holder's faction and whether it is fought over.
+    Property<std::string> Badge{this, "Badge"};
     Command ClickCommand{this, "ClickCommand"};
 
     void Reset();

@@ -6,6 +6,7 @@
 #include "client/screens/territory/march_setup.h"
 #include "client/screens/territory/report_screens.h"
 #include "client/screens/territory/search_screens.h"
+#include "client/screens/territory/strategic_map.h"
 #include "client/screens/territory/tile_detail.h"
 #include "client/ui/framework/screens.h"
 
@@ -24,6 +25,9 @@ void AddPopup(const char* layout, std::vector<ViewId>& hidden_by_default) {
 
 void RegisterTerritory() {
     Screens::Add<视图_攻城战_SLG>({.layout = "client/screens/territory/LandHome.qml", .node = nodes::SLG});
+    // The older tile menu, which nothing opens now.
+    Screens::Add<视图_SLG_战略地图>(
+        {.layout = "client/screens/territory/StrategicMap.qml", .layer = ViewLayer::Dialog});
 
     std::vector<ViewId> popups;
     AddPopup<视图_SLG_地块详情>("client/screens/territory/TileDetail.qml", popups);

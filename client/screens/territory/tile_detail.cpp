@@ -82,7 +82,7 @@ void 视图_SLG_地块详情::OnSLG_地块更新(const push::SLG_地块更新& p
 
 void 视图_SLG_地块详情::OnClickMenu(const SLGMenuItemViewModel& row) {
     LogDebug("你点击了SLG菜单:{0}", *row.Name);
-    NetworkFactory::Send(request::SLG_点击地块菜单{.Lv = Lv, .MenuType = row.MenuType});
+    NetworkFactory::Send(request::SLG_点击地块菜单{.Lv = Lv, .Menu = row.MenuType});
     HideNow();
 }
 

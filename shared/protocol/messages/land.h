@@ -120,6 +120,13 @@ struct SLG_城外信息 {
     VESK_FIELD(1, LandRegion, Region);
 };
 
+/// An action of a tile's menu on its cell.
+struct SLG_点击地块菜单 {
+    VESK_MESSAGE(OperationEventCode, SLG_点击地块菜单);
+    VESK_FIELD(1, LandVector, Lv);
+    VESK_FIELD(2, SLGMenuType, Menu);
+};
+
 /// Answered by the tile's detail and menu.
 struct SLG_地块详情 {
     VESK_MESSAGE(OperationEventCode, SLG_地块详情);

@@ -96,12 +96,6 @@ struct SLG_战报_删除 {
 
 namespace request {
 
-struct SLG_点击地块菜单 {
-    VESK_MESSAGE(OperationEventCode, SLG_点击地块菜单);
-    VESK_FIELD(1, LandVector, Lv);
-    VESK_FIELD(2, SLGMenuType, MenuType);
-};
-
 struct SLG_出征 {
     VESK_MESSAGE(OperationEventCode, SLG_出征);
     VESK_FIELD(1, LandVector, Target);

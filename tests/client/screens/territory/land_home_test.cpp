@@ -2,6 +2,8 @@
 
 #include "client/net/game_manager.h"
 #include "client/screens/territory/register.h"
+#include "client/screens/territory/strategic_map.h"
+#include "client/ui/framework/battle_state.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -246,6 +248,31 @@ TEST_F(LandHomeTest, OnlyTheKingGivesPostsToTheCandidateShown) {
 
     server.Push(SubEventCode{3726});  // a reward: the tab asks again
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{3722}, {{1, uint8_t{0}}})});
+}
+
+TEST_F(LandHomeTest, ABattleClosesTheMapOnlyIfItWasOpen) {
+    BattleStartMessage::Trigger();  // hidden: nothing to reopen afterwards
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_FALSE(screen.IsVisible());
+
+    OpenNode("攻城战", "SLG");
+    ASSERT_TRUE(screen.IsVisible());
+    BattleStartMessage::Trigger();
+    Step(2);
+    EXPECT_FALSE(screen.IsVisible());
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_TRUE(screen.IsVisible());
+}
+
+TEST_F(LandHomeTest, TheOlderTileMenuSendsTheActionOnItsCell) {
+    auto& menu = Load<视图_SLG_战略地图>();
+    menu.Fill(LandVector(12, 7), {SLGMenuType::采集, SLGMenuType::侦查});
+    ASSERT_EQ(menu.MenuList.size(), 2u);
+    EXPECT_EQ(*menu.MenuList[1]->Name, "侦查");
+    menu.MenuList[1]->ClickCommand.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{4003}, {{1, LandVector(12, 7)}, {2, uint8_t{2}}})}));
 }
 
 }  // namespace
