@@ -16,6 +16,12 @@ Panel {
             title: it.Name + "  Lv." + it.Level
             detail: it.Lv + (it.FactionShortName !== "" ? "  [" + it.FactionShortName + "]" : "")
             command: it.ClickCommand
+
+            Tag {
+                color: Theme.jade
+                text: "友"
+                visible: it.IsFriend
+            }
         }
     }
     KeyValue {
