@@ -447,13 +447,6 @@ const Feature land_actions([] {
         const LandTile& tile = Need(NearestFree(player, IsResource), "no free land");
         command.result = {{1, tile.cell.X}, {2, tile.cell.Y}};
     });
-    OnCommand("land-building",
-              [](Player& player, uint8_t id) { player.Push(push::SLG_建筑物详情{InfoOf(BuildingOf(player, id))}); });
-    OnCommand("land-march-detail", [](Player& player) {
-        const std::vector<LandMarch>& marches = CastleOf(player).marches;
-        Require(!marches.empty(), "no march");
-        SendMarchDetail(player, ObjectId::Parse(marches.back().id).value_or(ObjectId{}));
-    });
     // Every march runs its course at once.
     OnCommand("land-finish", [](Player& player) {
         for (int legs = 0; legs < 10 && !CastleOf(player).marches.empty(); ++legs) {
