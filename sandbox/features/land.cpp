@@ -149,6 +149,8 @@ void Occupy(Player& player) {
     }
 }
 
+}  // namespace
+
 BuildingInfo InfoOf(const LandBuilding& building) {
     int32_t left = 0;
     if (!building.ends.empty()) left = SecondsBetween(DateTime::Now(), Parsed(building.ends));
@@ -170,6 +172,8 @@ bool Settle(LandBuilding& building) {
     building.ends.clear();
     return true;
 }
+
+namespace {
 
 void Report(Player& player, const LandMarch& march) {
     LandCastle& castle = player.State<LandCastle>();

@@ -113,6 +113,10 @@ void SendRegion(Player& player, LandRegion region, bool close = false);
 /// Tells every online player who looks at the land of one tile that changed.
 void SendTile(const LandTile& tile);
 void SendBuilding(Player& player, const LandBuilding& building);
+/// A building as the client reads it, with the seconds left of its work.
+BuildingInfo InfoOf(const LandBuilding& building);
+/// Ends its work if its time is up: an upgrade levels it, production leaves its output waiting. True if it changed.
+bool Settle(LandBuilding& building);
 
 /// Sends a march out to `target`: pushes its row, and lets it run its course on the clock. Refuses where the target
 /// is off the land, or where all of the castle's march places are taken.

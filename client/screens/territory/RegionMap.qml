@@ -36,6 +36,17 @@ VBox {
             glyph: "next"
             objectName: "东"
         }
+        RoundButton {
+            command: sources.视图_SLG_搜索坐标?.Open ?? null
+            glyph: "search"
+            objectName: "搜索坐标"
+        }
+        ActionButton {
+            command: sources.视图_SLG_搜索资源?.Open ?? null
+            compact: true
+            kind: "secondary"
+            text: "搜索资源"
+        }
     }
     SwipeArea {
         id: swipe

@@ -1,17 +1,47 @@
 #include "client/screens/territory/register.h"
 
+#include "client/screens/territory/building_detail.h"
 #include "client/screens/territory/land_home.h"
+#include "client/screens/territory/march_detail.h"
+#include "client/screens/territory/march_setup.h"
+#include "client/screens/territory/report_screens.h"
+#include "client/screens/territory/search_screens.h"
 #include "client/screens/territory/strategic_map.h"
+#include "client/screens/territory/tile_detail.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
+namespace {
+
+/// The map's pop-ups are opened by their pushes, so they listen, hidden, from the world's start; closing the map's
+/// graph hides them all.
+template <class Screen>
+void AddPopup(const char* layout, std::vector<ViewId>& hidden_by_default) {
+    Screens::Add<Screen>({.layout = layout, .layer = ViewLayer::Dialog, .with = {Stage::World}});
+    hidden_by_default.push_back(Screens::ViewOf(typeid(Screen)));
+}
+
+}  // namespace
 
 void RegisterTerritory() {
-    // The home of the strategic map; its pop-ups are made with it and opened by their own pushes.
     Screens::Add<视图_攻城战_SLG>({.layout = "client/screens/territory/LandHome.qml", .node = nodes::SLG});
     // The older tile menu, which nothing opens now.
     Screens::Add<视图_SLG_战略地图>(
         {.layout = "client/screens/territory/StrategicMap.qml", .layer = ViewLayer::Dialog});
+
+    std::vector<ViewId> popups;
+    AddPopup<视图_SLG_地块详情>("client/screens/territory/TileDetail.qml", popups);
+    AddPopup<视图_SLG_出征设置>("client/screens/territory/MarchSetup.qml", popups);
+    AddPopup<视图_SLG_队列详情>("client/screens/territory/MarchDetail.qml", popups);
+    AddPopup<视图_SLG_队列加速>("client/screens/territory/MarchSpeedUp.qml", popups);
+    AddPopup<视图_SLG_建筑物详情>("client/screens/territory/BuildingDetail.qml", popups);
+    AddPopup<视图_SLG_建筑物升级>("client/screens/territory/BuildingUpgrade.qml", popups);
+    AddPopup<视图_SLG_战报列表>("client/screens/territory/ReportList.qml", popups);
+    AddPopup<视图_SLG_战报详情>("client/screens/territory/ReportDetail.qml", popups);
+    AddPopup<视图_SLG_搜索坐标>("client/screens/territory/SearchCoordinates.qml", popups);
+    AddPopup<视图_SLG_搜索资源>("client/screens/territory/SearchResource.qml", popups);
+    auto& closed = Screens::Node(std::string(nodes::SLG.graph), std::string(UiGraph::kDefaultNode)).hide;
+    closed.insert(closed.end(), popups.begin(), popups.end());
 }
 
 }  // namespace vesk

@@ -98,19 +98,21 @@ TEST_F(LandHomeTest, ShowsTheStrategicStockOfTheBalancesPush) {
 
 TEST_F(LandHomeTest, EachTabAsksForItsPage) {
     server.Push(SubEventCode{4001}, {{1, LandVector(52, 17)}, {2, List{}}});
-    const std::pair<const char*, OperationRequest> cases[] = {
-        {"城内", Request(OperationEventCode{4001})},
-        {"不存在", Request(OperationEventCode{4001})},
-        {"城外", Request(OperationEventCode{4002}, {{1, LandRegion{11, 5}}})},
-        {"战报", Request(OperationEventCode{3706}, {{1, uint8_t{1}}})},
-        {"王城", Request(OperationEventCode{3721})},
-        {"历届国王", Request(OperationEventCode{3724})},
-        {"分配官职_帮派成员列表", Request(OperationEventCode{3722}, {{1, uint8_t{0}}})},
-        {"分配官职_全服前50", Request(OperationEventCode{3722}, {{1, uint8_t{1}}})},
+    const std::pair<const char*, Requests> cases[] = {
+        {"城内", {Request(OperationEventCode{4001})}},
+        {"不存在", {Request(OperationEventCode{4001})}},
+        {"城外", {Request(OperationEventCode{4002}, {{1, LandRegion{11, 5}}})}},
+        // The reports tab also shows the report list, which asks for the battle reports.
+        {"战报",
+         {Request(OperationEventCode{3706}, {{1, uint8_t{1}}}), Request(OperationEventCode{4025}, {{1, uint8_t{2}}})}},
+        {"王城", {Request(OperationEventCode{3721})}},
+        {"历届国王", {Request(OperationEventCode{3724})}},
+        {"分配官职_帮派成员列表", {Request(OperationEventCode{3722}, {{1, uint8_t{0}}})}},
+        {"分配官职_全服前50", {Request(OperationEventCode{3722}, {{1, uint8_t{1}}})}},
     };
-    for (const auto& [tab, request] : cases) {
+    for (const auto& [tab, requests] : cases) {
         screen.ClickPageTab.Execute(std::string(tab));
-        EXPECT_EQ(server.Take(), Requests{request}) << tab;
+        EXPECT_EQ(server.Take(), requests) << tab;
     }
     screen.ClickFormationPageTab.Execute(std::string("其他"));
     EXPECT_EQ(*screen.FormationPageTab, SLGFormationPageTab::个人);

@@ -1,0 +1,459 @@
+// What a player does on the strategic map: a tile's actions, sending and hurrying marches, the castle's buildings,
+// the march reports and the searches. Outcomes are fixed: every attack wins, every battle can be replayed.
+
+#include "shared/protocol/messages/land_actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/text/format.h"
+#include "sandbox/core/session.h"
+#include "sandbox/features/battle/fighters.h"
+#include "sandbox/features/battle/recordings.h"
+#include "sandbox/features/currencies.h"
+#include "sandbox/features/generals.h"
+#include "sandbox/features/land.h"
+#include "shared/meta/rows/territory.h"
+#include "shared/protocol/messages/battle.h"
+
+namespace vesk::sandbox {
+namespace {
+
+/// Gold for each started minute that a speed-up saves.
+constexpr int32_t kGoldPerMinute = 1;
+/// The line-up that defends whatever a player attacks.
+constexpr auto kDefenders = "拦路山贼";
+
+bool Contains(const auto& elements, const auto& element) {
+    return std::ranges::find(elements, element) != std::ranges::end(elements);
+}
+
+bool IsResource(SLGResourceType kind) {
+    return kind == SLGResourceType::精铁 || kind == SLGResourceType::木材 || kind == SLGResourceType::粮食 ||
+           kind == SLGResourceType::矿石;
+}
+
+Player* HolderOf(const LandTile& tile) {
+    return tile.holder ? FindPlayer(tile.holder) : nullptr;
+}
+
+/// The march of `player` that is at `tile` or on its way there.
+LandMarch* MarchTo(Player& player, const LandTile& tile) {
+    for (LandMarch& march : CastleOf(player).marches) {
+        if (march.target_x == tile.cell.X && march.target_y == tile.cell.Y && march.status != FormationStatus::返回)
+            return &march;
+    }
+    return nullptr;
+}
+
+std::vector<SLGMenuType> MenuOf(Player& player, const LandTile& tile) {
+    using enum SLGMenuType;
+    // A march of one's own on its way or at work there comes first, whoever holds the tile yet.
+    if (MarchTo(player, tile)) return {召回, 加速};
+    const Player* holder = HolderOf(tile);
+    if (holder == &player) return {tile.kind == SLGResourceType::城堡 ? 进入 : 采集};
+    if (holder) return {攻击, 侦查};
+    if (IsResource(tile.kind)) return {采集, 攻击, 侦查};
+    return {迁城, 侦查};
+}
+
+void SendTileMenu(Player& player, const LandTile& tile) {
+    player.Push(push::SLG_地块详情{
+        .Land = InfoOf(tile), .Menu = MenuOf(player, tile), .MarchSecond = LegSeconds(player, tile.cell)});
+}
+
+bool IsBusy(Player& player, const ObjectId& general) {
+    const std::string id = general.ToString();
+    return std::ranges::any_of(CastleOf(player).marches,
+                               [&](const LandMarch& march) { return Contains(march.generals, id); });
+}
+
+/// The soldiers at home: the castle's, less those out on marches.
+int32_t SoldiersAtHome(Player& player) {
+    const LandCastle& castle = CastleOf(player);
+    int64_t out = 0;
+    for (const LandMarch& march : castle.marches) out += march.soldiers;
+    return static_cast<int32_t>(std::clamp<int64_t>(castle.soldiers - out, 0, INT32_MAX));
+}
+
+std::string TargetName(const LandTile& tile) {
+    if (const Player* holder = HolderOf(tile)) return holder->name;
+    return EnumName(tile.kind);
+}
+
+void SendMarchSetup(Player& player, const LandTile& tile, FormationAction action) {
+    push::SLG_出征设置 push{.Target = tile.cell,
+                            .MarchSecond = LegSeconds(player, tile.cell),
+                            .FormationAction = action,
+                            .MaxSoldier = SoldiersAtHome(player),
+                            .TargetName = TargetName(tile),
+                            .TargetFactionShortName = InfoOf(tile).FactionShortName};
+    for (const OwnedGeneral& general : RosterOf(player).generals) {
+        push.Generals.push_back({.Id = general.id,
+                                 .AnimalTypeId = general.type,
+                                 .Power = general.Power(),
+                                 .Name = general.Name(),
+                                 .Busy = IsBusy(player, general.id),
+                                 .Level = general.level});
+    }
+    player.Push(push);
+}
+
+void MoveCastle(Player& player, LandTile& tile) {
+    Require(!HolderOf(tile) && tile.kind == SLGResourceType::空地, "只能迁往无主的空地");
+    LandCastle& castle = CastleOf(player);
+    Require(castle.marches.empty(), "还有队伍在外，不能迁城");
+    if (LandTile* old = TileAt(castle.x, castle.y)) {
+        old->kind = SLGResourceType::空地;
+        old->holder = 0;
+        SendTile(*old);
+    }
+    castle.x = tile.cell.X;
+    castle.y = tile.cell.Y;
+    CastleOf(player);
+    SendTile(tile);
+    player.Push(push::SLG_主城迁移成功{.Castle = tile.cell});
+}
+
+void Recall(Player& player, LandMarch& march) {
+    Require(march.status != FormationStatus::返回, "队伍已在返回途中");
+    const DateTime now = DateTime::Now();
+    const DateTime started = DateTime::Parse(march.started).value_or(now);
+    const auto gone = std::chrono::duration_cast<std::chrono::seconds>(now - started).count();
+    march.status = FormationStatus::返回;
+    march.started = now.ToIso8601();
+    march.ends = (now + std::chrono::seconds(std::clamp<int64_t>(gone, 1, 3600))).ToIso8601();
+    player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
+}
+
+int32_t RemainOf(const LandMarch& march) {
+    const FormationHeaderInfo header = HeaderOf(march);
+    return std::max(0, header.TotalSecond - header.PastSecond);
+}
+
+void ClickTileMenu(Player& player, const request::SLG_点击地块菜单& request) {
+    LandTile& tile = Need(TileAt(request.Lv.X, request.Lv.Y), "那里没有可去的土地");
+    const std::vector<SLGMenuType> offered = MenuOf(player, tile);
+    Require(Contains(offered, request.Menu), "此处不能这样做");
+    switch (request.Menu) {
+        case SLGMenuType::采集:
+            return SendMarchSetup(player, tile, FormationAction::采集);
+        case SLGMenuType::攻击:
+            return SendMarchSetup(player, tile, FormationAction::攻击);
+        case SLGMenuType::侦查:
+            return SendMarchSetup(player, tile, FormationAction::侦查);
+        case SLGMenuType::迁城:
+            return MoveCastle(player, tile);
+        case SLGMenuType::进入:
+            return SendCastle(player);
+        case SLGMenuType::召回:
+            return Recall(player, Need(MarchTo(player, tile), "队列已不存在"));
+        case SLGMenuType::加速: {
+            const LandMarch& march = Need(MarchTo(player, tile), "队列已不存在");
+            return player.Push(push::SLG_队列加速{.FormationId = ObjectId::Parse(march.id).value_or(ObjectId{}),
+                                                  .RemainSecond = RemainOf(march)});
+        }
+        default:
+            Require(false, "此处不能这样做");
+    }
+}
+
+void March(Player& player, const request::SLG_出征& request) {
+    const LandTile& tile = Need(TileAt(request.Target.X, request.Target.Y), "那里没有可去的土地");
+    Require(request.FormationAction == FormationAction::采集 || request.FormationAction == FormationAction::侦查 ||
+                request.FormationAction == FormationAction::攻击,
+            "不能这样出征");
+    Require(request.FormationAction != FormationAction::采集 || IsResource(tile.kind), "这里没有可采集的资源");
+    Require(HolderOf(tile) != &player || request.FormationAction == FormationAction::采集, "这是你自己的土地");
+    Require(!request.Generals.empty(), "请至少选择一个武将");
+    Require(request.Generals.size() <= 5, "武将太多了");
+    std::vector<std::string> generals;
+    const Roster& roster = RosterOf(player);
+    for (const ObjectId& id : request.Generals) {
+        Require(std::ranges::any_of(roster.generals, [&](const OwnedGeneral& general) { return general.id == id; }),
+                "没有这个武将");
+        Require(!IsBusy(player, id), "武将已在出征中");
+        Require(!Contains(generals, id.ToString()), "武将重复");
+        generals.push_back(id.ToString());
+    }
+    Require(request.Soldiers > 0, "请带上士兵");
+    Require(request.Soldiers <= SoldiersAtHome(player), "士兵不足");
+    StartMarch(player, request.FormationAction, tile.cell, std::move(generals), request.Soldiers);
+}
+
+void SendMarchDetail(Player& player, const ObjectId& id) {
+    const LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
+    FormationFullInfo info;
+    static_cast<FormationHeaderInfo&>(info) = HeaderOf(march);
+    info.OwnerName = player.name;
+    info.OwnerVector = CastleCell(player);
+    info.OwnerFactionShortName =
+        InfoOf(Need(TileAt(info.OwnerVector.X, info.OwnerVector.Y), "城堡不在地图上")).FactionShortName;
+    if (const LandTile* tile = TileAt(march.target_x, march.target_y)) {
+        info.TargetName = TargetName(*tile);
+        info.TargetFactionShortName = InfoOf(*tile).FactionShortName;
+    }
+    info.TotalSoldierAmount = march.soldiers;
+    push::SLG_队列详情 push{.Formation = info};
+    for (const OwnedGeneral& general : RosterOf(player).generals) {
+        if (!Contains(march.generals, general.id.ToString())) continue;
+        push.Generals.push_back({.AnimalTypeId = general.type, .Name = general.Name(), .Power = general.Power()});
+    }
+    player.Push(push);
+}
+
+void HurryWithGold(Player& player, const ObjectId& id) {
+    LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
+    const int32_t remain = RemainOf(march);
+    Require(remain > 0, "队伍马上就到");
+    PayIn(player, CurrencyTypeCode::元宝, int64_t{(remain + 59) / 60} * kGoldPerMinute);
+    FinishLeg(player, march);
+    SendBalances(player);
+    // The dialog follows the march row; once it is gone, it shows nothing left.
+    if (LandMarch* next = FindMarch(player, id)) {
+        player.Push(push::SLG_队列加速{.FormationId = id, .RemainSecond = RemainOf(*next)});
+    } else {
+        player.Push(push::SLG_队列加速{.FormationId = id, .RemainSecond = 0});
+    }
+}
+
+LandBuilding& BuildingOf(Player& player, uint8_t id) {
+    std::vector<LandBuilding>& buildings = CastleOf(player).buildings;
+    const auto found = std::ranges::find(buildings, id, &LandBuilding::id);
+    Require(found != buildings.end(), "没有这座建筑");
+    Settle(*found);
+    return *found;
+}
+
+/// The level of the castle's building that has this name; 0 when there is none.
+int LevelNamed(Player& player, const std::string& name) {
+    for (const LandBuilding& building : CastleOf(player).buildings) {
+        const auto row = SLGBuildingObject::Find(building.id, building.level);
+        if (row && row->Name == name) return building.level;
+    }
+    return 0;
+}
+
+/// Checks what the next level needs and takes the resources. The row of the next level.
+MetaRow<SLGBuildingObject> PayForUpgrade(Player& player, const LandBuilding& building) {
+    Require(building.status == SLGWorkingStatus::空闲中, "该建筑物不可升级");
+    const auto next = SLGBuildingObject::Find(building.id, building.level + 1);
+    Require(next != nullptr, "已是最高等级");
+    if (next->RequireBuildingLevel > 0) {
+        Require(LevelNamed(player, next->RequireBuilding) >= next->RequireBuildingLevel,
+                Format("需要{0}达到{1}级", next->RequireBuilding, next->RequireBuildingLevel));
+    }
+    LandCastle& castle = CastleOf(player);
+    Require(castle.wood >= next->RequireWood && castle.grain >= next->RequireGrain && castle.ore >= next->RequireMine &&
+                castle.iron >= next->RequireIron,
+            "资源不足");
+    castle.wood -= std::max(0, next->RequireWood);
+    castle.grain -= std::max(0, next->RequireGrain);
+    castle.ore -= std::max(0, next->RequireMine);
+    castle.iron -= std::max(0, next->RequireIron);
+    return next;
+}
+
+void Upgrade(Player& player, uint8_t id) {
+    LandBuilding& building = BuildingOf(player, id);
+    const auto next = PayForUpgrade(player, building);
+    building.status = SLGWorkingStatus::升级中;
+    building.ends = (DateTime::Now() + std::chrono::seconds(std::max(1, next->Duration))).ToIso8601();
+    SendStock(player);
+    SendBuilding(player, building);
+}
+
+void UpgradeNow(Player& player, uint8_t id) {
+    LandBuilding& building = BuildingOf(player, id);
+    const auto next = PayForUpgrade(player, building);
+    PayIn(player, CurrencyTypeCode::元宝, int64_t{(std::max(0, next->Duration) + 59) / 60} * kGoldPerMinute);
+    ++building.level;
+    SendStock(player);
+    SendBuilding(player, building);
+}
+
+/// Takes `seconds` off the building's work, or all of it.
+void Hurry(Player& player, uint8_t id, std::optional<int> seconds) {
+    LandBuilding& building = BuildingOf(player, id);
+    Require(!building.ends.empty(), "建筑物空闲中");
+    const DateTime ends = DateTime::Parse(building.ends).value_or(DateTime::Now());
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(ends - DateTime::Now()).count();
+    const int64_t saved = std::clamp<int64_t>(seconds.value_or(INT32_MAX), 0, std::max<int64_t>(left, 0));
+    PayIn(player, CurrencyTypeCode::元宝, (saved + 59) / 60 * kGoldPerMinute);
+    building.ends = (ends - std::chrono::seconds(saved)).ToIso8601();
+    Settle(building);
+    SendBuilding(player, building);
+}
+
+void Produce(Player& player, uint8_t id) {
+    LandBuilding& building = BuildingOf(player, id);
+    Require(building.status == SLGWorkingStatus::空闲中, "建筑物正忙");
+    const auto row = SLGBuildingObject::Find(building.id, building.level);
+    Require(row && row->Prop && row->MakePropTime > 0, "这座建筑不能生产");
+    LandCastle& castle = CastleOf(player);
+    Require(castle.wood >= row->MakeUseWood && castle.grain >= row->MakeUseGrain, "资源不足");
+    castle.wood -= std::max(0, row->MakeUseWood);
+    castle.grain -= std::max(0, row->MakeUseGrain);
+    building.status = SLGWorkingStatus::生产中;
+    building.ends = (DateTime::Now() + std::chrono::seconds(row->MakePropTime)).ToIso8601();
+    SendStock(player);
+    SendBuilding(player, building);
+}
+
+void Collect(Player& player, uint8_t id) {
+    LandBuilding& building = BuildingOf(player, id);
+    Require(building.status == SLGWorkingStatus::待领取, "没有可领取的产物");
+    const auto row = SLGBuildingObject::Find(building.id, building.level);
+    if (row && row->Prop) GiveItem(player, row->Prop->Id, std::max(1, row->PropAmount));
+    building.status = SLGWorkingStatus::空闲中;
+    building.ends.clear();
+    SendBuilding(player, building);
+}
+
+void SendReports(Player& player, FormationAction action) {
+    push::SLG_战报_列表 push{.FormationAction = action};
+    for (const LandReport& report : CastleOf(player).reports) {
+        if (report.action != action) continue;
+        push.Logs.push_back({.Id = ObjectId::Parse(report.id).value_or(ObjectId{}),
+                             .FormationAction = report.action,
+                             .Win = report.win,
+                             .Title = report.title,
+                             .Content = report.content,
+                             .LandVector = LandVector(report.x, report.y),
+                             .CreatedAt = DateTime::Parse(report.created).value_or(DateTime{})});
+    }
+    player.Push(push);
+}
+
+/// The replay of a report's battle, fought out when it is first asked for.
+ObjectId ReplayOf(Player& player, const LandReport& report) {
+    static std::map<std::string, ObjectId> replays;
+    if (report.battle.empty()) return {};
+    if (const auto kept = replays.find(report.id); kept != replays.end()) return kept->second;
+    Field field{{HeroFighter(player, BattleUnitId::R_B_3)}};
+    for (Fighter& fighter : LineUpFighters(LineUpNamed(kDefenders), BattleCamp::蓝方))
+        field.fighters.push_back(std::move(fighter));
+    return replays[report.id] = KeepReplay(FightOut(report.title, std::move(field)));
+}
+
+void SendReport(Player& player, const ObjectId& id) {
+    const std::vector<LandReport>& reports = CastleOf(player).reports;
+    const auto found = std::ranges::find(reports, id.ToString(), &LandReport::id);
+    Require(found != reports.end(), "战报已不存在");
+    const LandReport& report = *found;
+    const LandTile* tile = TileAt(report.x, report.y);
+    const LandVector home = CastleCell(player);
+    SLGBattleLogItemInfo attacker{
+        .OwnerId = player.Id(),
+        .OwnerName = player.name,
+        .LandVector = home,
+        .FactionShortName = InfoOf(Need(TileAt(home.X, home.Y), "城堡不在地图上")).FactionShortName,
+        .PlayerAmount = 1,
+        .AnimalAmount = 2,
+        .SoldierTotalAmount = 100,
+        .SoldierEliminateAmount = report.battle.empty() ? 0 : 60,
+        .SoldierLoseAmount = report.battle.empty() ? 0 : 12,
+        .SoldierHurtAmount = report.battle.empty() ? 0 : 8,
+        .SoldierAliveAmount = report.battle.empty() ? 100 : 80,
+        .GetGrain = report.grain,
+        .GetWood = report.wood};
+    // The tile may be the player's since: its defenders were whoever held it before.
+    SLGBattleLogItemInfo defender{.OwnerName = tile && HolderOf(*tile) != &player ? TargetName(*tile) : "守军",
+                                  .LandVector = LandVector(report.x, report.y),
+                                  .PlayerAmount = 0,
+                                  .AnimalAmount = report.battle.empty() ? int16_t{0} : int16_t{3},
+                                  .SoldierTotalAmount = report.battle.empty() ? 0 : 60,
+                                  .SoldierEliminateAmount = report.battle.empty() ? 0 : 20,
+                                  .SoldierLoseAmount = report.battle.empty() ? 0 : 60,
+                                  .SoldierHurtAmount = 0,
+                                  .SoldierAliveAmount = 0};
+    player.Push(push::SLG_战报_详情{
+        .Log = SLGFormationLogInfo{.Id = id,
+                                   .FormationAction = report.action,
+                                   .Win = report.win,
+                                   .Title = report.title,
+                                   .Content = report.content,
+                                   .LandVector = LandVector(report.x, report.y),
+                                   .CreatedAt = DateTime::Parse(report.created).value_or(DateTime{})},
+        .Attacker = attacker,
+        .Defender = defender,
+        .BattleId = ReplayOf(player, report)});
+}
+
+/// The tile nearest to the castle whose kind fits and that nobody holds (castles: any but one's own).
+const LandTile* NearestFree(Player& player, const std::function<bool(SLGResourceType)>& fits) {
+    const LandVector home = CastleCell(player);
+    const LandTile* best = nullptr;
+    double nearest = 0;
+    for (int x = (kLandFirstColumn - 1) * LandVector::ColumnInRegion; x < kLandLastColumn * LandVector::ColumnInRegion;
+         ++x) {
+        for (int y = (kLandFirstRow - 1) * LandVector::RowInRegion; y < kLandLastRow * LandVector::RowInRegion; ++y) {
+            const LandTile* tile = TileAt(x, y);
+            if (!tile || !fits(tile->kind)) continue;
+            if (tile->kind == SLGResourceType::城堡 ? HolderOf(*tile) == &player : tile->holder != 0) continue;
+            const double distance = home.Distance(tile->cell);
+            if (!best || distance < nearest) best = tile, nearest = distance;
+        }
+    }
+    return best;
+}
+
+/// The region of the nearest free tile of that kind is shown.
+void SearchResource(Player& player, SLGResourceType kind) {
+    const LandTile& found = Need(NearestFree(player, [&](SLGResourceType tile) { return tile == kind; }),
+                                 Format("附近没有{0}", EnumName(kind)));
+    SendRegion(player, found.cell.Region, /*close=*/true);
+}
+
+const Feature land_actions([] {
+    OnRequest([](Player& player, const request::SLG_地块详情& request) {
+        SendTileMenu(player, Need(TileAt(request.Lv.X, request.Lv.Y), "那里没有可去的土地"));
+    });
+    OnRequest(ClickTileMenu);
+    OnRequest(March);
+    OnRequest(
+        [](Player& player, const request::SLG_队列详情& request) { SendMarchDetail(player, request.FormationId); });
+    OnRequest([](Player& player, const request::SLG_队列加速& request) {
+        const LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        player.Push(push::SLG_队列加速{.FormationId = request.FormationId, .RemainSecond = RemainOf(march)});
+    });
+    OnRequest(
+        [](Player& player, const request::SLG_队列_元宝加速& request) { HurryWithGold(player, request.FormationId); });
+    OnRequest([](Player& player, const request::SLG_建筑物详情& request) {
+        player.Push(push::SLG_建筑物详情{InfoOf(BuildingOf(player, request.BuildingId))});
+    });
+    OnRequest([](Player& player, const request::SLG_建筑物升级需求& request) {
+        player.Push(push::SLG_建筑物升级需求{InfoOf(BuildingOf(player, request.BuildingId))});
+    });
+    OnRequest([](Player& player, const request::SLG_建筑物正常升级& request) { Upgrade(player, request.BuildingId); });
+    OnRequest(
+        [](Player& player, const request::SLG_建筑物立即完成升级& request) { UpgradeNow(player, request.BuildingId); });
+    OnRequest(
+        [](Player& player, const request::SLG_建筑物加速完成& request) { Hurry(player, request.BuildingId, {}); });
+    OnRequest(
+        [](Player& player, const request::SLG_建筑物加速1小时& request) { Hurry(player, request.BuildingId, 3600); });
+    OnRequest([](Player& player, const request::SLG_建筑物生产& request) { Produce(player, request.BuildingId); });
+    OnRequest([](Player& player, const request::SLG_建筑物领取产物& request) { Collect(player, request.BuildingId); });
+    OnRequest(
+        [](Player& player, const request::SLG_战报_列表& request) { SendReports(player, request.FormationAction); });
+    OnRequest([](Player& player, const request::SLG_战报_详情& request) { SendReport(player, request.Id); });
+    OnRequest(
+        [](Player& player, const request::SLG_搜索资源& request) { SearchResource(player, request.ResourceType); });
+    // For tests: the free land nearest to the castle, and what a tap on the map would open.
+    OnCommand("land-near", [](Command& command) {
+        const std::vector<Session*> sessions = command.Sessions();
+        Require(!sessions.empty() && sessions.front()->player, "no one is playing");
+        Player& player = *sessions.front()->player;
+        const LandTile& tile = Need(NearestFree(player, IsResource), "no free land");
+        command.result = {{1, tile.cell.X}, {2, tile.cell.Y}};
+    });
+    // Every march runs its course at once.
+    OnCommand("land-finish", [](Player& player) {
+        for (int legs = 0; legs < 10 && !CastleOf(player).marches.empty(); ++legs) {
+            FinishLeg(player, CastleOf(player).marches.front());
+        }
+    });
+});
+
+}  // namespace
+}  // namespace vesk::sandbox

@@ -1,0 +1,58 @@
+// What the land answers to a player's marches and buildings.
+
+#include "tests/support/sandbox/bare_client.h"
+
+namespace vesk::test {
+namespace {
+
+using enum OperationEventCode;
+
+TEST(SandboxLandActions, AMarchTakesOnlyFreeGeneralsAndTheSoldiersAtHome) {
+    Sandbox sandbox;
+    BareClient player(sandbox, "demo");
+    const List ids = sandbox.Call("general-ids").Get<List>(1).value_or(List{});
+    ASSERT_GE(ids.size(), 2u);
+    const ObjectId first = ids[0].As<ObjectId>().value_or(ObjectId()),
+                   second = ids[1].As<ObjectId>().value_or(ObjectId());
+    const ParameterTable near = sandbox.Call("land-near");
+    const LandVector target(near.Read<int16_t>(1), near.Read<int16_t>(2));
+    const auto march = [&](std::vector<ObjectId> generals, int32_t soldiers) {
+        player.Send(SLG_出征, {{1, target}, {2, uint8_t{0}}, {3, ArrayOf(generals)}, {4, soldiers}});
+    };
+
+    march({}, 100);
+    EXPECT_EQ(player.AwaitToast(), "请至少选择一个武将");
+    march({first}, 2001);
+    EXPECT_EQ(player.AwaitToast(), "士兵不足");
+    march({first, first}, 100);
+    EXPECT_EQ(player.AwaitToast(), "武将重复");
+
+    march({first}, 1500);
+    EXPECT_EQ(player.Await(SubEventCode::SLG_出征队列_增加).Read<uint8_t>(2), 0);
+    // That general is out, and so are those soldiers.
+    march({first}, 100);
+    EXPECT_EQ(player.AwaitToast(), "武将已在出征中");
+    march({second}, 501);
+    EXPECT_EQ(player.AwaitToast(), "士兵不足");
+
+    // The tile's menu now offers to recall or hurry the march, though the tile is nobody's until it arrives.
+    player.Send(SLG_地块详情, {{1, target}});
+    const ParameterTable menu = player.Await(SubEventCode::SLG_地块详情);
+    EXPECT_EQ(menu.Get<List>(2), (List{uint8_t{7}, uint8_t{9}}));
+}
+
+TEST(SandboxLandActions, AnUpgradePaysOnceAndABusyBuildingRefusesAnother) {
+    Sandbox sandbox;
+    BareClient player(sandbox, "demo");
+    player.Send(SLG_建筑物正常升级, {{1, uint8_t{3}}});
+    const ParameterTable building = player.Await(SubEventCode::SLG_建筑物更新);
+    EXPECT_EQ(building.Read<uint8_t>(1), 1);  // upgrading
+    EXPECT_EQ(building.Read<int32_t>(5), 240);
+    player.Send(SLG_建筑物正常升级, {{1, uint8_t{3}}});
+    EXPECT_EQ(player.AwaitToast(), "该建筑物不可升级");
+    player.Send(SLG_建筑物正常升级, {{1, uint8_t{9}}});
+    EXPECT_EQ(player.AwaitToast(), "没有这座建筑");
+}
+
+}  // namespace
+}  // namespace vesk::test
