@@ -47,7 +47,8 @@ TEST(SandboxLandActions, AnUpgradePaysOnceAndABusyBuildingRefusesAnother) {
     player.Send(SLG_建筑物正常升级, {{1, uint8_t{3}}});
     const ParameterTable building = player.Await(SubEventCode::SLG_建筑物更新);
     EXPECT_EQ(building.Read<uint8_t>(1), 1);  // upgrading
-    EXPECT_EQ(building.Read<int32_t>(5), 240);
+    // The time left is counted from the request's second, which may have turned by the answer.
+    EXPECT_THAT(building.Read<int32_t>(5), testing::AllOf(testing::Ge(239), testing::Le(240)));
     player.Send(SLG_建筑物正常升级, {{1, uint8_t{3}}});
     EXPECT_EQ(player.AwaitToast(), "该建筑物不可升级");
     player.Send(SLG_建筑物正常升级, {{1, uint8_t{9}}});
