@@ -1,6 +1,8 @@
 #include "client/platform/register.h"
 
+#include "client/platform/adverts.h"
 #include "client/platform/login_controller.h"
+#include "client/platform/stand_ins/adverts.h"
 #include "client/platform/stand_ins/bridges.h"
 #include "client/platform/stand_ins/game_platform.h"
 #include "client/platform/taptap_manager.h"
@@ -17,7 +19,7 @@ void Use() {
 void UseStandIns() {
     Use<SignInStandIn, AntiAddictionStandIn, AnalyticsStandIn, CommunityFeedStandIn, AppStoreStandIn>();
     Use<WechatLoginStandIn, WechatShareStandIn, QQGroupStandIn, InstallerStandIn, SpeechStandIn>();
-    Use<PaymentStandIn>();
+    Use<PaymentStandIn, AdvertStandIn, SocialShareStandIn>();
 }
 
 }  // namespace
@@ -27,6 +29,8 @@ void RegisterPlatform() {
         if (GameManager::Instance->LocalSettings.UseStandIns) UseStandIns();
         scene.AddChild("TaptapManager").Add<TaptapManager>();
     });
+    Screens::AddToScene(Stage::World, [](SceneObject& scene) { scene.AddChild("PangleManager").Add<PangleManager>(); });
+    Screens::Add<视图_广告演示>({.layout = "client/platform/stand_ins/AdvertPage.qml", .layer = ViewLayer::Dialog});
     Screens::AddToScene(Stage::SignIn,
                         [](SceneObject& scene) { scene.AddChild("LoginController").Add<LoginController>(); });
 }

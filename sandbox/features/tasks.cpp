@@ -35,6 +35,7 @@ void Call(Player& player, const request::活动_调用& request) {
     // A copy, since the action may replace its own row.
     if (rows.contains(id)) return Action(rows.at(id).tapped)();
     const ActivityObject& activity = Need(MetaTable<ActivityObject>::ById(id), "没有这项活动");
+    OnActivityJoined.Raise(player, activity);
     if (activities.contains(activity.Name)) return activities[activity.Name](player);
     CloseAll(player);
     LeadToNpc(player, Need(activity.Npc, "这项活动还没有开始"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/feature.h"
+#include "shared/meta/rows/activities.h"
 
 // The task bar and the progress bar.
 
@@ -21,6 +22,9 @@ struct Task {
 /// Adds the row, or replaces the one with its id. It is sent again whenever the world is loaded.
 void ShowTask(Player& player, Task task);
 void RemoveTask(Player& player, uint8_t id);
+
+/// An activity of the table has been called, by a tap on its row or in the list of activities.
+inline Hook<Player&, const ActivityObject&> OnActivityJoined;
 
 /// Sets what calling an activity does while it has no row. By default the hero walks to the activity's NPC.
 void OnActivityCalled(const std::string& activity, std::function<void(Player&)> called);

@@ -159,30 +159,7 @@ Panel {
                 emptyText: "暂无累充奖励"
                 model: vm.TotalPayItemList
 
-                Card {
-                    HBox {
-                        Label {
-                            Layout.preferredWidth: Theme.portrait ? 160 : 220
-                            lines: 2
-                            text: row.AwardName
-                        }
-                        Wrap {
-                            Layout.fillWidth: true
-
-                            Repeater {
-                                model: row.PropList
-
-                                PropIcon {
-                                }
-                            }
-                        }
-                        ActionButton {
-                            command: row.ClickCommand
-                            compact: true
-                            kind: row.Claimable ? "primary" : "secondary"
-                            text: row.Tag
-                        }
-                    }
+                TotalPayRow {
                 }
             }
         }

@@ -91,17 +91,7 @@ void 视图_充值::ShowPacks() {
 void 视图_充值::充值_发送累充列表(const push::充值_发送累充列表& push) {
     TotalPay = push.TotalPay / 100;
     TotalPayItemList.Rebuild([&] {
-        for (const TotalPayAwardRow& award : push.Awards) {
-            const auto row = TotalPayItemList.Emplace();
-            row->AwardId = award.AwardId;
-            row->Show(award.Status);
-            row->AwardName = award.AwardName;
-            FillAward(*row, award);
-            row->ClickCommand = [&row = *row] {
-                LogDebug("点击领取:{0}", *row.AwardName);
-                NetworkFactory::Send(request::充值_领取累充奖励{.AwardId = row.AwardId});
-            };
-        }
+        for (const TotalPayAwardRow& award : push.Awards) AddAward<request::充值_领取累充奖励>(TotalPayItemList, award);
     });
 }
 

@@ -73,7 +73,19 @@ public:
     Action 元宝记录{this, "元宝记录", [] { GraphNodeLoader::LoadNode(nodes::元宝变更记录); }};
     Action 充余额{this, "充余额", [](const std::string& url) { GameManager::打开淘宝(url); }};
 
-    /// Fills a reward row's items; the lottery builds its rows the same way.
+    /// Appends a reward row, whose tap sends `claim` with its id; the lottery's rewards are built the same way.
+    template <class Claim>
+    static void AddAward(ObservableList<TotalPayItemViewModel>& list, const TotalPayAwardRow& award) {
+        const auto row = list.Emplace();
+        row->AwardId = award.AwardId;
+        row->Show(award.Status);
+        row->AwardName = award.AwardName;
+        FillAward(*row, award);
+        row->ClickCommand = [&row = *row] {
+            LogDebug("点击领取:{0}", *row.AwardName);
+            NetworkFactory::Send(Claim{.AwardId = row.AwardId});
+        };
+    }
     static void FillAward(TotalPayItemViewModel& row, const TotalPayAwardRow& award);
 
 private:

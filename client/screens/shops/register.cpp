@@ -1,10 +1,17 @@
 #include "client/screens/shops/register.h"
 
+#include "client/net/session_news.h"
+#include "client/screens/shops/activities.h"
+#include "client/screens/shops/adverts.h"
+#include "client/screens/shops/claim_lists.h"
 #include "client/screens/shops/currency_bar.h"
 #include "client/screens/shops/daily_checkin.h"
 #include "client/screens/shops/funds.h"
 #include "client/screens/shops/ingot_log.h"
+#include "client/screens/shops/lottery.h"
+#include "client/screens/shops/official_rank.h"
 #include "client/screens/shops/recharge.h"
+#include "client/screens/shops/referrals.h"
 #include "client/screens/shops/server_shops.h"
 #include "client/screens/shops/static_shop.h"
 #include "client/screens/shops/table_shops.h"
@@ -37,6 +44,25 @@ void RegisterShops() {
     Screens::Add<视图_玉石商店>({.layout = kShop, .node = nodes::玉石商店, .with = world});
     Screens::Add<视图_药店>({.layout = kShop, .node = nodes::药店});
     Screens::Add<视图_杂货店>({.layout = kShop, .node = nodes::杂货店});
+
+    Screens::Add<视图_等级礼包>({.layout = "client/screens/shops/LevelGifts.qml", .node = nodes::等级礼包});
+    Screens::Add<视图_在线领奖>({.layout = "client/screens/shops/OnlineRewards.qml", .node = nodes::在线领奖});
+    Screens::Add<视图_支票礼包>({.layout = "client/screens/shops/ChequePack.qml", .node = nodes::支票礼包});
+    Screens::Add<视图_官职系统>({.layout = "client/screens/shops/OfficialRank.qml", .node = nodes::官职系统});
+    Screens::Add<视图_福利抽奖>({.layout = "client/screens/shops/Lottery.qml", .node = nodes::福利抽奖});
+    Screens::Add<视图_礼包码>({.layout = "client/screens/shops/GiftCode.qml", .node = nodes::礼包码});
+    Screens::Add<视图_活动>({.layout = "client/screens/shops/Activities.qml", .node = nodes::活动界面});
+    // Both are made when first opened.
+    Screens::Add<视图_活动详情>({.layout = "client/screens/shops/ActivityDetail.qml", .layer = Dialog});
+    Screens::Add<视图_获得活动提示>({.layout = "client/screens/shops/ActivityNotice.qml", .layer = Dialog});
+    PromptOpeners->emplace(Prompt::ActivityNotice, &视图_获得活动提示::ShowAsync);
+    // It exists from the world's load, so that a finished advert and the world's start refresh it.
+    Screens::Add<视图_广告特权>(
+        {.layout = "client/screens/shops/AdvertPrivileges.qml", .node = nodes::广告特权, .with = world});
+    Screens::Add<视图_浏览广告>({.layout = "client/screens/shops/WatchAdvert.qml", .node = nodes::浏览广告});
+    Screens::Add<视图_超级招募>({.layout = "client/screens/shops/SuperRecruit.qml", .node = nodes::超级招募});
+    Screens::Add<视图_推广礼包>({.layout = "client/screens/shops/Referral.qml", .node = nodes::推广礼包});
+    Screens::Add<视图_官方广告>({.layout = "client/screens/shops/OfficialAdvert.qml", .layer = Dialog});
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "client/net/game_manager.h"
 #include "client/startup/system/settings.h"
+#include "client/ui/controls/capture.h"
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/notices/toast.h"
@@ -41,21 +42,16 @@ Routine 视图_分享界面::LoadQr(std::string ticket) {
 
 void 视图_分享界面::OnClickCaptureCommand(ShareScene scene) {
     if (BattleState::IsBattleActive) return 视图_冒泡消息::ShowMessage("战斗中无法分享");
-    StartRoutine(CaptureScreenshot(scene));
+    StartRoutine(TakeSharePicture(
+        kSharePicture, &Capturing,
+        [scene](const std::filesystem::path& file) { 视图_系统设置::微信分享图片(file, scene); },
+        [] { 视图_冒泡消息::ShowMessage("无法保存分享图片"); }));
 }
 
-Routine 视图_分享界面::CaptureScreenshot(ShareScene scene) {
-    Capturing = true;
-    co_await EndOfFrame();
-    const std::filesystem::path file = Platform::Get().data_directory / "velnshare.jpg";
-    LogDebug("filePath is {0}", file.string());
-    const bool saved = Platform::Get().device.SaveScreenshot(file);
-    Capturing = false;
-    if (saved) {
-        视图_系统设置::微信分享图片(file, scene);
-    } else {
-        视图_冒泡消息::ShowMessage("无法保存分享图片");
-    }
+void CaptureScreen::截屏() {
+    StartRoutine(TakeSharePicture(kSharePicture, nullptr, [](const std::filesystem::path& file) {
+        视图_系统设置::微信分享图片(file, ShareScene::Friend);
+    }));
 }
 
 }  // namespace vesk

@@ -25,9 +25,14 @@ private:
     void On提醒体力不足(const push::提醒体力不足&);
     Routine LoadQr(std::string ticket);
     void OnClickCaptureCommand(ShareScene scene);
-    Routine CaptureScreenshot(ShareScene scene);
 
     PushHandler exhausted_{this, &视图_分享界面::On提醒体力不足};
+};
+
+/// Sends a picture of the screen to WeChat. Nothing in the game calls it; a layout may.
+class CaptureScreen final : public Component {
+public:
+    void 截屏();
 };
 
 }  // namespace vesk

@@ -4,7 +4,9 @@
 #include "client/net/network_factory.h"
 #include "client/net/siege_connection.h"
 #include "client/ui/framework/view_loader.h"
+#include "shared/meta/rows/activities.h"
 #include "shared/protocol/messages/system.h"
+#include "shared/protocol/messages/tasks.h"
 
 namespace vesk {
 namespace {
@@ -43,6 +45,26 @@ FactionBattleSubOperationSender::FactionBattleSubOperationSender(Button& button,
 
 ReadSystemConfigButton::ReadSystemConfigButton(Button& button, int32_t id) {
     button.Clicked.Listen(this, [id] { NetworkFactory::Send(request::弹出配置字段{.Id = id}); });
+}
+
+ActivityInvoker::ActivityInvoker(Button& button, std::string activity_name) {
+    button.Clicked.Listen(this, [name = std::move(activity_name)] {
+        const auto activity = MetaTable<ActivityObject>::ByName(name);
+        if (!activity) return LogError("未找到活动:{0}", name);
+        NetworkFactory::Send(request::活动_调用{.Id = activity->Id});
+    });
+}
+
+ActivityOperationSender::ActivityOperationSender(Button& button, VirtualActivityType activity_id,
+                                                 std::string activity_name, uint8_t code) {
+    button.Clicked.Listen(this, [activity_id, name = std::move(activity_name), code] {
+        if (activity_id != VirtualActivityType::Nil)
+            return NetworkFactory::InvokeActivityMenu(ToNumber(activity_id), code);
+        const auto activity = MetaTable<ActivityObject>::ByName(name);
+        if (!activity) return LogError("未找到活动:{0},{1}", name, code);
+        LogDebug("send activity operation {0},{1}", name, code);
+        NetworkFactory::InvokeActivityMenu(activity->Id, code);
+    });
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/views/widgets.h"
+#include "shared/codes/activity_codes.h"
 
 // Members that make a button send one fixed request. `code` is the name of an `OperationEventCode`.
 
@@ -23,6 +24,18 @@ public:
 class ReadSystemConfigButton : Owner {
 public:
     ReadSystemConfigButton(Button& button, int32_t id);
+};
+
+/// Joins the activity of that name.
+class ActivityInvoker : Owner {
+public:
+    ActivityInvoker(Button& button, std::string activity_name);
+};
+
+/// Chooses an entry of an activity's menu: of the virtual activity, or else of the one of that name.
+class ActivityOperationSender : Owner {
+public:
+    ActivityOperationSender(Button& button, VirtualActivityType activity_id, std::string activity_name, uint8_t code);
 };
 
 }  // namespace vesk

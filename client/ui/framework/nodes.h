@@ -64,6 +64,17 @@ inline constexpr NodeId 心愿商店{"其他", "心愿商店"};
 inline constexpr NodeId 玉石商店{"其他", "玉石商店"};
 inline constexpr NodeId 药店{"其他", "药店"};
 inline constexpr NodeId 杂货店{"其他", "杂货店"};
+inline constexpr NodeId 等级礼包{"其他", "等级礼包"};
+inline constexpr NodeId 在线领奖{"其他", "在线领奖"};
+inline constexpr NodeId 支票礼包{"其他", "支票礼包"};
+inline constexpr NodeId 礼包码{"其他", "礼包码"};
+inline constexpr NodeId 官职系统{"其他", "官职系统"};
+inline constexpr NodeId 福利抽奖{"其他", "福利抽奖"};
+inline constexpr NodeId 活动界面{"其他", "活动界面"};
+inline constexpr NodeId 广告特权{"其他", "广告特权"};
+inline constexpr NodeId 浏览广告{"其他", "浏览广告"};
+inline constexpr NodeId 超级招募{"其他", "超级招募"};
+inline constexpr NodeId 推广礼包{"其他", "推广礼包"};
 
 // client/items
 inline constexpr NodeId 背包{"其他", "背包"};
@@ -121,26 +132,13 @@ inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
-inline constexpr NodeId 活动界面{"其他", "活动界面"};
-inline constexpr NodeId 广告特权{"其他", "广告特权"};
-inline constexpr NodeId 等级礼包{"其他", "等级礼包"};
-inline constexpr NodeId 在线领奖{"其他", "在线领奖"};
-inline constexpr NodeId 福利抽奖{"其他", "福利抽奖"};
-inline constexpr NodeId 超级招募{"其他", "超级招募"};
-inline constexpr NodeId 支票礼包{"其他", "支票礼包"};
-inline constexpr NodeId 推广礼包{"其他", "推广礼包"};
-inline constexpr NodeId 礼包码{"其他", "礼包码"};
-inline constexpr NodeId 官职系统{"其他", "官职系统"};
-inline constexpr NodeId 浏览广告{"其他", "浏览广告"};
 inline constexpr NodeId 通天塔{"其他", "通天塔"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,     个人联赛, 巅峰赛,
-    我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,   福利抽奖, 超级招募,
-    支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    主城, 世界地图, 副本, 城池战, SLG, 皇城争夺战, 排位赛, 天梯赛, 个人联赛, 巅峰赛, 我是单挑王, 诸侯混战, 排行榜, 成就面板, 通天塔, 社区动态, 管理员面板,
 };
 
 }  // namespace planned

@@ -52,7 +52,7 @@ void GuideManager::On新手指引(const push::新手指引& push) {
         GraphNodeLoader::LoadNode(DockGraph::kName, DockGraph::kOutOfBattle);
         Messages::Send(TaskBarGuideMessage());
     } else if (*GuideType == "活动") {
-        GraphNodeLoader::LoadNode(nodes::planned::活动界面);
+        GraphNodeLoader::LoadNode(nodes::活动界面);
     } else if (*GuideType != "道具详情按钮组") {  // whose dialog hands its row over when it next opens
         ShowGuide(GuideId, GuideItemPosition, GuideMessage, push.GraphName, push.NodeName);
     }

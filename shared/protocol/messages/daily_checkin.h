@@ -27,6 +27,7 @@ struct 福利_签到_奖励列表 {
 /// A level gift waits to be taken.
 struct 等级礼包提醒 {
     VESK_MESSAGE(SubEventCode, 等级礼包提醒);
+    VESK_FIELD(1, int16_t, AwardId);  ///< the gift to mark in the level gifts' next list
 };
 
 }  // namespace push

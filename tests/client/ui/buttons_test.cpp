@@ -4,6 +4,7 @@
 #include "client/ui/guide/guide_manager.h"
 #include "client/ui/guide/guide_mask.h"
 #include "engine/platform/input.h"
+#include "shared/meta/rows/activities.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -115,6 +116,20 @@ TEST_F(ButtonsTest, ARequestButtonSendsEvenIfItsScreenGoesAndNothingForAnUnknown
     EXPECT_EQ(server.Take(),
               (Requests{Request(OperationEventCode{3473}, {{1, 7}}), Request(OperationEventCode{3105})}));
     EXPECT_EQ(log.TakeErrors("不存在"), 1u);
+}
+
+TEST_F(ButtonsTest, ActivityButtonsFindTheirActivityByNameOrSendTheVirtualOne) {
+    tables.Add(ActivityObject{.Id = 4, .Name = "女娲补天"});
+    const ActivityInvoker join(ui.a, "女娲补天"), unknown(ui.a, "不存在的活动");
+    const ActivityOperationSender named(ui.b, VirtualActivityType::Nil, "女娲补天", 2),
+        virtual_one(ui.b, VirtualActivityType::师徒系统, "", 5), missing(ui.b, VirtualActivityType::Nil, "无名", 1);
+    ui.a.Click.Execute();
+    ui.b.Click.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{2703}, {{1, uint8_t{4}}}),
+                                       Request(OperationEventCode{3404}, {{1, uint8_t{4}}, {2, uint8_t{2}}}),
+                                       Request(OperationEventCode{3404}, {{1, uint8_t{101}}, {2, uint8_t{5}}})}));
+    EXPECT_EQ(log.TakeErrors("未找到活动:不存在的活动"), 1u);
+    EXPECT_EQ(log.TakeErrors("未找到活动:无名,1"), 1u);
 }
 
 TEST_F(ButtonsTest, TabsAndFocusGoRoundAndEmptyGroupsDoNothing) {
