@@ -6,6 +6,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/register.h"
+#include "client/screens/competitive/register.h"
 #include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/equipment/register.h"
 #include "client/screens/generals/equipment/treasure_register.h"
@@ -64,6 +65,7 @@ void RegisterClient() {
     RegisterGeneralEquipment();
     RegisterShops();
     RegisterSocial();
+    RegisterCompetitive();
     RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();
