@@ -23,7 +23,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Menu, .name = "帮派", .icon = "art/ui/faction.svg", .node = nodes::帮派列表,
          .in_faction = nodes::帮派内政, .guide_id = 106, .dots = {&Dock::FactionAlert}, .on_click = &Dock::FactionAlert_Onclick},
         {.place = Menu, .name = "排行", .icon = "art/ui/ranking.svg", .node = planned::排行榜},
-        {.place = Menu, .name = "成就", .icon = "art/ui/star.svg", .node = planned::成就面板, .guide_id = 107,
+        {.place = Menu, .name = "成就", .icon = "art/ui/star.svg", .node = nodes::成就面板, .guide_id = 107,
          .dots = {&Dock::成就按钮红点}},
         {.place = Menu, .name = "分享", .icon = "art/ui/share.svg", .node = nodes::分享界面},
         {.place = Menu, .name = "帮助", .icon = "art/ui/help.svg", .node = nodes::帮助中心},
@@ -41,7 +41,7 @@ std::span<const DockEntry> DockEntries() {
          .promotion = Daily::打开限时礼包},
         {.place = Left, .name = "特权", .icon = "水晶", .node = nodes::广告特权, .guide_id = 111,
          .badges = {Red::每日特权}, .sparkle = &Dock::显示每日特权粒子, .on_click = &Dock::点击每日特权粒子},
-        {.place = Left, .name = "主城", .icon = "州城", .node = planned::主城, .dots = {&Dock::主城按钮红点}},
+        {.place = Left, .name = "主城", .icon = "州城", .node = nodes::主城, .dots = {&Dock::主城按钮红点}},
         {.place = Left, .name = "变强", .icon = "art/ui/skill.svg", .node = nodes::我要变强},
 
         {.place = Control, .name = "天下", .icon = "art/ui/map.svg", .node = planned::世界地图},
@@ -72,8 +72,8 @@ std::span<const DockEntry> DockEntries() {
         {.place = Welfare, .name = "赞助", .icon = "宝石", .node = nodes::充值, .needs = &Dock::显示赞助按钮,
          .promotion = Daily::打开赞助界面},
 
-        {.place = War, .name = "副本", .icon = "藏宝图", .node = planned::副本},
-        {.place = War, .name = "通天塔", .icon = "建筑_城堡", .node = planned::通天塔},
+        {.place = War, .name = "副本", .icon = "藏宝图", .node = nodes::副本},
+        {.place = War, .name = "通天塔", .icon = "建筑_城堡", .node = nodes::通天塔},
         {.place = War, .name = "攻城战", .icon = "art/ui/siege.svg", .node = planned::城池战,
          .dots = {&Dock::攻城按钮红点}},
         {.place = War, .name = "开疆拓土", .icon = "建筑_农田", .node = planned::SLG},
@@ -82,7 +82,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = War, .name = "排位赛", .icon = "剑", .node = planned::排位赛},
         {.place = War, .name = "天梯赛", .icon = "枪", .node = planned::天梯赛},
         {.place = War, .name = "个人联赛", .icon = "art/ui/attack.svg", .node = planned::个人联赛},
-        {.place = War, .name = "巅峰赛", .icon = "龙珠", .node = planned::巅峰赛},
+        {.place = War, .name = "巅峰赛", .icon = "龙珠", .node = nodes::巅峰赛},
         {.place = War, .name = "单挑王", .icon = "art/ui/in_battle.svg", .node = planned::我是单挑王},
         {.place = War, .name = "诸侯混战", .icon = "art/ui/team_flag.svg", .node = planned::诸侯混战},
 
