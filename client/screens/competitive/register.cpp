@@ -1,9 +1,19 @@
 #include "client/screens/competitive/register.h"
 
+#include "client/items/leaderboard_entries.h"
+#include "client/screens/competitive/leaderboard.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
 
-void RegisterCompetitive() {}
+void RegisterCompetitive() {
+    const std::vector world{Stage::World};
+
+    // The leaderboard exists from the world's loading on, so that other screens can set its board before it shows.
+    Screens::Add<视图_排行榜>(
+        {.layout = "client/screens/competitive/Leaderboard.qml", .node = nodes::排行榜, .with = world});
+    LeaderboardEntries::Show = [](uint8_t board) { 视图_排行榜::Show(static_cast<视图_排行榜::RankTypeCode>(board)); };
+    LeaderboardEntries::ShowHeroRank = [](int32_t id) { 视图_排行榜::ShowHeroRank(id); };
+}
 
 }  // namespace vesk

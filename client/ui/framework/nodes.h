@@ -50,6 +50,9 @@ inline constexpr NodeId 帮派成员列表{"帮派", "帮派成员列表"};
 inline constexpr NodeId 帮派申请列表{"帮派", "帮派申请列表"};
 inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 
+// client/screens/competitive
+inline constexpr NodeId 排行榜{"其他", "排行榜"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -119,7 +122,6 @@ inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
-inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
 inline constexpr NodeId 广告特权{"其他", "广告特权"};
@@ -138,9 +140,9 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    主城,       世界地图, 副本,   城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,     个人联赛, 巅峰赛,
-    我是单挑王, 诸侯混战, 排行榜, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖,   福利抽奖, 超级招募,
-    支票礼包,   推广礼包, 礼包码, 官职系统, 浏览广告, 通天塔,     社区动态, 管理员面板,
+    主城,     世界地图,   副本,     城池战,   SLG,      皇城争夺战, 排位赛,   天梯赛,   个人联赛,
+    巅峰赛,   我是单挑王, 诸侯混战, 成就面板, 活动界面, 广告特权,   等级礼包, 在线领奖, 福利抽奖,
+    超级招募, 支票礼包,   推广礼包, 礼包码,   官职系统, 浏览广告,   通天塔,   社区动态, 管理员面板,
 };
 
 }  // namespace planned
