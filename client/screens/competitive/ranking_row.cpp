@@ -24,7 +24,6 @@ void RankingRow::ShowPlace(int64_t place) {
 
 void RankingRow::ShowName(std::string_view name) {
     PlayerName = ShownText(name, kLongestShownName);
-    NameText = Literal(*PlayerName);
 }
 
 }  // namespace vesk

@@ -12,8 +12,6 @@ struct RankingRow : Bindable {
     Property<std::string> PlayerName{this, "PlayerName"};
     /// The place as shown: the first three stand out.
     Property<std::string> PlaceText{this, "PlaceText"};
-    /// The holder's name, shown literally.
-    Property<std::string> NameText{this, "NameText"};
 
     /// A place of 0 or less is no place: it shows as a dash.
     void ShowPlace(int64_t place);

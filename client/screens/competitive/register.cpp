@@ -5,6 +5,8 @@
 #include "client/screens/competitive/dungeons.h"
 #include "client/screens/competitive/main_city.h"
 #include "client/screens/competitive/tower.h"
+#include "client/items/leaderboard_entries.h"
+#include "client/screens/competitive/leaderboard.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
@@ -12,6 +14,11 @@ namespace vesk {
 void RegisterCompetitive() {
     const std::vector world{Stage::World};
 
+    // The leaderboard exists from the world's loading on, so that other screens can set its board before it shows.
+    Screens::Add<视图_排行榜>(
+        {.layout = "client/screens/competitive/Leaderboard.qml", .node = nodes::排行榜, .with = world});
+    LeaderboardEntries::Show = [](uint8_t board) { 视图_排行榜::Show(static_cast<视图_排行榜::RankTypeCode>(board)); };
+    LeaderboardEntries::ShowHeroRank = [](int32_t id) { 视图_排行榜::ShowHeroRank(id); };
     Screens::Add<视图_巅峰赛>({.layout = "client/screens/competitive/Bracket.qml", .node = nodes::巅峰赛});
     Screens::Add<视图_通天塔>({.layout = "client/screens/competitive/Tower.qml", .node = nodes::通天塔});
     Screens::Add<视图_成就面板>({.layout = "client/screens/competitive/AchievementPanel.qml", .node = nodes::成就面板});

@@ -50,6 +50,9 @@ inline constexpr NodeId 帮派成员列表{"帮派", "帮派成员列表"};
 inline constexpr NodeId 帮派申请列表{"帮派", "帮派申请列表"};
 inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 
+// client/screens/competitive
+inline constexpr NodeId 排行榜{"其他", "排行榜"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -135,13 +138,12 @@ inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
 inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
-inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    世界地图, 城池战, SLG, 皇城争夺战, 排位赛, 天梯赛, 个人联赛, 我是单挑王, 诸侯混战, 排行榜, 社区动态, 管理员面板,
+    世界地图, 城池战, SLG, 皇城争夺战, 排位赛, 天梯赛, 个人联赛, 我是单挑王, 诸侯混战, 社区动态, 管理员面板,
 };
 
 }  // namespace planned

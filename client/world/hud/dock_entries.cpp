@@ -22,7 +22,7 @@ std::span<const DockEntry> DockEntries() {
 
         {.place = Menu, .name = "帮派", .icon = "art/ui/faction.svg", .node = nodes::帮派列表,
          .in_faction = nodes::帮派内政, .guide_id = 106, .dots = {&Dock::FactionAlert}, .on_click = &Dock::FactionAlert_Onclick},
-        {.place = Menu, .name = "排行", .icon = "art/ui/ranking.svg", .node = planned::排行榜},
+        {.place = Menu, .name = "排行", .icon = "art/ui/ranking.svg", .node = nodes::排行榜},
         {.place = Menu, .name = "成就", .icon = "art/ui/star.svg", .node = nodes::成就面板, .guide_id = 107,
          .dots = {&Dock::成就按钮红点}},
         {.place = Menu, .name = "分享", .icon = "art/ui/share.svg", .node = nodes::分享界面},
