@@ -33,11 +33,17 @@ bool Fight(Bracket& bracket, Player& first, Player& second, ObjectId& battle) {
 }
 
 Bracket Draw(Player& player) {
+    // The player and the strongest of the others: residents first, then other characters.
     std::vector<Player*> field{&player};
-    for (Player* resident : Residents()) {
-        if (field.size() == kEntrants) break;
-        if (resident != &player) field.push_back(resident);
+    std::vector<Player*> others = Residents();
+    for (Player& other : Players()) {
+        if (other.account_id != 0) others.push_back(&other);
     }
+    for (Player* other : others) {
+        if (field.size() == kEntrants) break;
+        if (other != &player) field.push_back(other);
+    }
+    Require(field.size() == kEntrants, "参赛人数不足，巅峰赛尚未开始");
     Bracket bracket;
     for (const Player* entrant : field) {
         bracket.entrants.push_back({.LeagueMemberId = NewId(),

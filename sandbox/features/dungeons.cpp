@@ -26,7 +26,8 @@ struct Dungeon {
     int32_t silver;
 };
 
-/// Type 1 is the dungeon of the story task.
+/// The dungeon of the story task.
+constexpr uint8_t kStoryDungeon = 1;
 constexpr Dungeon kDungeons[] = {
     {1, "黄巾之乱", "黄巾渠帅聚众作乱，攻破其营寨，解洛阳之围。", "黄巾大营", "剧情", 困难, 800},
     {2, "神农百草园", "守园的精怪占了药圃，击退它们便可采药。", "木人阵", "药材", 地狱, 500},
@@ -70,6 +71,8 @@ bool AvailableTo(const Player& player, const Dungeon& dungeon) {
 void SendList(Player& player) {
     push::竖版_发送副本列表 push;
     for (const Dungeon& dungeon : kDungeons) {
+        // The story's dungeon has no button of its own: the main city leads there.
+        if (dungeon.type == kStoryDungeon) continue;
         const bool cleared = player.State<Clears>().won.contains(Key(dungeon.type, 普通));
         push.Dungeons.push_back({.ActivityType = dungeon.type,
                                  .Available = AvailableTo(player, dungeon),
@@ -116,8 +119,11 @@ void Fight(Player& player, const request::竖版_开始挑战副本& request) {
 void Judge(Player& player, const Challenge& challenge, Outcome outcome) {
     if (!challenge.description.starts_with(kPrefix)) return;
     Clears& clears = player.State<Clears>();
+    // A victory opens the sweep of its difficulty and of those below it.
     if (outcome == Outcome::Won) {
-        clears.won.insert(Key(clears.fighting, static_cast<ActivityDifficultyType>(clears.difficulty)));
+        for (uint8_t level = 0; level <= clears.difficulty; ++level) {
+            clears.won.insert(Key(clears.fighting, static_cast<ActivityDifficultyType>(level)));
+        }
     }
     SendDetail(player, {.ActivityType = clears.fighting});
 }

@@ -1,4 +1,5 @@
 import Kit
+import "../../items"
 
 // The dungeons of the upright game, each a button that opens its detail, under the activity score's chests.
 Panel {

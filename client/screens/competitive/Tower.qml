@@ -73,6 +73,7 @@ Panel {
             }
             RankingRow {
                 Layout.fillWidth: true
+                header: true
                 name: "玩家"
                 place: "名次"
                 values: ["最高层", "回合", "奖励"]
@@ -82,7 +83,7 @@ Panel {
 
                 RankingRow {
                     Layout.fillWidth: true
-                    name: row.Active ? row.NameText : "虚位以待"
+                    name: row.Active ? row.PlayerName : "虚位以待"
                     place: row.PlaceText
                     values: [row.Active ? `${row.MaxFloor}` : "-", row.Active ? `${row.TotalRound}` : "-", row.Award]
                 }

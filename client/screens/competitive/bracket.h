@@ -91,6 +91,12 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { OpenPanel(); }
+    // A battle takes the whole window; the page comes back after it.
+    void OnBattleStart(const BattleStartMessage& message) override {
+        ScreenBase::OnBattleStart(message);
+        View->Hide(/*instant=*/true);
+    }
+    void AfterBattle() override { View->Show(/*instant=*/true); }
     void OpenPanel();
     void On新联赛_巅峰赛_对战列表(const push::新联赛_巅峰赛_对战列表& push);
 

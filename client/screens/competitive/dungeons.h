@@ -51,6 +51,12 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { NetworkFactory::Send(request::竖版_获取副本列表{}); }
+    // A battle takes the whole window; the page comes back after it.
+    void OnBattleStart(const BattleStartMessage& message) override {
+        ScreenBase::OnBattleStart(message);
+        View->Hide(/*instant=*/true);
+    }
+    void AfterBattle() override { View->Show(/*instant=*/true); }
     void On竖版_发送副本列表(const push::竖版_发送副本列表& push);
 
     PushHandler list_{this, &竖版_副本列表::On竖版_发送副本列表};
@@ -85,6 +91,12 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override;
+    // A battle takes the whole window; the page comes back after it.
+    void OnBattleStart(const BattleStartMessage& message) override {
+        ScreenBase::OnBattleStart(message);
+        View->Hide(/*instant=*/true);
+    }
+    void AfterBattle() override { View->Show(/*instant=*/true); }
     void On竖版_发送副本详情(const push::竖版_发送副本详情& push);
 
     PushHandler detail_{this, &竖版_副本详情::On竖版_发送副本详情};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/screens/competitive/dungeons.h"
 #include "client/ui/framework/navigation.h"
 #include "foundation/text/format.h"
 
@@ -45,7 +46,8 @@ void 视图_主城::On角色_离线时长(const push::角色_离线时长& push)
 }
 
 void 视图_主城::FollowStory() {
-    GraphNodeLoader::LoadNode(nodes::副本详情);
+    // Without a dungeon chosen the detail would turn back to the list, so the list is where the story leads then.
+    GraphNodeLoader::LoadNode(竖版_副本列表::SelectedVmId == 0 ? nodes::副本 : nodes::副本详情);
     NetworkFactory::Send(request::竖版_获取副本详情{.ActivityType = 1});
 }
 

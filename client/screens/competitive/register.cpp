@@ -1,12 +1,12 @@
 #include "client/screens/competitive/register.h"
 
+#include "client/items/leaderboard_entries.h"
 #include "client/screens/competitive/achievement_panel.h"
 #include "client/screens/competitive/bracket.h"
 #include "client/screens/competitive/dungeons.h"
+#include "client/screens/competitive/leaderboard.h"
 #include "client/screens/competitive/main_city.h"
 #include "client/screens/competitive/tower.h"
-#include "client/items/leaderboard_entries.h"
-#include "client/screens/competitive/leaderboard.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/items/static_dialog.h"
+#include "client/screens/competitive/leaderboard.h"
 
 namespace vesk {
 namespace {
@@ -77,7 +78,7 @@ void 视图_通天塔::Challenge() {
 }
 
 void 视图_通天塔::ShowBoard() {
-    // The leaderboard comes with its own screen.
+    视图_排行榜::Show(视图_排行榜::RankTypeCode::通天塔榜);
 }
 
 }  // namespace vesk

@@ -57,6 +57,12 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { NetworkFactory::Send(request::通天塔_页面数据{}); }
+    // A battle takes the whole window; the page comes back after it.
+    void OnBattleStart(const BattleStartMessage& message) override {
+        ScreenBase::OnBattleStart(message);
+        View->Hide(/*instant=*/true);
+    }
+    void AfterBattle() override { View->Show(/*instant=*/true); }
     void On通天塔_页面数据(const push::通天塔_页面数据& push);
     void Challenge();
     void ShowBoard();

@@ -1,4 +1,5 @@
 import Kit
+import "../../items"
 
 Panel {
     title: "活动"
