@@ -24,7 +24,7 @@ Panel {
             title: row.Desc
 
             Tag {
-                color: row.Color
+                color: Shell.readable(row.Color, false)
                 text: row.Progress
             }
             ActionButton {

@@ -11,7 +11,7 @@ Panel {
     CellGrid {
         Layout.fillHeight: true
         Layout.fillWidth: true
-        cellHeight: 150
+        cellHeight: 124
         cellWidth: Theme.portrait ? 320 : 280
         emptyText: "暂无副本"
         model: vm.ActivityList
@@ -32,6 +32,13 @@ Panel {
                         Layout.fillWidth: true
                         size: Theme.largeText
                         text: row.Name
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        lines: 1
+                        size: Theme.smallText
+                        text: row.ShortDesc
+                        tone: "faded"
                     }
                     Tag {
                         color: Theme.lacquer

@@ -13,7 +13,8 @@ Panel {
             tone: "faded"
         }
         Label {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            centered: true
             size: Theme.titleText
             text: vm.OfflineTime === "" ? "--:--:--" : vm.OfflineTime
             tone: "gold"

@@ -77,6 +77,7 @@ Panel {
                 name: "玩家"
                 place: "名次"
                 values: ["最高层", "回合", "奖励"]
+                weights: [1, 3, 2, 2, 4]
             }
             Repeater {
                 model: vm.RankItemList
@@ -86,6 +87,7 @@ Panel {
                     name: row.Active ? row.PlayerName : "虚位以待"
                     place: row.PlaceText
                     values: [row.Active ? `${row.MaxFloor}` : "-", row.Active ? `${row.TotalRound}` : "-", row.Award]
+                    weights: [1, 3, 2, 2, 4]
                 }
             }
             Heading {

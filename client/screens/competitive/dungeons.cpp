@@ -9,6 +9,7 @@ ActivityItem::ActivityItem(uint8_t activity_id) : ActivityId(activity_id) {
     if (const auto meta = MetaTable<ActivityObject>::ById(activity_id)) {
         Name = meta->Name;
         Sprite = meta->Icon;
+        ShortDesc = meta->Desc;
     }
     ClickCommand = [this] { OnClick(); };
 }

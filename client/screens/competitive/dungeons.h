@@ -15,6 +15,7 @@ struct ActivityItem : Bindable {
     uint8_t ActivityId = 0;
     Property<std::string> Name{this, "Name"};
     Property<std::string> Sprite{this, "Sprite"};
+    Property<std::string> ShortDesc{this, "ShortDesc"};
     /// The dungeon's tag line, from the server.
     Property<std::string> Tag{this, "Tag"};
     /// The picture's tint: bright while the dungeon is open, dim while not.
@@ -38,8 +39,8 @@ public:
     static inline uint8_t SelectedVmId = 0;
 
     ObservableList<ActivityItem> ActivityList{this, "ActivityList"};
-    Property<Color> EnableColor{this, "EnableColor", Color{255, 255, 255, 255}};
-    Property<Color> DisableColor{this, "DisableColor", Color{110, 110, 110, 255}};
+    Property<Color> EnableColor{this, "EnableColor", Color{255, 250, 236, 255}};
+    Property<Color> DisableColor{this, "DisableColor", Color{176, 170, 160, 255}};
     Property<int32_t> ActivityScore{this, "ActivityScore"};
     Property<float> ActivityProgress{this, "ActivityProgress"};
     Property<int16_t> ActiveDayAmount{this, "ActiveDayAmount"};

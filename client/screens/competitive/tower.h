@@ -38,7 +38,7 @@ public:
 
     /// What the first three of the season win, rank 1 first.
     Property<std::vector<std::string>> 前三名奖励内容{
-        this, "前三名奖励内容", {"元宝×500、称号“登峰造极”", "元宝×300", "元宝×100"}};
+        this, "前三名奖励内容", {"元宝×500、称号", "元宝×300", "元宝×100"}};
     MetaRow<ActivityObject> meta;
     Property<int32_t> Floor{this, "Floor"};
     Property<std::string> Rank{this, "Rank"};
