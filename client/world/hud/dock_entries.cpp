@@ -41,7 +41,7 @@ std::span<const DockEntry> DockEntries() {
          .promotion = Daily::打开限时礼包},
         {.place = Left, .name = "特权", .icon = "水晶", .node = nodes::广告特权, .guide_id = 111,
          .badges = {Red::每日特权}, .sparkle = &Dock::显示每日特权粒子, .on_click = &Dock::点击每日特权粒子},
-        {.place = Left, .name = "主城", .icon = "州城", .node = nodes::主城, .dots = {&Dock::主城按钮红点}},
+        {.place = Left, .name = "主城", .icon = "州城", .node = nodes::主城, .needs = &Dock::Upright, .dots = {&Dock::主城按钮红点}},
         {.place = Left, .name = "变强", .icon = "art/ui/skill.svg", .node = nodes::我要变强},
 
         {.place = Control, .name = "天下", .icon = "art/ui/map.svg", .node = planned::世界地图},
@@ -72,7 +72,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = Welfare, .name = "赞助", .icon = "宝石", .node = nodes::充值, .needs = &Dock::显示赞助按钮,
          .promotion = Daily::打开赞助界面},
 
-        {.place = War, .name = "副本", .icon = "藏宝图", .node = nodes::副本},
+        {.place = War, .name = "副本", .icon = "藏宝图", .node = nodes::副本, .needs = &Dock::Upright},
         {.place = War, .name = "通天塔", .icon = "建筑_城堡", .node = nodes::通天塔},
         {.place = War, .name = "攻城战", .icon = "art/ui/siege.svg", .node = planned::城池战,
          .dots = {&Dock::攻城按钮红点}},
