@@ -4,6 +4,10 @@ import Kit
 Card {
     property var slot: null
 
+    // Every place of a stage is as wide as the others, whoever holds it.
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    implicitHeight: 52
     command: slot?.ClickCommand ?? null
     dimmed: (slot?.ActorName ?? "") === ""
     padding: Theme.smallGap
