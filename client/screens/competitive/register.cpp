@@ -4,8 +4,10 @@
 #include "client/screens/competitive/achievement_panel.h"
 #include "client/screens/competitive/bracket.h"
 #include "client/screens/competitive/dungeons.h"
+#include "client/screens/competitive/ladder.h"
 #include "client/screens/competitive/leaderboard.h"
 #include "client/screens/competitive/main_city.h"
+#include "client/screens/competitive/ranked_match.h"
 #include "client/screens/competitive/tower.h"
 #include "client/ui/framework/screens.h"
 
@@ -17,6 +19,9 @@ void RegisterCompetitive() {
     // The leaderboard exists from the world's loading on, so that other screens can set its board before it shows.
     Screens::Add<视图_排行榜>(
         {.layout = "client/screens/competitive/Leaderboard.qml", .node = nodes::排行榜, .with = world});
+    Screens::Add<视图_排位赛>({.layout = "client/screens/competitive/RankedMatch.qml", .node = nodes::排位赛});
+    Screens::Add<视图_天梯赛>({.layout = "client/screens/competitive/Ladder.qml", .node = nodes::天梯赛});
+
     LeaderboardEntries::Show = [](uint8_t board) { 视图_排行榜::Show(static_cast<视图_排行榜::RankTypeCode>(board)); };
     LeaderboardEntries::ShowHeroRank = [](int32_t id) { 视图_排行榜::ShowHeroRank(id); };
     Screens::Add<视图_巅峰赛>({.layout = "client/screens/competitive/Bracket.qml", .node = nodes::巅峰赛});

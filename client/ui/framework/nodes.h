@@ -52,6 +52,8 @@ inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 
 // client/screens/competitive
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
+inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
+inline constexpr NodeId 排位赛{"联赛", "排位赛"};
 
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
@@ -133,8 +135,6 @@ inline constexpr NodeId 世界地图{"地图", "世界地图"};
 inline constexpr NodeId 城池战{"攻城战", "城池战"};
 inline constexpr NodeId SLG{"攻城战", "SLG"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
-inline constexpr NodeId 排位赛{"联赛", "排位赛"};
-inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
 inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
@@ -143,7 +143,7 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    世界地图, 城池战, SLG, 皇城争夺战, 排位赛, 天梯赛, 个人联赛, 我是单挑王, 诸侯混战, 社区动态, 管理员面板,
+    世界地图, 城池战, SLG, 皇城争夺战, 个人联赛, 我是单挑王, 诸侯混战, 社区动态, 管理员面板,
 };
 
 }  // namespace planned
