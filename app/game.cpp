@@ -7,6 +7,7 @@
 #include "client/net/settings.h"
 #include "client/platform/register.h"
 #include "client/screens/character/register.h"
+#include "client/screens/competitive/register.h"
 #include "client/screens/generals/collection_register.h"
 #include "client/screens/generals/equipment/register.h"
 #include "client/screens/generals/equipment/treasure_register.h"
@@ -67,6 +68,7 @@ void RegisterClient() {
     RegisterShops();
     RegisterSocial();
     RegisterTerritory();
+    RegisterCompetitive();
     RegisterMarket();
     RegisterGeneralCollection();
     RegisterTreasureScreens();

@@ -7,6 +7,7 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/currencies.h"
+#include "sandbox/features/factions.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/purse.h"
 #include "shared/protocol/messages/hud.h"
@@ -596,4 +597,16 @@ const Feature factions([] {
 });
 
 }  // namespace
+
+std::string FactionNameOf(Player& player) {
+    const Faction* faction = FactionOf(player);
+    return faction ? faction->name : "";
+}
+
+std::vector<FactionStanding> FactionStandings() {
+    std::vector<FactionStanding> standings;
+    for (const Faction* faction : AllFactions()) standings.push_back({faction->name, faction->battle_score});
+    return standings;
+}
+
 }  // namespace vesk::sandbox

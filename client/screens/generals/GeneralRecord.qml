@@ -98,6 +98,12 @@ VBox {
             text: "改名"
         }
         ActionButton {
+            command: vm.查看国服排行
+            compact: true
+            kind: "secondary"
+            text: "国服排行"
+        }
+        ActionButton {
             command: vm.献祭武将
             compact: true
             kind: "ink"

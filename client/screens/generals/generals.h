@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/items/leaderboard_entries.h"
 #include "client/items/rows/gain_row.h"
 #include "client/items/rows/general_row.h"
 #include "client/items/tabs/equipment_slots.h"
@@ -108,6 +109,10 @@ public:
     Action ClickAnimalPageTab{this, "ClickAnimalPageTab", [this](AnimalPageTab tab) { Skills.ShowPage(tab); }};
     Action 添加经验值{this, "添加经验值", &视图_武将::On添加经验值};
     Action 武将改名{this, "武将改名", &视图_武将::On武将改名};
+    /// The national board of the selected general's type.
+    Action 查看国服排行{this, "查看国服排行", [this] {
+                            if (_selectedViewModel) LeaderboardEntries::OpenHeroRank(_selectedViewModel->AnimalType);
+                        }};
 
     /// Shows a general's record, whichever general it names.
     void UpdateInfo(const AnimalEntity& record, bool has_attributes = true);

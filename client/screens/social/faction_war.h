@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/items/leaderboard_entries.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/protocol/messages/factions.h"
@@ -38,8 +39,8 @@ public:
     Property<int32_t> PageIndex{this, "PageIndex"};
 
     Action 挑战{this, "挑战", [] { NetworkFactory::Send(request::帮派_帮战挑战{}); }};
-    /// Opens the war's score board once the leaderboards exist; until then there is nothing to open.
-    Action 查看排名{this, "查看排名", [] {}};
+    /// Opens the leaderboard on the factions' war scores.
+    Action 查看排名{this, "查看排名", [] { LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores); }};
     Action OnClickPageTab{this, "OnClickPageTab", &视图_帮派帮战::ClickPageTab};
 
     /// The countdown's text for the seconds that are left.

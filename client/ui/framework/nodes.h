@@ -50,6 +50,11 @@ inline constexpr NodeId 帮派成员列表{"帮派", "帮派成员列表"};
 inline constexpr NodeId 帮派申请列表{"帮派", "帮派申请列表"};
 inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 
+// client/screens/competitive
+inline constexpr NodeId 排行榜{"其他", "排行榜"};
+inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
+inline constexpr NodeId 排位赛{"联赛", "排位赛"};
+
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
 inline constexpr NodeId 充值{"其他", "充值"};
@@ -120,30 +125,29 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 // client/screens/territory
 inline constexpr NodeId SLG{"攻城战", "SLG"};
 
+// client/screens/competitive
+inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
+inline constexpr NodeId 通天塔{"其他", "通天塔"};
+inline constexpr NodeId 成就面板{"其他", "成就面板"};
+inline constexpr NodeId 副本{"地图", "副本"};
+inline constexpr NodeId 副本详情{"地图", "副本详情"};
+inline constexpr NodeId 主城{"地图", "主城"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
 
-inline constexpr NodeId 主城{"地图", "主城"};
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
-inline constexpr NodeId 副本{"地图", "副本"};
 inline constexpr NodeId 城池战{"攻城战", "城池战"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
-inline constexpr NodeId 排位赛{"联赛", "排位赛"};
-inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
 inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
-inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
-inline constexpr NodeId 排行榜{"其他", "排行榜"};
-inline constexpr NodeId 成就面板{"其他", "成就面板"};
-inline constexpr NodeId 通天塔{"其他", "通天塔"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    主城,   世界地图,   副本,     城池战, 皇城争夺战, 排位赛, 天梯赛,   个人联赛,
-    巅峰赛, 我是单挑王, 诸侯混战, 排行榜, 成就面板,   通天塔, 社区动态,
+    世界地图, 城池战, 皇城争夺战, 个人联赛, 我是单挑王, 诸侯混战, 社区动态,
 };
 
 }  // namespace planned

@@ -3,6 +3,7 @@
 #include "client/net/game_manager.h"
 #include "client/ui/screen.h"
 #include "client/world/hud/dock_button.h"
+#include "engine/platform/platform.h"
 #include "shared/protocol/messages/daily_checkin.h"
 #include "shared/protocol/messages/factions.h"
 #include "shared/protocol/messages/hud.h"
@@ -70,6 +71,8 @@ public:
     Property<bool> HasShop{this, "HasShop"};
     Property<bool> CanPay{this, "CanPay"};
     Property<bool> CanTrade{this, "CanTrade"};
+    /// The main city and the dungeons belong to the upright game.
+    Property<bool> Upright{this, "Upright", IsPortrait()};
     Property<bool> GlobalServer{this, "GlobalServer"};
     Property<int32_t> ServerId{this, "ServerId"};
     Property<std::string> ServerName{this, "ServerName"};

@@ -1,0 +1,106 @@
+// The achievements: in each category the first that is not yet claimed, with the player's progress towards it.
+// Claiming one gives its reward and its points and puts the next of its category in its place.
+
+#include "shared/protocol/messages/achievements.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "sandbox/feature.h"
+#include "sandbox/features/generals.h"
+#include "shared/meta/rows/activities.h"
+
+namespace vesk::sandbox {
+namespace {
+
+using Achievements = MetaTable<AchievementObject>;
+
+struct Record {
+    static constexpr auto kSavedAs = "achievements";
+    std::set<int32_t> claimed;
+    int32_t score = 0;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Record, claimed, score)
+};
+
+/// What the player has done towards a category. Only the generals are counted; the rest stand at a share of the
+/// target that grows with the level, so that a ready-made character has something to claim.
+int32_t ProgressOf(Player& player, const AchievementObject& achievement) {
+    if (achievement.AchievementType == AchievementType::武将数量) {
+        return static_cast<int32_t>(RosterOf(player).generals.size());
+    }
+    return std::min(achievement.TargetAmount, achievement.TargetAmount * player.level / 40);
+}
+
+/// The current achievement of each category, in the table's order.
+std::vector<const AchievementObject*> CurrentOf(Player& player) {
+    const Record& record = player.State<Record>();
+    std::map<AchievementType, const AchievementObject*> current;
+    for (const auto& row : Achievements::ItemList()) {
+        if (record.claimed.contains(row->Id)) continue;
+        auto& held = current[row->AchievementType];
+        if (!held || row->Order < held->Order) held = &*row;
+    }
+    std::vector<const AchievementObject*> list;
+    for (const auto& [type, row] : current) list.push_back(row);
+    std::ranges::sort(list, {}, &AchievementObject::Order);
+    return list;
+}
+
+AchievementItemContract ContractOf(Player& player, const AchievementObject& achievement) {
+    const int32_t progress = ProgressOf(player, achievement);
+    return {.Id = achievement.Id,
+            .Type = static_cast<uint8_t>(achievement.AchievementType),
+            .Desc = achievement.Desc,
+            .MyAmount = progress,
+            .TargetAmount = achievement.TargetAmount,
+            .IsReceived = player.State<Record>().claimed.contains(achievement.Id),
+            .IsReached = progress >= achievement.TargetAmount};
+}
+
+void SendList(Player& player) {
+    push::成就_最近成就 push{.Score = player.State<Record>().score};
+    for (const AchievementObject* row : CurrentOf(player)) push.Items.push_back(ContractOf(player, *row));
+    player.Push(push);
+}
+
+void Claim(Player& player, const request::成就_领取奖励& request) {
+    const AchievementObject& achievement = Need(Achievements::ById(request.Id), "没有这个成就");
+    Record& record = player.State<Record>();
+    Require(!record.claimed.contains(achievement.Id), "这个成就的奖励已经领过了");
+    Require(ProgressOf(player, achievement) >= achievement.TargetAmount, "还没有达成这个成就");
+    record.claimed.insert(achievement.Id);
+    record.score += achievement.Score;
+    for (const IntIntItem& prop : achievement.Props) GiveItem(player, static_cast<int16_t>(prop.Id), prop.V);
+    Toast(player, "成就点 +" + std::to_string(achievement.Score));
+
+    const std::vector<const AchievementObject*> current = CurrentOf(player);
+    const auto next = std::ranges::find(current, achievement.AchievementType, &AchievementObject::AchievementType);
+    if (next == current.end()) {
+        player.Push(push::成就_删除{.Id = achievement.Id});
+    } else {
+        const AchievementItemContract contract = ContractOf(player, **next);
+        player.Push(push::成就_添加{.Id = contract.Id,
+                                    .Desc = contract.Desc,
+                                    .MyAmount = contract.MyAmount,
+                                    .TargetAmount = contract.TargetAmount,
+                                    .IsReceived = contract.IsReceived,
+                                    .Type = contract.Type});
+    }
+    player.Push(push::成就_更新积分{.Score = record.score});
+}
+
+void Guide(Player& player, const request::成就_查看引导& request) {
+    const AchievementObject& achievement = Need(Achievements::ById(request.Id), "没有这个成就");
+    Toast(player, achievement.GuideStr.empty() ? achievement.Desc : achievement.GuideStr);
+}
+
+const Feature achievements([] {
+    OnRequest<request::成就_最近成就>(SendList);
+    OnRequest(Claim);
+    OnRequest(Guide);
+});
+
+}  // namespace
+}  // namespace vesk::sandbox

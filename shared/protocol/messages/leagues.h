@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "shared/model/battles.h"
+#include "shared/protocol/message_contract.h"
+
+// The ranked match and the ladder: open the page, challenge or match, and see the ranks that the battles made.
+
+namespace vesk {
+
+/// A challenger of the ranked season.
+struct LeagueEntityRow {
+    VESK_RECORD(LeagueEntityRow);
+    VESK_FIELD(0, ObjectId, LeagueMemberId);
+    VESK_FIELD(1, int16_t, Score);
+    VESK_FIELD(2, ObjectId, ActorId);
+    VESK_FIELD(3, std::string, ActorName);
+    VESK_FIELD(4, int16_t, Season);
+    VESK_FIELD(8, int16_t, Rank);
+    VESK_FIELD(12, std::string, FactionName);
+    VESK_FIELD(18, int32_t, Level);
+};
+
+namespace push {
+
+/// The ranked page. A count that is absent stays as the page shows it.
+struct 新联赛_挑战赛_参赛列表 {
+    VESK_MESSAGE(SubEventCode, 新联赛_挑战赛_参赛列表);
+    VESK_FIELD(1, std::vector<LeagueEntityRow>, Challengers);
+    VESK_FIELD(2, std::optional<int16_t>, RemainCount);
+    VESK_FIELD(3, std::optional<int16_t>, MyRank);
+    VESK_FIELD(4, std::optional<int16_t>, MyScore);
+};
+
+struct 天梯赛_刷新次数 {
+    VESK_MESSAGE(SubEventCode, 天梯赛_刷新次数);
+    VESK_FIELD(1, int32_t, RemainAmount);
+    VESK_FIELD(2, int32_t, RemainBuyAmount);
+    VESK_FIELD(3, int32_t, RemainBuyLimitAmount);
+};
+
+/// The player's own line: the push's table is the line itself.
+struct 天梯赛_我的排名 : HighLadderRaceEntityContract {
+    VESK_DERIVED_MESSAGE_AS(天梯赛_我的排名, HighLadderRaceEntityContract, SubEventCode::天梯赛_我的排名);
+};
+
+/// The ranking of one region. Regions count from 1 here.
+struct 天梯赛_天梯排行 {
+    VESK_MESSAGE(SubEventCode, 天梯赛_天梯排行);
+    VESK_FIELD(1, std::vector<HighLadderRaceEntityContract>, Lines);
+    VESK_FIELD(2, uint8_t, ShownRegion);
+    VESK_FIELD(3, uint8_t, OwnRegion);
+};
+
+struct 天梯赛_战报列表 {
+    VESK_MESSAGE(SubEventCode, 天梯赛_战报列表);
+    VESK_FIELD(1, std::vector<HighLadderBattleLogContract>, Battles);
+};
+
+}  // namespace push
+
+namespace request {
+
+struct 新联赛_排位赛_打开面板 {
+    VESK_MESSAGE(OperationEventCode, 新联赛_排位赛_打开面板);
+};
+struct 新联赛_排位赛_挑战开始 {
+    VESK_MESSAGE(OperationEventCode, 新联赛_排位赛_挑战开始);
+    VESK_FIELD(1, ObjectId, LeagueMemberId);
+};
+struct 新联赛_排位赛_关闭面板 {
+    VESK_MESSAGE(OperationEventCode, 新联赛_排位赛_关闭面板);
+};
+
+struct 天梯赛_打开面板 {
+    VESK_MESSAGE(OperationEventCode, 天梯赛_打开面板);
+};
+struct 天梯赛_匹配 {
+    VESK_MESSAGE(OperationEventCode, 天梯赛_匹配);
+};
+struct 天梯赛_购买次数 {
+    VESK_MESSAGE(OperationEventCode, 天梯赛_购买次数);
+};
+struct 天梯赛_查看大区排名 {
+    VESK_MESSAGE(OperationEventCode, 天梯赛_查看大区排名);
+    VESK_FIELD(1, uint8_t, Region);
+};
+
+}  // namespace request
+}  // namespace vesk

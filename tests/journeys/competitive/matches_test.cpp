@@ -1,0 +1,64 @@
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+using Matches = Journey;
+VESK_IN_BOTH_ORIENTATIONS(Matches);
+
+TEST_P(Matches, ChallengesInTheRankedMatchAndClimbsOnTheVictory) {
+    EnterWorld();
+    Tap("征战");
+    Tap("排位赛");
+    AwaitRequest(OperationEventCode::新联赛_排位赛_打开面板);
+    See("我的排名：第13名");
+    See("醉卧沙场");
+    Picture("ranked_match");
+
+    TapBeside("醉卧沙场", "挑战");
+    AwaitRequest(OperationEventCode::新联赛_排位赛_挑战开始);
+    See("请为人物下令");
+    Tap("自动");
+    See("战斗胜利");
+    Tap("收下");
+
+    // The page opens again by itself, with the challenger's place taken.
+    AwaitRequest(OperationEventCode::新联赛_排位赛_打开面板);
+    See("我的排名：第9名");
+    Picture("ranked_match_after");
+}
+
+TEST_P(Matches, MatchesOnTheLadderAndSeesTheBattleAgain) {
+    EnterWorld();
+    Tap("征战");
+    Tap("天梯赛");
+    AwaitRequest(OperationEventCode::天梯赛_打开面板);
+    See("第1赛区");
+    See("还没有天梯战报");
+    Tap("开始匹配");
+    See("匹配中…取消");
+    Picture("ladder_matching");
+    AwaitRequest(OperationEventCode::天梯赛_匹配);
+    See("请为人物下令");
+    Tap("自动");
+    See("战斗胜利");
+    Tap("收下");
+
+    // The ladder comes back with the battle in the log.
+    See("我的战报");
+    See("录像");
+    Picture("ladder");
+    Tap("›");
+    AwaitRequest(OperationEventCode::天梯赛_查看大区排名);
+    See("第2赛区");
+    Tap("我的赛区");
+    See("第1赛区");
+
+    Tap("录像");
+    AwaitRequest(OperationEventCode::战斗_战斗录像);
+    See("退出录像");
+    Tap("退出录像");
+}
+
+}  // namespace
+}  // namespace vesk::test
