@@ -49,7 +49,7 @@ void 视图_攻城战_SLG::OnStart() {
     NetworkFactory::Send(request::SLG_城内信息{});
     StartRoutine(Countdown());
     Grid.Build();
-    CanViewRanking = Screens::Shows(nodes::planned::排行榜);
+    CanViewRanking = Screens::Shows(nodes::排行榜);
 }
 
 void 视图_攻城战_SLG::OnShowStart() {
@@ -67,7 +67,7 @@ void 视图_攻城战_SLG::AfterBattle() {
 }
 
 void 视图_攻城战_SLG::OpenRanking() {
-    GraphNodeLoader::LoadNode(nodes::planned::排行榜);
+    GraphNodeLoader::LoadNode(nodes::排行榜);
 }
 
 void 视图_攻城战_SLG::SelectPage(const std::string& name) {
