@@ -54,6 +54,7 @@ inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
 inline constexpr NodeId 排位赛{"联赛", "排位赛"};
+inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
 inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 
@@ -120,7 +121,6 @@ inline constexpr NodeId 副本{"地图", "副本"};
 inline constexpr NodeId 城池战{"攻城战", "城池战"};
 inline constexpr NodeId SLG{"攻城战", "SLG"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
-inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
 inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
 inline constexpr NodeId 成就面板{"其他", "成就面板"};
 inline constexpr NodeId 活动界面{"其他", "活动界面"};
@@ -140,9 +140,8 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    主城,     世界地图, 副本,     城池战,   SLG,      皇城争夺战, 个人联赛,   巅峰赛,
-    成就面板, 活动界面, 广告特权, 等级礼包, 在线领奖, 福利抽奖,   超级招募,   支票礼包,
-    推广礼包, 礼包码,   官职系统, 浏览广告, 通天塔,   社区动态,   管理员面板,
+    主城,     世界地图, 副本,     城池战,   SLG,      皇城争夺战, 巅峰赛,   成就面板, 活动界面, 广告特权, 等级礼包,
+    在线领奖, 福利抽奖, 超级招募, 支票礼包, 推广礼包, 礼包码,     官职系统, 浏览广告, 通天塔,   社区动态, 管理员面板,
 };
 
 }  // namespace planned
