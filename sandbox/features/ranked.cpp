@@ -8,6 +8,8 @@
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/live.h"
 #include "sandbox/features/factions.h"
+#include "sandbox/features/leaderboards.h"
+#include "shared/meta/rows/activities.h"
 #include "shared/protocol/messages/leagues.h"
 
 namespace vesk::sandbox {
@@ -121,7 +123,72 @@ void Settle(Player& player, const sandbox::Challenge& challenge, Outcome outcome
     }
 }
 
+// The personal league, which the activity menu drives: open, close or stop, and start matching. A match is made
+// after a few seconds and scores at once.
+constexpr uint8_t kOpened = 104, kClosed = 103, kStartMatching = 102;
+constexpr int16_t kLeagueSeconds = 3 * 3600;
+constexpr int32_t kMatchScore = 15;
+
+struct LeagueDay {
+    uint8_t today = 0;
+    bool matching = false;
+};
+
+LeagueDay& LeagueDayOf(Player& player) {
+    static std::map<int32_t, LeagueDay> days;
+    return days[player.number];
+}
+
+void SendLeague(Player& player) {
+    std::vector<Player*> ranked;
+    for (Player& each : Players()) {
+        if (StandingOf(each).league_score > 0) ranked.push_back(&each);
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, [](Player* each) { return StandingOf(*each).league_score; });
+    const LeagueDay& day = LeagueDayOf(player);
+    push::个人联赛_页面数据 push{.TodayAmount = day.today,
+                                 .RemainSeconds = kLeagueSeconds,
+                                 .EndDate = DateTime::Today() + 24h * 6 + 20h,
+                                 .Matching = day.matching,
+                                 .Score = static_cast<int16_t>(std::min(StandingOf(player).league_score, 32767))};
+    for (size_t i = 0; i < ranked.size() && i < 255; ++i) {
+        const auto rank = static_cast<uint8_t>(i + 1);
+        if (ranked[i] == &player) push.Rank = rank;
+        if (i < 20) {
+            push.Ranking.push_back(
+                {.Rank = rank,
+                 .PlayerName = ranked[i]->name,
+                 .Score = static_cast<int16_t>(std::min(StandingOf(*ranked[i]).league_score, 32767))});
+        }
+    }
+    player.Push(push);
+}
+
+void LeagueMenu(Player& player, uint8_t activity, uint8_t code) {
+    const auto row = MetaTable<ActivityObject>::ById(activity);
+    if (!row || row->Name != "个人联赛") return;
+    LeagueDay& day = LeagueDayOf(player);
+    if (code == kStartMatching && !day.matching) {
+        day.matching = true;
+        player.After(3s, [&player] {
+            LeagueDay& now = LeagueDayOf(player);
+            if (!now.matching) return;
+            now.matching = false;
+            ++now.today;
+            StandingOf(player).league_score += kMatchScore;
+            Toast(player, Format("联赛对决获胜，积分+{0}", kMatchScore));
+            SendLeague(player);
+        });
+    } else if (code == kClosed) {
+        day.matching = false;
+    } else if (code != kOpened && code != kStartMatching) {
+        return;
+    }
+    SendLeague(player);
+}
+
 const Feature ranked([] {
+    OnActivityMenu(LeagueMenu);
     OnRequest<request::新联赛_排位赛_打开面板>(SendPage);
     OnRequest<request::新联赛_排位赛_关闭面板>([](Player&) {});
     OnRequest(Challenge);

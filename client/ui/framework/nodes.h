@@ -54,6 +54,9 @@ inline constexpr NodeId 帮派帮战{"帮派", "帮派帮战"};
 inline constexpr NodeId 排行榜{"其他", "排行榜"};
 inline constexpr NodeId 天梯赛{"联赛", "天梯赛"};
 inline constexpr NodeId 排位赛{"联赛", "排位赛"};
+inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
+inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
+inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
 
 // client/screens/shops
 inline constexpr NodeId 每日签到{"其他", "每日签到"};
@@ -140,14 +143,14 @@ namespace planned {
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
 inline constexpr NodeId 城池战{"攻城战", "城池战"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
-inline constexpr NodeId 个人联赛{"联赛", "个人联赛"};
-inline constexpr NodeId 我是单挑王{"联赛", "我是单挑王"};
-inline constexpr NodeId 诸侯混战{"联赛", "诸侯混战"};
 inline constexpr NodeId 社区动态{"其他", "社区动态"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
-    世界地图, 城池战, 皇城争夺战, 个人联赛, 我是单挑王, 诸侯混战, 社区动态,
+    世界地图,
+    城池战,
+    皇城争夺战,
+    社区动态,
 };
 
 }  // namespace planned

@@ -81,10 +81,10 @@ std::span<const DockEntry> DockEntries() {
         {.place = War, .name = "帮战", .icon = "帮战积分", .node = nodes::帮派帮战},
         {.place = War, .name = "排位赛", .icon = "剑", .node = nodes::排位赛},
         {.place = War, .name = "天梯赛", .icon = "枪", .node = nodes::天梯赛},
-        {.place = War, .name = "个人联赛", .icon = "art/ui/attack.svg", .node = planned::个人联赛},
+        {.place = War, .name = "个人联赛", .icon = "art/ui/attack.svg", .node = nodes::个人联赛},
         {.place = War, .name = "巅峰赛", .icon = "龙珠", .node = nodes::巅峰赛},
-        {.place = War, .name = "单挑王", .icon = "art/ui/in_battle.svg", .node = planned::我是单挑王},
-        {.place = War, .name = "诸侯混战", .icon = "art/ui/team_flag.svg", .node = planned::诸侯混战},
+        {.place = War, .name = "单挑王", .icon = "art/ui/in_battle.svg", .node = nodes::我是单挑王},
+        {.place = War, .name = "诸侯混战", .icon = "art/ui/team_flag.svg", .node = nodes::诸侯混战},
 
         {.place = More, .name = "武将招募", .icon = "art/ui/recruit.svg", .node = nodes::武将招募,
          .promotion = Daily::打开招募界面},

@@ -23,7 +23,27 @@ struct LeagueEntityRow {
     VESK_FIELD(18, int32_t, Level);
 };
 
+/// A line of the personal league's table.
+struct LeagueRankRow {
+    VESK_RECORD(LeagueRankRow);
+    VESK_FIELD(1, uint8_t, Rank);
+    VESK_FIELD(2, std::string, PlayerName);
+    VESK_FIELD(3, int16_t, Score);
+};
+
 namespace push {
+
+/// The personal league's page, which the activity menu's requests answer.
+struct 个人联赛_页面数据 {
+    VESK_MESSAGE(SubEventCode, 个人联赛_页面数据);
+    VESK_FIELD(1, uint8_t, TodayAmount);
+    VESK_FIELD(2, int16_t, RemainSeconds);
+    VESK_FIELD(3, DateTime, EndDate);
+    VESK_FIELD(4, bool, Matching);
+    VESK_FIELD(5, uint8_t, Rank);
+    VESK_FIELD(6, int16_t, Score);
+    VESK_FIELD(7, std::vector<LeagueRankRow>, Ranking);
+};
 
 /// The ranked page. A count that is absent stays as the page shows it.
 struct 新联赛_挑战赛_参赛列表 {

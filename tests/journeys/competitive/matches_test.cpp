@@ -60,5 +60,20 @@ TEST_P(Matches, MatchesOnTheLadderAndSeesTheBattleAgain) {
     Tap("退出录像");
 }
 
+TEST_P(Matches, MatchesInThePersonalLeagueAndOpensItsBoard) {
+    EnterWorld();
+    Tap("征战");
+    Tap("个人联赛");
+    See("积分：0");
+    Tap("开始匹配");
+    See("停止匹配");
+    See("联赛对决获胜，积分+15");
+    See("开始匹配");
+    Picture("personal_league");
+    Tap("查看排名");
+    See("联赛积分");
+    See("云中客");
+}
+
 }  // namespace
 }  // namespace vesk::test
