@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/items/leaderboard_entries.h"
 #include "client/net/game_utils.h"
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
@@ -49,7 +50,7 @@ void 视图_攻城战_SLG::OnStart() {
     NetworkFactory::Send(request::SLG_城内信息{});
     StartRoutine(Countdown());
     Grid.Build();
-    CanViewRanking = Screens::Shows(nodes::排行榜);
+    CanViewRanking = static_cast<bool>(*LeaderboardEntries::Show);
 }
 
 void 视图_攻城战_SLG::OnShowStart() {
@@ -67,7 +68,7 @@ void 视图_攻城战_SLG::AfterBattle() {
 }
 
 void 视图_攻城战_SLG::OpenRanking() {
-    GraphNodeLoader::LoadNode(nodes::排行榜);
+    LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores);
 }
 
 void 视图_攻城战_SLG::SelectPage(const std::string& name) {
