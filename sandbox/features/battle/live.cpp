@@ -63,8 +63,9 @@ void TellSpoils(Player& player, const Challenge& challenge, bool streak, const G
     const GiftNotices now = SentGiftNotices(player);
     const bool joined = now.sent != before.sent;
     const std::string title = joined ? now.title : "战斗胜利", prefix = joined ? "战斗胜利：" : "";
-    GiftNotice(player, title, Format("{0}经验 +{1}", prefix, challenge.experience));
-    GiftNotice(player, title, Format("{0}银币 +{1}", prefix, challenge.silver));
+    // A contest pays in its own coin (rank, score): no line for what it doesn't give.
+    if (challenge.experience != 0) GiftNotice(player, title, Format("{0}经验 +{1}", prefix, challenge.experience));
+    if (challenge.silver != 0) GiftNotice(player, title, Format("{0}银币 +{1}", prefix, challenge.silver));
 }
 
 void Finish(Player& player) {

@@ -33,6 +33,8 @@ TEST_P(Competitive, TheSkyTowerIsClimbedAFloorByABattle) {
     See("请为人物下令");
     Tap("自动");
     See("战斗胜利");
+    See("经验 +50");
+    SeeNo("银币 +0");
     Tap("收下");
     See("当前第 2 层");
     Tap("通天塔排行");

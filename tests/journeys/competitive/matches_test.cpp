@@ -19,12 +19,11 @@ TEST_P(Matches, ChallengesInTheRankedMatchAndClimbsOnTheVictory) {
     AwaitRequest(OperationEventCode::新联赛_排位赛_挑战开始);
     See("请为人物下令");
     Tap("自动");
-    See("战斗胜利");
-    Tap("收下");
 
-    // The page opens again by itself, with the challenger's place taken.
+    // The page opens again by itself, with the challenger's place taken: a rank, not spoils of nothing.
     AwaitRequest(OperationEventCode::新联赛_排位赛_打开面板);
     See("我的排名：第9名");
+    SeeNo("银币 +0");
     Picture("ranked_match_after");
 }
 
@@ -41,11 +40,10 @@ TEST_P(Matches, MatchesOnTheLadderAndSeesTheBattleAgain) {
     AwaitRequest(OperationEventCode::天梯赛_匹配);
     See("请为人物下令");
     Tap("自动");
-    See("战斗胜利");
-    Tap("收下");
 
     // The ladder comes back with the battle in the log.
     See("我的战报");
+    SeeNo("经验 +0");
     See("录像");
     Picture("ladder");
     Tap("›");
