@@ -7,6 +7,7 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/live.h"
+#include "sandbox/features/leaderboards.h"
 #include "shared/meta/rows/activities.h"
 
 namespace vesk::sandbox {
@@ -27,9 +28,9 @@ struct Climb {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Climb, floor, rounds)
 };
 
-/// A resident's highest floor, made up from its level.
-int32_t ResidentFloor(const Player& resident) {
-    return std::clamp(resident.level / 2 + resident.number % 5, 1, 200);
+/// A resident's highest floor: the one that the tower's board ranks too.
+int32_t ResidentFloor(Player& resident) {
+    return StandingOf(resident).tower_floor;
 }
 
 uint8_t DaysLeft() {
@@ -45,7 +46,7 @@ void SendPage(Player& player) {
         int32_t rounds;
     };
     std::vector<Climber> climbers{{&player, climb.floor - 1, climb.rounds}};
-    for (const Player* resident : Residents()) {
+    for (Player* resident : Residents()) {
         if (resident != &player) climbers.push_back({resident, ResidentFloor(*resident), resident->level});
     }
     std::ranges::stable_sort(climbers, std::greater{}, &Climber::floor);
@@ -84,6 +85,7 @@ void JudgeFloor(Player& player, const Challenge& challenge, Outcome outcome) {
     if (outcome == Outcome::Won) {
         ++climb.floor;
         ++climb.rounds;
+        StandingOf(player).tower_floor = static_cast<uint8_t>(std::clamp(climb.floor - 1, 0, 255));
         Toast(player, "登上第" + std::to_string(climb.floor) + "层");
     }
     SendPage(player);
