@@ -9,6 +9,8 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/generals.h"
+#include "sandbox/features/leaderboards.h"
+#include "sandbox/features/purse.h"
 #include "shared/meta/rows/activities.h"
 
 namespace vesk::sandbox {
@@ -24,13 +26,31 @@ struct Record {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Record, claimed, score)
 };
 
-/// What the player has done towards a category. Only the generals are counted; the rest stand at a share of the
-/// target that grows with the level, so that a ready-made character has something to claim.
+constexpr int16_t kSilver = 806;
+
+int32_t GeneralsOfStar(Player& player, uint8_t star) {
+    return static_cast<int32_t>(std::ranges::count_if(
+        RosterOf(player).generals, [star](const OwnedGeneral& general) { return general.star >= star; }));
+}
+
+/// What the player has done towards a category. The generals, the silver and the tower are counted; the rest, which
+/// the sandbox keeps no tally of, stand at a share of the target that grows with the level, so that a ready-made
+/// character has something to claim.
 int32_t ProgressOf(Player& player, const AchievementObject& achievement) {
-    if (achievement.AchievementType == AchievementType::武将数量) {
-        return static_cast<int32_t>(RosterOf(player).generals.size());
+    switch (achievement.AchievementType) {
+        case AchievementType::武将数量:
+            return static_cast<int32_t>(RosterOf(player).generals.size());
+        case AchievementType::三星武将数量:
+            return GeneralsOfStar(player, 3);
+        case AchievementType::五星武将数量:
+            return GeneralsOfStar(player, 5);
+        case AchievementType::拥有银币数量:
+            return static_cast<int32_t>(std::clamp<int64_t>(BalanceOf(player, kSilver), 0, INT32_MAX));
+        case AchievementType::通天塔层数:
+            return StandingOf(player).tower_floor;
+        default:
+            return std::min(achievement.TargetAmount, achievement.TargetAmount * player.level / 40);
     }
-    return std::min(achievement.TargetAmount, achievement.TargetAmount * player.level / 40);
 }
 
 /// The current achievement of each category, in the table's order.
@@ -91,9 +111,23 @@ void Claim(Player& player, const request::成就_领取奖励& request) {
     player.Push(push::成就_更新积分{.Score = record.score});
 }
 
+/// The node that each guide leads to, by the guide's text; a guide without one is only said.
+struct GuideNode {
+    std::string_view guide, graph, name;
+};
+constexpr GuideNode kGuideNodes[] = {
+    {"前往招募", "其他", "武将招募"},     {"为武将升星", "武将", "武将"}, {"挑战通天塔", "其他", "通天塔"},
+    {"参加排位赛", "联赛", "排位赛"},     {"升级城堡", "攻城战", "SLG"},  {"转动抽奖转盘", "其他", "福利抽奖"},
+    {"参加任意活动", "其他", "活动界面"}, {"升级神兵", "武将", "武将"},
+};
+
 void Guide(Player& player, const request::成就_查看引导& request) {
     const AchievementObject& achievement = Need(Achievements::ById(request.Id), "没有这个成就");
-    Toast(player, achievement.GuideStr.empty() ? achievement.Desc : achievement.GuideStr);
+    const auto node = std::ranges::find(kGuideNodes, achievement.GuideStr, &GuideNode::guide);
+    if (node == std::end(kGuideNodes)) {
+        return Toast(player, achievement.GuideStr.empty() ? achievement.Desc : achievement.GuideStr);
+    }
+    OpenNode(player, std::string(node->graph), std::string(node->name));
 }
 
 const Feature achievements([] {

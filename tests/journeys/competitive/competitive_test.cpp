@@ -52,6 +52,14 @@ TEST_P(Competitive, AnAchievementIsClaimed) {
     AwaitRequest(OperationEventCode::成就_领取奖励);
     See("帐下如云：拥有10名武将");
     See("成就点 10");
+
+    // The silver and the tower are counted as they stand, and a guide leads to its screen.
+    See("50000/100000");
+    ScrollTo("更上层楼：登上通天塔第10层");
+    See("0/10");
+    TapBeside("更上层楼：登上通天塔第10层", "前往");
+    AwaitRequest(OperationEventCode::成就_查看引导);
+    See("当前第 1 层");
 }
 
 using Upright = Journey;
