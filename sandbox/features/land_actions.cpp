@@ -300,11 +300,35 @@ void Produce(Player& player, uint8_t id) {
     SendBuilding(player, building);
 }
 
+/// The stock that a field, a lumber yard and a mine fill: an hour of their yield a level, as their rows tell it.
+int32_t* HourlyStock(LandCastle& castle, const LandBuilding& building, int32_t& amount) {
+    switch (building.id) {
+        case 2:
+            amount = 200 * building.level;
+            return &castle.grain;
+        case 3:
+            amount = 200 * building.level;
+            return &castle.wood;
+        case 4:
+            amount = 120 * building.level;
+            return &castle.ore;
+        default:
+            return nullptr;
+    }
+}
+
 void Collect(Player& player, uint8_t id) {
     LandBuilding& building = BuildingOf(player, id);
     Require(building.status == SLGWorkingStatus::待领取, "没有可领取的产物");
     const auto row = SLGBuildingObject::Find(building.id, building.level);
-    if (row && row->Prop) GiveItem(player, row->Prop->Id, std::max(1, row->PropAmount));
+    LandCastle& castle = CastleOf(player);
+    int32_t amount = 0;
+    if (row && row->Prop) {
+        GiveItem(player, row->Prop->Id, std::max(1, row->PropAmount));
+    } else if (int32_t* stock = HourlyStock(castle, building, amount)) {
+        *stock = static_cast<int32_t>(std::min<int64_t>(int64_t{*stock} + amount, INT32_MAX));
+        SendStock(player);
+    }
     building.status = SLGWorkingStatus::空闲中;
     building.ends.clear();
     SendBuilding(player, building);

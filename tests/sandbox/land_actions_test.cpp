@@ -55,5 +55,20 @@ TEST(SandboxLandActions, AnUpgradePaysOnceAndABusyBuildingRefusesAnother) {
     EXPECT_EQ(player.AwaitToast(), "没有这座建筑");
 }
 
+TEST(SandboxLandActions, AMineThatIsReadyPaysItsOreIntoTheStockOnce) {
+    Sandbox sandbox;
+    BareClient player(sandbox, "demo");
+    player.Send(SLG_建筑物领取产物, {{1, uint8_t{4}}});
+    // The mine stands at level 3: an hour of it is 360 ore on top of the 4,500 that the castle starts with (earlier
+    // pushes tell of the stock before).
+    ParameterTable stock;
+    do stock = player.Await(SubEventCode::货币_更新);
+    while (!stock.Contains(11) || stock.Read<int32_t>(11) < 4860);
+    EXPECT_EQ(stock.Read<int32_t>(11), 4860);
+    EXPECT_EQ(player.Await(SubEventCode::SLG_建筑物更新).Read<uint8_t>(1), 0);  // idle
+    player.Send(SLG_建筑物领取产物, {{1, uint8_t{4}}});
+    EXPECT_EQ(player.AwaitToast(), "没有可领取的产物");
+}
+
 }  // namespace
 }  // namespace vesk::test
