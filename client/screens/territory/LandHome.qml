@@ -81,8 +81,16 @@ Panel {
                 }
                 RegionMap {
                 }
-                EmptyState {
-                    text: "队伍归来后，战报送到这里"
+                VBox {
+                    EmptyState {
+                        text: "队伍归来后，战报送到这里"
+                    }
+                    ActionButton {
+                        Layout.alignment: Qt.AlignHCenter
+                        argument: "战报"
+                        command: vm.ClickPageTab
+                        text: "查看战报"
+                    }
                 }
                 RoyalCourt {
                 }

@@ -11,17 +11,12 @@ Panel {
 
     With {
         object: vm.TargetLandVm
+        // The setup's push tells no level and no side: the row's fixed Level and IsFriend say nothing of the target.
         ListRow {
             Layout.fillWidth: true
-            title: it.Name + "  Lv." + it.Level
+            title: it.Name
             detail: it.Lv + (it.FactionShortName !== "" ? "  [" + it.FactionShortName + "]" : "")
             command: it.ClickCommand
-
-            Tag {
-                color: Theme.jade
-                text: "友"
-                visible: it.IsFriend
-            }
         }
     }
     KeyValue {
