@@ -178,8 +178,13 @@ namespace {
 void Report(Player& player, const LandMarch& march) {
     LandCastle& castle = player.State<LandCastle>();
     const LandTile* tile = TileAt(march.target_x, march.target_y);
-    LandReport report{
-        .id = NewId().ToString(), .action = march.action, .x = march.target_x, .y = march.target_y, .created = Now()};
+    LandReport report{.id = NewId().ToString(),
+                      .action = march.action,
+                      .x = march.target_x,
+                      .y = march.target_y,
+                      .created = Now(),
+                      .soldiers = march.soldiers,
+                      .generals = static_cast<int32_t>(march.generals.size())};
     const std::string where = LandVector::GetLvName(march.target_x, march.target_y);
     switch (march.action) {
         case FormationAction::采集: {

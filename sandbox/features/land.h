@@ -67,9 +67,11 @@ struct LandReport {
     /// The replay that the report leads to; empty for none.
     std::string battle;
     int32_t grain = 0, wood = 0;
+    /// What the march took out; reports kept before this was written leave them 0.
+    int32_t soldiers = 0, generals = 0;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LandReport, id, action, win, title, content, x, y, created, battle,
-                                                grain, wood)
+                                                grain, wood, soldiers, generals)
 };
 
 /// A character's castle on the land, saved with the character.

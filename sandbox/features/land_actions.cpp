@@ -367,18 +367,23 @@ void SendReport(Player& player, const ObjectId& id) {
     const LandReport& report = *found;
     const LandTile* tile = TileAt(report.x, report.y);
     const LandVector home = CastleCell(player);
+    // The march's own soldiers and generals. They all come home, a twelfth of them wounded by a fight.
+    const bool fought = !report.battle.empty();
+    const bool kept_before = report.soldiers == 0 && report.generals == 0;
+    const int32_t soldiers = kept_before ? 100 : report.soldiers;
+    const int32_t lost = 0, hurt = fought ? soldiers / 12 : 0;
     SLGBattleLogItemInfo attacker{
         .OwnerId = player.Id(),
         .OwnerName = player.name,
         .LandVector = home,
         .FactionShortName = InfoOf(Need(TileAt(home.X, home.Y), "城堡不在地图上")).FactionShortName,
         .PlayerAmount = 1,
-        .AnimalAmount = 2,
-        .SoldierTotalAmount = 100,
-        .SoldierEliminateAmount = report.battle.empty() ? 0 : 60,
-        .SoldierLoseAmount = report.battle.empty() ? 0 : 12,
-        .SoldierHurtAmount = report.battle.empty() ? 0 : 8,
-        .SoldierAliveAmount = report.battle.empty() ? 100 : 80,
+        .AnimalAmount = static_cast<int16_t>(kept_before ? 2 : std::clamp(report.generals, 0, 5)),
+        .SoldierTotalAmount = soldiers,
+        .SoldierEliminateAmount = fought ? 60 : 0,
+        .SoldierLoseAmount = lost,
+        .SoldierHurtAmount = hurt,
+        .SoldierAliveAmount = soldiers - lost,
         .GetGrain = report.grain,
         .GetWood = report.wood};
     // The tile may be the player's since: its defenders were whoever held it before.

@@ -39,6 +39,16 @@ TEST(SandboxLandActions, AMarchTakesOnlyFreeGeneralsAndTheSoldiersAtHome) {
     player.Send(SLG_地块详情, {{1, target}});
     const ParameterTable menu = player.Await(SubEventCode::SLG_地块详情);
     EXPECT_EQ(menu.Get<List>(2), (List{uint8_t{7}, uint8_t{9}}));
+
+    // Its report, once it is home, tells the soldiers and generals that went.
+    sandbox.Call("land-finish");
+    player.Send(SLG_战报_列表, {{1, uint8_t{0}}});
+    const auto reports = player.Await(SubEventCode::SLG_战报_列表).Rows(2);
+    ASSERT_FALSE(reports.empty());
+    player.Send(SLG_战报_详情, {{1, reports.front().Read<ObjectId>(1)}});
+    const ParameterTable attacker = player.Await(SubEventCode::SLG_战报_详情).Get<ParameterTable>(2).value();
+    EXPECT_EQ(attacker.Read<int16_t>(7), 1);
+    EXPECT_EQ(attacker.Read<int32_t>(9), 1500);
 }
 
 TEST(SandboxLandActions, AnUpgradePaysOnceAndABusyBuildingRefusesAnother) {
