@@ -184,7 +184,8 @@ void Report(Player& player, const LandMarch& march) {
                       .y = march.target_y,
                       .created = Now(),
                       .soldiers = march.soldiers,
-                      .generals = static_cast<int32_t>(march.generals.size())};
+                      .generals = static_cast<int32_t>(march.generals.size()),
+                      .defender = march.defender};
     const std::string where = LandVector::GetLvName(march.target_x, march.target_y);
     switch (march.action) {
         case FormationAction::采集: {
@@ -232,6 +233,8 @@ void NextLeg(Player& player, LandMarch& march) {
             }
         } else if (march.action == FormationAction::攻击) {
             if (LandTile* tile = TileAt(march.target_x, march.target_y); tile && tile->kind != SLGResourceType::城堡) {
+                const Player* holder = tile->holder ? FindPlayer(tile->holder) : nullptr;
+                if (holder && holder != &player) march.defender = holder->name;
                 tile->holder = player.number;
                 SendTile(*tile);
             }

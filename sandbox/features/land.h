@@ -51,9 +51,11 @@ struct LandMarch {
     SLGResourceType target_kind = SLGResourceType::空地;
     std::string started, ends;
     int32_t soldiers = 0;
+    /// Who held the target when an attack took it; empty for none.
+    std::string defender;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LandMarch, id, action, status, generals, target_x, target_y,
-                                                target_kind, started, ends, soldiers)
+                                                target_kind, started, ends, soldiers, defender)
 };
 
 /// A march's report, written when it comes home.
@@ -67,11 +69,12 @@ struct LandReport {
     /// The replay that the report leads to; empty for none.
     std::string battle;
     int32_t grain = 0, wood = 0;
-    /// What the march took out; reports kept before this was written leave them 0.
+    /// What the march took out, and whom it fought; reports kept before this was written leave them empty.
     int32_t soldiers = 0, generals = 0;
+    std::string defender;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LandReport, id, action, win, title, content, x, y, created, battle,
-                                                grain, wood, soldiers, generals)
+                                                grain, wood, soldiers, generals, defender)
 };
 
 /// A character's castle on the land, saved with the character.

@@ -386,8 +386,11 @@ void SendReport(Player& player, const ObjectId& id) {
         .SoldierAliveAmount = soldiers - lost,
         .GetGrain = report.grain,
         .GetWood = report.wood};
-    // The tile may be the player's since: its defenders were whoever held it before.
-    SLGBattleLogItemInfo defender{.OwnerName = tile && HolderOf(*tile) != &player ? TargetName(*tile) : "守军",
+    // The tile may be the player's since: its defenders were whoever held it when the march came.
+    const std::string defenders = !report.defender.empty()             ? report.defender
+                                  : tile && HolderOf(*tile) != &player ? TargetName(*tile)
+                                                                       : "守军";
+    SLGBattleLogItemInfo defender{.OwnerName = defenders,
                                   .LandVector = LandVector(report.x, report.y),
                                   .PlayerAmount = 0,
                                   .AnimalAmount = report.battle.empty() ? int16_t{0} : int16_t{3},
