@@ -1,0 +1,74 @@
+#include "client/admin/battle_test.h"
+#include "client/net/game_manager.h"
+#include "engine/core/clock.h"
+#include "shared/codes/codes.h"
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+/// A developers' scene, opened in place of the game against a sandbox of its own.
+class TestScenes : public WindowTest {
+protected:
+    ~TestScenes() override { Leave(); }
+
+    void Open(TestScene scene) {
+        game.emplace(Options{.orientation = GetParam(),
+                             .data_directory = directory.Path(),
+                             .settings_file = sandbox.SettingsFile(),
+                             .installation = BuildDirectory(),
+                             .test_scene = scene,
+                             .isolated = true});
+        Play(&*game);
+    }
+
+    Sandbox sandbox;
+    std::optional<Game> game;
+};
+
+using BattleTestScene = TestScenes;
+VESK_IN_BOTH_ORIENTATIONS(BattleTestScene);
+
+TEST_P(BattleTestScene, PlaysThreeSimulatedBattlesInARowAtSpeedTwoWithoutAnAccount) {
+    const auto battles_asked = [&] { return sandbox.Requests(OperationEventCode::管理员_模拟战斗).size(); };
+    Open(TestScene::BattleTest);
+    See("战斗测试");
+    Await("the scene to be ready", [&] { return sandbox.Received(OperationEventCode::场景就绪); });
+    Picture("battle_test");
+    Tap("模拟战斗");
+
+    int frames_at_the_wrong_speed = 0;
+    bool pictured = false;
+    Await("three battles", [&] {
+        if (Clock::TimeScale() != (BattleState::IsBattleActive ? 2.0f : 1.0f)) ++frames_at_the_wrong_speed;
+        pictured |= BattleState::IsBattleActive && 重开_战斗界面::Instance->Round > 1;
+        return 重开_战斗界面::Instance->BattlesWatched >= 3;
+    });
+    EXPECT_EQ(frames_at_the_wrong_speed, 0);
+    EXPECT_TRUE(pictured) << "a battle ran past its first round";
+    Await("the fourth battle to be asked for", [&] { return battles_asked() == 4; });
+    for (const ParameterTable& request : sandbox.Requests(OperationEventCode::管理员_模拟战斗))
+        EXPECT_EQ(request, (ParameterTable{{1, int16_t{100}}}));
+
+    Await("the fourth battle", [] { return BattleState::IsBattleActive && 重开_战斗界面::Instance->Round > 1; });
+    Picture("battle_test_fighting");
+    Tap("停止连战");
+    Await("the fourth battle to end", [] { return 重开_战斗界面::Instance->BattlesWatched == 4; });
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(重开_战斗界面::Instance->Round, 1);
+    Pass(3);
+    EXPECT_EQ(battles_asked(), 4u) << "without the repeat, an end asks for nothing";
+    EXPECT_FALSE(GameManager::IsLogin());
+}
+
+TEST_P(BattleTestScene, ARefusedSignInIsLoggedAndGoesNoFurther) {
+    sandbox.DemandNewerVersion();
+    Open(TestScene::BattleTest);
+    Await("the refusal", [&] { return log.Has("refused the sign-in: 108"); });
+    Pass(2);
+    EXPECT_FALSE(sandbox.Received(OperationEventCode::场景就绪));
+    EXPECT_FALSE(log.Has("成功了"));
+}
+
+}  // namespace
+}  // namespace vesk::test
