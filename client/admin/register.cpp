@@ -2,6 +2,7 @@
 
 #include "client/admin/admin_panel.h"
 #include "client/admin/battle_test.h"
+#include "client/admin/debug/debug_tools.h"
 #include "client/battle/flow/battlefield.h"
 #include "client/ui/framework/screens.h"
 #include "engine/assets/assets.h"
@@ -30,6 +31,31 @@ void AddBattleTest(SceneObject& scene) {
     scene.AddChild("NetworkFactory3").Add<NetworkFactory3>(settings, settings.BattleTestServer);
 }
 
+/// The effects play on the field's own ground, which otherwise shows only during a battle.
+void ShowBattleGround(SceneObject& scene) {
+    SceneObject* field = scene.Find("Battlefield");
+    if (SceneObject* ground = field ? field->Find("默认战斗地图") : nullptr) ground->SetActive(true);
+}
+
+/// The names of the battle effects that the catalogue holds.
+std::vector<std::string> EffectNames() {
+    constexpr std::string_view kPrefix = "技能特效/", kEnding = ".prefab";
+    std::vector<std::string> names;
+    for (const std::string& key : Assets::AllKeys()) {
+        if (!key.starts_with(kPrefix) || !key.ends_with(kEnding)) continue;
+        names.push_back(key.substr(kPrefix.size(), key.size() - kPrefix.size() - kEnding.size()));
+    }
+    return names;
+}
+
+/// The frame-rate meter and the effect browser, beside the debug buttons. The effects play in the middle of the field.
+void AddDebugTools(SceneObject& object) {
+    object.Add<FramesPerSecond>();
+    SpellDebuggerViewModel& browser = object.Add<SpellDebuggerViewModel>();
+    browser.SpellList = EffectNames();
+    browser.Character = object.AddChild("Character");
+}
+
 }  // namespace
 
 void RegisterAdmin() {
@@ -44,6 +70,17 @@ void RegisterAdmin() {
                                  .with = {Stage::BattleTest},
                                  .starts_visible = true});
     Assets::AddScene(kBattleTestScene, [](SceneObject& scene) { Screens::Build(Stage::BattleTest, scene); });
+
+    Screens::AddToScene(Stage::Debug, AddSceneCamera);
+    Screens::AddToScene(Stage::Debug, AddBattlefield);
+    Screens::AddToScene(Stage::Debug, ShowBattleGround);
+    Screens::Add<DebugManager>({.layout = "client/admin/debug/DebugScene.qml",
+                                .view = {std::string(Screens::kCommonCategory), "DebugScene"},
+                                .layer = ViewLayer::Hud,
+                                .with = {Stage::Debug},
+                                .starts_visible = true,
+                                .companions = AddDebugTools});
+    Assets::AddScene(kDebugScene, [](SceneObject& scene) { Screens::Build(Stage::Debug, scene); });
 }
 
 void OpenBattleTest(const LocalGameSettings& settings) {

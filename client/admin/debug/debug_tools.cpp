@@ -1,5 +1,8 @@
 #include "client/admin/debug/debug_tools.h"
 
+#include "client/battle/behaviours/battle_spell.h"
+#include "client/battle/behaviours/skill_effects.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace vesk {
@@ -81,6 +84,7 @@ Routine DebugManager::AutoDestroy() {
 }
 
 void SpellDebuggerViewModel::OnFirstActivated() {
+    Sources::Add("SpellDebuggerViewModel", *this);
     ViewModelList.Rebuild([&] {
         for (const std::string& name : SpellList) {
             const auto row = ViewModelList.Emplace();
@@ -92,7 +96,17 @@ void SpellDebuggerViewModel::OnFirstActivated() {
 
 void SpellDebuggerViewModel::OnClick(const ItemViewModel& row) {
     LogDebug("you clicked {0}", *row.EffectName);
-    Current = "技能特效/" + *row.EffectName;
+    Current = *row.EffectName;
+    StartRoutine(Load(*row.EffectName));
+}
+
+Routine SpellDebuggerViewModel::Load(std::string name) {
+    if (!Character) co_return;
+    const AssetOperation effect =
+        Assets::Instantiate(SkillEffectKey(name), {.parent = Character.Get(), .position = Character->Position()});
+    if (!co_await effect || !effect.Instance()) co_return;
+    effect.Instance()->LocalPosition = Vec3(0, 0, -2);
+    if (BattleSpell* spell = effect.Instance()->Get<BattleSpell>()) spell->OnTrigger = [] { LogDebug("执行完毕"); };
 }
 
 void SpellDebuggerViewModel::RemoveCurrent() {

@@ -6,6 +6,7 @@
 #include "engine/binding/command.h"
 #include "engine/binding/list.h"
 #include "engine/binding/property.h"
+#include "engine/binding/sources.h"
 #include "engine/core/clock.h"
 #include "engine/core/geometry.h"
 #include "engine/routines/routine.h"
@@ -31,6 +32,7 @@ public:
     void Count(float frame_time, float time_scale);
 
 private:
+    void OnFirstActivated() override { Sources::Add("FramesPerSecond", *this); }
     void OnUpdate() override { Count(Clock::DeltaTime(), Clock::TimeScale()); }
 
     float accumulated_ = 0;
@@ -94,6 +96,8 @@ public:
     };
 
     std::vector<std::string> SpellList;
+    /// Where the effects play, as its children.
+    Handle<SceneObject> Character;
     /// The effect objects of the scene.
     std::vector<Handle<SceneObject>> Effects;
     Property<int32_t> EffectIndex{this, "EffectIndex"};
@@ -111,6 +115,7 @@ private:
     void OnNextEffect();
     void OnLastEffect();
     void RemoveCurrent();
+    Routine Load(std::string name);
 
     Handle<SceneObject> current_effect_;
 };

@@ -1,6 +1,9 @@
 #include "client/admin/battle_test.h"
+#include "client/admin/debug/debug_tools.h"
 #include "client/net/game_manager.h"
+#include "engine/binding/sources.h"
 #include "engine/core/clock.h"
+#include "foundation/text/strings.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
 
@@ -68,6 +71,46 @@ TEST_P(BattleTestScene, ARefusedSignInIsLoggedAndGoesNoFurther) {
     Pass(2);
     EXPECT_FALSE(sandbox.Received(OperationEventCode::场景就绪));
     EXPECT_FALSE(log.Has("成功了"));
+}
+
+template <class T>
+T* Source(const std::string& name) {
+    return dynamic_cast<T*>(Sources::Find(name));
+}
+
+using DebugScene = TestScenes;
+VESK_IN_BOTH_ORIENTATIONS(DebugScene);
+
+TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
+    log.AllowErrors("targetPosition is ");
+    Open(TestScene::Debug);
+    See("调试场景");
+    Await("the frame rate", [] {
+        const FramesPerSecond* meter = Source<FramesPerSecond>("FramesPerSecond");
+        return meter && Contains(*meter->Text, " FPS");
+    });
+    See(" FPS");
+
+    Tap("查看内存");
+    EXPECT_EQ(Clock::FrameRate(), 1);
+    Tap("设置30帧");
+    EXPECT_EQ(Clock::FrameRate(), 30);
+    Tap("测试反馈");
+    EXPECT_TRUE(log.Has("测试反馈 null"));
+    Tap("目标位置");
+    EXPECT_TRUE(log.Has("targetPosition is "));
+
+    Tap("滚动文字");
+    const DebugManager& debug = *Source<SpellDebuggerViewModel>("SpellDebuggerViewModel")->Object().Get<DebugManager>();
+    const float start = *debug.TextX;
+    Pass(1);
+    EXPECT_LT(*debug.TextX, start) << "the text scrolls to the left";
+
+    Tap("ExplosionStars");
+    See("ExplosionStars");
+    Pass(0.4f);
+    Picture("debug_scene");
+    Await("the effect to strike", [&] { return log.Has("执行完毕"); });
 }
 
 }  // namespace
