@@ -8,6 +8,11 @@ Item {
     readonly property var browser: sources.SpellDebuggerViewModel
     readonly property var meter: sources.FramesPerSecond
     readonly property int boxWidth: Theme.portrait ? width - 2 * Theme.margin : 420
+    // The rate is data of the layout: the button sets the frame rate that it names.
+    readonly property var rate: ({
+            "framesPerSecond": 30,
+            "text": "设置30帧"
+        })
 
     InkBox {
         id: tools
@@ -42,11 +47,11 @@ Item {
                 text: "查看内存"
             }
             ActionButton {
-                argument: 30
+                argument: scene.rate.framesPerSecond
                 command: vm.设置30帧
                 compact: true
                 kind: "secondary"
-                text: "设置30帧"
+                text: scene.rate.text
             }
             ActionButton {
                 command: vm.测试反馈
