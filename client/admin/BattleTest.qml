@@ -5,6 +5,16 @@ Item {
     readonly property var manager: sources.GameManager3
 
     InkBox {
+        anchors.centerIn: parent
+        padding: Theme.padding
+        visible: !vm.Fighting
+
+        EmptyState {
+            text: vm.AutoBattle ? "点「模拟战斗」开始，之后一场接一场" : "连战已停，点「模拟战斗」再看一场"
+        }
+    }
+
+    InkBox {
         padding: Theme.padding
         spacing: Theme.smallGap
         width: Theme.portrait ? parent.width - 2 * Theme.margin : 460

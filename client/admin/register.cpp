@@ -31,7 +31,8 @@ void AddBattleTest(SceneObject& scene) {
     scene.AddChild("NetworkFactory3").Add<NetworkFactory3>(settings, settings.BattleTestServer);
 }
 
-/// The effects play on the field's own ground, which otherwise shows only during a battle.
+/// The field's own ground, which otherwise shows only during a battle: the effects play on it, and the battle test
+/// waits on it.
 void ShowBattleGround(SceneObject& scene) {
     SceneObject* field = scene.Find("Battlefield");
     if (SceneObject* ground = field ? field->Find("默认战斗地图") : nullptr) ground->SetActive(true);
@@ -63,6 +64,7 @@ void RegisterAdmin() {
 
     Screens::AddToScene(Stage::BattleTest, AddSceneCamera);
     Screens::AddToScene(Stage::BattleTest, AddBattlefield);
+    Screens::AddToScene(Stage::BattleTest, ShowBattleGround);
     Screens::AddToScene(Stage::BattleTest, AddBattleTest);
     Screens::Add<重开_战斗界面>({.layout = "client/admin/BattleTest.qml",
                                  .view = {std::string(Screens::kCommonCategory), "重开_战斗界面"},
