@@ -3,6 +3,7 @@
 #include "client/admin/admin_panel.h"
 #include "client/admin/battle_test.h"
 #include "client/admin/debug/debug_tools.h"
+#include "client/battle/behaviours/skill_effects.h"
 #include "client/battle/flow/battlefield.h"
 #include "client/ui/framework/screens.h"
 #include "engine/assets/assets.h"
@@ -51,6 +52,7 @@ std::vector<std::string> EffectNames() {
 
 /// The frame-rate meter and the effect browser, beside the debug buttons. The effects play in the middle of the field.
 void AddDebugTools(SceneObject& object) {
+    object.Get<DebugManager>()->PsName = SkillEffectKey("MeteorStrike");
     object.Add<FramesPerSecond>();
     SpellDebuggerViewModel& browser = object.Add<SpellDebuggerViewModel>();
     browser.SpellList = EffectNames();

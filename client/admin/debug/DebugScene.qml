@@ -67,6 +67,12 @@ Item {
                 text: "滚动文字"
             }
             ActionButton {
+                command: vm.TestSkill
+                compact: true
+                kind: "secondary"
+                text: "测试技能"
+            }
+            ActionButton {
                 command: vm.test1
                 compact: true
                 kind: "secondary"

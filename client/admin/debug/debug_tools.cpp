@@ -2,6 +2,7 @@
 
 #include "client/battle/behaviours/battle_spell.h"
 #include "client/battle/behaviours/skill_effects.h"
+#include "client/ui/guide/guide_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 
@@ -50,6 +51,16 @@ void DebugManager::TestFeedback() {
     if (!DamageFeedback) return LogDebug("测试反馈 null");
     DamageFeedback(Object().Position(), Second);
     LogDebug("测试反馈 ok");
+}
+
+void DebugManager::Highlight() {
+    if (GuideManager::Instance)
+        GuideManager::Instance->ShowGuide(0, GuideItemPosition::下, "测试内容", "Dock", "非战斗边栏");
+}
+
+Routine DebugManager::MakeSkill(std::string key) {
+    const AssetOperation skill = Assets::Instantiate(std::move(key), {.parent = &Object()});
+    if (co_await skill && skill.Instance()) skill.Instance()->LocalPosition = Vec3(0);
 }
 
 void DebugManager::StartScroll(float area_width) {

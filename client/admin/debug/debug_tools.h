@@ -53,6 +53,8 @@ public:
     Vec3 TestA{}, TestB{};
     float duration = 2;
     float Speed = 1;
+    /// The object template that `TestSkill` makes.
+    std::string PsName;
     /// Plays the damage feedback at a place with an intensity; empty where the scene has none.
     std::function<void(Vec3 position, float intensity)> DamageFeedback;
     Property<std::string> MyText{this, "MyText"};
@@ -67,6 +69,9 @@ public:
     Action 测试反馈{this, "测试反馈", &DebugManager::TestFeedback};
     Action test1{this, "test1", [this] { LogError("targetPosition is {0}", ToText(TargetPosition(TestA, TestB))); }};
     Action debug_b1{this, "debug_b1", [] { main_line.SendOperation(OperationCode{52}, {{1, int32_t{1}}}); }};
+    /// Points the tutorial's highlight at the dock's side bar, where a guide runs.
+    Action 高亮{this, "高亮", &DebugManager::Highlight};
+    Action TestSkill{this, "TestSkill", [this] { StartRoutine(MakeSkill(PsName)); }};
     /// Scrolls a long test text across an area of this width.
     Action 点击了{this, "点击了", [this](float area_width) { StartScroll(area_width); }};
 
@@ -81,6 +86,8 @@ public:
 private:
     static std::string ToText(Vec3 point);
     void TestFeedback();
+    static void Highlight();
+    Routine MakeSkill(std::string key);
     void StartScroll(float area_width);
     Routine Move(Scroll scroll);
 

@@ -1,5 +1,6 @@
 #include "client/admin/battle_test.h"
 #include "client/admin/debug/debug_tools.h"
+#include "client/battle/behaviours/battle_spell.h"
 #include "client/net/game_manager.h"
 #include "engine/binding/sources.h"
 #include "engine/core/clock.h"
@@ -105,6 +106,12 @@ TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
     const float start = *debug.TextX;
     Pass(1);
     EXPECT_LT(*debug.TextX, start) << "the text scrolls to the left";
+
+    Tap("测试技能");
+    Await("the skill under the debug buttons", [&] {
+        return std::ranges::any_of(debug.Object().Children(),
+                                   [](const SceneObject* child) { return child->Get<BattleSpell>() != nullptr; });
+    });
 
     Tap("ExplosionStars");
     See("ExplosionStars");
