@@ -85,8 +85,18 @@ Game::Game(const Options& options)
                   .cache = options.data_directory / "cache",
                   .download_address = settings.DownloadAddress});
     RegisterClient();
-    CreateSession(settings);
-    Assets::LoadScene(kLaunchScene);
+    switch (options.test_scene) {
+        case TestScene::None:
+            CreateSession(settings);
+            Assets::LoadScene(kLaunchScene);
+            break;
+        case TestScene::BattleTest:
+            OpenBattleTest(settings);
+            break;
+        case TestScene::Debug:
+            OpenDebugScene();
+            break;
+    }
 }
 
 }  // namespace vesk

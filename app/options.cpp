@@ -25,6 +25,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--data-dir", data_directory, "Keep preferences, cache and logs here")->type_name("DIR");
     parser.add_option("--settings", settings_file, "Use the services that this file names")->check(CLI::ExistingFile);
     parser.add_flag("--verbose", options.verbose, "Print the log");
+    bool battle_test = false, debug_scene = false;
+    auto* battle_option = parser.add_flag(
+        "--battle-test", battle_test, "Watch the server's simulated battles, without an account, in place of the game");
+    parser.add_flag("--debug-scene", debug_scene, "Open the developers' debug scene in place of the game")
+        ->excludes(battle_option);
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -32,6 +37,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         return std::nullopt;
     }
 
+    options.test_scene = battle_test ? TestScene::BattleTest : debug_scene ? TestScene::Debug : TestScene::None;
     options.orientation = portrait ? Orientation::Portrait : Orientation::Landscape;
     options.data_directory = data_directory;
     options.settings_file = settings_file;

@@ -7,6 +7,9 @@
 
 namespace vesk {
 
+/// The developers' scenes, each of which opens in place of the game.
+enum class TestScene : uint8_t { None, BattleTest, Debug };
+
 struct Options {
     Orientation orientation = Orientation::Landscape;
     /// Preferences, the cache and the logs.
@@ -16,6 +19,8 @@ struct Options {
     /// Holds the packed assets/.
     std::filesystem::path installation;
     bool verbose = false;
+    /// A developers' scene to open in place of the game.
+    TestScene test_scene = TestScene::None;
     /// For tests: no sound and no secret service.
     bool isolated = false;
 };

@@ -13,6 +13,16 @@ void UseWorkbookPassword() {
     MetaFactory::SetWorkbookPassword(GameManager::Instance->LocalSettings.WorkbookPassword);
 }
 
+template <class Open>
+std::optional<StaticDataArchive> TryOpen(Open open) {
+    try {
+        return open();
+    } catch (const std::runtime_error& error) {
+        LogError("the static-data archive can't be read: {0}", error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 StaticDataArchive OpenStaticData(std::string_view bytes) {
@@ -21,12 +31,14 @@ StaticDataArchive OpenStaticData(std::string_view bytes) {
 }
 
 std::optional<StaticDataArchive> TryOpenStaticData(std::string_view bytes) {
-    try {
-        return OpenStaticData(bytes);
-    } catch (const std::runtime_error& error) {
-        LogError("the static-data archive can't be read: {0}", error.what());
-        return std::nullopt;
-    }
+    return TryOpen([&] { return OpenStaticData(bytes); });
+}
+
+std::optional<StaticDataArchive> TryOpenStaticData(std::string_view bytes, const LocalGameSettings& settings) {
+    return TryOpen([&] {
+        MetaFactory::SetWorkbookPassword(settings.WorkbookPassword);
+        return StaticDataArchive(bytes, settings.ConfigKey);
+    });
 }
 
 bool LoadStaticWorkbook(std::string_view name, std::string_view file, const MetaLog& log) {

@@ -78,6 +78,7 @@ LocalGameSettings LocalGameSettings::FromText(std::string_view text) {
     section.Read("EnableShop", settings.EnableShop);
     section.Read("UseStandIns", settings.UseStandIns);
     section.Read("DownloadAddress", settings.DownloadAddress);
+    section.Read("BattleTestServer", settings.BattleTestServer);
     section.Read("ConfigKey", settings.ConfigKey);
     section.Read("WorkbookPassword", settings.WorkbookPassword);
     section.Read("QQGroupNumber", settings.QQGroupNumber);

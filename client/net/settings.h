@@ -61,6 +61,8 @@ struct LocalGameSettings : BuildVersion {
     bool EnableShop = false;
     bool UseStandIns = false;
     std::string DownloadAddress;
+    /// The game server that the developers' battle-test scene watches battles on, as host:port.
+    std::string BattleTestServer;
     std::string ConfigKey;
     std::string WorkbookPassword;
     std::string QQGroupNumber;

@@ -45,6 +45,14 @@ void Session::Enter(Player& entering) {
     OnEnter.Raise(entering);
 }
 
+void Session::Seat(Player& stand_in) {
+    Leave();
+    if (stand_in.game_) stand_in.game_->Close();
+    stand_in.game_ = this;
+    player = &stand_in;
+    seated_ = true;
+}
+
 void Session::Leave() {
     Player* const leaving = std::exchange(player, nullptr);
     if (!leaving) return;
@@ -54,7 +62,7 @@ void Session::Leave() {
     }
     leaving->game_ = nullptr;
     ++leaving->visit_;
-    OnLeave.Raise(*leaving);
+    if (!std::exchange(seated_, false)) OnLeave.Raise(*leaving);
 }
 
 void Session::Close(PeerStatus cause) {

@@ -39,6 +39,9 @@ public:
 
     /// Makes this the player's connection to its server, in place of any other.
     void Enter(Player& entering);
+    /// The same for a stand-in that is in no world, such as that of a test scene: no feature hears that it came or
+    /// went.
+    void Seat(Player& stand_in);
     void Leave();
     /// By default a kick, which the client takes for a sign-in elsewhere. The object lives until the handler returns.
     void Close(PeerStatus cause = PeerStatus::DisconnectByServerLogic);
@@ -54,6 +57,7 @@ public:
 private:
     PeerHost& host_;
     PeerHost::ClientId client_;
+    bool seated_ = false;
 };
 
 /// A copy, so that a loop over it may close some.

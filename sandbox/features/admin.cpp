@@ -6,7 +6,11 @@
 #include <set>
 
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/realms.h"
+#include "sandbox/core/server.h"
+#include "sandbox/core/session.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/battle/recordings.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/messages/admin.h"
@@ -33,6 +37,38 @@ std::vector<Robot> robots;
 
 /// The routes that the path tool uploaded, by their key.
 std::map<std::string, std::vector<Vector>> routes;
+
+/// The battle-test scene's stand-ins, each seated again once its connection has gone.
+struct StandIn {
+    Player player;
+    bool ready = false;
+};
+std::deque<StandIn> stand_ins;
+
+StandIn* StandInOf(const Player& player) {
+    const auto found = std::ranges::find(stand_ins, &player, [](const StandIn& stand_in) { return &stand_in.player; });
+    return found == stand_ins.end() ? nullptr : &*found;
+}
+
+/// The line-up that a simulated battle names, or else the wooden men's drill.
+const BattleUnitSetObject& SimulatedLineUp(int16_t battle_id) {
+    const MetaRow<BattleUnitSetObject> named = MetaTable<BattleUnitSetObject>::ById(battle_id);
+    return named ? *named : LineUpNamed("木人阵");
+}
+
+/// Three generals against a line-up, fought out at once and shown round by round.
+void WatchSimulatedBattle(Player& player, const request::管理员_模拟战斗& request) {
+    constexpr int32_t kGeneralLevel = 30;
+    const StandIn* stand_in = StandInOf(player);
+    Require(stand_in ? stand_in->ready : player.IsGameManager(), stand_in ? "场景尚未就绪" : "你没有管理员权限");
+    const BattleUnitSetObject& line_up = SimulatedLineUp(request.BattleId);
+    Field field{LineUpFighters(line_up, BattleCamp::蓝方)};
+    using Seat = BattleUnitId;
+    for (const auto& [seat, name] : {std::pair{Seat::R_F_2, "关羽"}, {Seat::R_F_4, "张飞"}, {Seat::R_B_3, "刘备"}}) {
+        field.fighters.push_back(GeneralFighter({{}, MetaTable<AnimalObject>::ByName(name), kGeneralLevel, 5}, seat));
+    }
+    Watch(player, FightOut("模拟战斗：" + line_up.Name, std::move(field)));
+}
 
 void RequireGameMaster(const Player& player) {
     Require(player.IsGameManager(), "你没有管理员权限");
@@ -145,6 +181,7 @@ void StoreRoute(Player& player, const request::管理员_生成一条路径& req
 }
 
 const Feature admin([] {
+    AddClientSetting("LocalGameSettings", "BattleTestServer", Format("127.0.0.1:{0}", HomeRealm().port));
     MakeRobot("机甲一号", 1, 30);
     MakeRobot("机甲二号", 2, 45);
     MakeRobot("机甲三号", 3, 60);
@@ -198,6 +235,7 @@ const Feature admin([] {
         return "通天塔第" + std::to_string(robot.tower_floor) + "层";
     });
     OnRequest(StoreRoute);
+    OnRequest(WatchSimulatedBattle);
     // The keys of the uploaded routes, in order, with the number of waypoints of each.
     OnCommand("routes", [](Command& command) {
         std::vector<std::string> keys;
@@ -214,6 +252,29 @@ const Feature admin([] {
 
 bool IsMuted(const Player& player) {
     return muted.contains(player.number);
+}
+
+void SeatBattleTest(Session& session) {
+    constexpr int32_t kFirstStandInNumber = 800001;
+    auto free = std::ranges::find_if(stand_ins, [](const StandIn& stand_in) { return !stand_in.player.IsOnline(); });
+    if (free == stand_ins.end()) {
+        Player& player = stand_ins.emplace_back().player;
+        player.number = kFirstStandInNumber + static_cast<int32_t>(stand_ins.size()) - 1;
+        player.name = "观战席" + std::to_string(stand_ins.size());
+        free = std::prev(stand_ins.end());
+    }
+    free->ready = false;
+    free->player.realm_id = session.realm->id;
+    free->player.created = free->player.last_played = DateTime::Now();
+    session.Seat(free->player);
+}
+
+void BattleTestReady(Player& player) {
+    if (StandIn* stand_in = StandInOf(player)) stand_in->ready = true;
+}
+
+bool IsBattleTest(const Player& player) {
+    return StandInOf(player) != nullptr;
 }
 
 }  // namespace vesk::sandbox

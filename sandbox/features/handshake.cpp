@@ -2,9 +2,11 @@
 
 #include "sandbox/core/session.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/admin.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/model/players.h"
 #include "shared/protocol/messages/account.h"
+#include "shared/protocol/messages/admin.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -64,6 +66,25 @@ void Auth(Session& session, const request::Auth& request) {
         .ServerName = session.realm->name});
 }
 
+/// The battle-test scene names its versions alone. It has a stand-in of its own, which is in no world.
+void BattleTestAuth(Session& session, const request::BattleTestAuth& request) {
+    if (session.account || session.player) throw Refusal("请勿重复登录", ReturnCode::InvalidOperation);
+    if (Version{request.AppVersion, request.ClientVersion, request.AssetVersion} < oldest_client) {
+        throw Refusal("客户端版本过低", ReturnCode::ClientVersionNotValid);
+    }
+    SeatBattleTest(session);
+    session.Respond(response::Auth{.ServerId = session.realm->id, .ServerName = session.realm->name});
+}
+
+/// A player's token comes second, where the battle-test scene has a version.
+void Authenticate(Session& session, const ParameterTable& table) {
+    const Value* second = table.Find(2);
+    if (second && second->If<int32_t>()) {
+        return detail::Declared<request::BattleTestAuth, Session>(BattleTestAuth)(session, table);
+    }
+    detail::Declared<request::Auth, Session>(Auth)(session, table);
+}
+
 void SiegeAuth(Session& session, const request::SiegeAuth& request) {
     CheckClient(session, request.UserId, request.Token,
                 {request.AppVersion, request.ClientVersion, request.AssetVersion});
@@ -107,11 +128,12 @@ void CreatePlayer(Session& session, const request::PlayerCreate& request) {
 }
 
 const Feature handshake([] {
-    OnRequest(Auth);
+    AddRoute(Port::Game, OperationCode::Auth, Handler<Session>(Authenticate));
     OnRequest(EnterGame);
     OnRequest(CreatePlayer);
     OnRequest<request::Logout>([](Session& session) { session.Leave(); });
     OnRequest<request::场景就绪>([](Player& player) {
+        if (IsBattleTest(player)) return BattleTestReady(player);
         player.State<Progress>().client_ready = false;
         OnSceneReady.Raise(player);
     });

@@ -177,5 +177,29 @@ TEST(SandboxSteering, ReachesOneClientOfSeveral) {
     EXPECT_TRUE(sandbox.Find().online);
 }
 
+TEST(SandboxHandshake, TheBattleTestSceneSignsInWithItsVersionsAloneAndWatchesBattlesOnceReady) {
+    Sandbox sandbox;
+    BareClient bench(sandbox.GameAddress());
+    const ParameterTable versions{{1, 1},          {2, 0},          {3, 0},       {4, uint8_t{1}},
+                                  {5, uint8_t{1}}, {6, uint8_t{1}}, {7, "device"}};
+    sandbox.DemandNewerVersion();
+    EXPECT_EQ(Result(bench.Ask(Auth, versions)), ReturnCode::ClientVersionNotValid);
+    sandbox.DemandNewerVersion(false);
+    EXPECT_EQ(Result(bench.Ask(Auth, versions)), ReturnCode::Ok);
+    EXPECT_EQ(Result(bench.Ask(Auth, versions)), ReturnCode::InvalidOperation) << "once a connection";
+
+    const auto simulate = [&] { bench.Send(OperationEventCode::管理员_模拟战斗, {{1, int16_t{100}}}); };
+    simulate();
+    EXPECT_EQ(bench.AwaitToast(), "场景尚未就绪");
+    bench.Send(OperationEventCode::场景就绪);
+    simulate();
+    EXPECT_EQ(bench.Await(EventCode::FightChanelEvent)[3], Value(BattleCamp::红方));
+    EXPECT_THAT(sandbox.Unanswered(), testing::IsEmpty());
+
+    BareClient demo(sandbox, "demo");
+    demo.Send(OperationEventCode::管理员_模拟战斗, {{1, int16_t{100}}});
+    EXPECT_EQ(demo.AwaitToast(), "你没有管理员权限");
+}
+
 }  // namespace
 }  // namespace vesk::test

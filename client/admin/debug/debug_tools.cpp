@@ -1,5 +1,9 @@
 #include "client/admin/debug/debug_tools.h"
 
+#include "client/battle/behaviours/battle_spell.h"
+#include "client/battle/behaviours/skill_effects.h"
+#include "client/ui/guide/guide_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 
 namespace vesk {
@@ -49,6 +53,16 @@ void DebugManager::TestFeedback() {
     LogDebug("测试反馈 ok");
 }
 
+void DebugManager::Highlight() {
+    if (GuideManager::Instance)
+        GuideManager::Instance->ShowGuide(0, GuideItemPosition::下, "测试内容", "Dock", "非战斗边栏");
+}
+
+Routine DebugManager::MakeSkill(std::string key) {
+    const AssetOperation skill = Assets::Instantiate(std::move(key), {.parent = &Object()});
+    if (co_await skill && skill.Instance()) skill.Instance()->LocalPosition = Vec3(0);
+}
+
 void DebugManager::StartScroll(float area_width) {
     dot.Stop();
     MyText = kScrollText;
@@ -81,6 +95,7 @@ Routine DebugManager::AutoDestroy() {
 }
 
 void SpellDebuggerViewModel::OnFirstActivated() {
+    Sources::Add("SpellDebuggerViewModel", *this);
     ViewModelList.Rebuild([&] {
         for (const std::string& name : SpellList) {
             const auto row = ViewModelList.Emplace();
@@ -92,7 +107,17 @@ void SpellDebuggerViewModel::OnFirstActivated() {
 
 void SpellDebuggerViewModel::OnClick(const ItemViewModel& row) {
     LogDebug("you clicked {0}", *row.EffectName);
-    Current = "技能特效/" + *row.EffectName;
+    Current = *row.EffectName;
+    StartRoutine(Load(*row.EffectName));
+}
+
+Routine SpellDebuggerViewModel::Load(std::string name) {
+    if (!Character) co_return;
+    const AssetOperation effect =
+        Assets::Instantiate(SkillEffectKey(name), {.parent = Character.Get(), .position = Character->Position()});
+    if (!co_await effect || !effect.Instance()) co_return;
+    effect.Instance()->LocalPosition = Vec3(0, 0, -2);
+    if (BattleSpell* spell = effect.Instance()->Get<BattleSpell>()) spell->OnTrigger = [] { LogDebug("执行完毕"); };
 }
 
 void SpellDebuggerViewModel::RemoveCurrent() {

@@ -6,6 +6,7 @@
 #include "engine/binding/command.h"
 #include "engine/binding/list.h"
 #include "engine/binding/property.h"
+#include "engine/binding/sources.h"
 #include "engine/core/clock.h"
 #include "engine/core/geometry.h"
 #include "engine/routines/routine.h"
@@ -31,6 +32,7 @@ public:
     void Count(float frame_time, float time_scale);
 
 private:
+    void OnFirstActivated() override { Sources::Add("FramesPerSecond", *this); }
     void OnUpdate() override { Count(Clock::DeltaTime(), Clock::TimeScale()); }
 
     float accumulated_ = 0;
@@ -51,6 +53,8 @@ public:
     Vec3 TestA{}, TestB{};
     float duration = 2;
     float Speed = 1;
+    /// The object template that `TestSkill` makes.
+    std::string PsName;
     /// Plays the damage feedback at a place with an intensity; empty where the scene has none.
     std::function<void(Vec3 position, float intensity)> DamageFeedback;
     Property<std::string> MyText{this, "MyText"};
@@ -65,6 +69,9 @@ public:
     Action 测试反馈{this, "测试反馈", &DebugManager::TestFeedback};
     Action test1{this, "test1", [this] { LogError("targetPosition is {0}", ToText(TargetPosition(TestA, TestB))); }};
     Action debug_b1{this, "debug_b1", [] { main_line.SendOperation(OperationCode{52}, {{1, int32_t{1}}}); }};
+    /// Points the tutorial's highlight at the dock's side bar, where a guide runs.
+    Action 高亮{this, "高亮", &DebugManager::Highlight};
+    Action TestSkill{this, "TestSkill", [this] { StartRoutine(MakeSkill(PsName)); }};
     /// Scrolls a long test text across an area of this width.
     Action 点击了{this, "点击了", [this](float area_width) { StartScroll(area_width); }};
 
@@ -79,6 +86,8 @@ public:
 private:
     static std::string ToText(Vec3 point);
     void TestFeedback();
+    static void Highlight();
+    Routine MakeSkill(std::string key);
     void StartScroll(float area_width);
     Routine Move(Scroll scroll);
 
@@ -94,6 +103,8 @@ public:
     };
 
     std::vector<std::string> SpellList;
+    /// Where the effects play, as its children.
+    Handle<SceneObject> Character;
     /// The effect objects of the scene.
     std::vector<Handle<SceneObject>> Effects;
     Property<int32_t> EffectIndex{this, "EffectIndex"};
@@ -111,6 +122,7 @@ private:
     void OnNextEffect();
     void OnLastEffect();
     void RemoveCurrent();
+    Routine Load(std::string name);
 
     Handle<SceneObject> current_effect_;
 };

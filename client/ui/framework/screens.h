@@ -5,8 +5,9 @@
 
 namespace vesk {
 
-/// The game's scenes, in the order that a player meets them.
-enum class Stage { Launch, SignIn, Creation, World };
+/// The game's scenes, in the order that a player meets them, then the developers' scenes, which open in place of the
+/// game.
+enum class Stage { Launch, SignIn, Creation, World, BattleTest, Debug };
 
 /// One row of a folder's table of screens. Most need only a layout and a node.
 struct ScreenInfo {

@@ -2,6 +2,7 @@
 
 #include "shared/model/positions.h"
 #include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/account.h"
 
 // A game master's commands. The server alone decides whether the sender may run them.
 
@@ -49,6 +50,24 @@ struct 管理员_创建机器人 {
     VESK_MESSAGE(OperationEventCode, 管理员_创建机器人);
     VESK_FIELD(1, std::string, Name);
     VESK_FIELD(2, uint8_t, CharacterId);
+};
+
+/// Asks the server to fight a battle of its own making, which the client watches.
+struct 管理员_模拟战斗 {
+    VESK_MESSAGE(OperationEventCode, 管理员_模拟战斗);
+    VESK_FIELD(1, int16_t, BattleId);
+};
+
+/// The battle-test scene signs in with its versions alone: it has no account and no character.
+struct BattleTestAuth {
+    VESK_MESSAGE_FORM(BattleTestAuth, Auth);
+    VESK_FIELD(1, int32_t, AppVersion);
+    VESK_FIELD(2, int32_t, ClientVersion);
+    VESK_FIELD(3, int32_t, AssetVersion);
+    VESK_FIELD(4, vesk::ChannelType, ChannelType);
+    VESK_FIELD(5, vesk::PublishType, PublishType);
+    VESK_FIELD(6, vesk::OsType, OsType);
+    VESK_FIELD(7, std::string, DeviceId);
 };
 
 /// One walking route from the map's spawn point to a block of the map.

@@ -1,0 +1,57 @@
+import Kit
+
+// The battle-test scene's corner: the round being watched, and the two buttons that drive the battles.
+Item {
+    readonly property var manager: sources.GameManager3
+
+    InkBox {
+        anchors.centerIn: parent
+        padding: Theme.padding
+        visible: !vm.Fighting
+
+        EmptyState {
+            text: vm.AutoBattle ? "点「模拟战斗」开始，之后一场接一场" : "连战已停，点「模拟战斗」再看一场"
+        }
+    }
+
+    InkBox {
+        padding: Theme.padding
+        spacing: Theme.smallGap
+        width: Theme.portrait ? parent.width - 2 * Theme.margin : 460
+        x: Theme.margin
+        y: Theme.margin
+
+        HBox {
+            Label {
+                Layout.fillWidth: true
+                size: Theme.titleText
+                text: "战斗测试"
+                tone: "gold"
+            }
+            Label {
+                size: Theme.largeText
+                text: vm.Fighting ? `第${vm.Round}回合` : "等待下一场战斗"
+            }
+        }
+        Hint {
+            text: `服务器模拟的战斗，以两倍速播放。已看完 ${vm.BattlesWatched} 场。`
+        }
+        HBox {
+            spacing: Theme.gap
+
+            ActionButton {
+                Layout.fillWidth: true
+                command: vm.ToggleAutoBattle
+                kind: vm.AutoBattle ? "primary" : "secondary"
+                text: vm.AutoBattle ? "停止连战" : "自动连战"
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                command: manager?.模拟战斗 ?? null
+                enabled: !vm.Fighting
+                kind: "gold"
+                text: "模拟战斗"
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "client/admin/battle_test.h"
+#include "client/net/device_identity.h"
+#include "engine/scene/scene.h"
+#include "tests/support/client/client_test.h"
+
+namespace vesk::test {
+namespace {
+
+constexpr auto kServer = "127.0.0.1:5055";
+
+struct BattleTestSceneTest : ClientTest {
+    BattleTestSceneTest() : ClientTest(Start::NoSession) {}
+
+    void Connect() {
+        Spawn<NetworkFactory3>(settings, std::string(kServer));
+        Scene::ActivatePending();
+    }
+    // The load itself, which takes the catalogue's settings and archive, is played by the scene's journey.
+    void SignIn() {
+        server.Accept();
+        server.Respond(OperationCode::Auth);
+    }
+    size_t SceneReadies() { return std::ranges::count(server.Take(), Request(OperationEventCode::场景就绪)); }
+
+    const LocalGameSettings settings = LocalGameSettings::FromText(ShippedSettings("LocalGameSettings"));
+};
+
+TEST_F(BattleTestSceneTest, AFailedAttemptIsDialledAgainEachSecondAndAConnectionSignsInWithTheVersionsAlone) {
+    Connect();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        server.Drop();
+        StepSeconds(1.1);
+    }
+    EXPECT_EQ(server.dialled, (std::vector<std::string>{kServer, kServer, kServer}));
+
+    server.Accept();
+    EXPECT_EQ(server.Take(), Requests{Request(OperationCode::Auth, {{1, settings.AppVersion},
+                                                                    {2, settings.ClientVersion},
+                                                                    {3, settings.AssetVersion},
+                                                                    {4, ToNumber(settings.ChannelType)},
+                                                                    {5, ToNumber(settings.PublishType)},
+                                                                    {6, uint8_t{1}},
+                                                                    {7, GetDeviceUniqueId()}})});
+    StepSeconds(1.1);
+    EXPECT_EQ(server.dialled.size(), 3u) << "a connection that is up is left alone";
+}
+
+TEST_F(BattleTestSceneTest, DataBeforeTheSignInTellsTheServerOnTheAnswerAndARefusalTellsItNothing) {
+    GameManager3::SceneReady = true;
+    Connect();
+    server.Accept();
+    server.Refuse(OperationCode::Auth, ReturnCode::ClientVersionNotValid);
+    EXPECT_EQ(SceneReadies(), 0u);
+    EXPECT_TRUE(log.Has("refused the sign-in: 108"));
+
+    server.Drop();
+    StepSeconds(1.1);
+    SignIn();
+    EXPECT_EQ(SceneReadies(), 1u);
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,124 @@
+#include "client/admin/battle_test.h"
+#include "client/admin/debug/debug_tools.h"
+#include "client/battle/behaviours/battle_spell.h"
+#include "client/net/game_manager.h"
+#include "engine/binding/sources.h"
+#include "engine/core/clock.h"
+#include "foundation/text/strings.h"
+#include "shared/codes/codes.h"
+#include "tests/support/journey/journey.h"
+
+namespace vesk::test {
+namespace {
+
+/// A developers' scene, opened in place of the game against a sandbox of its own.
+class TestScenes : public WindowTest {
+protected:
+    ~TestScenes() override { Leave(); }
+
+    void Open(TestScene scene) {
+        game.emplace(Options{.orientation = GetParam(),
+                             .data_directory = directory.Path(),
+                             .settings_file = sandbox.SettingsFile(),
+                             .installation = BuildDirectory(),
+                             .test_scene = scene,
+                             .isolated = true});
+        Play(&*game);
+    }
+
+    Sandbox sandbox;
+    std::optional<Game> game;
+};
+
+using BattleTestScene = TestScenes;
+VESK_IN_BOTH_ORIENTATIONS(BattleTestScene);
+
+TEST_P(BattleTestScene, PlaysThreeSimulatedBattlesInARowAtSpeedTwoWithoutAnAccount) {
+    const auto battles_asked = [&] { return sandbox.Requests(OperationEventCode::管理员_模拟战斗).size(); };
+    Open(TestScene::BattleTest);
+    See("战斗测试");
+    Await("the scene to be ready", [&] { return sandbox.Received(OperationEventCode::场景就绪); });
+    Picture("battle_test");
+    Tap("模拟战斗");
+
+    int frames_at_the_wrong_speed = 0;
+    bool pictured = false;
+    Await("three battles", [&] {
+        if (Clock::TimeScale() != (BattleState::IsBattleActive ? 2.0f : 1.0f)) ++frames_at_the_wrong_speed;
+        pictured |= BattleState::IsBattleActive && 重开_战斗界面::Instance->Round > 1;
+        return 重开_战斗界面::Instance->BattlesWatched >= 3;
+    });
+    EXPECT_EQ(frames_at_the_wrong_speed, 0);
+    EXPECT_TRUE(pictured) << "a battle ran past its first round";
+    Await("the fourth battle to be asked for", [&] { return battles_asked() == 4; });
+    for (const ParameterTable& request : sandbox.Requests(OperationEventCode::管理员_模拟战斗))
+        EXPECT_EQ(request, (ParameterTable{{1, int16_t{100}}}));
+
+    Await("the fourth battle", [] { return BattleState::IsBattleActive && 重开_战斗界面::Instance->Round > 1; });
+    Picture("battle_test_fighting");
+    Tap("停止连战");
+    Await("the fourth battle to end", [] { return 重开_战斗界面::Instance->BattlesWatched == 4; });
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(重开_战斗界面::Instance->Round, 1);
+    Pass(3);
+    EXPECT_EQ(battles_asked(), 4u) << "without the repeat, an end asks for nothing";
+    EXPECT_FALSE(GameManager::IsLogin());
+}
+
+TEST_P(BattleTestScene, ARefusedSignInIsLoggedAndGoesNoFurther) {
+    sandbox.DemandNewerVersion();
+    Open(TestScene::BattleTest);
+    Await("the refusal", [&] { return log.Has("refused the sign-in: 108"); });
+    Pass(2);
+    EXPECT_FALSE(sandbox.Received(OperationEventCode::场景就绪));
+    EXPECT_FALSE(log.Has("成功了"));
+}
+
+template <class T>
+T* Source(const std::string& name) {
+    return dynamic_cast<T*>(Sources::Find(name));
+}
+
+using DebugScene = TestScenes;
+VESK_IN_BOTH_ORIENTATIONS(DebugScene);
+
+TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
+    log.AllowErrors("targetPosition is ");
+    Open(TestScene::Debug);
+    See("调试场景");
+    Await("the frame rate", [] {
+        const FramesPerSecond* meter = Source<FramesPerSecond>("FramesPerSecond");
+        return meter && Contains(*meter->Text, " FPS");
+    });
+    See(" FPS");
+
+    Tap("查看内存");
+    EXPECT_EQ(Clock::FrameRate(), 1);
+    Tap("设置30帧");
+    EXPECT_EQ(Clock::FrameRate(), 30);
+    Tap("测试反馈");
+    EXPECT_TRUE(log.Has("测试反馈 null"));
+    Tap("目标位置");
+    EXPECT_TRUE(log.Has("targetPosition is "));
+
+    Tap("滚动文字");
+    const DebugManager& debug = *Source<SpellDebuggerViewModel>("SpellDebuggerViewModel")->Object().Get<DebugManager>();
+    const float start = *debug.TextX;
+    Pass(1);
+    EXPECT_LT(*debug.TextX, start) << "the text scrolls to the left";
+
+    Tap("测试技能");
+    Await("the skill under the debug buttons", [&] {
+        return std::ranges::any_of(debug.Object().Children(),
+                                   [](const SceneObject* child) { return child->Get<BattleSpell>() != nullptr; });
+    });
+
+    Tap("ExplosionStars");
+    See("ExplosionStars");
+    Pass(0.4f);
+    Picture("debug_scene");
+    Await("the effect to strike", [&] { return log.Has("执行完毕"); });
+}
+
+}  // namespace
+}  // namespace vesk::test
