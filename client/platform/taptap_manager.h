@@ -23,6 +23,8 @@ public:
     void LoadReview() override;
 
     static void SyncProfile();
+    /// Opens the feed directly on a scene's page.
+    static void LoadTapSceneById(const std::string& scene_id);
 
 private:
     static const LocalGameSettings& Build() { return GameManager::Instance->LocalSettings; }
