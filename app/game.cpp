@@ -5,6 +5,7 @@
 #include "client/items/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
+#include "client/platform/ladder_app/register.h"
 #include "client/platform/register.h"
 #include "client/screens/character/register.h"
 #include "client/screens/competitive/register.h"
@@ -20,6 +21,7 @@
 #include "client/startup/register.h"
 #include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
+#include "client/ui/framework/screens.h"
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
 #include "client/world/register.h"
@@ -73,6 +75,7 @@ void RegisterClient() {
     RegisterGeneralCollection();
     RegisterTreasureScreens();
     RegisterPlatform();
+    RegisterLadderApp();
     RegisterAdmin();
 }
 
@@ -86,7 +89,7 @@ Game::Game(const Options& options)
                   .download_address = settings.DownloadAddress});
     RegisterClient();
     CreateSession(settings);
-    Assets::LoadScene(kLaunchScene);
+    Assets::LoadScene(options.ladder_app ? kLadderScene : kLaunchScene);
 }
 
 }  // namespace vesk

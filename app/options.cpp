@@ -25,6 +25,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--data-dir", data_directory, "Keep preferences, cache and logs here")->type_name("DIR");
     parser.add_option("--settings", settings_file, "Use the services that this file names")->check(CLI::ExistingFile);
     parser.add_flag("--verbose", options.verbose, "Print the log");
+    parser.add_flag("--ladder-app", options.ladder_app, "Start in the ladder mini-app");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

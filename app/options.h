@@ -16,6 +16,8 @@ struct Options {
     /// Holds the packed assets/.
     std::filesystem::path installation;
     bool verbose = false;
+    /// Starts in the ladder mini-app instead of the game.
+    bool ladder_app = false;
     /// For tests: no sound and no secret service.
     bool isolated = false;
 };

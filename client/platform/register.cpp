@@ -7,6 +7,7 @@
 #include "client/platform/stand_ins/adverts.h"
 #include "client/platform/stand_ins/bridges.h"
 #include "client/platform/stand_ins/game_platform.h"
+#include "client/platform/stand_ins/ladder_cloud.h"
 #include "client/platform/taptap_manager.h"
 #include "client/ui/framework/screens.h"
 
@@ -22,6 +23,7 @@ void UseStandIns() {
     Use<SignInStandIn, AntiAddictionStandIn, AnalyticsStandIn, CommunityFeedStandIn, AppStoreStandIn>();
     Use<WechatLoginStandIn, WechatShareStandIn, QQGroupStandIn, InstallerStandIn, SpeechStandIn>();
     Use<PaymentStandIn, AdvertStandIn, SocialShareStandIn, AndroidBridgeStandIn, InAppBrowserStandIn>();
+    Use<LadderCloudStandIn>();
 }
 
 }  // namespace
@@ -37,6 +39,10 @@ void RegisterPlatform() {
         receivers.Add<PayController>();
     });
     Screens::Add<视图_社区动态>({.layout = "client/platform/CommunityCorner.qml", .node = nodes::社区动态});
+    // The ladder mini-app may be the first scene of a run.
+    Screens::AddToScene(Stage::Ladder, [](SceneObject&) {
+        if (GameManager::Instance->LocalSettings.UseStandIns && !*LadderCloud::Current) UseStandIns();
+    });
     Screens::AddToScene(Stage::World, [](SceneObject& scene) { scene.AddChild("PangleManager").Add<PangleManager>(); });
     Screens::Add<视图_广告演示>({.layout = "client/platform/stand_ins/AdvertPage.qml", .layer = ViewLayer::Dialog});
     Screens::AddToScene(Stage::SignIn,

@@ -5,8 +5,11 @@
 
 namespace vesk {
 
-/// The game's scenes, in the order that a player meets them.
-enum class Stage { Launch, SignIn, Creation, World };
+/// The game's scenes, in the order that a player meets them, and the ladder mini-app's, a mode of its own.
+enum class Stage { Launch, SignIn, Creation, World, Ladder };
+
+/// The scene of the ladder mini-app.
+inline constexpr const char* kLadderScene = "zozur";
 
 /// One row of a folder's table of screens. Most need only a layout and a node.
 struct ScreenInfo {
