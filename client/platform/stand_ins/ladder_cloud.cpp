@@ -14,6 +14,17 @@ using Json = nlohmann::json;
 /// The accounts that the stand-in signs in with, in turn.
 constexpr const char* kDemoAccounts[] = {"zozur_demo", "zozur_friend"};
 
+/// The achievements as the platform's console would name them.
+std::string NameOf(const std::string& achievement) {
+    static const std::map<std::string, std::string> names = {{"ach001", "初露锋芒"},
+                                                             {"ach002", "小有名气"},
+                                                             {"ach003", "威震一方"},
+                                                             {"ach004", "名动天下"},
+                                                             {"ach005", "天梯之巅"}};
+    const auto found = names.find(achievement);
+    return found == names.end() ? achievement : found->second;
+}
+
 Json Sample() {
     Json data;
     data["users"] = Json::array();
@@ -209,12 +220,12 @@ void LadderCloudStandIn::Reach(const std::string& achievement) {
             callback({.kind = AchievementEvent::kStatusChanged, .achievement = achievement});
         });
     }
-    Pretend("Unlocked " + achievement, "成就已解锁（" + achievement + "）");
+    Pretend("Unlocked " + achievement, "成就已解锁：" + NameOf(achievement));
 }
 
 bool LadderCloudStandIn::ShowAchievementPage() {
     std::string reached;
-    for (const std::string& achievement : Reached()) reached += " " + achievement;
+    for (const std::string& achievement : Reached()) reached += " " + NameOf(achievement);
     return Pretend("ShowAchievementPage", reached.empty() ? "还没有解锁成就" : "已解锁的成就：" + reached);
 }
 
