@@ -2,7 +2,7 @@ import Kit
 
 // The community's corner: the platform's feed, the game's review page, the players' chat group and the official site.
 Panel {
-    preferredHeight: Theme.portrait ? 640 : 460
+    preferredHeight: contentHeight + chrome
     preferredWidth: 640
     title: "社区动态"
 

@@ -56,7 +56,7 @@ void AndroidBridgeStandIn::Answer(std::string receiver, std::string method, std:
 }
 
 bool InAppBrowserStandIn::Open(std::string_view url) {
-    if (!Record(Format("Open {0}", LoggableUrl(url)))) return false;
+    if (!Pretend(Format("Open {0}", LoggableUrl(url)), "网页交给了系统浏览器")) return false;
     return Platform::Get().device.OpenUrl(url);
 }
 
