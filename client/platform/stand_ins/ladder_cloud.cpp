@@ -54,10 +54,27 @@ Json Sample() {
     return data;
 }
 
+bool AllOf(const Json& list, const std::function<bool(const Json&)>& holds) {
+    return std::ranges::all_of(list, holds);
+}
+
+bool HasTexts(const Json& row, std::initializer_list<const char*> keys) {
+    return row.is_object() &&
+           std::ranges::all_of(keys, [&](const char* key) { return row.contains(key) && row[key].is_string(); });
+}
+
+/// The file as this stand-in wrote it, every value of the type that it reads.
 bool Readable(const Json& data) {
-    return data.is_object() && data.value("users", Json()).is_array() && data.value("world", Json()).is_object() &&
-           data.value("app_config", Json()).is_array() && data.value("reached", Json()).is_object() &&
-           data.value("turn", Json()).is_number_integer();
+    if (!data.is_object()) return false;
+    const Json users = data.value("users", Json()), world = data.value("world", Json()),
+               config = data.value("app_config", Json()), reached = data.value("reached", Json());
+    return users.is_array() &&
+           AllOf(users, [](const Json& user) { return HasTexts(user, {"username", "nickname"}); }) &&
+           world.is_object() && AllOf(world, [](const Json& points) { return points.is_number_integer(); }) &&
+           config.is_array() && AllOf(config, [](const Json& row) { return HasTexts(row, {"key", "value"}); }) &&
+           reached.is_object() && AllOf(reached, [](const Json& list) { return list.is_array(); }) &&
+           data.value("turn", Json()).is_number_integer() &&
+           (data.value("signed_in", Json()).is_null() || data["signed_in"].is_string());
 }
 
 std::filesystem::path File() {
@@ -165,7 +182,8 @@ void LadderCloudStandIn::UpdateStatistics(const CloudUser& user,
     for (const auto& [name, value] : statistics) {
         Json& board = Data()[name];
         if (!board.is_object()) board = Json::object();
-        board[user.username] = board.value(user.username, int64_t{0}) + value;
+        const Json& stored = board[user.username];
+        board[user.username] = (stored.is_number_integer() ? stored.get<int64_t>() : 0) + value;
     }
     if (!Save()) {
         data_ = before;

@@ -3,7 +3,9 @@
 #include "client/platform/ladder_app/tt_ad_manager.h"
 #include "client/platform/ladder_app/tt_game_manager.h"
 #include "client/platform/ladder_app/tt_tap_manager.h"
+#include "client/platform/stand_ins/ladder_cloud.h"
 #include "client/ui/dialogs/gift_notice.h"
+#include "foundation/files/files.h"
 #include "foundation/time/wall_clock.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -274,6 +276,46 @@ TEST_F(LadderAppTest, AFailedSlotRequestOpensNothing) {
     AnswerSlot(404, "no");
     EXPECT_FALSE(*Game().LoadingAd);
     EXPECT_THAT(adverts->loads, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct LadderCloudStandInTest : FixedWallClock, ScreenTest {
+    LadderCloudStandInTest() : ScreenTest({RegisterLadderApp}, Stage::Ladder) {}
+
+    std::vector<LeaderboardEntry> Read(LadderCloudStandIn& cloud, const CloudUser& user) {
+        std::vector<LeaderboardEntry> read;
+        cloud.ReadAroundUser({.statistic = "world", .limit = 10}, user, [&](const auto& rows) { read = rows; }, {});
+        Step();
+        return read;
+    }
+};
+
+TEST_F(LadderCloudStandInTest, ItKeepsThePointsInItsFileAndSignsInTheDemoAccountsInTurn) {
+    WriteFileAtomically(data_directory.Path() / LadderCloudStandIn::kFile, R"({"users": [{"username": 5}]})");
+    LadderCloudStandIn cloud;
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) cloud.SignIn([&](const CloudUser& user) { names.push_back(user.username); }, {});
+    Step();
+    EXPECT_THAT(names, ElementsAre("zozur_demo", "zozur_friend", "zozur_demo"));
+    EXPECT_EQ(Read(cloud, {.username = "zozur_demo"}).size(), 10u);  // the sample's board, not the broken file
+
+    bool written = false;
+    for (int i = 0; i < 2; ++i)
+        cloud.UpdateStatistics({.username = "zozur_demo"}, {{"world", 300}}, [&] { written = true; }, {});
+    Step();
+    EXPECT_TRUE(written);
+    LadderCloudStandIn again;
+    const auto rows = Read(again, {.username = "zozur_demo"});
+    const auto mine =
+        std::ranges::find(rows, std::string("zozur_demo"), [](const auto& row) { return row.user.username; });
+    ASSERT_NE(mine, rows.end());
+    EXPECT_EQ(mine->value, 600);
+    EXPECT_EQ(mine->user.Key("nickname"), "演示玩家");
 }
 
 }  // namespace
