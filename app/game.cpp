@@ -5,6 +5,7 @@
 #include "client/items/register.h"
 #include "client/net/session.h"
 #include "client/net/settings.h"
+#include "client/platform/ladder_app/register.h"
 #include "client/platform/register.h"
 #include "client/screens/character/register.h"
 #include "client/screens/competitive/register.h"
@@ -20,6 +21,7 @@
 #include "client/startup/register.h"
 #include "client/startup/system/register.h"
 #include "client/ui/figures/model_templates.h"
+#include "client/ui/framework/screens.h"
 #include "client/ui/register.h"
 #include "client/world/hud/register.h"
 #include "client/world/register.h"
@@ -73,6 +75,7 @@ void RegisterClient() {
     RegisterGeneralCollection();
     RegisterTreasureScreens();
     RegisterPlatform();
+    RegisterLadderApp();
     RegisterAdmin();
 }
 
@@ -88,7 +91,7 @@ Game::Game(const Options& options)
     switch (options.test_scene) {
         case TestScene::None:
             CreateSession(settings);
-            Assets::LoadScene(kLaunchScene);
+            Assets::LoadScene(options.ladder_app ? kLadderScene : kLaunchScene);
             break;
         case TestScene::BattleTest:
             OpenBattleTest(settings);

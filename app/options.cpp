@@ -25,11 +25,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--data-dir", data_directory, "Keep preferences, cache and logs here")->type_name("DIR");
     parser.add_option("--settings", settings_file, "Use the services that this file names")->check(CLI::ExistingFile);
     parser.add_flag("--verbose", options.verbose, "Print the log");
+    auto* ladder_option = parser.add_flag("--ladder-app", options.ladder_app, "Start in the ladder mini-app");
     bool battle_test = false, debug_scene = false;
     auto* battle_option = parser.add_flag(
         "--battle-test", battle_test, "Watch the server's simulated battles, without an account, in place of the game");
+    battle_option->excludes(ladder_option);
     parser.add_flag("--debug-scene", debug_scene, "Open the developers' debug scene in place of the game")
-        ->excludes(battle_option);
+        ->excludes(battle_option)
+        ->excludes(ladder_option);
     try {
         parser.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

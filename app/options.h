@@ -21,6 +21,8 @@ struct Options {
     bool verbose = false;
     /// A developers' scene to open in place of the game.
     TestScene test_scene = TestScene::None;
+    /// Starts in the ladder mini-app instead of the game.
+    bool ladder_app = false;
     /// For tests: no sound and no secret service.
     bool isolated = false;
 };

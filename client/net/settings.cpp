@@ -92,6 +92,13 @@ LocalGameSettings LocalGameSettings::FromText(std::string_view text) {
     section.Read("UseTimeLimit", settings.UseTimeLimit);
     section.Read("UsePaymentLimit", settings.UsePaymentLimit);
     section.Read("ShowSwitchAccount", settings.ShowSwitchAccount);
+    section.Read("LadderAppId", settings.LadderAppId);
+    section.Read("LadderClientId", settings.LadderClientId);
+    section.Read("LadderClientToken", settings.LadderClientToken);
+    section.Read("LadderCloudServer", settings.LadderCloudServer);
+    section.Read("LadderWebServer", settings.LadderWebServer);
+    section.Read("LadderAppVersionId", settings.LadderAppVersionId);
+    section.Read("LadderWaitSecond", settings.LadderWaitSecond);
     section.Read("魏国颜色", settings.魏国颜色);
     section.Read("蜀国颜色", settings.蜀国颜色);
     section.Read("吴国颜色", settings.吴国颜色);

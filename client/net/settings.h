@@ -70,6 +70,10 @@ struct LocalGameSettings : BuildVersion {
     std::string SignInNotice, RegistrationNotice;
     std::string TapAppId, TapClientId, PortraitAnalyticsClientId;
     bool UseTimeLimit = true, UsePaymentLimit = true, ShowSwitchAccount = false;
+    /// The ladder mini-app: its ids with the game platform, the platform's developer services, the makers' web
+    /// service, this build's number and the least seconds between two adverts.
+    std::string LadderAppId, LadderClientId, LadderClientToken, LadderCloudServer, LadderWebServer;
+    int32_t LadderAppVersionId = 0, LadderWaitSecond = 0;
     Color 魏国颜色, 蜀国颜色, 吴国颜色, 群雄颜色;
 
     /// The asset's text, with the overrides laid over it. Throws SettingsError.

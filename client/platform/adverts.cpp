@@ -54,11 +54,13 @@ void AdFunctionScriptOld::ShowRewardAd() {
 void AdFunctionScriptOld::OnLoadFailed(int32_t code, const std::string& message) {
     NetworkFactory::Send(
         request::福利_聚合加载失败{.UnitId = *PangleManager::UnitId, .Code = code, .Message = message});
+    if (*AdvertMode::Current) (*AdvertMode::Current)->OnAdError(code);
 }
 
 void AdFunctionScriptOld::OnCached() {
     *rewardVideoAdLoadSuccess = true;
     NetworkFactory::Send(request::福利_聚合加载成功{.UnitId = *PangleManager::UnitId});
+    if (*AdvertMode::Current) (*AdvertMode::Current)->OnAdLoad();
 }
 
 void AdFunctionScriptOld::OnClosed() {
@@ -68,6 +70,7 @@ void AdFunctionScriptOld::OnClosed() {
 }
 
 void AdFunctionScriptOld::OnCompleted(const std::string& rid) {
+    if (*AdvertMode::Current) (*AdvertMode::Current)->OnVideoComplete(rid);
     Messages::Send(AdvertCompletedMessage{.rid = rid});
 }
 

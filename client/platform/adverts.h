@@ -8,6 +8,18 @@
 
 namespace vesk {
 
+/// A mode that paces adverts of its own and hears what became of them, such as the ladder mini-app.
+class AdvertMode {
+public:
+    /// Set while such a mode is there.
+    static inline Static<std::shared_ptr<AdvertMode>> Current;
+
+    virtual ~AdvertMode() = default;
+    virtual void OnAdError(int32_t code) = 0;
+    virtual void OnAdLoad() = 0;
+    virtual void OnVideoComplete(const std::string& rid) = 0;
+};
+
 /// Talks to the advert network: loads an advert for the current slot, shows it, and reports to the server how it
 /// fared. It is made on first use and lasts for the run.
 class AdFunctionScriptOld {

@@ -54,7 +54,11 @@ void TaptapManager::OnTap_打开动态(const push::Tap_打开动态&) {
 }
 
 void TaptapManager::OnTap_打开场景入口(const push::Tap_打开场景入口& push) {
-    CommunityFeed::Get().OpenScene(push.Scene);
+    LoadTapSceneById(push.Scene);
+}
+
+void TaptapManager::LoadTapSceneById(const std::string& scene_id) {
+    CommunityFeed::Get().OpenScene(scene_id);
 }
 
 void TaptapManager::OnTap_关闭动态(const push::Tap_关闭动态& push) {

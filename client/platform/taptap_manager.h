@@ -23,6 +23,8 @@ public:
     void LoadReview() override;
 
     static void SyncProfile();
+    /// Opens the feed directly on a scene's page.
+    static void LoadTapSceneById(const std::string& scene_id);
 
 private:
     static const LocalGameSettings& Build() { return GameManager::Instance->LocalSettings; }
@@ -44,7 +46,8 @@ private:
     PushHandler open_feed_{this, &TaptapManager::OnTap_打开动态};
     PushHandler open_scene_{this, &TaptapManager::OnTap_打开场景入口};
     PushHandler close_feed_{this, &TaptapManager::OnTap_关闭动态};
-    PushHandler review_{this, [this](const push::Tap_打开评论&) { LoadReview(); }};
+    void OnTap_打开评论(const push::Tap_打开评论&) { LoadReview(); }
+    PushHandler review_{this, &TaptapManager::OnTap_打开评论};
     PushHandler sign_in_{this, [this](const push::Tap_登录&) { StartLoginAsync(); }};
     PushHandler bind_{this, [this](const push::Tap_绑定& push) { StartBindAsync(push.Force); }};
 };

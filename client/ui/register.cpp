@@ -52,7 +52,7 @@ void RegisterUi() {
                                        .auto_hide_seconds = 4});
     Screens::Add<视图_冒泡消息>({.layout = "client/ui/notices/Toasts.qml",
                                  .layer = Toast,
-                                 .with = {Stage::SignIn, Stage::Creation, Stage::World}});
+                                 .with = {Stage::SignIn, Stage::Creation, Stage::World, Stage::Ladder}});
     Screens::Add<视图_确认框>({.layout = "client/ui/dialogs/Confirm.qml", .layer = Dialog, .with = {Stage::World}});
     Screens::Add<视图_提示框>({.layout = "client/ui/dialogs/Alert.qml", .layer = Dialog});
     Screens::Add<视图_剧情对话>(
@@ -61,14 +61,14 @@ void RegisterUi() {
     Screens::Add<视图_道具数量输入框>(
         {.layout = "client/ui/dialogs/UseAmount.qml", .view = {.name = "道具输入框"}, .layer = Dialog});
     Screens::Add<视图_礼物提示框>(
-        {.layout = "client/ui/dialogs/GiftNotice.qml", .layer = Dialog, .with = {Stage::World}});
+        {.layout = "client/ui/dialogs/GiftNotice.qml", .layer = Dialog, .with = {Stage::World, Stage::Ladder}});
     Screens::Add<视图_渠道版更新>({.layout = "client/ui/dialogs/ChannelUpdate.qml", .layer = Dialog});
     Screens::Add<RectGuidanceController>({.layout = "client/ui/guide/GuideMask.qml",
                                           .view = {.name = "新手指引"},
                                           .layer = Guide,
                                           .with = {Stage::World}});
 
-    for (const Stage stage : {Stage::Launch, Stage::SignIn, Stage::Creation, Stage::World})
+    for (const Stage stage : {Stage::Launch, Stage::SignIn, Stage::Creation, Stage::World, Stage::Ladder})
         Screens::AddToScene(stage, AddServices);
     Screens::AddToScene(Stage::World, [](SceneObject& scene) {
         scene.AddChild("GuideManager").Add<GuideManager>();

@@ -40,6 +40,8 @@ public:
     /// Saves what the window shows, in the format that the file's extension names.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     virtual void Quit() = 0;
+    /// Keeps the display from sleeping while the game runs; nothing where the system offers no such switch.
+    virtual void KeepScreenOn() {}
 };
 
 /// Protected storage for secrets, such as the access token.

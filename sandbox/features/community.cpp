@@ -1,6 +1,7 @@
 // The activities on the platform's community pages, and the players' chat group.
 
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/web.h"
 #include "sandbox/feature.h"
 #include "shared/protocol/messages/system.h"
 
@@ -50,9 +51,14 @@ void Join(Player& player, const request::活动_Tap_调用& request) {
 }
 
 const Feature community([] {
+    OnGet("/news",
+          [](const WebRequest&) { return WebAnswer::Text("官方网站：最新公告、版本说明与玩家活动，都在这里。"); });
     OnRequest<request::活动_Tap_List>(ListActivities);
     OnRequest(Join);
     OnRequest([](Player&, const request::TapMomentCallback&) {});
+    OnRequest<request::活动_Tap_游戏打分>([](Player& player) { player.Push(push::Tap_打开评论{}); });
+    OnRequest<request::活动_Tap_打开动态>([](Player& player) { player.Push(push::Tap_打开动态{}); });
+    OnRequest<request::福利_微信分享成功>([](Player& player) { Toast(player, "感谢分享"); });
     OnRequest<request::申请加入QQ群>([](Player& player) { player.Push(push::打开QQ群{.Key = "sandbox"}); });
 });
 

@@ -3,6 +3,7 @@
 #include "client/net/device_identity.h"
 #include "engine/core/messages.h"
 #include "engine/platform/platform.h"
+#include "foundation/http/http.h"
 #include "foundation/text/format.h"
 
 namespace vesk {
@@ -41,6 +42,22 @@ bool PaymentStandIn::alipay(std::string_view prepay_id) {
 
 bool InstallerStandIn::Install(std::string_view activity, const std::filesystem::path& package) {
     return Pretend(Format("Install {0} {1}", activity, package.filename().string()), "安装包已校验，但不会安装");
+}
+
+bool AndroidBridgeStandIn::Call(std::string_view activity, std::string_view method,
+                                const std::vector<std::string>& arguments) {
+    std::string call = Format("{0}.{1}", activity, method);
+    for (const std::string& argument : arguments) call += " " + argument;
+    return Pretend(std::move(call), "这里没有安卓应用可以打开");
+}
+
+void AndroidBridgeStandIn::Answer(std::string receiver, std::string method, std::string text) {
+    Later([=] { AndroidReceivers::Deliver(receiver, method, text); });
+}
+
+bool InAppBrowserStandIn::Open(std::string_view url) {
+    if (!Pretend(Format("Open {0}", LoggableUrl(url)), "网页交给了系统浏览器")) return false;
+    return Platform::Get().device.OpenUrl(url);
 }
 
 void SpeechStandIn::StopRecording(Listener listener) {

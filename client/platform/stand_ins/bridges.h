@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platform/stand_ins/stand_in.h"
+#include "client/services/android_bridge.h"
 #include "client/services/installer.h"
 #include "client/services/payment.h"
 #include "client/services/qq_group_bridge.h"
@@ -39,6 +40,21 @@ public:
 class InstallerStandIn final : public Installer, public StandIn {
 public:
     bool Install(std::string_view activity, const std::filesystem::path& package) override;
+};
+
+/// Has no activities: it records each call and tells the player what would have opened. It never answers by itself;
+/// `Answer` plays the Android side's reply.
+class AndroidBridgeStandIn final : public AndroidBridge, public StandIn {
+public:
+    bool Call(std::string_view activity, std::string_view method, const std::vector<std::string>& arguments) override;
+    /// Calls a receiver's method on a later frame, as the activity would.
+    static void Answer(std::string receiver, std::string method, std::string text);
+};
+
+/// Opens the page in the desktop's own browser, and only a web address.
+class InAppBrowserStandIn final : public InAppBrowser, public StandIn {
+public:
+    bool Open(std::string_view url) override;
 };
 
 /// Records nothing, and always hears the same words.

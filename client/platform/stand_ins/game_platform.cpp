@@ -71,6 +71,13 @@ void CommunityFeedStandIn::CloseAfterAsking(const std::string& title, const std:
     Record(Format("CloseAfterAsking {0} {1}", title, content));
 }
 
+bool CommunityFeedStandIn::Publish(Orientation orientation, const std::vector<std::filesystem::path>& images,
+                                   const std::string& text) {
+    std::string call = Format("Publish {0}", static_cast<int32_t>(orientation));
+    for (const std::filesystem::path& image : images) call += " " + image.filename().string();
+    return Pretend(call + " " + text, "动态没有真的发布出去");
+}
+
 void CommunityFeedStandIn::Show(std::string call) {
     if (Pretend(std::move(call), "这里没有平台社区可以打开")) Raise(kOpened, "");
 }

@@ -6,6 +6,7 @@
 #include "client/services/app_store.h"
 #include "client/services/community_feed.h"
 #include "client/services/platform_sign_in.h"
+#include "foundation/text/format.h"
 
 // The stand-ins for the game platform's services.
 
@@ -50,7 +51,11 @@ public:
 
     void Init(const std::string& client_id, Callback callback) override;
     void Open() override { Show("Open"); }
+    void OpenIn(Orientation orientation) override { Show(Format("OpenIn {0}", static_cast<int32_t>(orientation))); }
     void OpenScene(const std::string& scene_id) override { Show("OpenScene " + scene_id); }
+    /// Posts nothing: the player is told what would have been posted.
+    bool Publish(Orientation orientation, const std::vector<std::filesystem::path>& images,
+                 const std::string& text) override;
     void FetchNotificationCount() override;
     void Close() override { Record("Close"); }
     void CloseAfterAsking(const std::string& title, const std::string& content) override;

@@ -69,6 +69,10 @@ Item {
             text: "版本"
         }
         RoundButton {
+            command: vm.天梯小程序
+            text: "天梯"
+        }
+        RoundButton {
             command: vm.退出游戏
             text: "退出游戏"
         }

@@ -2,7 +2,9 @@
 
 #include "client/net/game_manager.h"
 #include "client/startup/sign_in_graph.h"
+#include "client/ui/framework/screens.h"
 #include "client/ui/screen.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/operation.h"
 #include "engine/platform/platform.h"
 #include "shared/protocol/web_records.h"
@@ -45,6 +47,8 @@ public:
     Action ToggleAccept{this, "ToggleAccept", &视图_主页默认界面::OnToggleAccept};
     Action RestartGame{this, "RestartGame", GameManager::RestartGame};
     Action 退出游戏{this, "退出游戏", [] { Platform::Get().device.Quit(); }};
+    /// The ladder mini-app, a mode of its own.
+    Action 天梯小程序{this, "天梯小程序", [] { Assets::LoadScene(kLadderScene); }};
     Action EnterTestServer{this, "EnterTestServer", [](std::string url) { NetworkFactory::Instance->Connect(url); }};
 
     /// Hands the web service's answer to a sign-in over to the home screen. If it names no account, the player is told

@@ -136,6 +136,9 @@ inline constexpr NodeId 副本{"地图", "副本"};
 inline constexpr NodeId 副本详情{"地图", "副本详情"};
 inline constexpr NodeId 主城{"地图", "主城"};
 
+// client/platform
+inline constexpr NodeId 社区动态{"其他", "社区动态"};
+
 /// Nodes that the dock, the advice page or the tutorial lead to, and that no screen registers yet. Their buttons stay
 /// hidden until one does; a node moves up to its folder's block when its screen is added.
 namespace planned {
@@ -143,14 +146,11 @@ namespace planned {
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
 inline constexpr NodeId 城池战{"攻城战", "城池战"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
-inline constexpr NodeId 社区动态{"其他", "社区动态"};
-
 /// All of the above.
 inline constexpr NodeId kAll[] = {
     世界地图,
     城池战,
     皇城争夺战,
-    社区动态,
 };
 
 }  // namespace planned

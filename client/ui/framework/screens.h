@@ -5,9 +5,12 @@
 
 namespace vesk {
 
-/// The game's scenes, in the order that a player meets them, then the developers' scenes, which open in place of the
-/// game.
-enum class Stage { Launch, SignIn, Creation, World, BattleTest, Debug };
+/// The game's scenes, in the order that a player meets them; the ladder mini-app's, a mode of its own; then the
+/// developers' scenes, which open in place of the game.
+enum class Stage { Launch, SignIn, Creation, World, Ladder, BattleTest, Debug };
+
+/// The scene of the ladder mini-app.
+inline constexpr const char* kLadderScene = "zozur";
 
 /// One row of a folder's table of screens. Most need only a layout and a node.
 struct ScreenInfo {

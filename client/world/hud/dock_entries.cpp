@@ -97,7 +97,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = More, .name = "玉石商店", .icon = "玉石", .node = nodes::玉石商店, .needs = &Dock::HasShop},
         {.place = More, .name = "聊天频道", .icon = "art/ui/chat.svg", .node = nodes::聊天频道},
         {.place = More, .name = "社区活动", .icon = "art/ui/activity.svg", .node = nodes::TapTap活动},
-        {.place = More, .name = "社区动态", .icon = "art/ui/friends.svg", .node = planned::社区动态,
+        {.place = More, .name = "社区动态", .icon = "art/ui/friends.svg", .node = nodes::社区动态,
          .dots = {&Dock::内嵌动态红点}, .dot_text = &Dock::内嵌动态数量},
         {.place = More, .name = "管理", .icon = "art/ui/lock.svg", .node = nodes::管理员面板, .for_admin = true},
     };

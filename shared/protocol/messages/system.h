@@ -176,6 +176,23 @@ struct TapMomentCallback {
     VESK_FIELD(2, std::string, Message);
 };
 
+/// Asks for the game's review page in the platform's store; the server answers with the push that opens it.
+struct 活动_Tap_游戏打分 {
+    VESK_MESSAGE(OperationEventCode, 活动_Tap_游戏打分);
+    VESK_FIELD(1, std::string, Unionid);
+};
+
+/// Asks for the community feed; the server answers with the push that opens it.
+struct 活动_Tap_打开动态 {
+    VESK_MESSAGE(OperationEventCode, 活动_Tap_打开动态);
+    VESK_FIELD(1, std::string, Unionid);
+};
+
+/// The chat app says that a share went through.
+struct 福利_微信分享成功 {
+    VESK_MESSAGE(OperationEventCode, 福利_微信分享成功);
+};
+
 /// Sent by its button's name.
 struct 申请加入QQ群 {
     VESK_MESSAGE(OperationEventCode, 申请加入QQ群);
