@@ -5,6 +5,9 @@ import Kit
 Item {
     id: root
 
+    // Its own panels close by Escape, one at a time.
+    readonly property bool closable: true
+
     // Escape closes what lies on top first.
     function back() {
         if (vm.显示我的武将) {
@@ -87,7 +90,7 @@ Item {
                 }
             }
 
-            // 战场: the rally, then the troops by what they do.
+            // 战场: the rally, then the troops by what they do. Orders are given to one's own troops, under 我的.
             VBox {
                 Card {
                     Layout.fillWidth: true
@@ -161,18 +164,22 @@ Item {
                     ImperialTroops {
                         emptyText: "没有守城的部队"
                         model: vm.防守中列表
+                        orders: false
                     }
                     ImperialTroops {
                         emptyText: "没有进攻中的部队"
                         model: vm.进攻中列表
+                        orders: false
                     }
                     ImperialTroops {
                         emptyText: "没有等待进攻的部队"
                         model: vm.等待中列表
+                        orders: false
                     }
                     ImperialTroops {
                         emptyText: "没有行军中的部队"
                         model: vm.行军中列表
+                        orders: false
                     }
                 }
             }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "client/battle/flow/replay.h"
 #include "client/net/game_utils.h"
-#include "client/ui/notices/toast.h"
+#include "client/ui/framework/battle_state.h"
 #include "foundation/text/enum.h"
 #include "shared/meta/meta_table.h"
 #include "shared/meta/rows/generals.h"
@@ -105,6 +104,15 @@ void 视图_皇城争夺战::OnShowStart() {
 
 void 视图_皇城争夺战::OnHideStart() {
     NetworkFactory::Send(request::皇城争夺战_关闭首页{});
+}
+
+void 视图_皇城争夺战::OnBattleStart(const BattleStartMessage& message) {
+    ScreenBase::OnBattleStart(message);
+    if (IsVisible()) View->Hide(/*instant=*/true);
+}
+
+void 视图_皇城争夺战::AfterBattle() {
+    View->Show();
 }
 
 void 视图_皇城争夺战::SelectPage(const std::string& name) {

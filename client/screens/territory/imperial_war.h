@@ -174,6 +174,9 @@ private:
     void OnStart() override;
     void OnShowStart() override;
     void OnHideStart() override;
+    /// A battle, such as a report's replay, is watched without the war over it.
+    void OnBattleStart(const BattleStartMessage& message) override;
+    void AfterBattle() override;
     Routine TimeCountDown();
 
     void SelectPage(const std::string& name);
