@@ -149,10 +149,9 @@ void Seed(War& war) {
     war.logs = {FoughtLog("虎豹骑", kHolder, false, now - 40min), FoughtLog(kHolder, "桃园结义", true, now - 2h)};
 }
 
-/// The faction of the player's side; a player without one fights alone.
+/// The faction that the player fights for; empty for one who fights alone, and has no rally.
 std::string SideOf(Player& player) {
-    const std::string faction = FactionNameOf(player);
-    return faction.empty() ? player.name : faction;
+    return FactionNameOf(player);
 }
 
 // What goes to whom
@@ -390,8 +389,8 @@ void Attack(Player& player, const request::皇城争夺战_发起进攻& request
 }
 
 void StartRally(Player& player) {
-    Require(!FactionNameOf(player).empty(), "加入帮派后才能发起集结");
     const std::string side = SideOf(player);
+    Require(!side.empty(), "加入帮派后才能发起集结");
     Require(!TheWar().rallies.contains(side), "帮派已经发起了集结");
     TheWar().rallies[side] = {.head = {.owner = player.Id(),
                                        .owner_name = player.name,
@@ -405,7 +404,7 @@ void StartRally(Player& player) {
 
 void JoinRally(Player& player, const request::皇城争夺战_加入集结& request) {
     const std::string side = SideOf(player);
-    Require(TheWar().rallies.contains(side), "帮派还没有发起集结");
+    Require(!side.empty() && TheWar().rallies.contains(side), "帮派还没有发起集结");
     Dispatch(player, Chosen(player, request.Generals), KingBattleStatus::集结途中, kJoinSeconds);
     Toast(player, "部队正赶往集结地");
 }
@@ -413,7 +412,7 @@ void JoinRally(Player& player, const request::皇城争夺战_加入集结& requ
 void CancelRally(Player& player) {
     War& war = TheWar();
     const std::string side = SideOf(player);
-    const auto rally = war.rallies.find(side);
+    const auto rally = side.empty() ? war.rallies.end() : war.rallies.find(side);
     Require(rally != war.rallies.end(), "帮派还没有发起集结");
     Require(rally->second.head.owner == player.Id(), "只有发起人可以取消集结");
     war.rallies.erase(rally);
@@ -435,7 +434,7 @@ void CancelRally(Player& player) {
 void HurryRally(Player& player) {
     War& war = TheWar();
     const std::string side = SideOf(player);
-    const auto rally = war.rallies.find(side);
+    const auto rally = side.empty() ? war.rallies.end() : war.rallies.find(side);
     Require(rally != war.rallies.end(), "帮派还没有发起集结");
     Troop& head = rally->second.head;
     head.arrives = DateTime::Now() + std::chrono::seconds(head.Seconds() / 2);

@@ -95,18 +95,20 @@ Item {
                 Card {
                     Layout.fillWidth: true
 
-                    HBox {
-                        VBox {
-                            Layout.fillWidth: true
+                    VBox {
+                        Layout.fillWidth: true
 
-                            Label {
-                                text: vm.集结已创建 ? "帮派集结：" + vm.集结发起人 + " 发起" : "帮派尚未发起集结"
-                            }
-                            Hint {
-                                text: vm.集结状态 + "  " + vm.集结剩余时间描述
-                                visible: vm.集结已创建
-                            }
+                        Label {
+                            text: vm.集结已创建 ? "帮派集结：" + vm.集结发起人 + " 发起" : "帮派尚未发起集结"
                         }
+                        Hint {
+                            text: vm.集结状态 + "  " + vm.集结剩余时间描述
+                            visible: vm.集结已创建
+                        }
+                    }
+                    Wrap {
+                        Layout.fillWidth: true
+
                         ActionButton {
                             command: vm.点击发起进攻按钮
                             compact: true
@@ -145,7 +147,7 @@ Item {
                     ImperialTroops {
                         Layout.fillHeight: false
                         Layout.minimumHeight: 0
-                        Layout.preferredHeight: 120
+                        Layout.preferredHeight: 96
                         emptyText: "集结中还没有部队"
                         model: vm.集结目的地
                         orders: false
@@ -265,6 +267,8 @@ Item {
         visible: vm.显示部队详情
 
         ImperialGenerals {
+            Layout.fillHeight: false
+            Layout.preferredHeight: 420
             emptyText: "正在读取武将"
             model: vm.部队武将列表
         }

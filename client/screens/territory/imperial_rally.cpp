@@ -18,6 +18,10 @@ void 视图_皇城争夺战::On皇城争夺战_可用武将列表(const push::�
     if (push.Generals) FillGenerals(AnimalList, *push.Generals);
 }
 
+void 视图_皇城争夺战::OnClickSelectCommand(AttackMemberViewModel& row) {
+    row.Selected = !row.Selected;
+}
+
 void 视图_皇城争夺战::SelectAll() {
     SelectedAll = !SelectedAll;
     for (const auto& row : AnimalList.Snapshot()) row->Selected = *SelectedAll;

@@ -75,7 +75,7 @@ std::shared_ptr<AttackMemberViewModel> 视图_皇城争夺战::MakeGeneral(const
     row->ModelMeta = meta->PrefabModel;
     row->ModelName = row->ModelMeta ? row->ModelMeta->Name : std::string();
     row->AnimalName = record.Name;
-    row->SelectCommand = [&row = *row] { row.Selected = !row.Selected; };
+    row->SelectCommand = [&row = *row] { OnClickSelectCommand(row); };
     return row;
 }
 

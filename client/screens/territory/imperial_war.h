@@ -181,6 +181,7 @@ private:
 
     void SelectPage(const std::string& name);
     void OpenPicker(FreeAnimalPurpose purpose);
+    static void OnClickSelectCommand(AttackMemberViewModel& row);
     void SelectAll();
     void Confirm();
     void 更新集结时间();
