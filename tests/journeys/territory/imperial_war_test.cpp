@@ -56,6 +56,9 @@ TEST_P(ImperialWar, SeesTheHoldersAttacksSpeedsUpAndRecalls) {
     AwaitRequest(OperationEventCode::皇城争夺战_撤退);
     See("部队正在撤回");
     See("返回途中");
+    Press(Key::Escape);
+    AwaitRequest(OperationEventCode::皇城争夺战_关闭首页);
+    SeeNo("我的部队");
 }
 
 TEST_P(ImperialWar, StartsARallyThatAnotherPlayerJoinsAndReplaysAReport) {
