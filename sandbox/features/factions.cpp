@@ -594,6 +594,15 @@ const Feature factions([] {
     OnRequest<request::帮派_打开帮战界面>(SendWar);
     OnRequest<request::帮派_关闭帮战界面>([](Player&) {});
     OnRequest<request::帮派_帮战挑战>(Challenge);
+
+    // Puts a character into one of the residents' factions, for a test that needs faction mates.
+    OnCommand("join-faction", [](Player& player, const std::string& name) {
+        Seed();
+        const auto factions = AllFactions();
+        const auto found = std::ranges::find(factions, name, &Faction::name);
+        Require(found != factions.end(), "没有这个帮派");
+        if (!FactionOf(player)) Enrol(player, **found, 成员);
+    });
 });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "client/screens/territory/register.h"
 
 #include "client/screens/territory/building_detail.h"
+#include "client/screens/territory/imperial_palace.h"
+#include "client/screens/territory/imperial_war.h"
 #include "client/screens/territory/land_home.h"
 #include "client/screens/territory/march_detail.h"
 #include "client/screens/territory/march_setup.h"
@@ -40,6 +42,11 @@ void RegisterTerritory() {
     AddPopup<视图_SLG_战报详情>("client/screens/territory/ReportDetail.qml", popups);
     AddPopup<视图_SLG_搜索坐标>("client/screens/territory/SearchCoordinates.qml", popups);
     AddPopup<视图_SLG_搜索资源>("client/screens/territory/SearchResource.qml", popups);
+    Screens::Add<视图_皇城争夺战>({.layout = "client/screens/territory/ImperialWar.qml", .node = nodes::皇城争夺战});
+    // Opened by the server only.
+    Screens::Add<视图_皇宫挑战输入框>(
+        {.layout = "client/screens/territory/PalaceChallenge.qml", .layer = ViewLayer::Dialog});
+
     auto& closed = Screens::Node(std::string(nodes::SLG.graph), std::string(UiGraph::kDefaultNode)).hide;
     closed.insert(closed.end(), popups.begin(), popups.end());
 }

@@ -77,7 +77,7 @@ std::span<const DockEntry> DockEntries() {
         {.place = War, .name = "攻城战", .icon = "art/ui/siege.svg", .node = planned::城池战,
          .dots = {&Dock::攻城按钮红点}},
         {.place = War, .name = "开疆拓土", .icon = "建筑_农田", .node = nodes::SLG},
-        {.place = War, .name = "皇城争夺", .icon = "郡城", .node = planned::皇城争夺战},
+        {.place = War, .name = "皇城争夺战", .icon = "郡城", .node = nodes::皇城争夺战},
         {.place = War, .name = "帮战", .icon = "帮战积分", .node = nodes::帮派帮战},
         {.place = War, .name = "排位赛", .icon = "剑", .node = nodes::排位赛},
         {.place = War, .name = "天梯赛", .icon = "枪", .node = nodes::天梯赛},
