@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "shared/codes/battle_codes.h"
 #include "shared/codes/social_codes.h"
 #include "shared/codes/territory_codes.h"
+#include "shared/model/object_id.h"
 #include "shared/protocol/message_contract.h"
 
 // The siege war, over the battle server's connection: the cities by province, who holds them, and the generals that
