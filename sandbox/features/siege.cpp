@@ -21,7 +21,8 @@ namespace {
 constexpr int32_t kMarchSeconds = 300, kSpedUpSeconds = 3;
 /// The generals that a player can send.
 constexpr size_t kSiegeGenerals = 3;
-constexpr auto kDefenders = "拦路山贼";
+/// The garrison that a city's battle is fought against.
+constexpr auto kDefenders = "黄巾大营";
 
 struct CityLog {
     ObjectId battle;

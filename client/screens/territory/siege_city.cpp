@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/net/siege_connection.h"
+#include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
 #include "shared/meta/rows/models.h"
@@ -25,8 +26,15 @@ void 视图_攻城战_城池详情::OnStart() {
     ViewCommand = [this] { Watch(); };
 }
 
+void 视图_攻城战_城池详情::OnBattleStart(const BattleStartMessage& message) {
+    ScreenBase::OnBattleStart(message);
+    if (IsVisible()) View->Hide(/*instant=*/true);
+}
+
 void 视图_攻城战_城池详情::AfterBattle() {
     GraphNodeLoader::LoadNode(nodes::城池详情);
+    // The node is still the graph's own, so it shows what the battle hid.
+    if (View) View->Show(/*instant=*/true);
 }
 
 Routine 视图_攻城战_城池详情::Countdown() {

@@ -68,6 +68,8 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { SelectTab(EnumName(CityDetailPageTab::城池概况)); }
+    /// A battle takes the whole screen: the screen hides, and opens again after it.
+    void OnBattleStart(const BattleStartMessage& message) override;
     void AfterBattle() override;
     void SelectTab(const std::string& name);
     void Watch() const;

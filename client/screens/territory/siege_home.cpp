@@ -5,6 +5,7 @@
 #include "client/net/game_utils.h"
 #include "client/net/siege_connection.h"
 #include "client/screens/territory/siege_city.h"
+#include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/notices/toast.h"
@@ -85,8 +86,15 @@ void 视图_攻城战_首页::TickAll() {
     for (const auto& row : CityList.Snapshot()) row->Tick();
 }
 
+void 视图_攻城战_首页::OnBattleStart(const BattleStartMessage& message) {
+    ScreenBase::OnBattleStart(message);
+    if (IsVisible()) View->Hide(/*instant=*/true);
+}
+
 void 视图_攻城战_首页::AfterBattle() {
     GraphNodeLoader::LoadNode(nodes::城池战);
+    // The node is still the graph's own, so it shows what the battle hid.
+    if (View) View->Show(/*instant=*/true);
 }
 
 void 视图_攻城战_首页::OpenRanking() {

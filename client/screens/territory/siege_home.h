@@ -108,6 +108,8 @@ public:
 private:
     void OnStart() override;
     void OnShowStart() override { SelectTab(EnumName(*PageTab)); }
+    /// A battle takes the whole screen: the screen hides, and opens again after it.
+    void OnBattleStart(const BattleStartMessage& message) override;
     void AfterBattle() override;
     void SelectTab(const std::string& name);
     Routine Countdown();
