@@ -12,6 +12,7 @@
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/recordings.h"
 #include "sandbox/features/generals.h"
+#include "sandbox/features/land.h"
 #include "shared/meta/rows/territory.h"
 #include "shared/protocol/messages/land.h"
 
@@ -148,6 +149,7 @@ void SendDetail(Player& player, int16_t id) {
                                            .BlueFactionCount = 5,
                                            .RedFactionName = player.name,
                                            .RedFactionCount = attackers});
+    player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain});
 }
 
 SiegeAttackerRecord AttackerOf(Player& player, const ObjectId& id, const SiegeGeneral& general) {
@@ -312,6 +314,8 @@ void CollectAward(Player& player, const request::攻城战_领取奖励& request
 }
 
 const Feature siege([] {
+    // The siege is fed from the castle's grain, which the battle server tells of as it lets the player in.
+    OnSiegeReady([](Player& player) { player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain}); });
     OnSiegeRequest([](Player& player, const request::攻城战_城池列表& request) {
         const auto province = static_cast<CityGroupTypeCode>(request.Kind);
         SendCities(player, province);

@@ -47,6 +47,7 @@ std::string ServerNameOf(const std::string& pushed) {
     PowerMin = Meta->武将最低战力 / 10000;
     PowerMax = Meta->武将最高战力 / 10000;
     PowerText = Format("需战力 {0}万 - {1}万", *PowerMin, *PowerMax);
+    StaySecond = GameUtils::SecondFormat(0);
 }
 
 void 视图_攻城战_首页::CityItemViewModel::Apply(const SiegeCityRecord& record) {
@@ -110,7 +111,7 @@ void 视图_攻城战_首页::SelectTab(const std::string& name) {
     PageTab = tab;
     const bool court = tab == CityPageTab::王城 || tab >= CityPageTab::历届国王;
     PageIndex = court ? 1 : 0;
-    CityIndex = std::min<int32_t>(ToNumber(tab), ToNumber(CityPageTab::我的地盘));
+    CityIndex = court ? 0 : ToNumber(tab);
     if (court) CourtIndex = tab == CityPageTab::王城 ? 0 : ToNumber(tab) - ToNumber(CityPageTab::历届国王) + 1;
     if (const auto province = ProvinceOf(tab)) {
         攻城战守护进程::Send(request::攻城战_城池列表{.Kind = ToNumber(*province)});

@@ -40,6 +40,12 @@ TEST_P(Siege, ShowsTheCitiesByProvinceAndSendsAGeneralAgainstOne) {
     See("汝南");
     See("无人占领");
     Picture("siege_home");
+    TapBeside("汝南", "守将");
+    See("守将战力排名");
+    See("陌上小桑");
+    Picture("siege_ranks");
+    TapBeside("守将战力排名", "close");
+    SeeNo("守将战力排名");
     Tap("扬州");
     See("建业");
     See("柴桑");

@@ -81,6 +81,7 @@ TEST_F(SiegeTest, EachTabAsksTheBattleServerAlone) {
     EXPECT_EQ(server.Take(), Requests{});
     EXPECT_EQ(*home.PageTab, CityPageTab::分配官职_全服前50);
     EXPECT_EQ(*home.PageIndex, 1);
+    EXPECT_EQ(*home.CityIndex, 0);  // the court's pages are under its one tab
     EXPECT_EQ(*home.CourtIndex, 3);
 }
 
