@@ -6,6 +6,7 @@
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
+#include "client/ui/framework/view_loader.h"
 #include "shared/meta/rows/models.h"
 #include "shared/protocol/messages/battle.h"
 
@@ -48,6 +49,14 @@ void 视图_攻城战_城池详情::TickAll() {
     for (const auto& row : MyList.Snapshot()) row->UpdateCountDown(true);
     for (const auto& row : AttackList.Snapshot()) row->UpdateCountDown(false);
     RefreshStatus();
+}
+
+Routine 视图_攻城战_城池详情::Open(int16_t city_id) {
+    // At least a frame passes before the city is set up, even when its screens exist already.
+    co_await NextFrame();
+    co_await UiDependencyLoader::LoadDependencyByNodeName(std::string(nodes::城池详情.graph),
+                                                          std::string(nodes::城池详情.name));
+    if (Instance) Instance->SetupCity(city_id);
 }
 
 void 视图_攻城战_城池详情::SetupCity(int16_t city_id) {

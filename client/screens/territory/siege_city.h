@@ -53,9 +53,7 @@ public:
     Action ClickPageTab{this, "ClickPageTab", [this](const std::string& name) { SelectTab(name); }};
 
     /// Opens the detail of a city, making the siege screens first if need be; it outlives the screen that asks.
-    static void Show(int16_t city_id) {
-        GameManager::Run(WhenLoaded([city_id](视图_攻城战_城池详情& screen) { screen.SetupCity(city_id); }));
-    }
+    static void Show(int16_t city_id) { GameManager::Run(Open(city_id)); }
 
     void SetupCity(int16_t city_id);
     /// The battle server has let the hero in: the overview is asked for again.
@@ -74,6 +72,7 @@ private:
     void SelectTab(const std::string& name);
     void Watch() const;
     Routine Countdown();
+    static Routine Open(int16_t city_id);
 
     void On攻城战_城池详情(const push::攻城战_城池详情& push);
     void On攻城战_我的武将(const push::攻城战_我的武将& push);

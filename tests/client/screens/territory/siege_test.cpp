@@ -355,5 +355,16 @@ TEST_F(SiegeTest, TheAlertNamesTheLastCityAttackedAndLeadsToIt) {
     EXPECT_FALSE(alert.IsVisible());
 }
 
+TEST_F(SiegeTest, TheServerOpensTheStrongholdNoticeByItsName) {
+    AnnouncementObject announcement;
+    announcement.title = "进攻据点";
+    announcement.content = "今晚八时集结";
+    视图_攻城战_进攻据点::Announcement = announcement;
+    server.Push(SubEventCode{220}, {{1, std::string("用户界面")}, {2, std::string("攻城战_进攻据点")}});
+    StepUntil([] { return 视图_攻城战_进攻据点::Instance && 视图_攻城战_进攻据点::Instance->IsVisible(); });
+    EXPECT_EQ(*视图_攻城战_进攻据点::Instance->Title, "进攻据点");
+    EXPECT_EQ(*视图_攻城战_进攻据点::Instance->Content, "今晚八时集结");
+}
+
 }  // namespace
 }  // namespace vesk::test
