@@ -65,18 +65,32 @@ Panel {
             emptyText: "还没有武将进攻这座城池"
             model: vm.AttackList
 
-            ListRow {
-                detail: row.OwnerName + "　" + row.FactionName + "　战力 " + row.Power
+            Card {
+                Layout.fillWidth: true
                 objectName: row.AnimalName
-                title: row.AnimalName + "　Lv." + row.Level
 
-                Stars {
-                    count: row.Star
-                    size: 16
-                }
-                Label {
-                    text: row.TravelInfo
-                    tone: "accent"
+                HBox {
+                    VBox {
+                        Layout.fillWidth: true
+
+                        HBox {
+                            Label {
+                                text: row.AnimalName + "　Lv." + row.Level
+                            }
+                            Stars {
+                                count: row.Star
+                                size: 16
+                            }
+                        }
+                        Hint {
+                            text: row.OwnerName + "　" + row.FactionName + "　战力 " + row.Power
+                        }
+                    }
+                    Label {
+                        lines: 2
+                        text: row.TravelInfo
+                        tone: "accent"
+                    }
                 }
             }
         }

@@ -141,7 +141,7 @@ Panel {
             model: vm.PowerRankList
 
             TableRow {
-                cells: [row.PlayerName, row.AnimalAmount, row.TotalPower, row.Percent + "%", row.Score]
+                cells: [row.NameText, row.AnimalAmount, row.TotalPower, row.Percent + "%", row.Score]
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/notices/toast.h"
+#include "foundation/text/rich_text.h"
 
 namespace vesk {
 namespace {
@@ -174,6 +175,7 @@ void 视图_攻城战_首页::On攻城战_占城武将战力排名(const push::�
         if (PowerRankList.size() == kMostRows) break;
         const auto row = PowerRankList.Emplace();
         row->PlayerName = record.PlayerName;
+        row->NameText = Literal(record.PlayerName);
         row->AnimalAmount = record.AnimalAmount;
         row->TotalPower = record.TotalPower;
         row->Percent = record.Percent;

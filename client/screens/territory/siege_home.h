@@ -64,6 +64,8 @@ public:
     /// One player's share of a city's garrison.
     struct PowerRankItemViewModel : Bindable {
         Property<std::string> PlayerName{this, "PlayerName"};
+        /// The name as the table shows it, never read as markup.
+        Property<std::string> NameText{this, "NameText"};
         Property<uint8_t> AnimalAmount{this, "AnimalAmount"};
         Property<int32_t> TotalPower{this, "TotalPower"};
         Property<uint8_t> Percent{this, "Percent"};

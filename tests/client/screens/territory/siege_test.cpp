@@ -3,6 +3,7 @@
 #include "client/screens/territory/siege_alert.h"
 #include "client/screens/territory/siege_city.h"
 #include "client/screens/territory/siege_home.h"
+#include "foundation/text/rich_text.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -137,10 +138,12 @@ TEST_F(SiegeTest, RowsAskForRankingAndRewardWhichRefreshesTheTab) {
 
     home.CityList[0]->RankListCommand.Execute();
     EXPECT_EQ(siege_server.Take(), Requests{Request(OperationEventCode{3727}, {{1, int16_t{3}}})});
-    const ParameterTable rank{{1, std::string("曹操")}, {3, uint8_t{3}}, {4, 36000}, {5, uint8_t{75}}, {6, 90}};
+    const ParameterTable rank{{1, std::string("<b>曹操")}, {3, uint8_t{3}}, {4, 36000}, {5, uint8_t{75}}, {6, 90}};
     siege_server.Push(SubEventCode{3727}, {{1, List{rank}}});
     siege_server.Push(SubEventCode{3727}, {{1, List{rank}}});
     EXPECT_EQ(home.PowerRankList.size(), 2u);  // appended, not replaced
+    EXPECT_EQ(*home.PowerRankList[0]->NameText, Literal("<b>曹操"));
+    EXPECT_NE(*home.PowerRankList[0]->NameText, "<b>曹操");
     EXPECT_TRUE(*home.ShowRankList);
     home.关闭守将排行界面.Execute();
     EXPECT_FALSE(*home.ShowRankList);
