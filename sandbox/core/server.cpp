@@ -46,6 +46,13 @@ public:
         std::erase_if(sessions_, [](const auto& entry) { return !entry.second.IsOpen(); });
     }
 
+    bool IsSiege() const { return realm_ == nullptr; }
+    /// Closes every session, and lets them know before the port goes.
+    void Shut() {
+        sessions_.clear();
+        host.Flush();
+    }
+
     PeerHost host;
 
 private:
@@ -84,7 +91,8 @@ public:
         for (Realm& realm : Realms()) {
             realm.port = gateways_.emplace_back(&realm, &realm == &HomeRealm() ? options.game_port : 0).host.Port();
         }
-        addresses.siege = Format("127.0.0.1:{0}", gateways_.emplace_back(nullptr, options.battle_port).host.Port());
+        siege_port_ = gateways_.emplace_back(nullptr, options.battle_port).host.Port();
+        addresses.siege = Format("127.0.0.1:{0}", siege_port_);
         addresses.web = Format("http://127.0.0.1:{0}", web_.Port());
         if (options.Steered()) control_.emplace(options.control_socket);
     }
@@ -106,6 +114,8 @@ private:
     void Start() {
         if (Accounts().empty()) Populate();
         OnCommand("silence", [this](Command&, bool silent) { silent_ = silent; });
+        // Stops the battle server, whose clients then try again, or starts it again on the same port.
+        OnCommand("battle-server", [this](Command&, bool up) { SetBattleServer(up); });
         Every(kSavePeriod, [this] { store_.Save(); });
         SetUpFeatures();
         store_.Save();
@@ -114,6 +124,16 @@ private:
         std::cout << Format("ready game=127.0.0.1:{0} battle={1} web={2}", HomeRealm().port, addresses.siege,
                             addresses.web)
                   << std::endl;
+    }
+
+    void SetBattleServer(bool up) {
+        const auto siege = std::ranges::find_if(gateways_, &Gateway::IsSiege);
+        if (!up && siege != gateways_.end()) {
+            siege->Shut();
+            gateways_.erase(siege);
+        } else if (up && siege == gateways_.end()) {
+            gateways_.emplace_back(nullptr, siege_port_);
+        }
     }
 
     /// Tells whether the control channel has something.
@@ -145,6 +165,7 @@ private:
     std::list<Gateway> gateways_;
     std::optional<ControlChannel> control_;
     bool silent_ = false;
+    uint16_t siege_port_ = 0;
     std::mutex state_lock_;
     WebServer web_{options.http_port, state_lock_};
 };

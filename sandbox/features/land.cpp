@@ -286,7 +286,19 @@ PlayerOfficialPositionItemEntity HolderRecord(uint8_t post, int32_t holder) {
     return record;
 }
 
-void SendCourt(Player& player) {
+/// The court is asked for on either connection, and answers on the one that asked.
+enum class Line { Game, Siege };
+
+template <class Message>
+void Answer(Player& player, Line line, const Message& push) {
+    if (line == Line::Siege) {
+        player.PushSiege(push);
+    } else {
+        player.Push(push);
+    }
+}
+
+void SendCourt(Player& player, Line line) {
     push::攻城战_王城信息 push;
     RoyalCourt& court = Court();
     for (const auto& post : MetaTable<OfficialPositionObject>::ItemList()) {
@@ -295,16 +307,16 @@ void SendCourt(Player& player) {
                                    : (court.posts.contains(post->Id) ? court.posts[post->Id] : 0);
         push.Positions.push_back(HolderRecord(post->Id, holder));
     }
-    player.Push(push);
+    Answer(player, line, push);
 }
 
-void SendPastKings(Player& player) {
+void SendPastKings(Player& player, Line line) {
     push::攻城战_历届国王 push;
     for (const int32_t king : Court().past_kings) push.Kings.push_back(HolderRecord(1, king));
-    player.Push(push);
+    Answer(player, line, push);
 }
 
-void SendCandidates(Player& player, const request::攻城战_分配官职_人员列表& request) {
+void SendCandidates(Player& player, const request::攻城战_分配官职_人员列表& request, Line line) {
     push::攻城战_分配官职_人员列表 push;
     std::vector<Player*> candidates = Residents();
     if (request.Source == 0) {
@@ -320,10 +332,10 @@ void SendCandidates(Player& player, const request::攻城战_分配官职_人员
                                 .Level = candidate->level,
                                 .ModelId = AvatarOf(*candidate).ModelTypeId});
     }
-    player.Push(push);
+    Answer(player, line, push);
 }
 
-void Assign(Player& player, const request::攻城战_分配官职_确认分配& request) {
+void Assign(Player& player, const request::攻城战_分配官职_确认分配& request, Line line) {
     RoyalCourt& court = Court();
     Require(court.king == player.number, "只有国王才能分配官职");
     const auto post = MetaTable<OfficialPositionObject>::ById(request.PositionId);
@@ -334,7 +346,18 @@ void Assign(Player& player, const request::攻城战_分配官职_确认分配& 
     }
     court.posts[request.PositionId] = holder.number;
     Toast(player, Format("{0}已被任命为{1}", holder.name, post->Name));
-    SendCourt(player);
+    SendCourt(player, line);
+}
+
+void PaySalary(Player& player, Line line) {
+    const RoyalCourt& court = Court();
+    const bool holds = court.king == player.number ||
+                       std::ranges::any_of(court.posts, [&](const auto& post) { return post.second == player.number; });
+    Require(holds, "没有官职，无工资可领");
+    LandCastle& castle = CastleOf(player);
+    castle.grain = std::min<int64_t>(INT32_MAX, int64_t{castle.grain} + 500);
+    SendStock(player);
+    Answer(player, line, push::攻城战_领取奖励{});
 }
 
 const Feature land([] {
@@ -365,21 +388,23 @@ const Feature land([] {
         march.ends = (now + std::chrono::seconds(std::max(gone, 1))).ToIso8601();
         player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
     });
-    OnRequest<request::攻城战_王城信息>(SendCourt);
-    OnRequest<request::攻城战_历届国王>(SendPastKings);
-    OnRequest(SendCandidates);
-    OnRequest(Assign);
-    OnRequest<request::攻城战_领取工资>([](Player& player) {
-        const RoyalCourt& court = Court();
-        const bool holds = court.king == player.number || std::ranges::any_of(court.posts, [&](const auto& post) {
-                               return post.second == player.number;
-                           });
-        Require(holds, "没有官职，无工资可领");
-        LandCastle& castle = CastleOf(player);
-        castle.grain = std::min<int64_t>(INT32_MAX, int64_t{castle.grain} + 500);
-        SendStock(player);
-        player.Push(push::攻城战_领取奖励{});
+    OnRequest<request::攻城战_王城信息>([](Player& player) { SendCourt(player, Line::Game); });
+    OnRequest<request::攻城战_历届国王>([](Player& player) { SendPastKings(player, Line::Game); });
+    OnRequest([](Player& player, const request::攻城战_分配官职_人员列表& request) {
+        SendCandidates(player, request, Line::Game);
     });
+    OnRequest(
+        [](Player& player, const request::攻城战_分配官职_确认分配& request) { Assign(player, request, Line::Game); });
+    OnRequest<request::攻城战_领取工资>([](Player& player) { PaySalary(player, Line::Game); });
+    // The siege home holds the same court, over the battle server.
+    OnSiegeRequest<request::攻城战_王城信息>([](Player& player) { SendCourt(player, Line::Siege); });
+    OnSiegeRequest<request::攻城战_历届国王>([](Player& player) { SendPastKings(player, Line::Siege); });
+    OnSiegeRequest([](Player& player, const request::攻城战_分配官职_人员列表& request) {
+        SendCandidates(player, request, Line::Siege);
+    });
+    OnSiegeRequest(
+        [](Player& player, const request::攻城战_分配官职_确认分配& request) { Assign(player, request, Line::Siege); });
+    OnSiegeRequest<request::攻城战_领取工资>([](Player& player) { PaySalary(player, Line::Siege); });
     // The reports tab asks for the strategic cities, which have no list of their own here: nothing to answer.
     OnRequest([](Player&, const request::攻城战_城池列表&) {});
     Every(1s, Tick);

@@ -8,6 +8,9 @@
 #include "client/screens/territory/march_setup.h"
 #include "client/screens/territory/report_screens.h"
 #include "client/screens/territory/search_screens.h"
+#include "client/screens/territory/siege_alert.h"
+#include "client/screens/territory/siege_city.h"
+#include "client/screens/territory/siege_home.h"
 #include "client/screens/territory/strategic_map.h"
 #include "client/screens/territory/tile_detail.h"
 #include "client/ui/framework/screens.h"
@@ -30,6 +33,14 @@ void RegisterTerritory() {
     // The older tile menu, which nothing opens now.
     Screens::Add<视图_SLG_战略地图>(
         {.layout = "client/screens/territory/StrategicMap.qml", .layer = ViewLayer::Dialog});
+
+    Screens::Add<视图_攻城战_首页>({.layout = "client/screens/territory/SiegeHome.qml", .node = nodes::城池战});
+    Screens::Add<视图_攻城战_城池详情>({.layout = "client/screens/territory/SiegeCity.qml", .node = nodes::城池详情});
+    // The alert comes by its push anywhere in the world; the notice only when the server opens it by name.
+    Screens::Add<视图_攻城战_被攻击提醒>(
+        {.layout = "client/screens/territory/SiegeAlert.qml", .layer = ViewLayer::Dialog, .with = {Stage::World}});
+    Screens::Add<视图_攻城战_进攻据点>(
+        {.layout = "client/screens/territory/SiegeNotice.qml", .layer = ViewLayer::Dialog});
 
     std::vector<ViewId> popups;
     AddPopup<视图_SLG_地块详情>("client/screens/territory/TileDetail.qml", popups);

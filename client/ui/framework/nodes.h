@@ -128,6 +128,8 @@ inline constexpr NodeId 管理员面板{"其他", "管理员面板"};
 // client/screens/territory
 inline constexpr NodeId SLG{"攻城战", "SLG"};
 inline constexpr NodeId 皇城争夺战{"攻城战", "皇城争夺战"};
+inline constexpr NodeId 城池战{"攻城战", "城池战"};
+inline constexpr NodeId 城池详情{"攻城战", "城池详情"};
 
 // client/screens/competitive
 inline constexpr NodeId 巅峰赛{"联赛", "巅峰赛"};
@@ -145,12 +147,10 @@ inline constexpr NodeId 社区动态{"其他", "社区动态"};
 namespace planned {
 
 inline constexpr NodeId 世界地图{"地图", "世界地图"};
-inline constexpr NodeId 城池战{"攻城战", "城池战"};
 
 /// All of the above.
 inline constexpr NodeId kAll[] = {
     世界地图,
-    城池战,
 };
 
 }  // namespace planned

@@ -74,7 +74,7 @@ std::span<const DockEntry> DockEntries() {
 
         {.place = War, .name = "副本", .icon = "藏宝图", .node = nodes::副本, .needs = &Dock::Upright},
         {.place = War, .name = "通天塔", .icon = "建筑_城堡", .node = nodes::通天塔},
-        {.place = War, .name = "攻城战", .icon = "art/ui/siege.svg", .node = planned::城池战,
+        {.place = War, .name = "攻城战", .icon = "art/ui/siege.svg", .node = nodes::城池战,
          .dots = {&Dock::攻城按钮红点}},
         {.place = War, .name = "开疆拓土", .icon = "建筑_农田", .node = nodes::SLG},
         {.place = War, .name = "皇城争夺战", .icon = "郡城", .node = nodes::皇城争夺战},

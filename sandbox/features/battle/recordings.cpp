@@ -12,7 +12,19 @@ struct Viewing {
     enum { Nothing, Battle, Replay } of = Nothing;
     Recording recording = {};
     size_t shown = 0;
+    /// Shown over the battle server's connection.
+    bool siege = false;
 };
+
+/// On the connection that the viewing is shown over.
+template <class Message>
+void Show(Player& player, bool siege, const Message& push) {
+    if (siege) {
+        player.PushSiege(push);
+    } else {
+        player.Push(push);
+    }
+}
 
 std::map<ObjectId, Recording> replays;
 
@@ -24,8 +36,9 @@ void TakeSeat(Player& player, Viewing viewing) {
 
 /// A client says the same when a replay has run out as when the player leaves it, so both are told of the end.
 void Leave(Player& player) {
-    if (std::exchange(player.State<Viewing>(), {}).of == Viewing::Nothing) return;
-    player.Push(push::BattleEnd{});
+    const Viewing left = std::exchange(player.State<Viewing>(), {});
+    if (left.of == Viewing::Nothing) return;
+    Show(player, left.siege, push::BattleEnd{});
     LeaveBattle(player);
 }
 
@@ -34,14 +47,29 @@ void ShowNextRound(Player& player) {
     if (viewing.of != Viewing::Battle) return;
     if (viewing.shown == viewing.recording.records.size()) return Leave(player);
     const size_t round = viewing.shown++;
-    PushRoundStage(player, static_cast<int>(viewing.shown), RoundStageTypeCode::正片);
-    player.Push(push::BattleUnits{.Snapshots = viewing.recording.units[round]});
-    player.Push(push::BattleVideo{.Video = viewing.recording.records[round], .ReadOnlyVideo = true});
+    Show(player, viewing.siege,
+         push::RoundStage{.Round = static_cast<int16_t>(viewing.shown), .Stage = RoundStageTypeCode::正片});
+    Show(player, viewing.siege, push::BattleUnits{.Snapshots = viewing.recording.units[round]});
+    Show(player, viewing.siege, push::BattleVideo{.Video = viewing.recording.records[round], .ReadOnlyVideo = true});
 }
 
 const Feature recordings([] {
     OnRequest<request::BattleClientReady>([](Player&) {});
-    OnRequest<request::SetBattleVideoDone>([](Player& player) { OnVideoDone.Raise(player); });
+    // The client says so on both connections: each counts only for what is shown over it.
+    OnRequest<request::SetBattleVideoDone>([](Player& player) {
+        if (!player.State<Viewing>().siege) OnVideoDone.Raise(player);
+    });
+    OnSiegeRequest<request::SetBattleVideoDone>([](Player& player) {
+        if (player.State<Viewing>().siege) ShowNextRound(player);
+    });
+    OnSiegeRequest<request::战斗_退出观战>(Leave);
+    OnSiegeRequest([](Player& player, const request::战斗加速& request) {
+        player.PushSiege(push::战斗加速{.Speed = static_cast<uint8_t>(request.Speed % 3 + 1)});
+    });
+    OnSiegeRequest([](Player& player, const request::战斗_战斗录像& request) {
+        Require(replays.contains(request.Id), "录像已经过期");
+        Replay(player, replays.at(request.Id), /*over_siege=*/true);
+    });
     OnRequest([](Player&, const request::心跳检测&) {});
     OnRequest([](Player& player, const request::战斗加速& request) {
         player.Push(push::战斗加速{.Speed = static_cast<uint8_t>(request.Speed % 3 + 1)});
@@ -73,21 +101,22 @@ Recording FightOut(std::string description, Field field) {
     return recording;
 }
 
-void Watch(Player& player, Recording recording) {
+void Watch(Player& player, Recording recording, bool over_siege) {
     const push::BattleStart start{.Camp = BattleCamp::红方,
                                   .BattleUnits = recording.units.at(0),
                                   .Readonly = true,
                                   .Desc = recording.description};
-    TakeSeat(player, {Viewing::Battle, std::move(recording)});
-    player.Push(start);
+    TakeSeat(player, {.of = Viewing::Battle, .recording = std::move(recording), .siege = over_siege});
+    Show(player, over_siege, start);
     ShowNextRound(player);
 }
 
-void Replay(Player& player, const Recording& recording) {
-    TakeSeat(player, {Viewing::Replay});
-    player.Push(push::战斗_战斗录像{.Snapshots = {recording.units.begin(), recording.units.end()},
-                                    .Videos = {recording.records.begin(), recording.records.end()},
-                                    .Desc = recording.description});
+void Replay(Player& player, const Recording& recording, bool over_siege) {
+    TakeSeat(player, {.of = Viewing::Replay, .siege = over_siege});
+    Show(player, over_siege,
+         push::战斗_战斗录像{.Snapshots = {recording.units.begin(), recording.units.end()},
+                             .Videos = {recording.records.begin(), recording.records.end()},
+                             .Desc = recording.description});
 }
 
 ObjectId KeepReplay(Recording recording) {

@@ -19,9 +19,9 @@ struct Recording {
 /// Lets the fighters fight it out among themselves.
 Recording FightOut(std::string description, Field field);
 
-/// Shows it round by round, as if it were being fought now.
-void Watch(Player& player, Recording recording);
-void Replay(Player& player, const Recording& recording);
+/// Shows it round by round, as if it were being fought now; over the battle server's connection when `over_siege`.
+void Watch(Player& player, Recording recording, bool over_siege = false);
+void Replay(Player& player, const Recording& recording, bool over_siege = false);
 /// For a list of finished battles: the id with which a client asks for the replay.
 ObjectId KeepReplay(Recording recording);
 

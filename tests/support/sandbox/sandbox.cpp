@@ -130,6 +130,10 @@ void Sandbox::GoSilent(bool silent) {
     Call("silence", {{1, silent}});
 }
 
+void Sandbox::StopBattleServer(bool stopped) {
+    Call("battle-server", {{1, !stopped}});
+}
+
 void Sandbox::Intercept(RequestCode code, const std::vector<uint8_t>& reply) {
     Call("intercept", {{1, code.operation}, {2, code.With({}).Parameters}, {3, ArrayOf(reply)}});
 }

@@ -93,6 +93,8 @@ public:
     void Drop(const Recipient& whom = {});
     /// While silent it neither hears nor sends on the realtime ports.
     void GoSilent(bool silent = true);
+    /// Stops the battle server, whose connections end, or starts it again on the same port.
+    void StopBattleServer(bool stopped = true);
 
     /// Each of these four stands in for the answer to the next request of that code.
     void Refuse(OperationCode operation, ReturnCode result, const std::string& message = {},

@@ -1,0 +1,348 @@
+// The siege war on the battle server: the cities of the static table, held by residents or by players, the generals
+// that players send against them, their battles and battle logs, and the alert of an attack. Nothing is random:
+// a march takes a fixed time, a recall half of it, and a speed-up ends the way in three seconds.
+
+#include "shared/protocol/messages/siege.h"
+
+#include <algorithm>
+
+#include "foundation/text/format.h"
+#include "foundation/text/rich_text.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/battle/fighters.h"
+#include "sandbox/features/battle/recordings.h"
+#include "sandbox/features/generals.h"
+#include "sandbox/features/land.h"
+#include "shared/meta/rows/territory.h"
+#include "shared/protocol/messages/land.h"
+
+namespace vesk::sandbox {
+namespace {
+
+constexpr int32_t kMarchSeconds = 300, kSpedUpSeconds = 3;
+/// The generals that a player can send.
+constexpr size_t kSiegeGenerals = 3;
+/// The garrison that a city's battle is fought against.
+constexpr auto kDefenders = "黄巾大营";
+
+struct CityLog {
+    ObjectId battle;
+    std::string content;
+};
+
+/// A city's state, shared by all players.
+struct SiegeCity {
+    int32_t holder = 0;
+    std::string holder_name, server_name;
+    FactionNationType nation{};
+    CityStatus status = CityStatus::空闲中;
+    /// When its next fight begins, while idle.
+    DateTime fight_at;
+    std::vector<CityLog> logs;
+};
+
+/// One of a player's generals in the siege.
+struct SiegeGeneral {
+    CityAnimalStatus status = CityAnimalStatus::空闲中;
+    int16_t city = 0;
+    DateTime ends;
+    /// Each order makes the timers of the orders before it idle.
+    int order = 0;
+};
+
+struct SiegeGenerals {
+    std::map<ObjectId, SiegeGeneral> generals;
+};
+
+std::map<int16_t, SiegeCity>& Cities() {
+    static std::map<int16_t, SiegeCity> cities = [] {
+        std::map<int16_t, SiegeCity> made;
+        const std::vector<Player*> residents = Residents();
+        const DateTime now = DateTime::Now();
+        for (const auto& meta : MetaTable<CityObject>::ItemList()) {
+            SiegeCity& city = made[meta->Id];
+            city.nation = meta->FactionNation;
+            city.fight_at = now + std::chrono::seconds(600 + meta->Id * 60);
+            // Every other city is held by a resident; the first county of each province waits for a holder.
+            if (meta->Id % 2 == 1 && !residents.empty()) {
+                const Player& holder = *residents[static_cast<size_t>(meta->Id) % residents.size()];
+                city.holder = holder.number;
+                city.holder_name = holder.name;
+                city.server_name = "洛阳一区";
+            }
+        }
+        return made;
+    }();
+    return cities;
+}
+
+SiegeCity& CityOf(int16_t id) {
+    return Need(Cities().contains(id) ? &Cities()[id] : nullptr, "没有这座城池");
+}
+
+int16_t SecondsUntil(DateTime then) {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(then - DateTime::Now()).count();
+    return static_cast<int16_t>(std::clamp<int64_t>(left, 0, INT16_MAX));
+}
+
+SiegeCityRecord RecordOf(int16_t id, const SiegeCity& city) {
+    return {.CityId = id,
+            .Status = city.status,
+            .Second = SecondsUntil(city.fight_at),
+            .CityAward = city.holder ? city.holder_name + "守城中，每小时产出一份奖励" : "",
+            .ServerName = city.server_name,
+            .MasterNumber = city.holder,
+            .MasterName = city.holder_name,
+            .DynamicScore = city.holder ? 120 : 0,
+            .ExtScore = city.holder ? 30 : 0,
+            .FactionNationType = city.nation};
+}
+
+SiegeGenerals& GeneralsIn(Player& player) {
+    SiegeGenerals& mine = player.State<SiegeGenerals>();
+    if (mine.generals.empty()) {
+        for (const OwnedGeneral& general : RosterOf(player).generals) {
+            if (mine.generals.size() == kSiegeGenerals) break;
+            if (general.Model()) mine.generals[general.id] = {};
+        }
+    }
+    return mine;
+}
+
+const OwnedGeneral& OwnedOf(Player& player, const ObjectId& id) {
+    return Need(FindGeneral(player, id), "没有这位武将");
+}
+
+SiegeGeneral& SiegeGeneralOf(Player& player, const ObjectId& id) {
+    auto& generals = GeneralsIn(player).generals;
+    return Need(generals.contains(id) ? &generals[id] : nullptr, "这位武将不能出征");
+}
+
+void SendCities(Player& player, CityGroupTypeCode province) {
+    push::攻城战_城池列表 push;
+    for (const auto& [id, city] : Cities()) {
+        const auto meta = MetaTable<CityObject>::ById(id);
+        if (meta && meta->Group == province) push.Cities.push_back(RecordOf(id, city));
+    }
+    player.PushSiege(push);
+}
+
+void SendMyCities(Player& player) {
+    push::攻城战_城池列表 push;
+    for (const auto& [id, city] : Cities()) {
+        if (city.holder == player.number) push.Cities.push_back(RecordOf(id, city));
+    }
+    player.PushSiege(push);
+}
+
+void SendDetail(Player& player, int16_t id) {
+    const SiegeCity& city = CityOf(id);
+    int16_t attackers = 0;
+    for (const auto& [general_id, general] : GeneralsIn(player).generals) {
+        if (general.city == id && general.status == CityAnimalStatus::已抵达) ++attackers;
+    }
+    player.PushSiege(push::攻城战_城池详情{.CityId = id,
+                                           .Status = attackers ? CityStatus::战斗中 : city.status,
+                                           .Second = SecondsUntil(city.fight_at),
+                                           .CityAward = RecordOf(id, city).CityAward,
+                                           .BlueFactionName = city.holder ? city.holder_name : "守军",
+                                           .BlueFactionCount = 5,
+                                           .RedFactionName = player.name,
+                                           .RedFactionCount = attackers});
+    player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain});
+}
+
+SiegeAttackerRecord AttackerOf(Player& player, const ObjectId& id, const SiegeGeneral& general) {
+    const OwnedGeneral& owned = OwnedOf(player, id);
+    return {.Id = id,
+            .ModelId = static_cast<int16_t>(owned.Model()->Id),
+            .Status = general.status,
+            .RemainSecond = SecondsUntil(general.ends),
+            .AnimalName = owned.Name(),
+            .FactionName = "桃园结义",
+            .OwnerName = player.name,
+            .Star = owned.star,
+            .Power = owned.Power()};
+}
+
+void SendAttackers(Player& player, int16_t city_id) {
+    CityOf(city_id);
+    push::攻城战_进攻列表 push;
+    for (const auto& [id, general] : GeneralsIn(player).generals) {
+        if (general.city == city_id && general.status != CityAnimalStatus::空闲中) {
+            push.Attackers.push_back(AttackerOf(player, id, general));
+        }
+    }
+    player.PushSiege(push);
+}
+
+void SendMine(Player& player) {
+    push::攻城战_我的武将 push;
+    for (const auto& [id, general] : GeneralsIn(player).generals) {
+        const OwnedGeneral& owned = OwnedOf(player, id);
+        push.Animals.push_back({.Id = id,
+                                .ModelId = static_cast<int16_t>(owned.Model()->Id),
+                                .AnimalName = owned.Name(),
+                                .Status = general.status,
+                                .CityId = general.city,
+                                .RemainSecond = SecondsUntil(general.ends),
+                                .Star = owned.star,
+                                .Power = owned.Power()});
+    }
+    player.PushSiege(push);
+}
+
+/// What a general's change does to the screens: its own row, and its place in the attack on its city.
+void Tell(Player& player, const ObjectId& id, const SiegeGeneral& general, bool added = false) {
+    push::攻城战_我的武将_更新 update{.Id = id, .Status = general.status};
+    if (general.status != CityAnimalStatus::空闲中) {
+        update.CityId = general.city;
+        update.RemainSecond = SecondsUntil(general.ends);
+    }
+    player.PushSiege(update);
+    if (general.status == CityAnimalStatus::空闲中) return player.PushSiege(push::攻城战_进攻列表_删除{.Id = id});
+    const SiegeAttackerRecord attacker = AttackerOf(player, id, general);
+    if (added) {
+        player.PushSiege(push::攻城战_进攻列表_添加{.Id = id,
+                                                    .CityId = general.city,
+                                                    .ModelId = attacker.ModelId,
+                                                    .Status = attacker.Status,
+                                                    .RemainSecond = attacker.RemainSecond,
+                                                    .AnimalName = attacker.AnimalName,
+                                                    .FactionName = attacker.FactionName,
+                                                    .OwnerName = attacker.OwnerName,
+                                                    .Star = attacker.Star,
+                                                    .Power = attacker.Power});
+        return;
+    }
+    player.PushSiege(push::攻城战_进攻列表_更新{.Id = id,
+                                                .Index = 0,
+                                                .ModelId = attacker.ModelId,
+                                                .Status = attacker.Status,
+                                                .RemainSecond = attacker.RemainSecond,
+                                                .Star = attacker.Star,
+                                                .Power = attacker.Power});
+}
+
+/// The general's way ends after `seconds`: at the city, or back home.
+void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t seconds, bool added = false) {
+    SiegeGeneral& general = SiegeGeneralOf(player, id);
+    general.status = status;
+    general.ends = DateTime::Now() + std::chrono::seconds(seconds);
+    const int order = ++general.order;
+    Tell(player, id, general, added);
+    player.After(std::chrono::seconds(seconds), [&player, id, order] {
+        SiegeGeneral& arriving = SiegeGeneralOf(player, id);
+        if (arriving.order != order) return;
+        arriving.status =
+            arriving.status == CityAnimalStatus::进攻中 ? CityAnimalStatus::已抵达 : CityAnimalStatus::空闲中;
+        if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
+        Tell(player, id, arriving);
+    });
+}
+
+void Attack(Player& player, const request::攻城战_进攻& request) {
+    CityOf(request.CityId);
+    SiegeGeneral& general = SiegeGeneralOf(player, request.AnimalId);
+    Require(general.status == CityAnimalStatus::空闲中, "这位武将已经出征");
+    general.city = request.CityId;
+    Travel(player, request.AnimalId, CityAnimalStatus::进攻中, kMarchSeconds, /*added=*/true);
+}
+
+void Recall(Player& player, const request::攻城战_撤退& request) {
+    const SiegeGeneral& general = SiegeGeneralOf(player, request.AnimalId);
+    Require(general.status == CityAnimalStatus::进攻中 || general.status == CityAnimalStatus::已抵达,
+            "这位武将没有出征");
+    const int32_t gone =
+        general.status == CityAnimalStatus::已抵达 ? kMarchSeconds : kMarchSeconds - SecondsUntil(general.ends);
+    Travel(player, request.AnimalId, CityAnimalStatus::返回中, std::max(gone / 2, 1));
+}
+
+void SpeedUp(Player& player, const request::攻城战_加速& request) {
+    const SiegeGeneral& general = SiegeGeneralOf(player, request.AnimalId);
+    Require(general.status == CityAnimalStatus::进攻中 || general.status == CityAnimalStatus::返回中,
+            "这位武将不在路上");
+    Travel(player, request.AnimalId, general.status, kSpedUpSeconds);
+}
+
+/// A city's fight between the player's side and its garrison.
+Recording FightAt(Player& player, int16_t id) {
+    const auto meta = MetaTable<CityObject>::ById(id);
+    Field field{{HeroFighter(player, BattleUnitId::R_B_3)}};
+    for (Fighter& fighter : LineUpFighters(LineUpNamed(kDefenders), BattleCamp::蓝方))
+        field.fighters.push_back(std::move(fighter));
+    return FightOut(Format("攻城战 · {0}", meta ? meta->Name : ""), std::move(field));
+}
+
+/// Each city's log starts with one battle, fought out when it is first asked for.
+void SendLog(Player& player, int16_t id) {
+    SiegeCity& city = CityOf(id);
+    if (city.logs.empty()) {
+        const auto meta = MetaTable<CityObject>::ById(id);
+        const std::string defender = city.holder ? city.holder_name : std::string("守军");
+        city.logs.push_back(
+            {KeepReplay(FightAt(player, id)), Format("{0}的部队进攻{1}，{2}守住了城池", Literal(player.name),
+                                                     meta ? meta->Name : "", Literal(defender))});
+    }
+    push::攻城战_城池战报 push;
+    for (const CityLog& log : city.logs) push.Logs.push_back({.BattleId = log.battle, .Content = log.content});
+    player.PushSiege(push);
+}
+
+void Watch(Player& player, const request::攻城战_观战& request) {
+    CityOf(request.CityId);
+    Watch(player, FightAt(player, request.CityId), /*over_siege=*/true);
+}
+
+void SendRanks(Player& player, const request::攻城战_获取战力排名& request) {
+    const SiegeCity& city = CityOf(request.CityId);
+    push::攻城战_占城武将战力排名 push;
+    if (city.holder) {
+        push.Ranks.push_back(
+            {.PlayerName = city.holder_name, .AnimalAmount = 3, .TotalPower = 36000, .Percent = 75, .Score = 90});
+        push.Ranks.push_back(
+            {.PlayerName = "守军", .AnimalAmount = 2, .TotalPower = 12000, .Percent = 25, .Score = 30});
+    }
+    player.PushSiege(push);
+}
+
+void CollectAward(Player& player, const request::攻城战_领取奖励& request) {
+    const SiegeCity& city = CityOf(request.CityId);
+    Require(city.holder == player.number, "只有城主才能领取奖励");
+    Toast(player, "领取了城池奖励");
+    player.PushSiege(push::攻城战_领取奖励{});
+}
+
+const Feature siege([] {
+    // The siege is fed from the castle's grain, which the battle server tells of as it lets the player in.
+    OnSiegeReady([](Player& player) { player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain}); });
+    OnSiegeRequest([](Player& player, const request::攻城战_城池列表& request) {
+        const auto province = static_cast<CityGroupTypeCode>(request.Kind);
+        SendCities(player, province);
+    });
+    OnSiegeRequest<request::攻城战_城池列表_我的地盘>(SendMyCities);
+    OnSiegeRequest(CollectAward);
+    OnSiegeRequest(SendRanks);
+    OnSiegeRequest(
+        [](Player& player, const request::攻城战_进攻列表& request) { SendAttackers(player, request.CityId); });
+    OnSiegeRequest([](Player& player, const request::攻城战_城池详情& request) { SendDetail(player, request.CityId); });
+    OnSiegeRequest<request::攻城战_我的武将>(SendMine);
+    OnSiegeRequest([](Player& player, const request::攻城战_城池战报& request) { SendLog(player, request.CityId); });
+    OnSiegeRequest(Watch);
+    OnSiegeRequest(Attack);
+    OnSiegeRequest(Recall);
+    OnSiegeRequest(SpeedUp);
+    // Tells the named character, on the game's connection, that a city is under attack.
+    OnCommand("siege-alert",
+              [](Player& player, int16_t city) { player.Push(push::攻城战_被攻击提醒{.CityId = city}); });
+    // Hands a city to the named character.
+    OnCommand("siege-hold", [](Player& player, int16_t id) {
+        SiegeCity& city = CityOf(id);
+        city.holder = player.number;
+        city.holder_name = player.name;
+        city.server_name = "洛阳一区";
+    });
+});
+
+}  // namespace
+}  // namespace vesk::sandbox
