@@ -48,7 +48,8 @@ void ShowNextRound(Player& player) {
     if (viewing.shown == viewing.recording.records.size()) return Leave(player);
     const size_t round = viewing.shown++;
     Show(player, viewing.siege,
-         push::RoundStage{.Round = static_cast<int16_t>(viewing.shown), .Stage = RoundStageTypeCode::正片});
+         push::RoundStage{
+             .Round = static_cast<int16_t>(viewing.shown), .Stage = RoundStageTypeCode::正片, .Timer = uint8_t{0}});
     Show(player, viewing.siege, push::BattleUnits{.Snapshots = viewing.recording.units[round]});
     Show(player, viewing.siege, push::BattleVideo{.Video = viewing.recording.records[round], .ReadOnlyVideo = true});
 }
