@@ -84,7 +84,7 @@ private:
 /// The player that the debug buttons create, in front of the middle.
 void BuildPlayerResource(SceneObject& object) {
     BuildModel(object, Art("puppets/怪物系列/山贼.json"));
-    object.LocalPosition = Vec3(-1, 0, 3);
+    object.LocalPosition = Vec3(0, 0, 3);
 }
 
 /// The sample data of the scene's data holders.

@@ -35,12 +35,12 @@ Item {
             handle: scene.follower?.textParent ?? null
             item: field
         }
-        Label {
+        Tag {
             id: following
 
+            color: Theme.ink
             objectName: "following text"
             text: scene.binding ? scene.binding.PlayerName + " · " + scene.binding.ModelName : ""
-            tone: "gold"
             visible: scene.follower?.Following ?? false
             x: visible ? scene.follower.TextX - width / 2 : 0
             y: visible ? scene.follower.TextY + Theme.smallGap : 0
@@ -292,6 +292,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             clip: true
+            visible: pages.current === 0
 
             Label {
                 id: moving

@@ -1,6 +1,8 @@
 #include "client/admin/debug/test_scripts.h"
 
 #include "client/admin/debug/debug_tools.h"
+#include "client/net/game_manager.h"
+#include "engine/views/graph.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace vesk::test {
@@ -52,6 +54,26 @@ TEST_F(TestScripts, TheRealTimeWaitIgnoresTheTimeScale) {
     EXPECT_FALSE(wait.is_over());
     Clock::Advance(0.5);
     EXPECT_TRUE(wait.is_over());
+}
+
+TEST_F(TestScripts, TheGraphTestTellsTheMainScenesGraphOnceForEachPartOfThePath) {
+    DebugManager& debug = Spawn<DebugManager>();
+    debug.Test11.Execute();
+    EXPECT_FALSE(log.Has("Graph is")) << "no settings";
+
+    GameSettings settings;
+    settings.Level3Name = settings.PortraitLevel3Name = "Level3";
+    GameManager::Settings = std::make_shared<GameSettings>(settings);
+    SceneObject::Create("Other").Add<UiGraph>("Other", std::vector<GraphNode>{{.name = "甲"}}, "甲");
+    debug.Test11.Execute();
+    EXPECT_FALSE(log.Has("Graph is")) << "no graph of that name";
+
+    SceneObject::Create("Level3").Add<UiGraph>("Dock", std::vector<GraphNode>{{.name = "非战斗边栏"}}, "非战斗边栏");
+    Step();
+    debug.Test11.Execute();
+    const auto count = [&](std::string_view line) { return std::ranges::count(log.Lines(), std::string(line)); };
+    EXPECT_EQ(count("Graph is Dock"), 2);
+    EXPECT_EQ(count("ActiveSubGraph is 非战斗边栏"), 2);
 }
 
 }  // namespace
