@@ -185,6 +185,9 @@ TEST_P(DebugScene, TheTestComponentsAnswerTheirButtons) {
     EXPECT_TRUE(icons.Arrow->empty());
     Tap("释放图标集");
     See("未载入图标集");
+    Tap("清理资源");
+    Pass(2);
+    See("测试组件");
 
     Tap("调试按钮");
     Tap("创建角色");
