@@ -99,6 +99,10 @@ Shell::Parts::Parts(const ShellOptions& options)
     qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
+    desktop.TrimUnused = [this] {
+        qml.collectGarbage();
+        qml.trimComponentCache();
+    };
 
     services->SetPixelRatio(window.PixelRatio());
     QObject::connect(&window, &Window::stageChanged, services,

@@ -3,8 +3,10 @@
 #include "client/admin/admin_panel.h"
 #include "client/admin/battle_test.h"
 #include "client/admin/debug/debug_tools.h"
+#include "client/admin/debug/test_scripts.h"
 #include "client/battle/behaviours/skill_effects.h"
 #include "client/battle/flow/battlefield.h"
+#include "client/ui/figures/model_templates.h"
 #include "client/ui/framework/screens.h"
 #include "engine/assets/assets.h"
 #include "engine/drawing/camera.h"
@@ -50,13 +52,75 @@ std::vector<std::string> EffectNames() {
     return names;
 }
 
-/// The frame-rate meter and the effect browser, beside the debug buttons. The effects play in the middle of the field.
+/// The figures of the debug scene: one for the clips and the text that follows it, left of the middle, and two that
+/// strike each other, right of it.
+class DebugFigures final : public Component {
+private:
+    void OnFirstActivated() override { StartRoutine(Place()); }
+
+    Routine Place() {
+        const AssetOperation model = Assets::Instantiate("武将系列/关羽.prefab", {.position = Vec3(-5, 0, -2)});
+        const auto camp = [](const char* key, Vec3 position, float yaw) {
+            return Assets::Instantiate(key, {.position = position, .prepare = [yaw](SceneObject& unit) {
+                                                 unit.LocalRotation = Euler(0, yaw, 0);
+                                                 unit.Add<BattleTestUnit>();
+                                             }});
+        };
+        const AssetOperation a = camp("士兵系列/长枪兵.prefab", Vec3(3, 0, -2), 90);
+        const AssetOperation b = camp("怪物系列/黄巾兵.prefab", Vec3(7, 0, -2), 270);
+        TestUiBind& follower = *Object().Get<TestUiBind>();
+        follower.mCamera = follower.uiCamera = Camera::Main();
+        if (co_await model && model.Instance()) {
+            Object().Get<DebugAnimation>()->Model = model.Instance()->Get<CharacterModel>();
+            follower.trans = model.Instance();
+            follower.Model = model.Instance()->Get<CharacterModel>();
+        }
+        ModelTest& test = *Object().Get<ModelTest>();
+        if (co_await a && a.Instance()) test.CampA = a.Instance()->Get<BattleTestUnit>();
+        if (co_await b && b.Instance()) test.CampB = b.Instance()->Get<BattleTestUnit>();
+    }
+};
+
+/// The player that the debug buttons create, in front of the middle.
+void BuildPlayerResource(SceneObject& object) {
+    BuildModel(object, Art("puppets/怪物系列/山贼.json"));
+    object.LocalPosition = Vec3(0, 0, 3);
+}
+
+/// The sample data of the scene's data holders.
+void AddSampleData(SceneObject& object) {
+    object.Add<CharactorData>().Charactors = {{"关羽", "关羽", "五虎上将之首，义薄云天"},
+                                              {"张角", "张角", "黄巾之首，善用雷法"}};
+    object.Add<SkillData>().Skills = {{"火球", "掷出一团烈火", SkillCategory::火},
+                                      {"落雷", "召下一道天雷", SkillCategory::雷},
+                                      {"毒箭", "箭上淬了蛇毒", SkillCategory::毒}};
+}
+
+/// The frame-rate meter, the effect browser and the test components, beside the debug buttons. The effects play in
+/// the middle of the field.
 void AddDebugTools(SceneObject& object) {
     object.Get<DebugManager>()->PsName = SkillEffectKey("MeteorStrike");
     object.Add<FramesPerSecond>();
     SpellDebuggerViewModel& browser = object.Add<SpellDebuggerViewModel>();
     browser.SpellList = EffectNames();
     browser.Character = object.AddChild("Character");
+
+    object.Add<DebugAnimation>();
+    object.Add<ModelTest>();
+    object.Add<TestUiBind>();
+    object.Add<TestBind>();
+    IconLoaderTest& icons = object.Add<IconLoaderTest>();
+    icons.SpriteSetLabel = "Avatar";
+    icons.ArrowSprite = "Address/Avatar/令牌.png";
+    object.Add<LevelSelector>();
+    object.Add<GameInput>();
+    object.Add<debuger>();
+    object.Add<DebugFigures>();
+    object.AddChild("GManager").Add<GManager>();
+    object.AddChild("fighttest").Add<fighttest>();
+    object.AddChild("NotificationExample").Add<NotificationExample>();
+    object.AddChild("SteamManager").Add<SteamManager>();
+    AddSampleData(object);
 }
 
 }  // namespace
@@ -84,6 +148,7 @@ void RegisterAdmin() {
                                 .with = {Stage::Debug},
                                 .starts_visible = true,
                                 .companions = AddDebugTools});
+    Assets::AddTemplate(DebugManager::kPlayerResource, BuildPlayerResource);
     Assets::AddScene(kDebugScene, [](SceneObject& scene) { Screens::Build(Stage::Debug, scene); });
 }
 

@@ -42,6 +42,8 @@ public:
     virtual void Quit() = 0;
     /// Keeps the display from sleeping while the game runs; nothing where the system offers no such switch.
     virtual void KeepScreenOn() {}
+    /// Frees what was loaded for drawing and that nothing shows now; nothing where the renderer keeps no such store.
+    virtual void UnloadUnusedAssets() {}
 };
 
 /// Protected storage for secrets, such as the access token.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/platform.h"
 
 namespace vesk::shell {
@@ -17,6 +19,12 @@ public:
     bool OpenUrl(std::string_view url) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     void Quit() override;
+    void UnloadUnusedAssets() override {
+        if (TrimUnused) TrimUnused();
+    }
+
+    /// Frees what the layouts' engine holds and nothing uses; set by whoever owns that engine.
+    std::function<void()> TrimUnused;
 
 private:
     Window& window_;

@@ -5,7 +5,13 @@ import Kit
 Item {
     id: scene
 
+    readonly property var animation: sources.DebugAnimation
     readonly property var browser: sources.SpellDebuggerViewModel
+    readonly property var follower: sources.TestUiBind
+    readonly property var health: sources.GameInput
+    readonly property var icons: sources.IconLoaderTest
+    readonly property var levels: sources.LevelSelector
+    readonly property var binding: sources.TestBind
     readonly property var meter: sources.FramesPerSecond
     readonly property int boxWidth: Theme.portrait ? width - 2 * Theme.margin : 420
     // The rate is data of the layout: the button sets the frame rate that it names.
@@ -13,7 +19,38 @@ Item {
             "framesPerSecond": 30,
             "text": "设置30帧"
         })
+    // The level, too, is data of the layout: the button loads the level that it names.
+    readonly property var level: ({
+            "number": 1,
+            "text": "载入第1关"
+        })
 
+    // The field behind the boxes: the text that follows a figure lies in it.
+    Item {
+        id: field
+
+        anchors.fill: parent
+
+        WidgetLink {
+            handle: scene.follower?.textParent ?? null
+            item: field
+        }
+        Tag {
+            id: following
+
+            color: Theme.ink
+            objectName: "following text"
+            text: scene.binding ? scene.binding.PlayerName + " · " + scene.binding.ModelName : ""
+            visible: scene.follower?.Following ?? false
+            x: visible ? scene.follower.TextX - width / 2 : 0
+            y: visible ? scene.follower.TextY + Theme.smallGap : 0
+
+            WidgetLink {
+                handle: scene.follower?.textRect ?? null
+                item: following
+            }
+        }
+    }
     InkBox {
         id: tools
 
@@ -36,9 +73,15 @@ Item {
                 text: scene.meter?.Text || "测量中…"
             }
         }
+        Tabs {
+            id: pages
+
+            titles: ["调试按钮", "测试组件"]
+        }
         Wrap {
             Layout.fillWidth: true
             spacing: Theme.smallGap
+            visible: pages.current === 0
 
             ActionButton {
                 command: vm.查看内存
@@ -84,6 +127,164 @@ Item {
                 kind: "secondary"
                 text: "活动请求"
             }
+            ActionButton {
+                command: vm.高亮
+                compact: true
+                kind: "secondary"
+                text: "高亮"
+            }
+            ActionButton {
+                command: sources.debuger?.OnClickButton2 ?? null
+                compact: true
+                kind: "secondary"
+                text: "清除高亮"
+            }
+            ActionButton {
+                command: vm.Test11
+                compact: true
+                kind: "secondary"
+                text: "图表路径"
+            }
+            ActionButton {
+                command: vm.CreatePlayer
+                compact: true
+                kind: "secondary"
+                text: "创建角色"
+            }
+        }
+        VBox {
+            Layout.fillWidth: true
+            spacing: Theme.smallGap
+            visible: pages.current === 1
+
+            Heading {
+                text: "动作"
+            }
+            Wrap {
+                Layout.fillWidth: true
+                spacing: Theme.smallGap
+
+                Repeater {
+                    model: ["攻击", "被攻击", "死亡", "站立", "跑步"]
+
+                    ActionButton {
+                        required property string modelData
+
+                        command: scene.animation ? scene.animation[modelData] : null
+                        compact: true
+                        kind: "secondary"
+                        text: modelData
+                    }
+                }
+                ActionButton {
+                    command: sources.ModelTest?.PlaySequence ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: "对打"
+                }
+                ActionButton {
+                    command: scene.follower?.TestBind ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: "文字跟随"
+                }
+            }
+            Heading {
+                text: "图标"
+
+                Label {
+                    text: scene.icons?.SpriteSetLoaded ? "图标集 " + scene.icons.SpriteCount + " 个" : "未载入图标集"
+                    tone: "faded"
+                }
+            }
+            HBox {
+                ItemIcon {
+                    icon: scene.icons?.Arrow ?? ""
+                    placeholder: "单图"
+                    size: 56
+                }
+                Wrap {
+                    Layout.fillWidth: true
+                    spacing: Theme.smallGap
+
+                    ActionButton {
+                        command: scene.icons?.StartLoadFireball ?? null
+                        compact: true
+                        kind: "secondary"
+                        text: "载入图标集"
+                    }
+                    ActionButton {
+                        command: scene.icons?.ReleaseT1 ?? null
+                        compact: true
+                        kind: "secondary"
+                        text: "释放图标集"
+                    }
+                    ActionButton {
+                        command: scene.icons?.StartLoadArrow ?? null
+                        compact: true
+                        kind: "secondary"
+                        text: "载入单图"
+                    }
+                    ActionButton {
+                        command: scene.icons?.ReleaseT2 ?? null
+                        compact: true
+                        kind: "secondary"
+                        text: "释放单图"
+                    }
+                    ActionButton {
+                        command: scene.icons?.UnloadUnusedAssets ?? null
+                        compact: true
+                        kind: "secondary"
+                        text: "清理资源"
+                    }
+                }
+            }
+            Heading {
+                text: "关卡与血量"
+
+                Label {
+                    text: scene.levels?.IsLevelLoaded ? "已载入第 " + scene.levels.currentLoadedLevel + " 关" : "未载入关卡"
+                    tone: "faded"
+                }
+            }
+            Wrap {
+                Layout.fillWidth: true
+                spacing: Theme.smallGap
+
+                ActionButton {
+                    argument: scene.level.number
+                    command: scene.levels?.LoadLevel ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: scene.level.text
+                }
+                ActionButton {
+                    command: scene.levels?.UnloadCurrentLevel ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: "卸载关卡"
+                }
+                ActionButton {
+                    argument: -(scene.health?.damage ?? 0)
+                    command: scene.health?.UpdateHealthBar ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: "受伤"
+                }
+                ActionButton {
+                    argument: scene.health?.heal ?? 0
+                    command: scene.health?.UpdateHealthBar ?? null
+                    compact: true
+                    kind: "secondary"
+                    text: "治疗"
+                }
+            }
+            Bar {
+                maximum: scene.health?.healthbarMax ?? 0
+                objectName: "health"
+                showNumbers: true
+                value: scene.health?.healthbar ?? 0
+            }
         }
         Item {
             id: lane
@@ -91,6 +292,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             clip: true
+            visible: pages.current === 0
 
             Label {
                 id: moving

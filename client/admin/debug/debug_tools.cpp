@@ -2,9 +2,12 @@
 
 #include "client/battle/behaviours/battle_spell.h"
 #include "client/battle/behaviours/skill_effects.h"
+#include "client/net/game_manager.h"
 #include "client/ui/guide/guide_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
+#include "engine/views/graph.h"
+#include "foundation/text/strings.h"
 
 namespace vesk {
 namespace {
@@ -56,6 +59,20 @@ void DebugManager::TestFeedback() {
 void DebugManager::Highlight() {
     if (GuideManager::Instance)
         GuideManager::Instance->ShowGuide(0, GuideItemPosition::下, "测试内容", "Dock", "非战斗边栏");
+}
+
+void DebugManager::TellGraph() {
+    const std::shared_ptr<const GameSettings> settings = *GameManager::Settings;
+    if (!settings) return;
+    const std::vector<UiGraph*> graphs = Graphs::All();
+    const auto found = std::ranges::find_if(
+        graphs, [&](const UiGraph* graph) { return graph->Object().Name == settings->GetLevel3Name(); });
+    if (found == graphs.end()) return;
+    const UiGraph& graph = **found;
+    for ([[maybe_unused]] std::string_view part : Split("武将面板.武将图鉴", ".")) {
+        LogDebug("Graph is {0}", graph.Name);
+        LogDebug("ActiveSubGraph is {0}", graph.ActiveNode() ? graph.ActiveNode()->name : std::string());
+    }
 }
 
 Routine DebugManager::MakeSkill(std::string key) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/net/network_factory.h"
+#include "engine/assets/assets.h"
 #include "engine/binding/command.h"
 #include "engine/binding/list.h"
 #include "engine/binding/property.h"
@@ -11,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "engine/views/widgets.h"
 
 // Small tools of the developers' test scenes: a frame-rate meter, the debug buttons, the browser of battle effects and
 // the binding test. None of them is on a player's road.
@@ -18,9 +20,14 @@
 namespace vesk {
 
 /// Waits on the real clock, whatever the time scale: `co_await WaitForSecondsRealtime(2);`
-inline Wait WaitForSecondsRealtime(float seconds) {
-    return RealSeconds(seconds);
-}
+struct WaitForSecondsRealtime : Wait {
+    explicit WaitForSecondsRealtime(float seconds) : waitTime(static_cast<float>(Clock::RealTime()) + seconds) {
+        is_over = [time = waitTime] { return !(Clock::RealTime() < time); };
+    }
+
+    /// The real time since start-up at which the wait is over.
+    float waitTime;
+};
 
 /// Shows the frame rate, averaged over half a second of game time.
 class FramesPerSecond final : public Component {
@@ -48,6 +55,8 @@ public:
         float from, to, seconds;
     };
 
+    static constexpr const char* kPlayerResource = "Barbarian Character";
+
     float MoveSpeed = 40;
     float Second = 1;
     Vec3 TestA{}, TestB{};
@@ -60,6 +69,9 @@ public:
     Property<std::string> MyText{this, "MyText"};
     /// The scrolling text's x, while it moves.
     Property<float> TextX{this, "TextX"};
+    /// The button that a guide may point at.
+    Button 测试目标按钮{this, "测试目标按钮"};
+    std::vector<Handle<SceneObject>> SpellList;
 
     Action 查看内存{this, "查看内存", [] {
                         Clock::SetFrameRate(1);
@@ -74,6 +86,11 @@ public:
     Action TestSkill{this, "TestSkill", [this] { StartRoutine(MakeSkill(PsName)); }};
     /// Scrolls a long test text across an area of this width.
     Action 点击了{this, "点击了", [this](float area_width) { StartScroll(area_width); }};
+    /// Tells where the main scene's graph stands, once for each part of a guide's path.
+    Action Test11{this, "Test11", &DebugManager::TellGraph};
+    Action CreatePlayer{this, "CreatePlayer", [] { Assets::Instantiate(kPlayerResource); }};
+    Action ShowSpell{this, "ShowSpell", [](const std::string& /*spellName*/) {}};
+    Action GoHome{this, "GoHome", [] {}};
 
     /// The point 1 unit short of `a`, coming from `b`; `a` itself when the two are one.
     static Vec3 TargetPosition(Vec3 a, Vec3 b);
@@ -87,6 +104,7 @@ private:
     static std::string ToText(Vec3 point);
     void TestFeedback();
     static void Highlight();
+    static void TellGraph();
     Routine MakeSkill(std::string key);
     void StartScroll(float area_width);
     Routine Move(Scroll scroll);

@@ -12,13 +12,6 @@ namespace {
 /// The puppet "puppets/S/N.json" is the figure of the template "S/N.prefab".
 constexpr std::string_view kPuppetFolder = "puppets/";
 
-void BuildModel(SceneObject& object, const Art& figure) {
-    Puppet& puppet = object.Add<Puppet>(figure);
-    puppet.Player = object.Add<ClipPlayer>();
-    puppet.Weapon = object.AddChild("Weapon");
-    object.Add<CharacterModel>().Weapon = puppet.Weapon;
-}
-
 void BuildPreview(SceneObject& object) {
     object.Layer = Layers::kRawImage;
     RawImageBinder& binder = object.Add<RawImageBinder>();
@@ -26,6 +19,13 @@ void BuildPreview(SceneObject& object) {
 }
 
 }  // namespace
+
+void BuildModel(SceneObject& object, const Art& figure) {
+    Puppet& puppet = object.Add<Puppet>(figure);
+    puppet.Player = object.Add<ClipPlayer>();
+    puppet.Weapon = object.AddChild("Weapon");
+    object.Add<CharacterModel>().Weapon = puppet.Weapon;
+}
 
 void RegisterFigures() {
     for (const std::string& key : Assets::AllKeys()) {

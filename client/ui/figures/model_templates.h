@@ -6,6 +6,12 @@
 
 namespace vesk {
 
+class Art;
+class SceneObject;
+
+/// Makes the object the animated figure of a puppet, as every model template does.
+void BuildModel(SceneObject& object, const Art& figure);
+
 /// Adds a template with a `CharacterModel` for every puppet in the catalogue, under the label "Model", and makes the
 /// layouts' model previews work. Call it after `Assets::Open`.
 void RegisterFigures();

@@ -1,9 +1,12 @@
 #include "client/admin/battle_test.h"
 #include "client/admin/debug/debug_tools.h"
+#include "client/admin/debug/test_scripts.h"
 #include "client/battle/behaviours/battle_spell.h"
 #include "client/net/game_manager.h"
 #include "engine/binding/sources.h"
 #include "engine/core/clock.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "foundation/text/strings.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
@@ -84,6 +87,9 @@ VESK_IN_BOTH_ORIENTATIONS(DebugScene);
 
 TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
     log.AllowErrors("targetPosition is ");
+    // The binding test's avatar, without the static tables.
+    log.AllowErrors("npc模型不存在");
+    log.AllowErrors("npc meta 不存在");
     Open(TestScene::Debug);
     See("调试场景");
     Await("the frame rate", [] {
@@ -118,6 +124,79 @@ TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
     Pass(0.4f);
     Picture("debug_scene");
     Await("the effect to strike", [&] { return log.Has("执行完毕"); });
+}
+
+TEST_P(DebugScene, TheTestComponentsAnswerTheirButtons) {
+    log.AllowErrors("npc模型不存在");
+    log.AllowErrors("npc meta 不存在");
+    Open(TestScene::Debug);
+    See("调试场景");
+    Tap("测试组件");
+    const DebugAnimation* animation = Source<DebugAnimation>("DebugAnimation");
+    ASSERT_TRUE(animation);
+    Await("the figures", [&] {
+        const ModelTest* test = animation->Object().Get<ModelTest>();
+        return animation->Model && test->CampA && test->CampB;
+    });
+    const auto clip = [&] {
+        const ClipState* state = animation->Model->_ClipPlayer->Current();
+        return state ? state->Name() : std::string();
+    };
+    for (const auto& [button, name] : std::vector<std::pair<std::string, std::string>>{
+             {"跑步", "walk"}, {"站立", "idle"}, {"攻击", "attack"}, {"被攻击", "damage"}, {"死亡", "die"}}) {
+        Tap(button);
+        Pass(0.2f);
+        EXPECT_EQ(clip(), name) << button;
+    }
+    Tap("站立");
+
+    Tap("对打");
+    Await("the blast of the first blow", [] { return Scene::Root().Find(BattleTestUnit::kBlastKey) != nullptr; });
+
+    Tap("文字跟随");
+    const TestUiBind& follower = *Source<TestUiBind>("TestUiBind");
+    EXPECT_TRUE(log.Has("screen point is ")) << "no camera";
+    Await("the text at the figure", [&] { return *follower.TextX > 0; });
+    See("aaa · 东方剑客");
+
+    const IconLoaderTest& icons = *Source<IconLoaderTest>("IconLoaderTest");
+    Tap("载入图标集");
+    See("图标集 ");
+    Tap("载入单图");
+    Await("the single sprite", [&] { return !icons.Arrow->empty(); });
+
+    Tap("载入第1关");
+    See("已载入第 1 关");
+    EXPECT_EQ(Preferences::GetInt("LOADED_LEVEL"), 1);
+    const GameInput& health = *Source<GameInput>("GameInput");
+    Tap("受伤");
+    Tap("受伤");
+    EXPECT_EQ(*health.healthbar, 90);
+    Pass(0.4f);
+    Picture("debug_scene_tests");
+
+    Tap("治疗");
+    Tap("治疗");
+    EXPECT_EQ(*health.healthbar, 100) << "no more than the bar holds";
+    Tap("卸载关卡");
+    See("未载入关卡");
+    EXPECT_EQ(Preferences::GetInt("LOADED_LEVEL", 0), LevelSelector::NO_LEVEL_LOADED);
+    Tap("释放单图");
+    EXPECT_TRUE(icons.Arrow->empty());
+    Tap("释放图标集");
+    See("未载入图标集");
+    Tap("清理资源");
+    Pass(2);
+    See("测试组件");
+
+    Tap("调试按钮");
+    Tap("创建角色");
+    Await("the created player", [] {
+        SceneObject* player = Scene::Root().Find(DebugManager::kPlayerResource);
+        return player && player->Get<CharacterModel>() != nullptr;
+    });
+    Pass(0.4f);
+    Picture("debug_scene_player");
 }
 
 }  // namespace
