@@ -58,11 +58,13 @@ VBox {
         rightCommand: vm.向右滑动
         upCommand: vm.向上滑动
 
+        // One land, tile against tile, in a frame.
         GridLayout {
             anchors.fill: parent
-            columnSpacing: 4
+            anchors.margins: 3
+            columnSpacing: 0
             columns: 5
-            rowSpacing: 4
+            rowSpacing: 0
 
             Repeater {
                 model: vm.CityList
@@ -74,6 +76,13 @@ VBox {
                     Layout.preferredWidth: 10
                 }
             }
+        }
+        Plate {
+            anchors.fill: parent
+            color: "transparent"
+            edgeColor: Theme.inkRaised
+            edgeWidth: 3
+            radius: 4
         }
     }
 }

@@ -156,6 +156,12 @@ void 视图_攻城战_SLG::OnClickBuilding(const BuildingItemViewModel& row) {
 
 void 视图_攻城战_SLG::TickAll() {
     Queues.Tick();
+    // The marches still out are drawn on the tiles they are bound for; one on its way home is no more there.
+    std::vector<MarchMark> marks;
+    for (const auto& march : Queues.FormationList.Snapshot()) {
+        if (*march->CanReturn) marks.push_back({*march->Target, *march->Title, *march->ProgressBar});
+    }
+    Grid.ShowMarches(marks);
     for (const auto& row : BuildingList.Snapshot()) {
         if (row->Tick()) NetworkFactory::Send(request::SLG_请求刷新建筑物{.BuildingId = row->Meta->BuildingId});
     }

@@ -1,6 +1,7 @@
 #include "client/screens/territory/region_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "client/net/game_manager.h"
 #include "client/world/hero/hero_manager.h"
@@ -10,6 +11,12 @@ namespace {
 
 std::string SpriteOf(SLGResourceType kind) {
     return "攻城战_" + EnumName(kind);
+}
+
+/// Open plain wears one of five pictures, a stable pick by its place, so that the land does not repeat one picture.
+std::string PlainSprite(LandVector cell) {
+    const int64_t pick = (std::abs(int64_t{cell.X}) * 7 + std::abs(int64_t{cell.Y}) * 13) % 5;
+    return SpriteOf(SLGResourceType::空地) + (pick == 0 ? "" : "_" + std::to_string(pick));
 }
 
 /// Byte arithmetic that stops at 0 and 255 instead of wrapping: the clamp then keeps the edge.
@@ -23,10 +30,11 @@ void LandItemViewModel::Reset() {
     MasterName = "空地";
     IsMaster = false;
     ResourceType = SLGResourceType::空地;
-    Sprite = SpriteOf(SLGResourceType::空地);
+    Sprite = PlainSprite(*Lv);
     BattleStatus = SLGLandBattleStatus::空闲中;
     ShowFriendFlag = false;
     ShowEnemyFlag = false;
+    HeldByOther = false;
     Level = 1;
     LevelText = "";
     Caption = "";
@@ -35,9 +43,10 @@ void LandItemViewModel::Reset() {
 
 void LandItemViewModel::Apply(const LandInfo& info) {
     ResourceType = info.ResourceType;
-    Sprite = SpriteOf(info.ResourceType);
+    Sprite = info.ResourceType == SLGResourceType::空地 ? PlainSprite(*Lv) : SpriteOf(info.ResourceType);
     const bool mine = !info.MasterId.IsEmpty() && info.MasterId == *HeroIdentity::Id;
     IsMaster = mine;
+    HeldByOther = !mine && !info.MasterId.IsEmpty();
     if (mine) {
         MasterName = info.ResourceType == SLGResourceType::城堡 ? "我的城堡" : "我的资源";
     } else {
@@ -69,6 +78,15 @@ void LandItemViewModel::Apply(const LandInfo& info) {
 void LandItemViewModel::Show(LandVector cell) {
     Lv = cell;
     CellText = cell.ToString();
+    if (*ResourceType == SLGResourceType::空地) Sprite = PlainSprite(cell);
+}
+
+void RegionGrid::ShowMarches(const std::vector<MarchMark>& marches) {
+    for (const auto& tile : CityList.Snapshot()) {
+        const auto march = std::ranges::find(marches, *tile->CellText, &MarchMark::cell);
+        tile->MarchTitle = march == marches.end() ? "" : march->title;
+        tile->MarchProgress = march == marches.end() ? 0.0f : std::clamp(march->progress, 0.0f, 1.0f);
+    }
 }
 
 LandVectorViewModel::LandVectorViewModel() {

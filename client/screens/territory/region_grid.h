@@ -25,11 +25,23 @@ struct LandItemViewModel : Bindable {
     Property<std::string> Caption{this, "Caption"};
     /// Its level, and the holder's faction and whether it is fought over.
     Property<std::string> Badge{this, "Badge"};
+    /// Held by another player, of whatever faction.
+    Property<bool> HeldByOther{this, "HeldByOther"};
+    /// The player's own march out to it or at work there, and how far along it is (0 to 1); empty for none.
+    Property<std::string> MarchTitle{this, "MarchTitle"};
+    Property<float> MarchProgress{this, "MarchProgress"};
     Command ClickCommand{this, "ClickCommand"};
 
     void Reset();
     void Apply(const LandInfo& info);
     void Show(LandVector cell);
+};
+
+/// A march of the player's as the grid draws it on its target.
+struct MarchMark {
+    std::string cell;
+    std::string title;
+    float progress = 0;
 };
 
 /// A cell as the march setup lists it; a tap shows the cell's region.
@@ -53,6 +65,8 @@ public:
     RegionGrid(ScreenBase& screen, std::function<bool()> may_swipe);
 
     ObservableList<LandItemViewModel> CityList{this, "CityList"};
+    /// Marks each tile that one of these marches is bound for or works; the others lose their mark.
+    void ShowMarches(const std::vector<MarchMark>& marches);
     Property<LandRegion> CurrentLandRegion{this, "CurrentLandRegion", LandRegion{1, 1}};
     /// The region's name, such as C17.
     Property<std::string> RegionName{this, "RegionName"};

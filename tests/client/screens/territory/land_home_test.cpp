@@ -1,5 +1,7 @@
 #include "client/screens/territory/land_home.h"
 
+#include <set>
+
 #include "client/net/game_manager.h"
 #include "client/screens/territory/register.h"
 #include "client/screens/territory/strategic_map.h"
@@ -164,8 +166,30 @@ TEST_F(LandHomeTest, TilesTellTheirHolder) {
     EXPECT_EQ(*grid.CityList[3]->MasterName, "新主");
     EXPECT_EQ(*grid.CityList[3]->Sprite, "攻城战_矿石");
 
+    EXPECT_TRUE(*grid.CityList[2]->HeldByOther);
+    EXPECT_FALSE(*grid.CityList[1]->HeldByOther);
+
     server.Push(SubEventCode{4002}, {{1, LandRegion{1, 1}}});  // no list: all empty land
     EXPECT_EQ(*grid.CityList[0]->MasterName, "空地");
+    EXPECT_FALSE(*grid.CityList[2]->HeldByOther);
+    // Open plain is not one picture over and over; a tile keeps its own.
+    std::set<std::string> plains;
+    for (const auto& tile : grid.CityList.Snapshot()) {
+        EXPECT_TRUE(tile->Sprite->starts_with("攻城战_空地")) << *tile->Sprite;
+        plains.insert(*tile->Sprite);
+    }
+    EXPECT_GE(plains.size(), 4u);
+    const std::string first = *grid.CityList[0]->Sprite;
+    server.Push(SubEventCode{4002}, {{1, LandRegion{1, 1}}});
+    EXPECT_EQ(*grid.CityList[0]->Sprite, first);
+
+    // A march bound for a tile is drawn on it, and goes when it is no more out.
+    grid.ShowMarches({{.cell = *grid.CityList[4]->CellText, .title = "采集 途中", .progress = 1.5f}});
+    EXPECT_EQ(*grid.CityList[4]->MarchTitle, "采集 途中");
+    EXPECT_EQ(*grid.CityList[4]->MarchProgress, 1.0f);
+    EXPECT_EQ(*grid.CityList[5]->MarchTitle, "");
+    grid.ShowMarches({});
+    EXPECT_EQ(*grid.CityList[4]->MarchTitle, "");
 }
 
 TEST_F(LandHomeTest, MarchesCountUpOnTheirOwn) {
