@@ -81,10 +81,19 @@ Item {
                         cells: [String(index + 1), row.FactionName, row.TimeStr]
                         weights: [1, 4, 3]
 
-                        Tag {
-                            color: Theme.lacquer
-                            text: "占领中"
-                            visible: row.Active
+                        // The tag's room is kept on every row, so that the columns line up.
+                        Item {
+                            Layout.preferredWidth: 76
+                            implicitHeight: holding.implicitHeight
+
+                            Tag {
+                                id: holding
+
+                                anchors.centerIn: parent
+                                color: Theme.lacquer
+                                text: "占领中"
+                                visible: row.Active
+                            }
                         }
                     }
                 }
