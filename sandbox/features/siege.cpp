@@ -52,6 +52,8 @@ struct SiegeGeneral {
 
 struct SiegeGenerals {
     std::map<ObjectId, SiegeGeneral> generals;
+    /// The city whose detail the player asked for last: its head counts follow the player's generals there.
+    int16_t viewed = 0;
 };
 
 std::map<int16_t, SiegeCity>& Cities() {
@@ -137,6 +139,7 @@ void SendMyCities(Player& player) {
 
 void SendDetail(Player& player, int16_t id) {
     const SiegeCity& city = CityOf(id);
+    GeneralsIn(player).viewed = id;
     int16_t attackers = 0;
     for (const auto& [general_id, general] : GeneralsIn(player).generals) {
         if (general.city == id && general.status == CityAnimalStatus::已抵达) ++attackers;
@@ -236,8 +239,10 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
         if (arriving.order != order) return;
         arriving.status =
             arriving.status == CityAnimalStatus::进攻中 ? CityAnimalStatus::已抵达 : CityAnimalStatus::空闲中;
+        const int16_t city = arriving.city;
         if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
         Tell(player, id, arriving);
+        if (city != 0 && city == GeneralsIn(player).viewed) SendDetail(player, city);
     });
 }
 

@@ -32,6 +32,8 @@ TEST(SandboxSiege, AGeneralMarchesOnACityIsSpedUpAndRecalled) {
     const auto mine = demo.siege.Await(SubEventCode::攻城战_我的武将).Rows(1);
     ASSERT_FALSE(mine.empty());
     const ObjectId general = mine[0].Read<ObjectId>(1);
+    demo.siege.Send(攻城战_城池详情, {{1, int16_t{3}}});
+    EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_城池详情).Read<int16_t>(8), 0);
     demo.siege.Send(攻城战_进攻, {{1, int16_t{3}}, {2, general}});
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 1);  // 进攻中
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_进攻列表_添加).Read<ObjectId>(1), general);
@@ -40,6 +42,8 @@ TEST(SandboxSiege, AGeneralMarchesOnACityIsSpedUpAndRecalled) {
     sandbox.Call("skip-time", {{1, int64_t{4000}}});
     demo.siege.Await(SubEventCode::攻城战_进攻列表_更新);
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 3);  // 已抵达
+    // The city that the player has open counts the general among its attackers.
+    EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_城池详情).Read<int16_t>(8), 1);
 
     demo.siege.Send(攻城战_撤退, {{1, general}});
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 2);  // 返回中
