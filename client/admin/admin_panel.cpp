@@ -10,12 +10,11 @@
 #include "foundation/text/parse.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/models.h"
+#include "shared/protocol/messages/system.h"
 #include "shared/protocol/web_records.h"
 
 namespace vesk {
 namespace {
-
-using enum AdminArguments;
 
 constexpr float kPollSeconds = 1;
 constexpr float kPathPause = 0.01f;
@@ -24,40 +23,65 @@ constexpr float kWaypointSpacing = 5;
 
 }  // namespace
 
+template <class Request>
+void Plain(const 视图_管理员面板&) {
+    NetworkFactory::Send(Request{});
+}
+
+/// A moderation command, on the player whose number is typed.
+template <class Request>
+void OnPlayer(const 视图_管理员面板& panel) {
+    NetworkFactory::Send(Request{{.PlayerId = *panel.PlayerId}});
+}
+
+/// A robot command; nothing is sent while no robot is picked.
+template <class Request>
+void OnRobot(const 视图_管理员面板& panel) {
+    if (const auto& robot = panel.PickedRobot()) NetworkFactory::Send(Request{{.RobotId = robot->Id}});
+}
+
 std::span<const AdminCommand> AdminCommands() {
+    using P = const 视图_管理员面板&;
+    namespace r = request;
     static const AdminCommand commands[] = {
-        {"辅助上架", 3683, Listing},
-        {"测试断开", 3403},
-        {"我要自杀", 3602},
-        {"角色升级", 3603},
-        {"角色降级", 3604},
-        {"模拟战斗", 3611, BattleId},
-        {"发送道具", 3601, Prop},
-        {"解锁战斗", 3634, PlayerId},
-        {"每日凌晨5点", 3605},
-        {"每日晚上6点", 3606},
-        {"每日晚上10点", 3607},
-        {"周一早晨9点", 3608},
-        {"周日晚上9点", 3609},
-        {"每小时执行", 3610},
-        {"刷新抽奖", 3104},
-        {"刷新签到", 3108},
-        {"管理员_禁言", 3636, PlayerId},
-        {"管理员_解除禁言", 3637, PlayerId},
-        {"管理员_封号", 3638, PlayerId},
-        {"管理员_解除封号", 3639, PlayerId},
-        {"管理员_踢人", 3640, PlayerId},
-        {"创建机器人", 3614, NewRobot},
-        {"切换机器人身份", 3616, PickedRobot},
-        {"机器人上线", 3618, PickedRobot},
-        {"机器人下线", 3619, PickedRobot},
-        {"机器人移动", 3620},
-        {"机器人组队", 3621, PickedRobot},
-        {"机器人离队", 3622, PickedRobot},
-        {"机器人参加联赛", 3623, PickedRobot},
-        {"机器人退出联赛", 3624, PickedRobot},
-        {"机器人通天塔加层", 3629, PickedRobot},
-        {"机器人通天塔减层", 3630, PickedRobot},
+        {"辅助上架",
+         [](P p) { NetworkFactory::Send(r::管理员_辅助上架{.ServerName = *p.服务器名, .GroupName = *p.组名}); }},
+        {"测试断开", Plain<r::强制离线>},
+        {"我要自杀", Plain<r::管理员_我要自杀>},
+        {"角色升级", Plain<r::管理员_角色升级>},
+        {"角色降级", Plain<r::管理员_角色降级>},
+        {"模拟战斗", [](P p) { NetworkFactory::Send(r::管理员_模拟战斗{.BattleId = *p.BattleId}); }},
+        {"发送道具",
+         [](P p) {
+             NetworkFactory::Send(
+                 r::管理员_发送道具{.PlayerId = *p.PlayerId, .PropName = *p.PropName, .PropAmount = *p.PropAmount});
+         }},
+        {"解锁战斗", OnPlayer<r::管理员_强制解锁战斗>},
+        {"每日凌晨5点", Plain<r::管理员_每日凌晨5点>},
+        {"每日晚上6点", Plain<r::管理员_每日晚上6点>},
+        {"每日晚上10点", Plain<r::管理员_每日晚上10点>},
+        {"周一早晨9点", Plain<r::管理员_周一早晨9点>},
+        {"周日晚上9点", Plain<r::管理员_周日晚上9点>},
+        {"每小时执行", Plain<r::管理员_每小时执行>},
+        {"刷新抽奖", Plain<r::福利_抽奖_强制刷新>},
+        {"刷新签到", Plain<r::福利_签到_测试重置>},
+        {"管理员_禁言", OnPlayer<r::管理员_禁言>},
+        {"管理员_解除禁言", OnPlayer<r::管理员_解除禁言>},
+        {"管理员_封号", OnPlayer<r::管理员_封号>},
+        {"管理员_解除封号", OnPlayer<r::管理员_解除封号>},
+        {"管理员_踢人", OnPlayer<r::管理员_踢人>},
+        {"创建机器人",
+         [](P p) { NetworkFactory::Send(r::管理员_创建机器人{.Name = *p.RobotName, .CharacterId = *p.RobotType}); }},
+        {"切换机器人身份", OnRobot<r::管理员_机器人附身>},
+        {"机器人上线", OnRobot<r::管理员_机器人上线>},
+        {"机器人下线", OnRobot<r::管理员_机器人下线>},
+        {"机器人移动", Plain<r::管理员_机器人移动>},
+        {"机器人组队", OnRobot<r::管理员_机器人组队>},
+        {"机器人离队", OnRobot<r::管理员_机器人离队>},
+        {"机器人参加联赛", OnRobot<r::管理员_机器人参加联赛>},
+        {"机器人退出联赛", OnRobot<r::管理员_机器人退出联赛>},
+        {"机器人通天塔加层", OnRobot<r::管理员_机器人通天塔加层>},
+        {"机器人通天塔减层", OnRobot<r::管理员_机器人通天塔减层>},
     };
     return commands;
 }
@@ -80,35 +104,7 @@ ArrayList<Vector> Waypoints(std::span<const Vec2> nodes) {
 
 视图_管理员面板::视图_管理员面板() {
     for (const AdminCommand& command : AdminCommands())
-        commands_.emplace_back(this, command.name, [this, &command] { Run(command); });
-}
-
-void 视图_管理员面板::Run(const AdminCommand& command) {
-    std::vector<Value> arguments;
-    switch (command.arguments) {
-        case None:
-            break;
-        case AdminArguments::PlayerId:
-            arguments = {*PlayerId};
-            break;
-        case AdminArguments::BattleId:
-            arguments = {*BattleId};
-            break;
-        case Prop:
-            arguments = {*PlayerId, *PropName, *PropAmount};
-            break;
-        case Listing:
-            arguments = {*服务器名, *组名};
-            break;
-        case NewRobot:
-            arguments = {*RobotName, *RobotType};
-            break;
-        case PickedRobot:
-            if (!_selectedRobot) return;
-            arguments = {_selectedRobot->Id};
-            break;
-    }
-    NetworkFactory::SendOperationEvent(command.code, arguments);
+        commands_.emplace_back(this, command.name, [this, &command] { command.send(*this); });
 }
 
 void AdminGestureListener::OnSwipe(const char* name) {
@@ -125,7 +121,7 @@ void 视图_管理员面板::OnShowStart() {
 
 Routine 视图_管理员面板::PollCounts() {
     for (;;) {
-        NetworkFactory::SendOperationEvent(3600);
+        NetworkFactory::Send(request::管理员_获取在线人数{});
         co_await Seconds(kPollSeconds);
     }
 }
@@ -138,7 +134,7 @@ void 视图_管理员面板::OnClickPageTab(const std::string& name) {
             tab = static_cast<AdminPageTab>(*number);
     }
     PageTab = tab.value_or(AdminPageTab::首页);
-    if (PageTab == AdminPageTab::机器人) NetworkFactory::SendOperationEvent(3615);
+    if (PageTab == AdminPageTab::机器人) NetworkFactory::Send(request::管理员_机器人列表{});
 }
 
 void 视图_管理员面板::SendByNumber(bool siege) {

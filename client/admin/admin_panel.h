@@ -11,22 +11,12 @@ namespace vesk {
 
 struct CharacterObject;
 
-/// What a game-master command sends after its code.
-enum class AdminArguments : uint8_t {
-    None,
-    PlayerId,     ///< the player number
-    BattleId,     ///< the simulated battle
-    Prop,         ///< the player number, the item's name and the amount
-    Listing,      ///< the server and group names of the assisted listing
-    NewRobot,     ///< the name and class of the robot to make
-    PickedRobot,  ///< the picked robot's id; nothing is sent while none is picked
-};
+class 视图_管理员面板;
 
-/// A button of the game-master panel that sends one sub-operation.
+/// A button of the game-master panel that sends one declared request, made from the panel's inputs.
 struct AdminCommand {
     const char* name;
-    int16_t code;
-    AdminArguments arguments = AdminArguments::None;
+    void (*send)(const 视图_管理员面板& panel);
 };
 
 /// The panel's commands, the robot tab's among them, in the order of the panel.
@@ -105,9 +95,9 @@ public:
 
     视图_管理员面板();
 
-    /// Runs one of `AdminCommands()`.
-    void Run(const AdminCommand& command);
     void OnClickRobot(RobotItemViewModel& robot);
+    /// The robot that the robot commands address; none until a row is picked.
+    const std::shared_ptr<RobotItemViewModel>& PickedRobot() const { return _selectedRobot; }
 
 private:
     void OnShowStart() override;

@@ -34,8 +34,9 @@ Routine GameManager3::LoadStaticData() {
     if (!tables) co_return;
     for (const std::string& name : (*Settings)->ExcelList) tables->Load(name);
     SceneReady = true;
-    // Whichever of the data and the sign-in comes last tells the server. A refused sign-in tells it nothing.
-    if (NetworkFactory::IsConnected() && NetworkFactory3::SignedIn) SendSceneReady("发送 场景就绪2");
+    // Whichever of the data and the connection comes last tells the server; the answer to the sign-in tells it too,
+    // and the server, which reads the sign-in first, takes it or refuses it.
+    if (NetworkFactory::IsConnected()) SendSceneReady("发送 场景就绪2");
 }
 
 void NetworkFactory3::OnFirstActivated() {
@@ -56,7 +57,6 @@ Routine NetworkFactory3::Reconnect() {
 void NetworkFactory3::OnStatusChanged(PeerStatus status) {
     LogDebug("NetworkFactory OnStatusChanged to {0}", status);
     StatusCode = status;
-    SignedIn = false;
     if (status != PeerStatus::Connect) return;
     Send(request::BattleTestAuth{.AppVersion = LocalSettings.AppVersion,
                                  .ClientVersion = LocalSettings.ClientVersion,
@@ -74,7 +74,6 @@ void NetworkFactory3::OnAuthResponse(const OperationResponse& response) {
                           response.DebugMessage);
     }
     LogDebug("成功了");
-    SignedIn = true;
     if (GameManager3::SceneReady) GameManager3::SendSceneReady("发送 场景就绪1");
 }
 

@@ -50,8 +50,6 @@ public:
     const LocalGameSettings LocalSettings;
     /// host:port.
     const std::string ServerUrl;
-    /// The server has accepted the sign-in of this connection.
-    static inline Static<bool> SignedIn;
 
     NetworkFactory3(LocalGameSettings settings, std::string server_url)
         : LocalSettings(std::move(settings)), ServerUrl(std::move(server_url)) {}

@@ -5,7 +5,11 @@
 #include "client/admin/debug/debug_tools.h"
 #include "client/admin/debug/test_scripts.h"
 #include "client/battle/behaviours/skill_effects.h"
+#include "client/battle/flow/battle_manager.h"
 #include "client/battle/flow/battlefield.h"
+#include "client/net/game_manager.h"
+#include "client/startup/system/settings.h"
+#include "client/ui/controls/audio_manager.h"
 #include "client/ui/figures/model_templates.h"
 #include "client/ui/framework/screens.h"
 #include "engine/assets/assets.h"
@@ -35,10 +39,27 @@ void AddBattleTest(SceneObject& scene) {
 }
 
 /// The field's own ground, which otherwise shows only during a battle: the effects play on it, and the battle test
-/// waits on it.
+/// waits on it between its battles.
 void ShowBattleGround(SceneObject& scene) {
     SceneObject* field = scene.Find("Battlefield");
-    if (SceneObject* ground = field ? field->Find("默认战斗地图") : nullptr) ground->SetActive(true);
+    BattleManager* battle = field ? field->Get<BattleManager>() : nullptr;
+    if (!battle || !battle->DefaultBattleMap) return;
+    battle->IdleBattleMap = battle->DefaultBattleMap;
+    battle->DefaultBattleMap->SetActive(true);
+}
+
+/// Sets the sound to the game's own starting levels once the mixer's holder is up.
+class StartingLevels final : public Component {
+private:
+    void OnFirstActivated() override { 视图_系统设置::ApplyStartingLevels(); }
+};
+
+/// The figures by their keys, and the sound at the game's own levels, which the game's start-up would otherwise set.
+void AddGameServices(SceneObject& scene) {
+    if (GameManager::AddressKeyList->empty()) GameManager::AddressKeyList = Assets::AllKeys();
+    SceneObject& audio = scene.AddChild("AudioManager");
+    audio.Add<AudioManager>();
+    audio.Add<StartingLevels>();
 }
 
 /// The names of the battle effects that the catalogue holds.
@@ -128,6 +149,7 @@ void AddDebugTools(SceneObject& object) {
 void RegisterAdmin() {
     Screens::Add<视图_管理员面板>({.layout = "client/admin/AdminPanel.qml", .node = nodes::管理员面板});
 
+    Screens::AddToScene(Stage::BattleTest, AddGameServices);
     Screens::AddToScene(Stage::BattleTest, AddSceneCamera);
     Screens::AddToScene(Stage::BattleTest, AddBattlefield);
     Screens::AddToScene(Stage::BattleTest, ShowBattleGround);
@@ -139,6 +161,7 @@ void RegisterAdmin() {
                                  .starts_visible = true});
     Assets::AddScene(kBattleTestScene, [](SceneObject& scene) { Screens::Build(Stage::BattleTest, scene); });
 
+    Screens::AddToScene(Stage::Debug, AddGameServices);
     Screens::AddToScene(Stage::Debug, AddSceneCamera);
     Screens::AddToScene(Stage::Debug, AddBattlefield);
     Screens::AddToScene(Stage::Debug, ShowBattleGround);

@@ -61,6 +61,9 @@ public:
     static inline Static<bool> IsInCopy;
 
     static inline Static<ClientDisconnectReason> DisconnectReason;
+    /// What the server said as it closed the connection (a kick or a ban); the sign-in scene shows it in place of the
+    /// reason's own words.
+    static inline Static<std::string> DisconnectMessage;
     /// `GoHome` has run. The world's start-up clears it.
     static inline Static<bool> IsGoingHome;
 

@@ -11,16 +11,8 @@ namespace vesk {
 namespace {
 
 constexpr std::chrono::milliseconds kDisconnectTimeout{65535};
-
-void OnKicked() {
-    using enum ClientDisconnectReason;
-    if (*GameManager::DisconnectReason == 未知原因) {
-        GameManager::DisconnectReason = 被其他人顶号;
-    } else {
-        LogDebug("********************B");
-    }
-    GameManager::GoHome();
-}
+/// A server that closes a connection for a reason alerts the player first, a moment before.
+constexpr double kAlertBeforeKickSeconds = 3;
 
 }  // namespace
 
@@ -64,6 +56,24 @@ void NetworkFactory::OnStatusChanged(PeerStatus status) {
         Messages::Send(ConnectedMessage{});
     }
     OnNetworkStatusChanged.Raise(status);
+}
+
+void NetworkFactory::OnKicked() {
+    using enum ClientDisconnectReason;
+    if (*GameManager::DisconnectReason == 未知原因) {
+        GameManager::DisconnectReason = 被其他人顶号;
+        const bool told = !last_alert_.empty() && Clock::RealTime() - last_alert_at_ <= kAlertBeforeKickSeconds;
+        GameManager::DisconnectMessage = told ? last_alert_ : "";
+    } else {
+        LogDebug("********************B");
+    }
+    last_alert_.clear();
+    GameManager::GoHome();
+}
+
+void NetworkFactory::OnAlert(const push::OpenAlertPanelEvent& push) {
+    last_alert_ = push.Text;
+    last_alert_at_ = Clock::RealTime();
 }
 
 void NetworkFactory::OnEvent(const EventData& event) {

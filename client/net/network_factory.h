@@ -2,7 +2,9 @@
 
 #include "client/net/realtime_connection.h"
 #include "engine/binding/property.h"
+#include "engine/core/clock.h"
 #include "foundation/http/http.h"
+#include "shared/protocol/messages/prompts.h"
 #include "shared/protocol/messages/system.h"
 
 namespace vesk {
@@ -64,8 +66,14 @@ protected:
 
 private:
     void OnMmo_调试信息(const push::Mmo_调试信息& push);
+    void OnKicked();
+    void OnAlert(const push::OpenAlertPanelEvent& push);
 
     PushHandler debug_counts_{this, &NetworkFactory::OnMmo_调试信息};
+    /// The server's last alert and when it came, on the real clock: a kick that follows at once is what it told of.
+    std::string last_alert_;
+    double last_alert_at_ = 0;
+    PushHandler alert_{this, &NetworkFactory::OnAlert};
 };
 
 }  // namespace vesk

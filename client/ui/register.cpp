@@ -66,7 +66,7 @@ void RegisterUi() {
     Screens::Add<RectGuidanceController>({.layout = "client/ui/guide/GuideMask.qml",
                                           .view = {.name = "新手指引"},
                                           .layer = Guide,
-                                          .with = {Stage::World}});
+                                          .with = {Stage::World, Stage::Debug}});
 
     for (const Stage stage : {Stage::Launch, Stage::SignIn, Stage::Creation, Stage::World, Stage::Ladder})
         Screens::AddToScene(stage, AddServices);

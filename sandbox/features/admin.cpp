@@ -18,8 +18,6 @@
 namespace vesk::sandbox {
 namespace {
 
-using Code = OperationEventCode;
-
 std::set<int32_t> muted;
 
 /// Robots stand apart from the players, so that no ranking or street counts them.
@@ -74,24 +72,31 @@ void RequireGameMaster(const Player& player) {
     Require(player.IsGameManager(), "你没有管理员权限");
 }
 
-/// A command for game masters alone, its arguments read as the handler's parameters.
-template <class... Arguments>
-void OnAdmin(Code code, std::type_identity_t<std::function<void(Player&, Arguments...)>> handler) {
-    AddRoute(Port::Game, code,
-             WithTypedArguments(
-                 std::function<void(Player&, Arguments...)>([handler](Player& player, Arguments... arguments) {
-                     RequireGameMaster(player);
-                     handler(player, arguments...);
-                 })));
+/// A command for game masters alone, read as it is declared.
+template <class Request>
+void OnAdmin(std::function<void(Player&, const Request&)> handler) {
+    OnRequest([handler](Player& player, const Request& request) {
+        RequireGameMaster(player);
+        handler(player, request);
+    });
+}
+template <class Request>
+void OnAdmin(std::function<void(Player&)> handler) {
+    OnRequest<Request>([handler](Player& player) {
+        RequireGameMaster(player);
+        handler(player);
+    });
 }
 
 Player& Target(int32_t number) {
     return Need(FindPlayer(number), "没有编号为" + std::to_string(number) + "的玩家");
 }
 
+/// The players and the robots alike: the robot tab's online flags add up to the panel's counts.
 void SendCounts(Player& player) {
-    const auto total = static_cast<int32_t>(Players().size());
-    const auto online = static_cast<int32_t>(OnlinePlayers().size());
+    const auto robots_online = std::ranges::count(robots, true, &Robot::online);
+    const auto total = static_cast<int32_t>(Players().size() + robots.size());
+    const auto online = static_cast<int32_t>(OnlinePlayers().size() + robots_online);
     player.Push(push::管理员_获取在线人数{.TotalActor = total, .OnlineActor = online, .OfflineActor = total - online});
 }
 
@@ -116,9 +121,10 @@ Robot& RobotOf(const ObjectId& id) {
 }
 
 /// A command on one robot: it is changed, told of, and the list is sent again.
-void OnRobot(Code code, std::function<std::string(Robot&)> change) {
-    OnAdmin<ObjectId>(code, [change](Player& player, ObjectId id) {
-        Robot& robot = RobotOf(id);
+template <class Request>
+void OnRobot(std::function<std::string(Robot&)> change) {
+    OnAdmin<Request>([change](Player& player, const Request& request) {
+        Robot& robot = RobotOf(request.RobotId);
         Toast(player, robot.name + change(robot));
         SendRobots(player);
     });
@@ -180,57 +186,67 @@ void StoreRoute(Player& player, const request::管理员_生成一条路径& req
     routes[request.Key] = request.Points;
 }
 
+/// A moderation command on the player of the number given.
+template <class Request>
+void OnPlayerCommand(std::function<void(Player&, int32_t)> handler) {
+    OnAdmin<Request>([handler](Player& player, const Request& request) { handler(player, request.PlayerId); });
+}
+
+/// A scheduled job of the server, run at once; the stand-in only says that it ran.
+template <class Request>
+void OnJob(std::string job) {
+    OnAdmin<Request>([job](Player& player) { Toast(player, "已执行任务：" + job); });
+}
+
 const Feature admin([] {
     AddClientSetting("LocalGameSettings", "BattleTestServer", Format("127.0.0.1:{0}", HomeRealm().port));
     MakeRobot("机甲一号", 1, 30);
     MakeRobot("机甲二号", 2, 45);
     MakeRobot("机甲三号", 3, 60);
 
-    OnAdmin<>(Code::管理员_获取在线人数, SendCounts);
-    OnAdmin<int32_t, std::string, int32_t>(Code::管理员_发送道具, SendItem);
-    OnAdmin<int32_t>(Code::管理员_禁言, [](Player& player, int32_t number) { Mute(player, number, true); });
-    OnAdmin<int32_t>(Code::管理员_解除禁言, [](Player& player, int32_t number) { Mute(player, number, false); });
-    OnAdmin<int32_t>(Code::管理员_封号, [](Player& player, int32_t number) { Ban(player, number, true); });
-    OnAdmin<int32_t>(Code::管理员_解除封号, [](Player& player, int32_t number) { Ban(player, number, false); });
-    OnAdmin<int32_t>(Code::管理员_踢人, Kick);
-    OnAdmin<int32_t>(Code::管理员_强制解锁战斗,
-                     [](Player& player, int32_t number) { Toast(player, Target(number).name + "的战斗已解锁"); });
-    for (const auto& [code, job] : std::initializer_list<std::pair<Code, const char*>>{
-             {Code::管理员_每日凌晨5点, "每日凌晨5点"},
-             {Code::管理员_每日晚上6点, "每日晚上6点"},
-             {Code::管理员_每日晚上10点, "每日晚上10点"},
-             {Code::管理员_周一早晨9点, "周一早晨9点"},
-             {Code::管理员_周日晚上9点, "周日晚上9点"},
-             {Code::管理员_每小时执行, "每小时执行"},
-         }) {
-        OnAdmin<>(code, [job = std::string(job)](Player& player) { Toast(player, "已执行任务：" + job); });
-    }
-    OnAdmin<>(Code::管理员_角色升级,
-              [](Player& player) { Toast(player, "角色升级：" + std::to_string(++player.level)); });
-    OnAdmin<>(Code::管理员_角色降级, [](Player& player) {
+    OnAdmin<request::管理员_获取在线人数>(SendCounts);
+    OnAdmin<request::管理员_发送道具>([](Player& player, const request::管理员_发送道具& request) {
+        SendItem(player, request.PlayerId, request.PropName, request.PropAmount);
+    });
+    OnPlayerCommand<request::管理员_禁言>([](Player& player, int32_t number) { Mute(player, number, true); });
+    OnPlayerCommand<request::管理员_解除禁言>([](Player& player, int32_t number) { Mute(player, number, false); });
+    OnPlayerCommand<request::管理员_封号>([](Player& player, int32_t number) { Ban(player, number, true); });
+    OnPlayerCommand<request::管理员_解除封号>([](Player& player, int32_t number) { Ban(player, number, false); });
+    OnPlayerCommand<request::管理员_踢人>(Kick);
+    OnPlayerCommand<request::管理员_强制解锁战斗>(
+        [](Player& player, int32_t number) { Toast(player, Target(number).name + "的战斗已解锁"); });
+    OnJob<request::管理员_每日凌晨5点>("每日凌晨5点");
+    OnJob<request::管理员_每日晚上6点>("每日晚上6点");
+    OnJob<request::管理员_每日晚上10点>("每日晚上10点");
+    OnJob<request::管理员_周一早晨9点>("周一早晨9点");
+    OnJob<request::管理员_周日晚上9点>("周日晚上9点");
+    OnJob<request::管理员_每小时执行>("每小时执行");
+    OnAdmin<request::管理员_角色升级>(
+        [](Player& player) { Toast(player, "角色升级：" + std::to_string(++player.level)); });
+    OnAdmin<request::管理员_角色降级>([](Player& player) {
         player.level = std::max(1, player.level - 1);
         Toast(player, "角色降级：" + std::to_string(player.level));
     });
 
-    OnAdmin<>(Code::管理员_机器人列表, SendRobots);
-    OnAdmin<std::string, uint8_t>(Code::管理员_创建机器人, [](Player& player, std::string name, uint8_t class_id) {
-        Require(!name.empty() && name.size() <= 36, "机器人的名字应有1到12个字");
-        Need(MetaTable<CharacterObject>::ById(class_id), "没有这种角色");
-        MakeRobot(name, class_id, 1);
-        Toast(player, "机器人" + name + "已创建");
+    OnAdmin<request::管理员_机器人列表>(SendRobots);
+    OnAdmin<request::管理员_创建机器人>([](Player& player, const request::管理员_创建机器人& request) {
+        Require(!request.Name.empty() && request.Name.size() <= 36, "机器人的名字应有1到12个字");
+        Need(MetaTable<CharacterObject>::ById(request.CharacterId), "没有这种角色");
+        MakeRobot(request.Name, request.CharacterId, 1);
+        Toast(player, "机器人" + request.Name + "已创建");
         SendRobots(player);
     });
-    OnAdmin<>(Code::管理员_机器人移动, [](Player& player) { Toast(player, "机器人开始移动"); });
-    OnRobot(Code::管理员_机器人附身, [](Robot&) { return "：附身成功"; });
-    OnRobot(Code::管理员_机器人上线, [](Robot& robot) { return (robot.online = true), "已上线"; });
-    OnRobot(Code::管理员_机器人下线, [](Robot& robot) { return (robot.online = false), "已下线"; });
-    OnRobot(Code::管理员_机器人组队, [](Robot& robot) { return (robot.in_team = true), "已组队"; });
-    OnRobot(Code::管理员_机器人离队, [](Robot& robot) { return (robot.in_team = false), "已离队"; });
-    OnRobot(Code::管理员_机器人参加联赛, [](Robot& robot) { return (robot.in_league = true), "已参加联赛"; });
-    OnRobot(Code::管理员_机器人退出联赛, [](Robot& robot) { return (robot.in_league = false), "已退出联赛"; });
-    OnRobot(Code::管理员_机器人通天塔加层,
-            [](Robot& robot) { return "通天塔第" + std::to_string(++robot.tower_floor) + "层"; });
-    OnRobot(Code::管理员_机器人通天塔减层, [](Robot& robot) {
+    OnAdmin<request::管理员_机器人移动>([](Player& player) { Toast(player, "机器人开始移动"); });
+    OnRobot<request::管理员_机器人附身>([](Robot&) { return "：附身成功"; });
+    OnRobot<request::管理员_机器人上线>([](Robot& robot) { return (robot.online = true), "已上线"; });
+    OnRobot<request::管理员_机器人下线>([](Robot& robot) { return (robot.online = false), "已下线"; });
+    OnRobot<request::管理员_机器人组队>([](Robot& robot) { return (robot.in_team = true), "已组队"; });
+    OnRobot<request::管理员_机器人离队>([](Robot& robot) { return (robot.in_team = false), "已离队"; });
+    OnRobot<request::管理员_机器人参加联赛>([](Robot& robot) { return (robot.in_league = true), "已参加联赛"; });
+    OnRobot<request::管理员_机器人退出联赛>([](Robot& robot) { return (robot.in_league = false), "已退出联赛"; });
+    OnRobot<request::管理员_机器人通天塔加层>(
+        [](Robot& robot) { return "通天塔第" + std::to_string(++robot.tower_floor) + "层"; });
+    OnRobot<request::管理员_机器人通天塔减层>([](Robot& robot) {
         robot.tower_floor = std::max(1, robot.tower_floor - 1);
         return "通天塔第" + std::to_string(robot.tower_floor) + "层";
     });

@@ -136,6 +136,7 @@ Item {
             ActionButton {
                 command: sources.debuger?.OnClickButton2 ?? null
                 compact: true
+                handle: vm.测试目标按钮
                 kind: "secondary"
                 text: "清除高亮"
             }

@@ -4,6 +4,7 @@
 #include "client/battle/behaviours/skill_effects.h"
 #include "client/net/game_manager.h"
 #include "client/ui/guide/guide_manager.h"
+#include "client/ui/guide/guide_mask.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/views/graph.h"
@@ -57,8 +58,15 @@ void DebugManager::TestFeedback() {
 }
 
 void DebugManager::Highlight() {
-    if (GuideManager::Instance)
+    constexpr float kShrinkSeconds = 0.2f;
+    if (GuideManager::Instance && Graphs::Find("Dock")) {
         GuideManager::Instance->ShowGuide(0, GuideItemPosition::下, "测试内容", "Dock", "非战斗边栏");
+    } else if (RectGuidanceController::Instance) {
+        // Without the dock, as in the debug scene, the highlight falls on the panel's own target: the button that
+        // clears it, which the mask leaves open.
+        RectGuidanceController::Instance->TextContainer = 0;
+        RectGuidanceController::Instance->SetTarget(测试目标按钮, "测试内容", /*is_pause_game=*/false, kShrinkSeconds);
+    }
 }
 
 void DebugManager::TellGraph() {

@@ -69,7 +69,7 @@ public:
     Property<std::string> MyText{this, "MyText"};
     /// The scrolling text's x, while it moves.
     Property<float> TextX{this, "TextX"};
-    /// The button that a guide may point at.
+    /// The button that a guide may point at: where there is no dock, the one that clears the highlight.
     Button 测试目标按钮{this, "测试目标按钮"};
     std::vector<Handle<SceneObject>> SpellList;
 
@@ -81,7 +81,7 @@ public:
     Action 测试反馈{this, "测试反馈", &DebugManager::TestFeedback};
     Action test1{this, "test1", [this] { LogError("targetPosition is {0}", ToText(TargetPosition(TestA, TestB))); }};
     Action debug_b1{this, "debug_b1", [] { main_line.SendOperation(OperationCode{52}, {{1, int32_t{1}}}); }};
-    /// Points the tutorial's highlight at the dock's side bar, where a guide runs.
+    /// Points the tutorial's highlight at the dock's side bar, where a guide runs, or else at `测试目标按钮`.
     Action 高亮{this, "高亮", &DebugManager::Highlight};
     Action TestSkill{this, "TestSkill", [this] { StartRoutine(MakeSkill(PsName)); }};
     /// Scrolls a long test text across an area of this width.
@@ -103,7 +103,7 @@ public:
 private:
     static std::string ToText(Vec3 point);
     void TestFeedback();
-    static void Highlight();
+    void Highlight();
     static void TellGraph();
     Routine MakeSkill(std::string key);
     void StartScroll(float area_width);

@@ -92,7 +92,7 @@ void BattleManager::BTEndBattle() {
     IsBattleActive = false;
     TargetSide = std::nullopt;
     if (BattleOverlay::Instance) BattleOverlay::Instance->BattleStarted = false;
-    ShowBattleMap(nullptr);
+    ShowBattleMap(IdleBattleMap);
     if (std::exchange(isVideoBattle, false)) NetworkFactory::Send(request::战斗_退出观战{});
 }
 

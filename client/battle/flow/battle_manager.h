@@ -30,6 +30,8 @@ public:
     /// The backgrounds, each named after its map.
     std::vector<Handle<SceneObject>> BattleMapList;
     Handle<SceneObject> DefaultBattleMap;
+    /// The background that stays between battles. None in the world, which shows itself then.
+    Handle<SceneObject> IdleBattleMap;
     Handle<UiGraph> _Graph;
 
     std::vector<BattleClientUnitSnapshot> Snapshots;

@@ -36,7 +36,8 @@ void Level1_IPL::OnFirstActivated() {
     Platform::Get().sound.PlayMusic("地图背景音乐", "标题");
     if (*GameManager::DisconnectReason == ClientDisconnectReason::被其他人顶号) {
         GameManager::DisconnectReason = ClientDisconnectReason::未知原因;
-        TopMessageViewModel::Show("你的账号已在别处登录");
+        const std::string told = std::exchange(*GameManager::DisconnectMessage, "");
+        TopMessageViewModel::Show(told.empty() ? "你的账号已在别处登录" : told);
     }
 }
 

@@ -39,6 +39,117 @@ struct 管理员_机器人列表 {
 
 namespace request {
 
+struct 管理员_获取在线人数 {
+    VESK_MESSAGE(OperationEventCode, 管理员_获取在线人数);
+};
+
+/// The server's scheduled jobs, run now, and the test commands on the game master's own character.
+struct 管理员_每日凌晨5点 {
+    VESK_MESSAGE(OperationEventCode, 管理员_每日凌晨5点);
+};
+struct 管理员_每日晚上6点 {
+    VESK_MESSAGE(OperationEventCode, 管理员_每日晚上6点);
+};
+struct 管理员_每日晚上10点 {
+    VESK_MESSAGE(OperationEventCode, 管理员_每日晚上10点);
+};
+struct 管理员_周一早晨9点 {
+    VESK_MESSAGE(OperationEventCode, 管理员_周一早晨9点);
+};
+struct 管理员_周日晚上9点 {
+    VESK_MESSAGE(OperationEventCode, 管理员_周日晚上9点);
+};
+struct 管理员_每小时执行 {
+    VESK_MESSAGE(OperationEventCode, 管理员_每小时执行);
+};
+struct 管理员_我要自杀 {
+    VESK_MESSAGE(OperationEventCode, 管理员_我要自杀);
+};
+struct 管理员_角色升级 {
+    VESK_MESSAGE(OperationEventCode, 管理员_角色升级);
+};
+struct 管理员_角色降级 {
+    VESK_MESSAGE(OperationEventCode, 管理员_角色降级);
+};
+struct 福利_抽奖_强制刷新 {
+    VESK_MESSAGE(OperationEventCode, 福利_抽奖_强制刷新);
+};
+struct 福利_签到_测试重置 {
+    VESK_MESSAGE(OperationEventCode, 福利_签到_测试重置);
+};
+
+/// Lists a server's goods for sale in the name of a group.
+struct 管理员_辅助上架 {
+    VESK_MESSAGE(OperationEventCode, 管理员_辅助上架);
+    VESK_FIELD(1, std::string, ServerName);
+    VESK_FIELD(2, std::string, GroupName);
+};
+
+/// The player that a moderation command addresses, by number.
+struct AdminTarget {
+    VESK_RECORD(AdminTarget);
+    VESK_FIELD(1, int32_t, PlayerId);
+};
+struct 管理员_禁言 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_禁言, AdminTarget, OperationEventCode::管理员_禁言);
+};
+struct 管理员_解除禁言 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_解除禁言, AdminTarget, OperationEventCode::管理员_解除禁言);
+};
+struct 管理员_封号 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_封号, AdminTarget, OperationEventCode::管理员_封号);
+};
+struct 管理员_解除封号 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_解除封号, AdminTarget, OperationEventCode::管理员_解除封号);
+};
+struct 管理员_踢人 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_踢人, AdminTarget, OperationEventCode::管理员_踢人);
+};
+struct 管理员_强制解锁战斗 : AdminTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_强制解锁战斗, AdminTarget, OperationEventCode::管理员_强制解锁战斗);
+};
+
+struct 管理员_机器人列表 {
+    VESK_MESSAGE(OperationEventCode, 管理员_机器人列表);
+};
+/// Sets the robots walking about the world.
+struct 管理员_机器人移动 {
+    VESK_MESSAGE(OperationEventCode, 管理员_机器人移动);
+};
+
+/// The robot that a robot command addresses.
+struct RobotTarget {
+    VESK_RECORD(RobotTarget);
+    VESK_FIELD(1, ObjectId, RobotId);
+};
+struct 管理员_机器人附身 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人附身, RobotTarget, OperationEventCode::管理员_机器人附身);
+};
+struct 管理员_机器人上线 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人上线, RobotTarget, OperationEventCode::管理员_机器人上线);
+};
+struct 管理员_机器人下线 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人下线, RobotTarget, OperationEventCode::管理员_机器人下线);
+};
+struct 管理员_机器人组队 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人组队, RobotTarget, OperationEventCode::管理员_机器人组队);
+};
+struct 管理员_机器人离队 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人离队, RobotTarget, OperationEventCode::管理员_机器人离队);
+};
+struct 管理员_机器人参加联赛 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人参加联赛, RobotTarget, OperationEventCode::管理员_机器人参加联赛);
+};
+struct 管理员_机器人退出联赛 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人退出联赛, RobotTarget, OperationEventCode::管理员_机器人退出联赛);
+};
+struct 管理员_机器人通天塔加层 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人通天塔加层, RobotTarget, OperationEventCode::管理员_机器人通天塔加层);
+};
+struct 管理员_机器人通天塔减层 : RobotTarget {
+    VESK_DERIVED_MESSAGE_AS(管理员_机器人通天塔减层, RobotTarget, OperationEventCode::管理员_机器人通天塔减层);
+};
+
 struct 管理员_发送道具 {
     VESK_MESSAGE(OperationEventCode, 管理员_发送道具);
     VESK_FIELD(1, int32_t, PlayerId);

@@ -1,7 +1,16 @@
+#include <cmath>
+
 #include "client/admin/battle_test.h"
+#include "client/admin/register.h"
+#include "client/battle/flow/battle_manager.h"
 #include "client/net/device_identity.h"
+#include "client/startup/system/settings.h"
+#include "client/ui/figures/model_templates.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "shared/meta/rows/models.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
 namespace {
@@ -57,6 +66,33 @@ TEST_F(BattleTestSceneTest, DataBeforeTheSignInTellsTheServerOnTheAnswerAndARefu
     StepSeconds(1.1);
     SignIn();
     EXPECT_EQ(SceneReadies(), 1u);
+}
+
+/// The scene as the battle test opens it, in place of the game's start-up.
+struct BattleTestStage : ScreenTest {
+    BattleTestStage() : ScreenTest({RegisterAdmin}, Stage::BattleTest) {}
+};
+
+TEST_F(BattleTestStage, TheGroundStaysBetweenBattlesTheFiguresAreTheirOwnAndTheSoundIsAtTheGamesLevels) {
+    BattleManager& battle = *BattleManager::Instance;
+    ASSERT_TRUE(battle.DefaultBattleMap);
+    for (int round = 0; round < 2; ++round) {
+        battle.BTStartBattle();
+        EXPECT_TRUE(battle.DefaultBattleMap->IsActive());
+        battle.BTEndBattle();
+        EXPECT_TRUE(battle.DefaultBattleMap->IsActive()) << "the field stays lit once the battles stop";
+    }
+
+    ASSERT_FALSE(Assets::AllKeys().empty());
+    const std::string figure = Assets::AllKeys().front();
+    EXPECT_EQ(ModelKeyOrDefault(ModelObject{.ModelPrefab = figure}), figure) << "the catalogue's keys are known";
+
+    const auto volumes = sound.volumes;
+    ASSERT_TRUE(volumes.contains(SoundChannel::Effects)) << "the scene sets the levels";
+    EXPECT_LT(volumes.at(SoundChannel::Effects), 0.5f);
+    sound.volumes.clear();
+    视图_系统设置::ApplyStartingLevels();
+    EXPECT_EQ(volumes, sound.volumes) << "as the game's start-up sets them";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "client/world/map/map_manager.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "foundation/text/strings.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/sandbox/bare_client.h"
@@ -51,6 +53,25 @@ TEST_P(AdminPanel, AGameMasterWatchesTheCountsSendsAnItemMutesAndKicksAndCommand
     Tap("下线");
     See("机甲二号已下线");
     Picture("admin_robots");
+}
+
+TEST_P(AdminPanel, AKickedOrBannedPlayerIsToldTheGameMastersWordsOnTheSignInScene) {
+    EnterWorld();
+    BareClient admin(sandbox, "admin");
+    const int32_t number = sandbox.Find(Sandbox::kDemoCharacter).number;
+    const auto on_the_sign_in_scene = [] { return Contains(Scene::Name(), "Level1"); };
+
+    admin.Send(OperationEventCode::管理员_踢人, {{1, number}});
+    Await("the sign-in scene", on_the_sign_in_scene);
+    See("你已被管理员踢下线");
+    SeeNo("你的账号已在别处登录");
+    Picture("kicked_by_game_master");
+
+    EnterWorld();
+    admin.Send(OperationEventCode::管理员_封号, {{1, number}});
+    Await("the sign-in scene", on_the_sign_in_scene);
+    See("你的账号已被管理员封禁");
+    SeeNo("你的账号已在别处登录");
 }
 
 TEST_P(AdminPanel, ThePathToolUploadsARouteToEveryBlockOfASmallMapAndStopsWhenThePanelHides) {

@@ -3,10 +3,12 @@
 #include "client/admin/debug/test_scripts.h"
 #include "client/battle/behaviours/battle_spell.h"
 #include "client/net/game_manager.h"
+#include "client/ui/guide/guide_mask.h"
 #include "engine/binding/sources.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/views/view.h"
 #include "foundation/text/strings.h"
 #include "shared/codes/codes.h"
 #include "tests/support/journey/journey.h"
@@ -65,6 +67,10 @@ TEST_P(BattleTestScene, PlaysThreeSimulatedBattlesInARowAtSpeedTwoWithoutAnAccou
     EXPECT_EQ(重开_战斗界面::Instance->Round, 1);
     Pass(3);
     EXPECT_EQ(battles_asked(), 4u) << "without the repeat, an end asks for nothing";
+    const SceneObject* ground = Scene::Root().Find("Battlefield")->Find("默认战斗地图");
+    EXPECT_TRUE(ground && ground->IsActive()) << "the field stays lit between battles";
+    Picture("battle_test_stopped");
+    EXPECT_FALSE(log.Has("模型不存在")) << "every figure is its own";
     EXPECT_FALSE(GameManager::IsLogin());
 }
 
@@ -73,8 +79,8 @@ TEST_P(BattleTestScene, ARefusedSignInIsLoggedAndGoesNoFurther) {
     Open(TestScene::BattleTest);
     Await("the refusal", [&] { return log.Has("refused the sign-in: 108"); });
     Pass(2);
-    EXPECT_FALSE(sandbox.Received(OperationEventCode::场景就绪));
     EXPECT_FALSE(log.Has("成功了"));
+    EXPECT_FALSE(sandbox.Received(OperationEventCode::管理员_模拟战斗));
 }
 
 template <class T>
@@ -106,6 +112,18 @@ TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
     EXPECT_TRUE(log.Has("测试反馈 null"));
     Tap("目标位置");
     EXPECT_TRUE(log.Has("targetPosition is "));
+
+    Tap("高亮");
+    const auto highlighted = [] {
+        return RectGuidanceController::Instance &&
+               RectGuidanceController::Instance->Object().Get<UiView>()->IsVisible();
+    };
+    Await("the highlight on the button that clears it", highlighted);
+    See("测试内容");
+    Picture("debug_highlight");
+    // The mask covers the rest of the panel, so the clearing is asked of the button's own command.
+    Source<debuger>("debuger")->OnClickButton2.Execute();
+    Await("the highlight to go", [&] { return !highlighted(); });
 
     Tap("滚动文字");
     const DebugManager& debug = *Source<SpellDebuggerViewModel>("SpellDebuggerViewModel")->Object().Get<DebugManager>();
