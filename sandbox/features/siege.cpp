@@ -47,6 +47,8 @@ struct SiegeCity {
     std::vector<CityLog> logs;
     /// The generals of every player that stand at its walls: while there are any, it is fought over.
     std::set<ObjectId> attackers;
+    /// Since when its holder's reward has been made: one of its goods each period, up to the city's stock.
+    DateTime producing_since;
 
     /// As every screen tells of it.
     CityStatus Status() const { return attackers.empty() ? status : CityStatus::战斗中; }
@@ -378,10 +380,21 @@ void SendRanks(Player& player, const request::攻城战_获取战力排名& requ
     player.PushSiege(push);
 }
 
+/// The holder takes what the city has made since the last time, and the time of what is not yet whole stays counted.
 void CollectAward(Player& player, const request::攻城战_领取奖励& request) {
-    const SiegeCity& city = CityOf(request.CityId);
+    SiegeCity& city = CityOf(request.CityId);
     Require(city.holder == player.number, "只有城主才能领取奖励");
-    Toast(player, "领取了城池奖励");
+    const CityObject& meta = Need(MetaTable<CityObject>::ById(request.CityId), "没有这座城池");
+    Require(meta.KeyProp && meta.PropMakeSecond > 0, "这座城池没有产出");
+    const int64_t period = meta.PropMakeSecond;
+    const int64_t made =
+        std::chrono::duration_cast<std::chrono::seconds>(DateTime::Now() - city.producing_since).count() / period;
+    Require(made > 0, "奖励还在产出中");
+    const int32_t taken = static_cast<int32_t>(std::min<int64_t>(made, std::max(meta.MaxPropAmount, 1)));
+    // A full stock makes no more, so what piled up beyond it is gone.
+    city.producing_since = taken < made ? DateTime::Now() : city.producing_since + std::chrono::seconds(made * period);
+    GiveItem(player, meta.KeyProp->Id, taken);
+    Toast(player, Format("领取了城池奖励：{0}×{1}", meta.KeyProp->Name, taken));
     player.PushSiege(push::攻城战_领取奖励{});
 }
 
@@ -415,6 +428,7 @@ const Feature siege([] {
         city.holder = player.number;
         city.holder_name = player.name;
         city.server_name = "洛阳一区";
+        city.producing_since = DateTime::Now();
         TellCity(id);
     });
 });

@@ -151,6 +151,27 @@ TEST(SandboxSiege, ASpeedUpIsPricedAndAskedForBeforeItIsCharged) {
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<int16_t>(4), 3);
 }
 
+// 柴桑 makes one 精铁锭 each half hour, up to 24: its holder takes what was made, and nobody else takes anything.
+TEST(SandboxSiege, TheHolderCollectsWhatTheCityMade) {
+    const TemporaryDirectory data;
+    Sandbox sandbox(data.Path());
+    SiegeClients demo(sandbox);
+    // A refusal answers on the battle server's connection; the news of what was taken comes on the game's.
+    const auto collect = [&](bool taken = false) {
+        demo.siege.Send(攻城战_领取奖励, {{1, int16_t{3}}});
+        return (taken ? demo.game : demo.siege).AwaitToast();
+    };
+    EXPECT_EQ(collect(), "只有城主才能领取奖励");
+    sandbox.Call("siege-hold", {{1, int16_t{3}}});
+    EXPECT_EQ(collect(), "奖励还在产出中");
+    sandbox.Call("skip-time", {{1, int64_t{3 * 1800 * 1000 + 1000}}});
+    EXPECT_EQ(collect(true), "领取了城池奖励：精铁锭×3");
+    demo.siege.Await(SubEventCode::攻城战_领取奖励);
+    EXPECT_EQ(collect(), "奖励还在产出中");
+    sandbox.Call("skip-time", {{1, int64_t{30 * 1800 * 1000}}});
+    EXPECT_EQ(collect(true), "领取了城池奖励：精铁锭×24");  // the stock is full
+}
+
 // A client drops the map's avatars while a battle runs, so the end of a battle watched over the battle server must
 // reach it ahead of them, on the connection that brings them: whether the player leaves or the battle runs out.
 TEST(SandboxSiege, AWatchedBattlesEndComesBeforeTheAvatarsThatFollowIt) {

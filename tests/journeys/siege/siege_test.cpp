@@ -104,6 +104,19 @@ TEST_P(Siege, ShowsTheCitiesByProvinceAndSendsAGeneralAgainstOne) {
     EXPECT_TRUE(sandbox.TakeRejected().empty());
 }
 
+TEST_P(Siege, TheHolderCollectsWhatItsCityMade) {
+    EnterWorld();
+    sandbox.Call("siege-hold", {{1, int16_t{3}}}, Sandbox::kDemoCharacter);
+    sandbox.Call("skip-time", {{1, int64_t{1801000}}});
+    OpenSiege();
+    Tap("扬州");
+    See(Sandbox::kDemoCharacter);  // 柴桑's holder
+    TapBeside("柴桑", "领奖");
+    AwaitRequest(OperationEventCode::攻城战_领取奖励);
+    See("领取了城池奖励：精铁锭×1");
+    Picture("siege_award");
+}
+
 TEST_P(Siege, WatchesTheCitysBattleOverTheBattleServerAndReplaysAPastOne) {
     EnterWorld();
     Await("the people of the city", [] { return People().first > 0 && People().second > 0; });
