@@ -239,33 +239,31 @@ void ToSide(const std::string& side, const std::function<void(Player&)>& send) {
 
 // A troop enters, changes or leaves the lists that show it.
 
+/// A list's add push for a troop new to it, its update push for one it shows.
+template <class Added, class Updated>
+void Tell(Player& player, bool added, const KingBattleMarchContract& record) {
+    if (added) {
+        player.Push(Added{record});
+    } else {
+        player.Push(Updated{record});
+    }
+}
+
 void Announce(const Troop& troop, bool added) {
     const KingBattleMarchContract record = troop.Record();
     ToViewers([&](Player& player) {
         switch (troop.status) {
             case KingBattleStatus::行军途中:
-                if (added)
-                    player.Push(push::皇城争夺战_进攻_行军中_添加{record});
-                else
-                    player.Push(push::皇城争夺战_进攻_行军中_更新{record});
+                Tell<push::皇城争夺战_进攻_行军中_添加, push::皇城争夺战_进攻_行军中_更新>(player, added, record);
                 break;
             case KingBattleStatus::等待进攻:
-                if (added)
-                    player.Push(push::皇城争夺战_进攻_等待中_添加{record});
-                else
-                    player.Push(push::皇城争夺战_进攻_等待中_更新{record});
+                Tell<push::皇城争夺战_进攻_等待中_添加, push::皇城争夺战_进攻_等待中_更新>(player, added, record);
                 break;
             case KingBattleStatus::进攻中:
-                if (added)
-                    player.Push(push::皇城争夺战_进攻_进攻中_添加{record});
-                else
-                    player.Push(push::皇城争夺战_进攻_进攻中_更新{record});
+                Tell<push::皇城争夺战_进攻_进攻中_添加, push::皇城争夺战_进攻_进攻中_更新>(player, added, record);
                 break;
             case KingBattleStatus::防守中:
-                if (added)
-                    player.Push(push::皇城争夺战_防守列表_添加{record});
-                else
-                    player.Push(push::皇城争夺战_防守列表_更新{record});
+                Tell<push::皇城争夺战_防守列表_添加, push::皇城争夺战_防守列表_更新>(player, added, record);
                 break;
             case KingBattleStatus::集结途中:
                 if (SideOf(player) == troop.faction) player.Push(push::皇城争夺战_集结行军队列_添加{record});
