@@ -18,6 +18,13 @@ struct SiegeClients {
         siege.Ask(OperationCode::Auth, nine);
         siege.Ask(OperationCode::EnterGame, {{1, sandbox.Find().number}});
     }
+    /// Asks to hurry the general, agrees to the price once it is asked, and waits until the general is hurried.
+    void SpeedUp(const ObjectId& general) {
+        siege.Send(OperationEventCode::攻城战_加速, {{1, general}});
+        game.Await(EventCode::OpenConfirmPanelEvent);
+        game.Send(OperationCode::ConfirmOperation, {{1, true}});
+        EXPECT_EQ(siege.Await(SubEventCode::攻城战_我的武将_更新).Read<int16_t>(4), 3);
+    }
     BareClient game, siege;
 };
 
@@ -39,9 +46,7 @@ TEST(SandboxSiege, AGeneralMarchesOnACityIsSpedUpAndRecalled) {
     demo.siege.Send(攻城战_进攻, {{1, int16_t{3}}, {2, general}});
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 1);  // 进攻中
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_进攻列表_添加).Read<ObjectId>(1), general);
-    demo.siege.Send(攻城战_加速, {{1, general}});
-    demo.game.Send(OperationCode::ConfirmOperation, {{1, true}});
-    EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<int16_t>(4), 3);
+    demo.SpeedUp(general);
     sandbox.Call("skip-time", {{1, int64_t{4000}}});
     demo.siege.Await(SubEventCode::攻城战_进攻列表_更新);
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 3);  // 已抵达
@@ -50,8 +55,7 @@ TEST(SandboxSiege, AGeneralMarchesOnACityIsSpedUpAndRecalled) {
 
     demo.siege.Send(攻城战_撤退, {{1, general}});
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 2);  // 返回中
-    demo.siege.Send(攻城战_加速, {{1, general}});
-    demo.game.Send(OperationCode::ConfirmOperation, {{1, true}});
+    demo.SpeedUp(general);
     sandbox.Call("skip-time", {{1, int64_t{4000}}});
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_进攻列表_删除).Read<ObjectId>(1), general);
 }
@@ -108,6 +112,7 @@ TEST(SandboxSiege, ACitysStatusIsOneOnEveryScreenAndItsRowFollowsIt) {
     demo.siege.Send(攻城战_我的武将);
     const ObjectId general = demo.siege.Await(SubEventCode::攻城战_我的武将).Rows(1).at(0).Read<ObjectId>(1);
     demo.siege.Send(攻城战_进攻, {{1, int16_t{3}}, {2, general}});
+    demo.siege.Await(SubEventCode::攻城战_我的武将_更新);  // on its way, before time runs
     sandbox.Call("skip-time", {{1, int64_t{301000}}});
     const ParameterTable fought = demo.siege.Await(SubEventCode::攻城战_城池列表_更新);
     EXPECT_EQ(fought.Read<int16_t>(1), 3);
