@@ -1,7 +1,9 @@
 // The war for the imperial city 长安, on the main connection. One war for all players: residents of 江东水师 hold the
-// city, 虎豹骑 attack it, and a player sends generals against it, alone or in the faction's rally. Troops march for
-// half a minute and then wait at the walls; nothing is fought out but the battles of the reports, whose replays are
-// fought when the war is first opened. Nothing of the war is saved.
+// city, 虎豹骑 attack it, and a player sends generals against it, alone or in the faction's rally, which sets out as
+// one troop when its time is up. Troops march for half a minute, wait at the walls for twenty seconds and then join
+// the attack. Each minute every attacking troop trades a general with the first defender; a troop that has lost all
+// leaves the field, and residents send more when a side runs thin. Only the battles of the reports are fought out,
+// when the war is first opened. Nothing of the war is saved.
 
 #include "shared/protocol/messages/imperial_war.h"
 
@@ -12,6 +14,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/recordings.h"
+#include "sandbox/features/currencies.h"
 #include "sandbox/features/factions.h"
 #include "sandbox/features/generals.h"
 
@@ -24,7 +27,13 @@ constexpr int32_t kMarchSeconds = 30;
 constexpr int32_t kJoinSeconds = 15;
 constexpr int32_t kReturnSeconds = 10;
 constexpr int32_t kRallySeconds = 300;
-constexpr auto kHolder = "江东水师";
+constexpr int32_t kWaitSeconds = 20;
+constexpr auto kRoundPeriod = 60s;
+/// What hurrying a rally costs, for each minute that it saves.
+constexpr int64_t kGoldPerMinute = 2;
+constexpr auto kHolder = "江东水师", kAttacker = "虎豹骑";
+/// Fewer troops than this on a side, and its residents send another.
+constexpr size_t kThinSide = 2;
 
 struct Troop {
     ObjectId id = NewId();
@@ -37,7 +46,8 @@ struct Troop {
     std::vector<KingBattleAnimalContract> generals;
 
     int32_t Seconds() const {
-        const auto left = std::chrono::duration_cast<std::chrono::seconds>(arrives - DateTime::Now()).count();
+        // Rounded up, as a countdown reads: a troop is there only when no part of a second is left.
+        const auto left = std::chrono::ceil<std::chrono::seconds>(arrives - DateTime::Now()).count();
         return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
     }
     KingBattleMarchContract Record() const {
@@ -118,6 +128,9 @@ KingBattleLogContract FoughtLog(const std::string& red, const std::string& blue,
             .CreatedAt = at};
 }
 
+void ArriveLater(const ObjectId& id);
+void RoundsFromNow();
+
 /// Residents hold and attack the city from the start.
 void Seed(War& war) {
     if (war.seeded) return;
@@ -140,13 +153,15 @@ void Seed(War& war) {
     add(4, kHolder, KingBattleStatus::防守中, 0, 3);
     add(5, kHolder, KingBattleStatus::防守中, 0, 2);
     add(6, kHolder, KingBattleStatus::防守中, 0, 4);
-    add(7, "虎豹骑", KingBattleStatus::进攻中, 0, 3);
-    add(8, "虎豹骑", KingBattleStatus::进攻中, 0, 2);
-    add(9, "虎豹骑", KingBattleStatus::等待进攻, 0, 3);
+    add(7, kAttacker, KingBattleStatus::进攻中, 0, 3);
+    add(8, kAttacker, KingBattleStatus::进攻中, 0, 2);
+    add(9, kAttacker, KingBattleStatus::等待进攻, kWaitSeconds, 3);
     add(1, "桃园结义", KingBattleStatus::行军途中, 900, 2);
-    war.ranks = {{"虎豹骑", 1800}, {"桃园结义", 640}, {kHolder, 3600, DateTime::Now()}};
+    war.ranks = {{kAttacker, 1800}, {"桃园结义", 640}, {kHolder, 3600, DateTime::Now()}};
     const DateTime now = DateTime::Now();
-    war.logs = {FoughtLog("虎豹骑", kHolder, false, now - 40min), FoughtLog(kHolder, "桃园结义", true, now - 2h)};
+    war.logs = {FoughtLog(kAttacker, kHolder, false, now - 40min), FoughtLog(kHolder, "桃园结义", true, now - 2h)};
+    for (const Troop& troop : war.troops) ArriveLater(troop.id);
+    RoundsFromNow();
 }
 
 /// The faction that the player fights for; empty for one who fights alone, and has no rally.
@@ -224,21 +239,31 @@ void ToSide(const std::string& side, const std::function<void(Player&)>& send) {
 
 // A troop enters, changes or leaves the lists that show it.
 
+/// A list's add push for a troop new to it, its update push for one it shows.
+template <class Added, class Updated>
+void Tell(Player& player, bool added, const KingBattleMarchContract& record) {
+    if (added) {
+        player.Push(Added{record});
+    } else {
+        player.Push(Updated{record});
+    }
+}
+
 void Announce(const Troop& troop, bool added) {
     const KingBattleMarchContract record = troop.Record();
     ToViewers([&](Player& player) {
         switch (troop.status) {
             case KingBattleStatus::行军途中:
-                if (added)
-                    player.Push(push::皇城争夺战_进攻_行军中_添加{record});
-                else
-                    player.Push(push::皇城争夺战_进攻_行军中_更新{record});
+                Tell<push::皇城争夺战_进攻_行军中_添加, push::皇城争夺战_进攻_行军中_更新>(player, added, record);
                 break;
             case KingBattleStatus::等待进攻:
-                if (added)
-                    player.Push(push::皇城争夺战_进攻_等待中_添加{record});
-                else
-                    player.Push(push::皇城争夺战_进攻_等待中_更新{record});
+                Tell<push::皇城争夺战_进攻_等待中_添加, push::皇城争夺战_进攻_等待中_更新>(player, added, record);
+                break;
+            case KingBattleStatus::进攻中:
+                Tell<push::皇城争夺战_进攻_进攻中_添加, push::皇城争夺战_进攻_进攻中_更新>(player, added, record);
+                break;
+            case KingBattleStatus::防守中:
+                Tell<push::皇城争夺战_防守列表_添加, push::皇城争夺战_防守列表_更新>(player, added, record);
                 break;
             case KingBattleStatus::集结途中:
                 if (SideOf(player) == troop.faction) player.Push(push::皇城争夺战_集结行军队列_添加{record});
@@ -267,6 +292,12 @@ void Withdraw(const Troop& troop, bool from_mine) {
             case KingBattleStatus::等待进攻:
                 player.Push(push::皇城争夺战_进攻_等待中_删除{.MarchId = troop.id});
                 break;
+            case KingBattleStatus::进攻中:
+                player.Push(push::皇城争夺战_进攻_进攻中_删除{.MarchId = troop.id});
+                break;
+            case KingBattleStatus::防守中:
+                player.Push(push::皇城争夺战_防守列表_删除{.MarchId = troop.id});
+                break;
             case KingBattleStatus::集结途中:
                 if (SideOf(player) == troop.faction)
                     player.Push(push::皇城争夺战_集结行军队列_删除{.MarchId = troop.id});
@@ -293,7 +324,8 @@ Troop& OwnTroop(Player& player, const ObjectId& id) {
     return troop;
 }
 
-/// At the end of each leg: marchers wait at the walls, those joining the rally are there, those going home are home.
+/// At the end of each leg: marchers wait at the walls, those waiting go into the attack, those joining the rally are
+/// there, those going home are home.
 void ArriveLater(const ObjectId& id) {
     const auto left = FindTroop(id) ? FindTroop(id)->Seconds() : 0;
     After(std::chrono::seconds(left) + 50ms, [id] {
@@ -303,6 +335,13 @@ void ArriveLater(const ObjectId& id) {
             case KingBattleStatus::行军途中:
                 Withdraw(*troop, false);
                 troop->status = KingBattleStatus::等待进攻;
+                troop->arrives = DateTime::Now() + std::chrono::seconds(kWaitSeconds);
+                Announce(*troop, true);
+                ArriveLater(troop->id);
+                break;
+            case KingBattleStatus::等待进攻:
+                Withdraw(*troop, false);
+                troop->status = KingBattleStatus::进攻中;
                 Announce(*troop, true);
                 break;
             case KingBattleStatus::集结途中:
@@ -343,17 +382,84 @@ std::vector<KingBattleAnimalContract> Chosen(Player& player, const ArrayList<Obj
     return generals;
 }
 
-Troop& Dispatch(Player& player, std::vector<KingBattleAnimalContract> generals, KingBattleStatus status,
-                int32_t seconds) {
-    Troop& troop = TheWar().troops.emplace_back(Troop{.owner = player.Id(),
-                                                      .owner_name = player.name,
-                                                      .faction = SideOf(player),
-                                                      .status = status,
-                                                      .arrives = DateTime::Now() + std::chrono::seconds(seconds),
-                                                      .generals = std::move(generals)});
+/// Sends a troop on its first leg and tells everyone who watches.
+Troop& Dispatch(Troop made, int32_t seconds) {
+    made.arrives = DateTime::Now() + std::chrono::seconds(seconds);
+    Troop& troop = TheWar().troops.emplace_back(std::move(made));
     Announce(troop, true);
     ArriveLater(troop.id);
     return troop;
+}
+
+Troop& Dispatch(Player& player, std::vector<KingBattleAnimalContract> generals, KingBattleStatus status,
+                int32_t seconds) {
+    return Dispatch(Troop{.owner = player.Id(),
+                          .owner_name = player.name,
+                          .faction = SideOf(player),
+                          .status = status,
+                          .generals = std::move(generals)},
+                    seconds);
+}
+
+// The fight at the walls
+
+size_t Count(const std::string& faction, std::initializer_list<KingBattleStatus> statuses) {
+    return static_cast<size_t>(std::ranges::count_if(TheWar().troops, [&](const Troop& troop) {
+        return troop.faction == faction && std::ranges::find(statuses, troop.status) != statuses.end();
+    }));
+}
+
+/// A resident of the side brings a troop: to the walls for the holder, on the march for the attacker.
+void Reinforce(const std::string& faction) {
+    const std::vector<Player*> residents = Residents();
+    static size_t next = 0;
+    const size_t who = next++;
+    const Player* resident = residents.empty() ? nullptr : residents[who % residents.size()];
+    const bool holds = faction == kHolder;
+    Dispatch(Troop{.owner = resident ? resident->Id() : NewId(),
+                   .owner_name = resident ? resident->name : "无名氏",
+                   .faction = faction,
+                   .status = holds ? KingBattleStatus::防守中 : KingBattleStatus::行军途中,
+                   .generals = SampleGenerals(who * 5 + 2, 3)},
+             holds ? 0 : kMarchSeconds);
+}
+
+/// A troop loses its last general; with none left it leaves the field, and its owner's list.
+void LoseGeneral(const ObjectId& id) {
+    Troop* troop = FindTroop(id);
+    if (!troop || troop->generals.empty()) return;
+    troop->generals.pop_back();
+    if (!troop->generals.empty()) return Announce(*troop, false);
+    const Troop beaten = *troop;
+    std::erase_if(TheWar().troops, [&](const Troop& t) { return t.id == beaten.id; });
+    Withdraw(beaten, true);
+}
+
+/// One round: every attacking troop trades a general with the first defender.
+void FightRound() {
+    War& war = TheWar();
+    std::vector<ObjectId> attackers;
+    for (const Troop& troop : war.troops) {
+        if (troop.status == KingBattleStatus::进攻中) attackers.push_back(troop.id);
+    }
+    for (const ObjectId& attacker : attackers) {
+        const auto defender = std::ranges::find(war.troops, KingBattleStatus::防守中, &Troop::status);
+        if (defender == war.troops.end()) break;
+        const ObjectId defending = defender->id;
+        LoseGeneral(attacker);
+        LoseGeneral(defending);
+    }
+    if (Count(kHolder, {KingBattleStatus::防守中}) < kThinSide) Reinforce(kHolder);
+    using enum KingBattleStatus;
+    if (Count(kAttacker, {行军途中, 等待进攻, 进攻中}) < kThinSide) Reinforce(kAttacker);
+}
+
+/// The rounds keep time with the war, from when it was first opened.
+void RoundsFromNow() {
+    After(kRoundPeriod, [] {
+        FightRound();
+        RoundsFromNow();
+    });
 }
 
 // The requests
@@ -388,6 +494,49 @@ void Attack(Player& player, const request::皇城争夺战_发起进攻& request
     Toast(player, "部队已出发，前往长安");
 }
 
+/// Ends the side's rally, and takes its troops off the field.
+std::vector<Troop> EndRally(const std::string& side) {
+    War& war = TheWar();
+    war.rallies.erase(side);
+    std::vector<Troop> gone;
+    std::erase_if(war.troops, [&](const Troop& troop) {
+        if (!troop.InRally() || troop.faction != side) return false;
+        gone.push_back(troop);
+        return true;
+    });
+    ToSide(side, [](Player& member) { member.Push(push::皇城争夺战_帮派集结_取消集结{}); });
+    return gone;
+}
+
+/// When its time is up, the rally's troops set out as one, under its leader; a rally that nobody joined disbands.
+void Launch(const std::string& side) {
+    const auto rally = TheWar().rallies.find(side);
+    if (rally == TheWar().rallies.end()) return;
+    const Troop head = rally->second.head;
+    const std::vector<Troop> joined = EndRally(side);
+    Troop group{.owner = head.owner, .owner_name = head.owner_name, .faction = side, .group = true};
+    for (const Troop& troop : joined) {
+        Withdraw(troop, true);
+        group.generals.insert(group.generals.end(), troop.generals.begin(), troop.generals.end());
+    }
+    if (group.generals.empty()) {
+        ToSide(side, [](Player& member) { Toast(member, "集结时间已到，无人响应，集结解散"); });
+        return;
+    }
+    Dispatch(std::move(group), kMarchSeconds);
+    ToSide(side, [](Player& member) { Toast(member, "集结部队出发，前往长安"); });
+}
+
+void LaunchLater(const std::string& side) {
+    const auto rally = TheWar().rallies.find(side);
+    if (rally == TheWar().rallies.end()) return;
+    After(std::chrono::seconds(rally->second.head.Seconds()) + 50ms, [side] {
+        const auto due = TheWar().rallies.find(side);
+        // Hurried, another timer follows it; cancelled, nothing does.
+        if (due != TheWar().rallies.end() && due->second.head.Seconds() == 0) Launch(side);
+    });
+}
+
 void StartRally(Player& player) {
     const std::string side = SideOf(player);
     Require(!side.empty(), "加入帮派后才能发起集结");
@@ -399,6 +548,7 @@ void StartRally(Player& player) {
                                        .status = KingBattleStatus::集结中,
                                        .arrives = DateTime::Now() + std::chrono::seconds(kRallySeconds)}};
     ToSide(side, SendRally);
+    LaunchLater(side);
     Toast(player, "已发起集结，等待帮众加入");
 }
 
@@ -409,37 +559,38 @@ void JoinRally(Player& player, const request::皇城争夺战_加入集结& requ
     Toast(player, "部队正赶往集结地");
 }
 
-void CancelRally(Player& player) {
+Troop& RallyHead(Player& player) {
     War& war = TheWar();
     const std::string side = SideOf(player);
     const auto rally = side.empty() ? war.rallies.end() : war.rallies.find(side);
     Require(rally != war.rallies.end(), "帮派还没有发起集结");
-    Require(rally->second.head.owner == player.Id(), "只有发起人可以取消集结");
-    war.rallies.erase(rally);
-    std::vector<Troop> gone;
-    std::erase_if(war.troops, [&](const Troop& troop) {
-        if (!troop.InRally() || troop.faction != side) return false;
-        gone.push_back(troop);
-        return true;
-    });
-    ToSide(side, [](Player& member) { member.Push(push::皇城争夺战_帮派集结_取消集结{}); });
-    ToViewers([&](Player& viewer) {
-        for (const Troop& troop : gone) {
-            if (viewer.Id() == troop.owner) viewer.Push(push::皇城争夺战_我的部队_删除{.MarchId = troop.id});
-        }
-    });
+    return rally->second.head;
+}
+
+void CancelRally(Player& player) {
+    Require(RallyHead(player).owner == player.Id(), "只有发起人可以取消集结");
+    for (const Troop& troop : EndRally(SideOf(player))) Withdraw(troop, true);
     Toast(player, "集结已取消");
 }
 
+/// Halves the time that is left, for the gold of the minutes that it saves, asked for first.
+int64_t HurryPrice(const Troop& head) {
+    return std::max<int64_t>((head.Seconds() - head.Seconds() / 2 + 59) / 60, 1) * kGoldPerMinute;
+}
+
 void HurryRally(Player& player) {
-    War& war = TheWar();
-    const std::string side = SideOf(player);
-    const auto rally = side.empty() ? war.rallies.end() : war.rallies.find(side);
-    Require(rally != war.rallies.end(), "帮派还没有发起集结");
-    Troop& head = rally->second.head;
-    head.arrives = DateTime::Now() + std::chrono::seconds(head.Seconds() / 2);
-    ToSide(side, SendRally);
-    Toast(player, "集结已加速");
+    const Troop& head = RallyHead(player);
+    Require(head.Seconds() > 0, "集结马上就要出发");
+    Confirm(player, "加速集结", Format("花费{0}元宝，让集结的剩余时间减半？", HurryPrice(head)), [&player] {
+        Troop& now = RallyHead(player);
+        Require(now.Seconds() > 0, "集结马上就要出发");
+        PayIn(player, CurrencyTypeCode::元宝, HurryPrice(now));
+        now.arrives = DateTime::Now() + std::chrono::seconds(now.Seconds() / 2);
+        const std::string side = SideOf(player);
+        ToSide(side, SendRally);
+        LaunchLater(side);
+        Toast(player, "集结已加速");
+    });
 }
 
 void Hurry(Player& player, const request::皇城争夺战_加速军队& request) {
@@ -497,7 +648,7 @@ const Feature imperial_war([] {
     // A new battle at the walls, reported to everyone who watches.
     OnCommand("imperial-battle", [](Command&) {
         Seed(TheWar());
-        const KingBattleLogContract log = FoughtLog("虎豹骑", kHolder, true, DateTime::Now());
+        const KingBattleLogContract log = FoughtLog(kAttacker, kHolder, true, DateTime::Now());
         TheWar().logs.insert(TheWar().logs.begin(), log);
         ToViewers([&](Player& player) { player.Push(push::皇城争夺战_添加战报{log}); });
     });

@@ -1,16 +1,20 @@
 // The siege war on the battle server: the cities of the static table, held by residents or by players, the generals
 // that players send against them, their battles and battle logs, and the alert of an attack. Nothing is random:
-// a march takes a fixed time, a recall half of it, and a speed-up ends the way in three seconds.
+// a march takes a fixed time, a recall half of it, and a speed-up ends the way in three seconds. A general must be
+// as strong as the city asks and costs the city's grain to send; a speed-up costs gold, asked for first.
 
 #include "shared/protocol/messages/siege.h"
 
 #include <algorithm>
+#include <set>
 
 #include "foundation/text/format.h"
 #include "foundation/text/rich_text.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/recordings.h"
+#include "sandbox/features/currencies.h"
+#include "sandbox/features/factions.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/land.h"
 #include "shared/meta/rows/territory.h"
@@ -20,6 +24,8 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr int32_t kMarchSeconds = 300, kSpedUpSeconds = 3;
+/// What a speed-up costs, for each minute of the way that it saves.
+constexpr int64_t kGoldPerMinute = 2;
 /// The generals that a player can send.
 constexpr size_t kSiegeGenerals = 3;
 /// The garrison that a city's battle is fought against.
@@ -39,6 +45,13 @@ struct SiegeCity {
     /// When its next fight begins, while idle.
     DateTime fight_at;
     std::vector<CityLog> logs;
+    /// The generals of every player that stand at its walls: while there are any, it is fought over.
+    std::set<ObjectId> attackers;
+    /// Since when its holder's reward has been made: one of its goods each period, up to the city's stock.
+    DateTime producing_since;
+
+    /// As every screen tells of it.
+    CityStatus Status() const { return attackers.empty() ? status : CityStatus::战斗中; }
 };
 
 /// One of a player's generals in the siege.
@@ -83,13 +96,13 @@ SiegeCity& CityOf(int16_t id) {
 }
 
 int16_t SecondsUntil(DateTime then) {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(then - DateTime::Now()).count();
+    const auto left = std::chrono::ceil<std::chrono::seconds>(then - DateTime::Now()).count();
     return static_cast<int16_t>(std::clamp<int64_t>(left, 0, INT16_MAX));
 }
 
 SiegeCityRecord RecordOf(int16_t id, const SiegeCity& city) {
     return {.CityId = id,
-            .Status = city.status,
+            .Status = city.Status(),
             .Second = SecondsUntil(city.fight_at),
             .CityAward = city.holder ? city.holder_name + "守城中，每小时产出一份奖励" : "",
             .ServerName = city.server_name,
@@ -137,22 +150,47 @@ void SendMyCities(Player& player) {
     player.PushSiege(push);
 }
 
+/// The side that the player fights on: the faction, or the player alone.
+std::string SideOf(Player& player) {
+    const std::string faction = FactionNameOf(player);
+    return faction.empty() ? player.name : faction;
+}
+
+void SendGrain(Player& player) {
+    player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain});
+}
+
 void SendDetail(Player& player, int16_t id) {
     const SiegeCity& city = CityOf(id);
     GeneralsIn(player).viewed = id;
-    int16_t attackers = 0;
-    for (const auto& [general_id, general] : GeneralsIn(player).generals) {
-        if (general.city == id && general.status == CityAnimalStatus::已抵达) ++attackers;
+    player.PushSiege(push::攻城战_城池详情{
+        .CityId = id,
+        .Status = city.Status(),
+        .Second = SecondsUntil(city.fight_at),
+        .CityAward = RecordOf(id, city).CityAward,
+        .BlueFactionName = city.holder ? city.holder_name : "守军",
+        .BlueFactionCount = 5,
+        .RedFactionName = SideOf(player),
+        .RedFactionCount = static_cast<int16_t>(std::min<size_t>(city.attackers.size(), INT16_MAX))});
+    SendGrain(player);
+}
+
+/// Every player on the battle server sees a city's row change; a list that doesn't show it ignores it.
+void TellCity(int16_t id) {
+    const push::攻城战_城池列表_更新 update{RecordOf(id, CityOf(id))};
+    for (Player* player : OnlinePlayers()) player->PushSiege(update);
+}
+
+/// A general comes to the walls of a city or leaves them; the city's row follows when that starts or ends its fight.
+void StandAt(int16_t id, const ObjectId& general, bool standing) {
+    SiegeCity& city = CityOf(id);
+    const CityStatus before = city.Status();
+    if (standing) {
+        city.attackers.insert(general);
+    } else {
+        city.attackers.erase(general);
     }
-    player.PushSiege(push::攻城战_城池详情{.CityId = id,
-                                           .Status = attackers ? CityStatus::战斗中 : city.status,
-                                           .Second = SecondsUntil(city.fight_at),
-                                           .CityAward = RecordOf(id, city).CityAward,
-                                           .BlueFactionName = city.holder ? city.holder_name : "守军",
-                                           .BlueFactionCount = 5,
-                                           .RedFactionName = player.name,
-                                           .RedFactionCount = attackers});
-    player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain});
+    if (city.Status() != before) TellCity(id);
 }
 
 SiegeAttackerRecord AttackerOf(Player& player, const ObjectId& id, const SiegeGeneral& general) {
@@ -162,7 +200,7 @@ SiegeAttackerRecord AttackerOf(Player& player, const ObjectId& id, const SiegeGe
             .Status = general.status,
             .RemainSecond = SecondsUntil(general.ends),
             .AnimalName = owned.Name(),
-            .FactionName = "桃园结义",
+            .FactionName = SideOf(player),
             .OwnerName = player.name,
             .Star = owned.star,
             .Power = owned.Power()};
@@ -230,6 +268,7 @@ void Tell(Player& player, const ObjectId& id, const SiegeGeneral& general, bool 
 /// The general's way ends after `seconds`: at the city, or back home.
 void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t seconds, bool added = false) {
     SiegeGeneral& general = SiegeGeneralOf(player, id);
+    if (general.status == CityAnimalStatus::已抵达) StandAt(general.city, id, false);
     general.status = status;
     general.ends = DateTime::Now() + std::chrono::seconds(seconds);
     const int order = ++general.order;
@@ -241,6 +280,7 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
             arriving.status == CityAnimalStatus::进攻中 ? CityAnimalStatus::已抵达 : CityAnimalStatus::空闲中;
         const int16_t city = arriving.city;
         if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
+        if (arriving.status == CityAnimalStatus::已抵达) StandAt(city, id, true);
         Tell(player, id, arriving);
         if (city != 0 && city == GeneralsIn(player).viewed) SendDetail(player, city);
     });
@@ -248,8 +288,18 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
 
 void Attack(Player& player, const request::攻城战_进攻& request) {
     CityOf(request.CityId);
+    const CityObject& meta = Need(MetaTable<CityObject>::ById(request.CityId), "没有这座城池");
     SiegeGeneral& general = SiegeGeneralOf(player, request.AnimalId);
     Require(general.status == CityAnimalStatus::空闲中, "这位武将已经出征");
+    const int32_t power = OwnedOf(player, request.AnimalId).Power();
+    Require(power >= meta.武将最低战力, Format("武将战力不足{0}，不能进攻{1}", meta.武将最低战力, meta.Name));
+    Require(meta.武将最高战力 <= 0 || power <= meta.武将最高战力,
+            Format("武将战力高于{0}，不能进攻{1}", meta.武将最高战力, meta.Name));
+    LandCastle& castle = CastleOf(player);
+    Require(castle.grain >= meta.进攻消耗粮食, Format("粮食不足{0}，不能出征", meta.进攻消耗粮食));
+    castle.grain -= meta.进攻消耗粮食;
+    SendGrain(player);
+    SendStock(player);
     general.city = request.CityId;
     Travel(player, request.AnimalId, CityAnimalStatus::进攻中, kMarchSeconds, /*added=*/true);
 }
@@ -263,11 +313,30 @@ void Recall(Player& player, const request::攻城战_撤退& request) {
     Travel(player, request.AnimalId, CityAnimalStatus::返回中, std::max(gone / 2, 1));
 }
 
+bool OnTheWay(const SiegeGeneral& general) {
+    return general.status == CityAnimalStatus::进攻中 || general.status == CityAnimalStatus::返回中;
+}
+
+/// The price of the minutes that a speed-up saves.
+int64_t SpeedUpPrice(const SiegeGeneral& general) {
+    const int32_t saved = std::max(SecondsUntil(general.ends) - kSpedUpSeconds, 0);
+    return std::max<int64_t>((saved + 59) / 60, 1) * kGoldPerMinute;
+}
+
+/// Asks first, naming the price; charges the price of the moment that the player agrees.
 void SpeedUp(Player& player, const request::攻城战_加速& request) {
-    const SiegeGeneral& general = SiegeGeneralOf(player, request.AnimalId);
-    Require(general.status == CityAnimalStatus::进攻中 || general.status == CityAnimalStatus::返回中,
-            "这位武将不在路上");
-    Travel(player, request.AnimalId, general.status, kSpedUpSeconds);
+    const ObjectId id = request.AnimalId;
+    const SiegeGeneral& general = SiegeGeneralOf(player, id);
+    Require(OnTheWay(general), "这位武将不在路上");
+    Confirm(
+        player, "加速行军",
+        Format("花费{0}元宝，让{1}{2}秒后到达？", SpeedUpPrice(general), OwnedOf(player, id).Name(), kSpedUpSeconds),
+        [&player, id] {
+            const SiegeGeneral& now = SiegeGeneralOf(player, id);
+            Require(OnTheWay(now), "这位武将不在路上");
+            PayIn(player, CurrencyTypeCode::元宝, SpeedUpPrice(now));
+            Travel(player, id, now.status, kSpedUpSeconds);
+        });
 }
 
 /// A city's fight between the player's side and its garrison.
@@ -311,10 +380,21 @@ void SendRanks(Player& player, const request::攻城战_获取战力排名& requ
     player.PushSiege(push);
 }
 
+/// The holder takes what the city has made since the last time, and the time of what is not yet whole stays counted.
 void CollectAward(Player& player, const request::攻城战_领取奖励& request) {
-    const SiegeCity& city = CityOf(request.CityId);
+    SiegeCity& city = CityOf(request.CityId);
     Require(city.holder == player.number, "只有城主才能领取奖励");
-    Toast(player, "领取了城池奖励");
+    const CityObject& meta = Need(MetaTable<CityObject>::ById(request.CityId), "没有这座城池");
+    Require(meta.KeyProp && meta.PropMakeSecond > 0, "这座城池没有产出");
+    const int64_t period = meta.PropMakeSecond;
+    const int64_t made =
+        std::chrono::duration_cast<std::chrono::seconds>(DateTime::Now() - city.producing_since).count() / period;
+    Require(made > 0, "奖励还在产出中");
+    const int32_t taken = static_cast<int32_t>(std::min<int64_t>(made, std::max(meta.MaxPropAmount, 1)));
+    // A full stock makes no more, so what piled up beyond it is gone.
+    city.producing_since = taken < made ? DateTime::Now() : city.producing_since + std::chrono::seconds(made * period);
+    GiveItem(player, meta.KeyProp->Id, taken);
+    Toast(player, Format("领取了城池奖励：{0}×{1}", meta.KeyProp->Name, taken));
     player.PushSiege(push::攻城战_领取奖励{});
 }
 
@@ -340,12 +420,16 @@ const Feature siege([] {
     // Tells the named character, on the game's connection, that a city is under attack.
     OnCommand("siege-alert",
               [](Player& player, int16_t city) { player.Push(push::攻城战_被攻击提醒{.CityId = city}); });
+    // Sets the named character's grain, which a siege costs.
+    OnCommand("siege-grain", [](Player& player, int32_t grain) { CastleOf(player).grain = grain; });
     // Hands a city to the named character.
     OnCommand("siege-hold", [](Player& player, int16_t id) {
         SiegeCity& city = CityOf(id);
         city.holder = player.number;
         city.holder_name = player.name;
         city.server_name = "洛阳一区";
+        city.producing_since = DateTime::Now();
+        TellCity(id);
     });
 });
 

@@ -75,7 +75,7 @@ Panel {
                                     text: row.Category
                                 }
                                 Tag {
-                                    color: Theme.vermilion
+                                    color: row.InBattle ? Theme.vermilion : Theme.jade
                                     text: row.InBattle ? "战斗中" : "空闲中"
                                 }
                             }

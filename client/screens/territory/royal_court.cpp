@@ -107,8 +107,9 @@ void RoyalCourtPart::On攻城战_历届国王(const push::攻城战_历届国王
 void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战_分配官职_人员列表& push) {
     LogDebug("On攻城战_分配官职_人员列表 : {0}", push.Players.size());
     HasTargetPlayer = false;
-    // A new list forgets the candidate picked from the one before, so that confirming can't give the post to someone
-    // who is no longer shown.
+    // A new list keeps the candidate picked from the one before only if it shows them again, so that confirming can't
+    // give the post to someone who is no longer shown, and a pick made just before the list came is not lost.
+    const std::shared_ptr<PlayerBaseViewModel> picked = candidate_.lock();
     candidate_.reset();
     PlayerList.Rebuild([&] {
         for (const PlayerBaseInfo& info : push.Players) {
@@ -125,6 +126,7 @@ void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战
             row->ClickCommand = [this, weak = std::weak_ptr(row)] {
                 if (const auto held = weak.lock()) OnClickCandidate(held);
             };
+            if (picked && picked->PlayerId == info.PlayerId && !HasTargetPlayer) OnClickCandidate(row);
         }
     });
 }

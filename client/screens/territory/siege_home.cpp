@@ -34,6 +34,11 @@ std::optional<CityGroupTypeCode> ProvinceOf(CityPageTab tab) {
     }
 }
 
+/// A power bound as the row shows it: in 万 from ten thousand up, else as it is, so that a low bound doesn't read 0万.
+std::string PowerBoundText(int32_t power) {
+    return power >= 10000 ? Format("{0}万", power / 10000) : Format("{0}", power);
+}
+
 std::string ServerNameOf(const std::string& pushed) {
     return pushed.empty() ? "无人占领" : pushed;
 }
@@ -47,7 +52,7 @@ std::string ServerNameOf(const std::string& pushed) {
     AwardContent = Meta->AwardContent;
     PowerMin = Meta->武将最低战力 / 10000;
     PowerMax = Meta->武将最高战力 / 10000;
-    PowerText = Format("需战力 {0}万 - {1}万", *PowerMin, *PowerMax);
+    PowerText = Format("需战力 {0} - {1}", PowerBoundText(Meta->武将最低战力), PowerBoundText(Meta->武将最高战力));
     StaySecond = GameUtils::SecondFormat(0);
 }
 

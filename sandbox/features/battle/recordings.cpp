@@ -35,10 +35,12 @@ void TakeSeat(Player& player, Viewing viewing) {
 }
 
 /// A client says the same when a replay has run out as when the player leaves it, so both are told of the end.
+/// The end travels on the game's connection, whichever connection showed the battle: the avatars of the map follow it
+/// there, and a client drops avatars that come while its battle still runs, so they must not overtake it.
 void Leave(Player& player) {
     const Viewing left = std::exchange(player.State<Viewing>(), {});
     if (left.of == Viewing::Nothing) return;
-    Show(player, left.siege, push::BattleEnd{});
+    player.Push(push::BattleEnd{});
     LeaveBattle(player);
 }
 

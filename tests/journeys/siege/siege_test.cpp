@@ -1,5 +1,7 @@
+#include "client/net/game_manager.h"
 #include "client/screens/territory/siege_city.h"
 #include "client/ui/framework/battle_state.h"
+#include "client/world/avatars/mmo_manager.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -28,6 +30,22 @@ struct Siege : Journey {
     void AwaitWorldAgain() {
         See("背包");
         EXPECT_FALSE(BattleState::IsBattleActive);
+    }
+    /// The NPCs and the other players about the hero.
+    static std::pair<size_t, size_t> People() {
+        std::pair<size_t, size_t> people;
+        for (const auto& avatar : MmoManager::Instance->MmoViewModelList) {
+            if (avatar->MmoType == MmoTypeCode::Npc) ++people.first;
+            if (avatar->MmoType == MmoTypeCode::Character && avatar->Id != *HeroIdentity::Id) ++people.second;
+        }
+        return people;
+    }
+    /// The city as it was: a battle hides its people, and they must all come back when it ends.
+    void AwaitPeople(std::pair<size_t, size_t> people) {
+        Await(Format("{0} NPCs and {1} other players about the hero", people.first, people.second), [&] {
+            const auto now = People();
+            return now.first >= people.first && now.second >= people.second;
+        });
     }
 };
 VESK_IN_BOTH_ORIENTATIONS(Siege);
@@ -62,22 +80,47 @@ TEST_P(Siege, ShowsTheCitiesByProvinceAndSendsAGeneralAgainstOne) {
     Picture("siege_marching");
     TapBeside(general, "加速");
     AwaitRequest(OperationEventCode::攻城战_加速);
+    See("花费10元宝");  // the server names the price first
+    Picture("siege_speed_up");
+    Tap("确定");
     See("已抵达柴桑");
     Tap("城池概况");
     See(general);  // among the attackers
     See("已抵达");
+    // The home's row heard that the city is fought over, as the detail says.
+    Press(Key::Escape);
+    See("战斗中");
+    Picture("siege_home_fighting");
+    TapBeside("柴桑", "城池详情");
+    AwaitRequest(OperationEventCode::攻城战_城池详情);
     Tap("我的武将");
     TapBeside(general, "撤退");
     AwaitRequest(OperationEventCode::攻城战_撤退);
     See("从柴桑返回");
     Picture("siege_returning");
     TapBeside(general, "加速");
+    Tap("确定");
     See("空闲中");
     EXPECT_TRUE(sandbox.TakeRejected().empty());
 }
 
+TEST_P(Siege, TheHolderCollectsWhatItsCityMade) {
+    EnterWorld();
+    sandbox.Call("siege-hold", {{1, int16_t{3}}}, Sandbox::kDemoCharacter);
+    sandbox.Call("skip-time", {{1, int64_t{1801000}}});
+    OpenSiege();
+    Tap("扬州");
+    See(Sandbox::kDemoCharacter);  // 柴桑's holder
+    TapBeside("柴桑", "领奖");
+    AwaitRequest(OperationEventCode::攻城战_领取奖励);
+    See("领取了城池奖励：精铁锭×1");
+    Picture("siege_award");
+}
+
 TEST_P(Siege, WatchesTheCitysBattleOverTheBattleServerAndReplaysAPastOne) {
     EnterWorld();
+    Await("the people of the city", [] { return People().first > 0 && People().second > 0; });
+    const auto people = People();
     OpenSiege();
     OpenCity("扬州", "柴桑");
     Tap("观战");
@@ -88,6 +131,7 @@ TEST_P(Siege, WatchesTheCitysBattleOverTheBattleServerAndReplaysAPastOne) {
     Tap("退出观战");
     See("开战倒计时");  // back at the city
     EXPECT_FALSE(BattleState::IsBattleActive);
+    AwaitPeople(people);
 
     Tap("战报");
     AwaitRequest(OperationEventCode::攻城战_城池战报);
@@ -99,6 +143,7 @@ TEST_P(Siege, WatchesTheCitysBattleOverTheBattleServerAndReplaysAPastOne) {
     See("退出录像");
     Tap("退出录像");
     See("开战倒计时");  // the city opens again on its overview
+    AwaitPeople(people);
 }
 
 TEST_P(Siege, TheAlertReachesThePlayerInTheWorldAndLeadsToTheCity) {

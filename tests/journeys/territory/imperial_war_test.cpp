@@ -83,6 +83,8 @@ TEST_P(ImperialWar, StartsARallyThatAnotherPlayerJoinsAndReplaysAReport) {
     Picture("imperial_rally");
     Tap("加速集结");
     AwaitRequest(OperationEventCode::皇城争夺战_加速集结);
+    See("让集结的剩余时间减半");  // the price, asked first
+    Tap("确定");
     See("集结已加速");
 
     // A battle at the walls is reported, and seen again.

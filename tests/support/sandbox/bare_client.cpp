@@ -68,6 +68,7 @@ PeerStatus BareClient::AwaitEnd() {
 void BareClient::OnEvent(const EventData& event) {
     EventData push = event;
     const PushCode code = PushCode::TakeFrom(push);
+    arrivals_.push_back(code);
     pushes_[code].push_back(std::move(push.Parameters));
 }
 

@@ -31,6 +31,8 @@ public:
     std::string AwaitToast() { return Await(EventCode::OpenMessagePop).Read<std::string>(1); }
     /// Waits for the connection's end and gives its cause.
     PeerStatus AwaitEnd();
+    /// The codes of every push so far, in the order they came.
+    const std::vector<PushCode>& Arrivals() const { return arrivals_; }
 
 private:
     void OnStatusChanged(PeerStatus status) override { statuses_.push_back(status); }
@@ -42,6 +44,7 @@ private:
     std::vector<PeerStatus> statuses_;
     std::vector<OperationResponse> responses_;
     std::map<PushCode, std::deque<ParameterTable>> pushes_;
+    std::vector<PushCode> arrivals_;
 };
 
 }  // namespace vesk::test

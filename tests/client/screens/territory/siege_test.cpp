@@ -131,6 +131,41 @@ TEST_F(SiegeTest, TheCityListSkipsUnknownCitiesAndCountsTheHoldingTime) {
     EXPECT_TRUE(home.CityList.empty());
 }
 
+// The king's pick and the candidates' list may come in either order: a pick made on the list before holds if the new
+// list shows the same player, and goes if it doesn't.
+TEST_F(SiegeTest, ACandidatePickedJustBeforeTheNextListCameIsKept) {
+    const ObjectId king = ObjectId::FromNumber(0x11);
+    HeroIdentity::Id = king;
+    tables.Add(OfficialPositionObject{.Id = 1, .Name = "国王", .Type = OfficialPositionType::国王});
+    tables.Add(OfficialPositionObject{.Id = 2, .Name = "丞相", .Type = OfficialPositionType::正面});
+    const auto holder = [](uint8_t post, ObjectId player) {
+        return ParameterTable{{2, player}, {3, std::string("我")}, {7, post}, {10, int16_t{101}}};
+    };
+    const auto candidate = [](uint64_t id) {
+        return ParameterTable{{1, ObjectId::FromNumber(id)}, {2, std::string("候选")}, {5, int16_t{101}}};
+    };
+    auto& court = home.Court;
+    siege_server.Push(SubEventCode{3721}, {{1, List{holder(2, {}), holder(1, king)}}});
+    court.PositiveOfficialPositionList[0]->AssignCommand.Execute();
+    siege_server.Push(SubEventCode{3722}, {{1, List{candidate(7), candidate(8)}}});
+    siege_server.Take();
+
+    court.PlayerList[1]->ClickCommand.Execute();  // picked on the members' list as the top 50 are on their way
+    siege_server.Push(SubEventCode{3722}, {{1, List{candidate(10), candidate(8)}}});
+    EXPECT_TRUE(*court.HasTargetPlayer);
+    EXPECT_FALSE(*court.PlayerList[0]->Selected);
+    EXPECT_TRUE(*court.PlayerList[1]->Selected);
+    court.确认分配官职.Execute();
+    EXPECT_EQ(siege_server.Take(),
+              (Requests{Request(OperationEventCode{3723}, {{1, ObjectId::FromNumber(8)}, {2, uint8_t{2}}})}));
+
+    siege_server.Push(SubEventCode{3722}, {{1, List{candidate(7)}}});  // no longer shown: the pick goes
+    EXPECT_FALSE(*court.HasTargetPlayer);
+    EXPECT_FALSE(*court.PlayerList[0]->Selected);
+    court.确认分配官职.Execute();
+    EXPECT_EQ(siege_server.Take(), Requests{});
+}
+
 TEST_F(SiegeTest, RowsAskForRankingAndRewardWhichRefreshesTheTab) {
     siege_server.Push(SubEventCode{3706}, {{1, List{City(3, "曹操", 7)}}});
     home.ClickPageTab.Execute(std::string("扬州"));
