@@ -97,7 +97,11 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
     Picture("land_march_speed_up");
     Tap("元宝加速");
     AwaitRequest(OperationEventCode{4020});
+    // The server names its price before it takes it.
+    See("花费1元宝让队伍立即抵达吗？");
+    Tap("确定");
     Tap("close");
+    See("采集 进行中");
 
     // The march gathers and comes home; then an attack, whose battle the report can replay.
     sandbox.Call("land-finish");
