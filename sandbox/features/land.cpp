@@ -476,7 +476,7 @@ const Feature land([] {
         }
     });
     OnRequest([](Player& player, const request::SLG_队列_点击菜单& request) {
-        LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        LandMarch& march = OwnMarch(player, request.FormationId);
         Require(request.Menu == SLGMenuType::返回 || request.Menu == SLGMenuType::召回, "不能这样做");
         Recall(player, march);
     });
@@ -585,6 +585,12 @@ LandMarch* FindMarch(Player& player, const ObjectId& id) {
         if (ObjectId::Parse(march.id) == id) return &march;
     }
     return nullptr;
+}
+
+LandMarch& OwnMarch(Player& player, const ObjectId& id) {
+    LandMarch* march = FindMarch(player, id);
+    Require(march || !FindAttack(player, id).march, "只能调动自己的队伍");
+    return Need(march, "队列已不存在");
 }
 
 RoyalCourt& Court() {

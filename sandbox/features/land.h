@@ -155,6 +155,8 @@ LandInfo InfoOf(const LandTile& tile);
 /// A march as its queue row shows it: the current leg, how far it has come.
 FormationHeaderInfo HeaderOf(const LandMarch& march);
 LandMarch* FindMarch(Player& player, const ObjectId& id);
+/// One's own march, to give it orders; one on one's land can only be looked at.
+LandMarch& OwnMarch(Player& player, const ObjectId& id);
 RoyalCourt& Court();
 
 /// Sends the castle, the stock (as the balances push) and the march queues, as the map's first request gets them.
@@ -192,6 +194,16 @@ void TellAttacked(const LandMarch& march, QueueChange change);
 /// The marches on the player's land, and on its faction's, as the attacked queues list them.
 std::vector<FormationHeaderInfo> AttacksOn(Player& player);
 std::vector<FormationHeaderInfo> AttacksOnFactionOf(Player& player);
+
+/// A march on the land of `player` or of its faction, as the attacked queues list it, and who sent it (null for
+/// robots). Its march is null when there is none such.
+struct SeenAttack {
+    const LandMarch* march = nullptr;
+    Player* owner = nullptr;
+};
+SeenAttack FindAttack(Player& player, const ObjectId& id);
+/// Who sends a robots' march.
+inline constexpr auto kRaidersName = "黄巾贼";
 
 /// Fights the battle where the attack of `owner` has arrived, gives the tile to the winner, takes the fallen
 /// soldiers from both sides and reports to both.

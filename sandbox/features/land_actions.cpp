@@ -159,21 +159,24 @@ void March(Player& player, const request::SLG_出征& request) {
     StartMarch(player, request.FormationAction, tile.cell, std::move(generals), request.Soldiers);
 }
 
+/// One's own march, or one on one's land or faction's: whoever sent it, from where, with whom.
 void SendMarchDetail(Player& player, const ObjectId& id) {
-    const LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
+    SeenAttack seen{FindMarch(player, id), &player};
+    if (!seen.march) seen = FindAttack(player, id);
+    const LandMarch& march = Need(seen.march, "队列已不存在");
     FormationFullInfo info;
     static_cast<FormationHeaderInfo&>(info) = HeaderOf(march);
-    info.OwnerName = player.name;
-    info.OwnerVector = CastleCell(player);
-    info.OwnerFactionShortName =
-        InfoOf(Need(TileAt(info.OwnerVector.X, info.OwnerVector.Y), "城堡不在地图上")).FactionShortName;
+    info.OwnerName = seen.owner ? seen.owner->name : kRaidersName;
+    info.OwnerVector = seen.owner ? CastleCell(*seen.owner) : LandVector(march.target_x, march.target_y);
+    if (const LandTile* home = seen.owner ? TileAt(info.OwnerVector.X, info.OwnerVector.Y) : nullptr)
+        info.OwnerFactionShortName = InfoOf(*home).FactionShortName;
     if (const LandTile* tile = TileAt(march.target_x, march.target_y)) {
         info.TargetName = TargetName(*tile);
         info.TargetFactionShortName = InfoOf(*tile).FactionShortName;
     }
     info.TotalSoldierAmount = march.soldiers;
     push::SLG_队列详情 push{.Formation = info};
-    for (const OwnedGeneral& general : RosterOf(player).generals) {
+    for (const OwnedGeneral& general : seen.owner ? RosterOf(*seen.owner).generals : std::vector<OwnedGeneral>{}) {
         if (!Contains(march.generals, general.id.ToString())) continue;
         push.Generals.push_back({.AnimalTypeId = general.type, .Name = general.Name(), .Power = general.Power()});
     }
@@ -193,7 +196,7 @@ void Charge(Player& player, const std::string& title, const std::string& what, i
 }
 
 void HurryWithGold(Player& player, const ObjectId& id) {
-    const LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
+    const LandMarch& march = OwnMarch(player, id);
     Require(RemainOf(march) > 0, "队伍马上就到");
     Charge(player, "元宝加速", "让队伍立即抵达", GoldFor(RemainOf(march)), [&player, id] {
         LandMarch& hurried = Need(FindMarch(player, id), "队列已不存在");
@@ -468,7 +471,7 @@ const Feature land_actions([] {
     OnRequest(
         [](Player& player, const request::SLG_队列详情& request) { SendMarchDetail(player, request.FormationId); });
     OnRequest([](Player& player, const request::SLG_队列加速& request) {
-        const LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        const LandMarch& march = OwnMarch(player, request.FormationId);
         player.Push(push::SLG_队列加速{.FormationId = request.FormationId, .RemainSecond = RemainOf(march)});
     });
     OnRequest(

@@ -25,7 +25,7 @@ constexpr int32_t kSoldiersPerFighter = 100, kMostDefenders = 1000;
 constexpr int32_t kMostLoot = 2000;
 /// How long the robots are on their way to a castle.
 constexpr int32_t kRaidSeconds = 120;
-constexpr auto kRaiders = "黄巾哨卡", kRaidersName = "黄巾贼";
+constexpr auto kRaiders = "黄巾哨卡";
 /// Those who hold land that nobody of ours holds.
 constexpr auto kGarrison = "拦路山贼";
 
@@ -259,6 +259,25 @@ std::vector<FormationHeaderInfo> AttacksOnFactionOf(Player& player) {
         if (FactionNameOf(*TargetOf(march)) == faction) attacks.push_back(HeaderOf(march));
     });
     return attacks;
+}
+
+SeenAttack FindAttack(Player& player, const ObjectId& id) {
+    const std::string faction = FactionNameOf(player);
+    const auto seen = [&](const LandMarch& march) {
+        if (!Attacks(march) || ObjectId::Parse(march.id) != id) return false;
+        Player* holder = TargetOf(march);
+        return holder == &player || (!faction.empty() && FactionNameOf(*holder) == faction);
+    };
+    for (Player& sender : Players()) {
+        const LandCastle& castle = sender.State<LandCastle>();
+        for (const LandMarch& march : castle.marches) {
+            if (seen(march)) return {&march, &sender};
+        }
+        for (const LandMarch& raid : castle.raids) {
+            if (seen(raid)) return {&raid, nullptr};
+        }
+    }
+    return {};
 }
 
 void FightAttack(Player& owner, LandMarch& march) {

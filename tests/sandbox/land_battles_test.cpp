@@ -58,6 +58,12 @@ TEST(SandboxLandBattles, AMarchOnAPlayersCastleFillsItsAttackedQueuesUntilItIsOv
         const ObjectId march = added.Read<ObjectId>(1);
         EXPECT_EQ(added.Read<LandVector>(6), castle);
         EXPECT_EQ(mate.Await(SubEventCode::SLG_帮派受攻击队列_增加).Read<ParameterTable>(1).Read<ObjectId>(1), march);
+        // It can be looked at, not ordered about.
+        demo.Send(SLG_队列详情, {{1, march}});
+        EXPECT_EQ(demo.Await(SubEventCode::SLG_队列详情).Read<ParameterTable>(1).Read<std::string>(20),
+                  test.action ? Sandbox::kFriendCharacter : "黄巾贼");
+        demo.Send(SLG_队列_点击菜单, {{1, march}, {2, uint8_t{8}}});
+        EXPECT_EQ(demo.AwaitToast(), "只能调动自己的队伍");
         // Its row is in the full refresh too, as a window opened now would list it.
         demo.Send(SLG_城内信息);
         EXPECT_EQ(demo.Await(SubEventCode::SLG_队列_全量刷新).Rows(2).size(), 1u);

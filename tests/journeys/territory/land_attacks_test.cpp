@@ -24,24 +24,37 @@ struct LandAttacks : Journey {
 };
 VESK_IN_BOTH_ORIENTATIONS(LandAttacks);
 
-TEST_P(LandAttacks, AnotherPlayersAttackComesIntoThePersonalQueueAndItsBattleIntoTheReports) {
+TEST_P(LandAttacks, AnotherPlayersAttacksComeIntoTheFactionsQueueAndThePlayersOwnAndTheBattleIntoTheReports) {
     EnterWorld();
+    BareClient other(sandbox, "friend");
+    BareClient mate(sandbox, "heroes");
+    for (const char* member : {Sandbox::kDemoCharacter, "燕归来"})
+        sandbox.Call("join-faction", {{1, std::string("桃园结义")}}, member);
+    const List generals = sandbox.Call("general-ids", {}, Sandbox::kFriendCharacter).Read<List>(1);
+    ASSERT_GE(generals.size(), 2u);
+    // The other player sends a general of its own and 500 soldiers against someone's castle.
+    const auto attack = [&](const std::string& defender, const Value& general) {
+        const ParameterTable home = sandbox.Call("land-castle", {}, defender);
+        other.Send(OperationEventCode::SLG_出征, {{1, LandVector(home.Read<int16_t>(1), home.Read<int16_t>(2))},
+                                                  {2, uint8_t{2}},
+                                                  {3, ArrayOf<ObjectId>({general.As<ObjectId>().value()})},
+                                                  {4, int32_t{500}}});
+        return other.Await(SubEventCode::SLG_出征队列_增加).Read<int32_t>(4);
+    };
     OpenRegion();
+    Tap("帮派");
+    See("帮派安然无恙");
+    attack("燕归来", generals[0]);
+    See("攻击 途中");
+    See("帮派 1");
+    Picture("land_faction_attacked_queue");
+
     Tap("个人");
     See("没有来犯的敌军");
-
-    BareClient other(sandbox, "friend");
-    const ParameterTable home = sandbox.Call("land-castle", {}, Sandbox::kDemoCharacter);
-    const LandVector castle(home.Read<int16_t>(1), home.Read<int16_t>(2));
-    const List generals = sandbox.Call("general-ids", {}, Sandbox::kFriendCharacter).Read<List>(1);
-    ASSERT_FALSE(generals.empty());
-    other.Send(OperationEventCode::SLG_出征, {{1, castle},
-                                              {2, uint8_t{2}},
-                                              {3, ArrayOf<ObjectId>({generals[0].As<ObjectId>().value()})},
-                                              {4, int32_t{500}}});
-    const int32_t seconds = other.Await(SubEventCode::SLG_出征队列_增加).Read<int32_t>(4);
+    const int32_t seconds = attack(Sandbox::kDemoCharacter, generals[1]);
     See("攻击 途中");
     See("个人 1");
+    See("帮派 2");
     Picture("land_attacked_queue");
 
     sandbox.SkipTime(std::chrono::seconds(seconds + 1));
