@@ -179,5 +179,20 @@ TEST(SandboxLandBattles, GoldIsTakenOnlyOnceThePriceIsAccepted) {
     EXPECT_EQ(demo.Await(SubEventCode::SLG_建筑物更新).Read<uint8_t>(1), 0);  // the farm's upgrade is done
 }
 
+TEST(SandboxLandBattles, EachReportIsToldAsItComesAndTheOldestAsItGoes) {
+    Sandbox sandbox;
+    BareClient demo(sandbox, "demo");
+    const ParameterTable near = sandbox.Call("land-near");
+    // Thirty reports are kept; the thirty-first drops the first.
+    for (int i = 0; i < 31; ++i) {
+        sandbox.Call("land-march", {{1, uint8_t{1}}, {2, near.Read<int16_t>(1)}, {3, near.Read<int16_t>(2)}});
+        sandbox.Call("land-finish");
+        demo.Await(SubEventCode::SLG_战报_增加);
+    }
+    demo.Await(SubEventCode::SLG_战报_删除);
+    demo.Send(SLG_战报_列表, {{1, uint8_t{1}}});
+    EXPECT_EQ(demo.Await(SubEventCode::SLG_战报_列表).Rows(2).size(), 30u);
+}
+
 }  // namespace
 }  // namespace vesk::test
