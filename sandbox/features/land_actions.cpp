@@ -143,6 +143,9 @@ void March(Player& player, const request::SLG_出征& request) {
             "不能这样出征");
     Require(request.FormationAction != FormationAction::采集 || IsResource(tile.kind), "这里没有可采集的资源");
     Require(HolderOf(tile) != &player || request.FormationAction == FormationAction::采集, "这是你自己的土地");
+    // Another's land is taken by an attack first, as its menu offers; gathering there would take it unfought.
+    Require(request.FormationAction != FormationAction::采集 || !HolderOf(tile) || HolderOf(tile) == &player,
+            "这块土地有主，需先攻占");
     Require(!request.Generals.empty(), "请至少选择一个武将");
     Require(request.Generals.size() <= 5, "武将太多了");
     std::vector<std::string> generals;

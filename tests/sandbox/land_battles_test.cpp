@@ -155,6 +155,25 @@ TEST(SandboxLandBattles, GatheredOreIsCreditedAndATileGathersOnlyWhileAMarchWork
     EXPECT_EQ(stock.Read<int32_t>(11), 4500 + taken);
 }
 
+TEST(SandboxLandBattles, AnothersLandIsAttackedNotGathered) {
+    Sandbox sandbox;
+    BareClient demo(sandbox, "demo");
+    demo.Send(SLG_城外信息, {{1, CastleOf(demo).Region}});
+    std::optional<LandInfo> held;
+    for (const ParameterTable& row : demo.Await(SubEventCode::SLG_城外信息).Rows(2)) {
+        const auto tile = NetworkDataContract::Deserialize<LandInfo>(row);
+        if (tile.ResourceType != SLGResourceType::城堡 && !tile.MasterId.IsEmpty()) held = tile;
+    }
+    ASSERT_TRUE(held) << "residents hold land beside every castle";
+    const List generals = sandbox.Call("general-ids").Read<List>(1);
+    ASSERT_FALSE(generals.empty());
+    demo.Send(SLG_出征, {{1, held->Lv},
+                         {2, uint8_t{0}},
+                         {3, ArrayOf<ObjectId>({generals[0].As<ObjectId>().value()})},
+                         {4, int32_t{100}}});
+    EXPECT_EQ(demo.AwaitToast(), "这块土地有主，需先攻占");
+}
+
 TEST(SandboxLandBattles, GoldIsTakenOnlyOnceThePriceIsAccepted) {
     Sandbox sandbox;
     BareClient demo(sandbox, "demo");
