@@ -1,5 +1,6 @@
 // The strategic map's land, castles, marches and royal court. Nothing is random: the land is laid out by a fixed
-// rule, marches take fixed times, and every march wins.
+// rule, and marches take fixed times. Who holds a tile is kept with the holder, and handed back when the land is laid
+// out again.
 
 #include "sandbox/features/land.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 constexpr int kColumns = LandVector::ColumnInRegion, kRows = LandVector::RowInRegion;
 constexpr int32_t kTileStock = 5000;
-/// Seconds of a march for each cell of the way, and of gathering.
-constexpr int32_t kSecondsPerCell = 2, kGatherSeconds = 20, kShortestLeg = 10;
+/// Seconds of a march for each cell of the way, of gathering, and of a battle where an attack arrives.
+constexpr int32_t kSecondsPerCell = 2, kGatherSeconds = 20, kShortestLeg = 10, kBattleSeconds = 5;
+/// The most that one gathering takes from its tile.
+constexpr int32_t kMostGathered = 1000;
 
 /// The made-up factions whose residents hold land. The first is the one that the players' castles stand among.
 struct LandFaction {
@@ -33,8 +36,11 @@ const LandFaction kFactions[] = {
     {ObjectId::FromNumber(0x6a1d000003), "虎豹"},
 };
 
-std::map<std::pair<int, int>, LandTile>& Land() {
-    static std::map<std::pair<int, int>, LandTile> land = [] {
+void SettleResidents();
+void ReturnHoldings();
+
+std::map<std::pair<int, int>, LandTile> LaidOut() {
+    return [] {
         std::map<std::pair<int, int>, LandTile> tiles;
         const int first_x = (kLandFirstColumn - 1) * kColumns, last_x = kLandLastColumn * kColumns - 1;
         const int first_y = (kLandFirstRow - 1) * kRows, last_y = kLandLastRow * kRows - 1;
@@ -55,6 +61,17 @@ std::map<std::pair<int, int>, LandTile>& Land() {
         }
         return tiles;
     }();
+}
+
+std::map<std::pair<int, int>, LandTile>& Land() {
+    static std::map<std::pair<int, int>, LandTile> land;
+    static bool laid = false;
+    if (!laid) {
+        laid = true;
+        land = LaidOut();
+        SettleResidents();
+        ReturnHoldings();
+    }
     return land;
 }
 
@@ -74,6 +91,22 @@ void SettleResidents() {
         }
         if (LandTile* held = TileAt(x + 1, y); held && held->kind != SLGResourceType::空地) {
             held->holder = residents[i]->number;
+        }
+    }
+}
+
+/// Every character's castle and held tiles, as saved.
+void ReturnHoldings() {
+    for (Player& player : Players()) {
+        if (player.account_id == 0) continue;
+        const LandCastle& castle = player.State<LandCastle>();
+        for (const HeldTile& held : castle.held) {
+            if (LandTile* tile = TileAt(held.x, held.y); tile && tile->kind != SLGResourceType::城堡)
+                tile->holder = player.number;
+        }
+        if (LandTile* tile = castle.x < 0 ? nullptr : TileAt(castle.x, castle.y)) {
+            tile->kind = SLGResourceType::城堡;
+            tile->holder = player.number;
         }
     }
 }
@@ -175,9 +208,8 @@ bool Settle(LandBuilding& building) {
 
 namespace {
 
+/// The report of a march that came home from gathering or scouting; an attack reports when its battle ends.
 void Report(Player& player, const LandMarch& march) {
-    LandCastle& castle = player.State<LandCastle>();
-    const LandTile* tile = TileAt(march.target_x, march.target_y);
     LandReport report{.id = NewId().ToString(),
                       .action = march.action,
                       .x = march.target_x,
@@ -188,62 +220,102 @@ void Report(Player& player, const LandMarch& march) {
                       .defender = march.defender};
     const std::string where = LandVector::GetLvName(march.target_x, march.target_y);
     switch (march.action) {
-        case FormationAction::采集: {
-            const int32_t taken = tile ? std::min(tile->remain, 1000) : 0;
+        case FormationAction::采集:
             report.title = "采集完成";
-            report.content = Format("在{0}采集了{1}", where, taken);
-            if (march.target_kind == SLGResourceType::木材) report.wood = taken;
-            if (march.target_kind == SLGResourceType::粮食) report.grain = taken;
-            castle.wood = std::min<int64_t>(INT32_MAX, int64_t{castle.wood} + report.wood);
-            castle.grain = std::min<int64_t>(INT32_MAX, int64_t{castle.grain} + report.grain);
+            report.content = Format("在{0}采集了{1}{2}", where, march.gathered, EnumName(march.target_kind));
+            if (march.target_kind == SLGResourceType::木材) report.wood = march.gathered;
+            if (march.target_kind == SLGResourceType::粮食) report.grain = march.gathered;
             break;
-        }
         case FormationAction::侦查:
             report.title = "侦查完成";
             report.content = Format("{0}的守军不多", where);
             break;
         default:
-            report.title = "进攻胜利";
-            report.content = Format("攻下了{0}", where);
-            report.battle = NewId().ToString();
-            break;
+            return;
     }
-    castle.reports.insert(castle.reports.begin(), report);
-    if (castle.reports.size() > 30) castle.reports.resize(30);
+    AddReport(player, std::move(report));
+}
+
+void Credit(int32_t& stock, int32_t amount) {
+    stock = static_cast<int32_t>(std::clamp<int64_t>(int64_t{stock} + amount, 0, INT32_MAX));
+}
+
+/// The stock that a resource tile's yield goes into; null for land that yields none.
+int32_t* StockOf(LandCastle& castle, SLGResourceType kind) {
+    switch (kind) {
+        case SLGResourceType::木材:
+            return &castle.wood;
+        case SLGResourceType::粮食:
+            return &castle.grain;
+        case SLGResourceType::精铁:
+            return &castle.iron;
+        case SLGResourceType::矿石:
+            return &castle.ore;
+        default:
+            return nullptr;
+    }
+}
+
+/// What a march brings home goes into the castle's stock.
+void Unload(LandCastle& castle, const LandMarch& march) {
+    int32_t* stock = march.action == FormationAction::采集 ? StockOf(castle, march.target_kind) : nullptr;
+    if (stock) Credit(*stock, march.gathered);
+    Credit(castle.grain, march.grain);
+    Credit(castle.wood, march.wood);
+}
+
+void SetBattle(int16_t x, int16_t y, SLGLandBattleStatus status) {
+    if (LandTile* tile = TileAt(x, y); tile && tile->battle != status) {
+        tile->battle = status;
+        SendTile(*tile);
+    }
+}
+
+void HeadHome(Player& player, LandMarch& march) {
+    const DateTime now = DateTime::Now();
+    march.status = FormationStatus::返回;
+    march.started = now.ToIso8601();
+    march.ends = (now + std::chrono::seconds(LegSeconds(player, {march.target_x, march.target_y}))).ToIso8601();
 }
 
 /// Moves a march to its next leg, or home.
 void NextLeg(Player& player, LandMarch& march) {
     LandCastle& castle = player.State<LandCastle>();
     const DateTime now = DateTime::Now();
+    LandTile* tile = TileAt(march.target_x, march.target_y);
     if (march.status == FormationStatus::途中 && march.action == FormationAction::采集) {
+        // Its stock counts down at the gathering's speed while it works, and is taken when it is done.
         march.status = FormationStatus::进行中;
         march.started = now.ToIso8601();
         march.ends = (now + std::chrono::seconds(kGatherSeconds)).ToIso8601();
-        if (LandTile* tile = TileAt(march.target_x, march.target_y)) {
-            tile->holder = player.number;
+        if (tile) {
+            march.gathered = std::clamp(tile->remain, 0, kMostGathered);
+            Hold(*tile, player.number);
             SendTile(*tile);
         }
-    } else if (march.status != FormationStatus::返回) {
-        if (march.action == FormationAction::采集) {
-            if (LandTile* tile = TileAt(march.target_x, march.target_y)) {
-                const int32_t taken = std::min(tile->remain, 1000);
-                tile->remain -= taken;
-                tile->collected += taken;
-            }
-        } else if (march.action == FormationAction::攻击) {
-            if (LandTile* tile = TileAt(march.target_x, march.target_y); tile && tile->kind != SLGResourceType::城堡) {
-                const Player* holder = tile->holder ? FindPlayer(tile->holder) : nullptr;
-                if (holder && holder != &player) march.defender = holder->name;
-                tile->holder = player.number;
-                SendTile(*tile);
-            }
-        }
-        march.status = FormationStatus::返回;
+    } else if (march.status == FormationStatus::途中 && march.action == FormationAction::攻击) {
+        march.status = FormationStatus::进行中;
         march.started = now.ToIso8601();
-        march.ends = (now + std::chrono::seconds(LegSeconds(player, {march.target_x, march.target_y}))).ToIso8601();
+        march.ends = (now + std::chrono::seconds(kBattleSeconds)).ToIso8601();
+        SetBattle(march.target_x, march.target_y, SLGLandBattleStatus::战斗中);
+        TellAttacked(march, QueueChange::Updated);
+    } else if (march.status != FormationStatus::返回) {
+        if (march.action == FormationAction::采集 && tile) {
+            const int32_t taken = std::clamp(march.gathered, 0, tile->remain);
+            march.gathered = taken;
+            tile->remain -= taken;
+            tile->collected += taken;
+        } else if (march.action == FormationAction::攻击) {
+            FightAttack(player, march);
+        }
+        TellAttacked(march, QueueChange::Removed);
+        HeadHome(player, march);
+        // The tile stops counting down, or its battle is over.
+        if (tile) tile->battle = SLGLandBattleStatus::空闲中;
+        if (tile) SendTile(*tile);
     } else {
         const ObjectId id = ObjectId::Parse(march.id).value_or(ObjectId{});
+        Unload(castle, march);
         Report(player, march);
         std::erase_if(castle.marches, [&](const LandMarch& m) { return m.id == march.id; });
         player.Push(push::SLG_出征队列_删除{.FormationId = id});
@@ -253,21 +325,48 @@ void NextLeg(Player& player, LandMarch& march) {
     player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
 }
 
-/// Once a second: the marches and buildings whose time is up move on.
+/// A robot's march on a castle: its battle begins where it arrives, and when that is over the robots are gone.
+void NextRaidLeg(Player& player, LandMarch& raid) {
+    LandCastle& castle = player.State<LandCastle>();
+    const DateTime now = DateTime::Now();
+    if (raid.status == FormationStatus::途中) {
+        raid.status = FormationStatus::进行中;
+        raid.started = now.ToIso8601();
+        raid.ends = (now + std::chrono::seconds(kBattleSeconds)).ToIso8601();
+        SetBattle(castle.x, castle.y, SLGLandBattleStatus::战斗中);
+        TellAttacked(raid, QueueChange::Updated);
+        return;
+    }
+    LandMarch over = raid;
+    std::erase_if(castle.raids, [&](const LandMarch& m) { return m.id == over.id; });
+    FightRaid(player, over);
+    TellAttacked(over, QueueChange::Removed);
+    SetBattle(castle.x, castle.y, SLGLandBattleStatus::空闲中);
+}
+
+std::vector<std::string> Due(const std::vector<LandMarch>& marches) {
+    std::vector<std::string> due;
+    for (const LandMarch& march : marches) {
+        if (Parsed(march.ends) <= DateTime::Now()) due.push_back(march.id);
+    }
+    return due;
+}
+
+/// Once a second: the marches and buildings whose time is up move on, also of those who are away.
 void Tick() {
-    for (Player* player : OnlinePlayers()) {
-        LandCastle& castle = player->State<LandCastle>();
+    for (Player& player : Players()) {
+        LandCastle& castle = player.State<LandCastle>();
         if (castle.x < 0) continue;
-        std::vector<std::string> due;
-        for (const LandMarch& march : castle.marches) {
-            if (Parsed(march.ends) <= DateTime::Now()) due.push_back(march.id);
+        for (const std::string& id : Due(castle.marches)) {
+            if (LandMarch* march = FindMarch(player, ObjectId::Parse(id).value_or(ObjectId{}))) NextLeg(player, *march);
         }
-        for (const std::string& id : due) {
-            if (LandMarch* march = FindMarch(*player, ObjectId::Parse(id).value_or(ObjectId{})))
-                NextLeg(*player, *march);
+        for (const std::string& id : Due(castle.raids)) {
+            const auto raid = std::ranges::find(castle.raids, id, &LandMarch::id);
+            if (raid != castle.raids.end()) NextRaidLeg(player, *raid);
         }
+        if (!player.IsOnline()) continue;
         for (LandBuilding& building : castle.buildings) {
-            if (Settle(building)) SendBuilding(*player, building);
+            if (Settle(building)) SendBuilding(player, building);
         }
     }
 }
@@ -377,16 +476,9 @@ const Feature land([] {
         }
     });
     OnRequest([](Player& player, const request::SLG_队列_点击菜单& request) {
-        LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        LandMarch& march = OwnMarch(player, request.FormationId);
         Require(request.Menu == SLGMenuType::返回 || request.Menu == SLGMenuType::召回, "不能这样做");
-        Require(march.status != FormationStatus::返回, "队伍已在返回途中");
-        // Called back on the way out, it comes back as far as it went.
-        const DateTime now = DateTime::Now();
-        const int32_t gone = SecondsBetween(Parsed(march.started), now);
-        march.status = FormationStatus::返回;
-        march.started = now.ToIso8601();
-        march.ends = (now + std::chrono::seconds(std::max(gone, 1))).ToIso8601();
-        player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
+        Recall(player, march);
     });
     OnRequest<request::攻城战_王城信息>([](Player& player) { SendCourt(player, Line::Game); });
     OnRequest<request::攻城战_历届国王>([](Player& player) { SendPastKings(player, Line::Game); });
@@ -412,6 +504,11 @@ const Feature land([] {
         RoyalCourt& court = Court();
         if (court.king && court.king != player.number) court.past_kings.insert(court.past_kings.begin(), court.king);
         court.king = player.number;
+    });
+    // The named character's castle.
+    OnCommand("land-castle", [](Command& command) {
+        const LandVector castle = CastleCell(Need(FindPlayer(command.target), "no such character"));
+        command.result = {{1, castle.X}, {2, castle.Y}};
     });
     // Sends a march of the given action to a cell, and gives the seconds of its way out.
     OnCommand("land-march", [](Command& command, uint8_t action, int16_t x, int16_t y) {
@@ -445,14 +542,21 @@ LandTile* TileAt(int x, int y) {
 }
 
 LandInfo InfoOf(const LandTile& tile) {
+    static const std::vector<LandMarch> kNoMarches;
     LandInfo info{.Lv = tile.cell,
                   .ResourceType = tile.kind,
                   .TotalRemain = tile.remain,
                   .TotalCollected = tile.collected,
                   .BattleStatus = tile.battle,
                   .Level = tile.level};
-    if (tile.kind != SLGResourceType::空地) info.BaseSpeed = 600 * tile.level;
-    if (Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr) {
+    Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr;
+    // Only a march at work there gathers: at the pace that takes its share in the gathering's time.
+    for (const LandMarch& march : holder ? holder->State<LandCastle>().marches : kNoMarches) {
+        if (march.action == FormationAction::采集 && march.status == FormationStatus::进行中 &&
+            march.target_x == tile.cell.X && march.target_y == tile.cell.Y)
+            info.BaseSpeed = march.gathered * 3600 / kGatherSeconds;
+    }
+    if (holder) {
         info.MasterId = holder->Id();
         info.MasterName = holder->name;
         // Only the residents stand in the land's factions; a player's land shows none.
@@ -481,6 +585,12 @@ LandMarch* FindMarch(Player& player, const ObjectId& id) {
         if (ObjectId::Parse(march.id) == id) return &march;
     }
     return nullptr;
+}
+
+LandMarch& OwnMarch(Player& player, const ObjectId& id) {
+    LandMarch* march = FindMarch(player, id);
+    Require(march || !FindAttack(player, id).march, "只能调动自己的队伍");
+    return Need(march, "队列已不存在");
 }
 
 RoyalCourt& Court() {
@@ -516,6 +626,8 @@ void SendQueues(Player& player) {
                                  .Personal = std::vector<FormationHeaderInfo>{},
                                  .Faction = std::vector<FormationHeaderInfo>{}};
     for (const LandMarch& march : CastleOf(player).marches) push.Own->push_back(HeaderOf(march));
+    *push.Personal = AttacksOn(player);
+    *push.Faction = AttacksOnFactionOf(player);
     player.Push(push);
 }
 
@@ -548,6 +660,9 @@ LandMarch& StartMarch(Player& player, FormationAction action, LandVector target,
     Require(tile != nullptr, "那里没有可去的土地");
     Require(static_cast<int>(castle.marches.size()) < MarchPlaces(player), "出征队列已满");
     const DateTime now = DateTime::Now();
+    // Whose land it goes for, who hears of it: another player's, for an attack or a look.
+    const Player* holder = tile->holder ? FindPlayer(tile->holder) : nullptr;
+    const bool hostile = action == FormationAction::攻击 || action == FormationAction::侦查;
     LandMarch& march = castle.marches.emplace_back(
         LandMarch{.id = NewFormationId(),
                   .action = action,
@@ -557,14 +672,66 @@ LandMarch& StartMarch(Player& player, FormationAction action, LandVector target,
                   .target_kind = tile->kind,
                   .started = now.ToIso8601(),
                   .ends = (now + std::chrono::seconds(LegSeconds(player, target))).ToIso8601(),
-                  .soldiers = soldiers});
+                  .soldiers = soldiers,
+                  .target_holder = hostile && holder && holder != &player ? holder->number : 0});
     player.Push(push::SLG_出征队列_增加{HeaderOf(march)});
+    TellAttacked(march, QueueChange::Added);
     return march;
 }
 
 void FinishLeg(Player& player, LandMarch& march) {
     march.ends = DateTime::Now().ToIso8601();
     NextLeg(player, march);
+}
+
+void Recall(Player& player, LandMarch& march) {
+    Require(march.status != FormationStatus::返回, "队伍已在返回途中");
+    Require(march.action != FormationAction::攻击 || march.status != FormationStatus::进行中, "正在交战，不能召回");
+    const DateTime now = DateTime::Now();
+    const int32_t gone = SecondsBetween(Parsed(march.started), now);
+    if (march.status == FormationStatus::进行中) {
+        // Called back from its work, it brings what it has gathered so far, and comes the whole way home.
+        const int32_t total = SecondsBetween(Parsed(march.started), Parsed(march.ends));
+        LandTile* tile = TileAt(march.target_x, march.target_y);
+        march.gathered = total > 0 ? static_cast<int32_t>(int64_t{march.gathered} * std::min(gone, total) / total) : 0;
+        if (tile) {
+            march.gathered = std::clamp(march.gathered, 0, tile->remain);
+            tile->remain -= march.gathered;
+            tile->collected += march.gathered;
+        }
+        HeadHome(player, march);
+        if (tile) SendTile(*tile);
+    } else {
+        // Called back on the way out, it comes back as far as it went.
+        TellAttacked(march, QueueChange::Removed);
+        march.status = FormationStatus::返回;
+        march.started = now.ToIso8601();
+        march.ends = (now + std::chrono::seconds(std::clamp(gone, 1, 3600))).ToIso8601();
+    }
+    player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
+}
+
+void Hold(LandTile& tile, int32_t holder) {
+    const auto drop = [&](int32_t number) {
+        Player* player = number ? FindPlayer(number) : nullptr;
+        if (!player || player->account_id == 0) return;
+        std::erase_if(player->State<LandCastle>().held,
+                      [&](const HeldTile& held) { return held.x == tile.cell.X && held.y == tile.cell.Y; });
+    };
+    drop(tile.holder);
+    tile.holder = holder;
+    Player* player = holder ? FindPlayer(holder) : nullptr;
+    if (player && player->account_id != 0 && tile.kind != SLGResourceType::城堡) {
+        drop(holder);
+        player->State<LandCastle>().held.push_back({tile.cell.X, tile.cell.Y});
+    }
+}
+
+int32_t SoldiersAtHome(Player& player) {
+    const LandCastle& castle = CastleOf(player);
+    int64_t out = 0;
+    for (const LandMarch& march : castle.marches) out += march.soldiers;
+    return static_cast<int32_t>(std::clamp<int64_t>(castle.soldiers - out, 0, INT32_MAX));
 }
 
 int MarchPlaces(Player& player) {

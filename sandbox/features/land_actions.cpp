@@ -1,5 +1,5 @@
 // What a player does on the strategic map: a tile's actions, sending and hurrying marches, the castle's buildings,
-// the march reports and the searches. Outcomes are fixed: every attack wins, every battle can be replayed.
+// the march reports and the searches. What gold buys is priced and confirmed before it is taken.
 
 #include "shared/protocol/messages/land_actions.h"
 
@@ -8,11 +8,10 @@
 
 #include "foundation/text/format.h"
 #include "sandbox/core/session.h"
-#include "sandbox/features/battle/fighters.h"
-#include "sandbox/features/battle/recordings.h"
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/land.h"
+#include "sandbox/features/purse.h"
 #include "shared/meta/rows/territory.h"
 #include "shared/protocol/messages/battle.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 /// Gold for each started minute that a speed-up saves.
 constexpr int32_t kGoldPerMinute = 1;
-/// The line-up that defends whatever a player attacks.
-constexpr auto kDefenders = "拦路山贼";
 
 bool Contains(const auto& elements, const auto& element) {
     return std::ranges::find(elements, element) != std::ranges::end(elements);
@@ -68,14 +65,6 @@ bool IsBusy(Player& player, const ObjectId& general) {
                                [&](const LandMarch& march) { return Contains(march.generals, id); });
 }
 
-/// The soldiers at home: the castle's, less those out on marches.
-int32_t SoldiersAtHome(Player& player) {
-    const LandCastle& castle = CastleOf(player);
-    int64_t out = 0;
-    for (const LandMarch& march : castle.marches) out += march.soldiers;
-    return static_cast<int32_t>(std::clamp<int64_t>(castle.soldiers - out, 0, INT32_MAX));
-}
-
 std::string TargetName(const LandTile& tile) {
     if (const Player* holder = HolderOf(tile)) return holder->name;
     return EnumName(tile.kind);
@@ -113,17 +102,6 @@ void MoveCastle(Player& player, LandTile& tile) {
     CastleOf(player);
     SendTile(tile);
     player.Push(push::SLG_主城迁移成功{.Castle = tile.cell});
-}
-
-void Recall(Player& player, LandMarch& march) {
-    Require(march.status != FormationStatus::返回, "队伍已在返回途中");
-    const DateTime now = DateTime::Now();
-    const DateTime started = DateTime::Parse(march.started).value_or(now);
-    const auto gone = std::chrono::duration_cast<std::chrono::seconds>(now - started).count();
-    march.status = FormationStatus::返回;
-    march.started = now.ToIso8601();
-    march.ends = (now + std::chrono::seconds(std::clamp<int64_t>(gone, 1, 3600))).ToIso8601();
-    player.Push(push::SLG_出征队列_更新{HeaderOf(march)});
 }
 
 int32_t RemainOf(const LandMarch& march) {
@@ -165,6 +143,9 @@ void March(Player& player, const request::SLG_出征& request) {
             "不能这样出征");
     Require(request.FormationAction != FormationAction::采集 || IsResource(tile.kind), "这里没有可采集的资源");
     Require(HolderOf(tile) != &player || request.FormationAction == FormationAction::采集, "这是你自己的土地");
+    // Another's land is taken by an attack first, as its menu offers; gathering there would take it unfought.
+    Require(request.FormationAction != FormationAction::采集 || !HolderOf(tile) || HolderOf(tile) == &player,
+            "这块土地有主，需先攻占");
     Require(!request.Generals.empty(), "请至少选择一个武将");
     Require(request.Generals.size() <= 5, "武将太多了");
     std::vector<std::string> generals;
@@ -181,40 +162,56 @@ void March(Player& player, const request::SLG_出征& request) {
     StartMarch(player, request.FormationAction, tile.cell, std::move(generals), request.Soldiers);
 }
 
+/// One's own march, or one on one's land or faction's: whoever sent it, from where, with whom.
 void SendMarchDetail(Player& player, const ObjectId& id) {
-    const LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
+    SeenAttack seen{FindMarch(player, id), &player};
+    if (!seen.march) seen = FindAttack(player, id);
+    const LandMarch& march = Need(seen.march, "队列已不存在");
     FormationFullInfo info;
     static_cast<FormationHeaderInfo&>(info) = HeaderOf(march);
-    info.OwnerName = player.name;
-    info.OwnerVector = CastleCell(player);
-    info.OwnerFactionShortName =
-        InfoOf(Need(TileAt(info.OwnerVector.X, info.OwnerVector.Y), "城堡不在地图上")).FactionShortName;
+    info.OwnerName = seen.owner ? seen.owner->name : kRaidersName;
+    info.OwnerVector = seen.owner ? CastleCell(*seen.owner) : LandVector(march.target_x, march.target_y);
+    if (const LandTile* home = seen.owner ? TileAt(info.OwnerVector.X, info.OwnerVector.Y) : nullptr)
+        info.OwnerFactionShortName = InfoOf(*home).FactionShortName;
     if (const LandTile* tile = TileAt(march.target_x, march.target_y)) {
         info.TargetName = TargetName(*tile);
         info.TargetFactionShortName = InfoOf(*tile).FactionShortName;
     }
     info.TotalSoldierAmount = march.soldiers;
     push::SLG_队列详情 push{.Formation = info};
-    for (const OwnedGeneral& general : RosterOf(player).generals) {
+    for (const OwnedGeneral& general : seen.owner ? RosterOf(*seen.owner).generals : std::vector<OwnedGeneral>{}) {
         if (!Contains(march.generals, general.id.ToString())) continue;
         push.Generals.push_back({.AnimalTypeId = general.type, .Name = general.Name(), .Power = general.Power()});
     }
     player.Push(push);
 }
 
+int64_t GoldFor(int64_t seconds) {
+    return (std::max<int64_t>(seconds, 0) + 59) / 60 * kGoldPerMinute;
+}
+
+/// Asks with the price, and takes it only once the player agrees; `act` checks again what may have changed meanwhile.
+void Charge(Player& player, const std::string& title, const std::string& what, int64_t price,
+            std::function<void()> act) {
+    const std::string question = Format("花费{0}元宝{1}吗？\n现有{2}元宝。", price, what,
+                                        BalanceOf(player, PurseItemOf(CurrencyTypeCode::元宝)));
+    Confirm(player, title, question, std::move(act));
+}
+
 void HurryWithGold(Player& player, const ObjectId& id) {
-    LandMarch& march = Need(FindMarch(player, id), "队列已不存在");
-    const int32_t remain = RemainOf(march);
-    Require(remain > 0, "队伍马上就到");
-    PayIn(player, CurrencyTypeCode::元宝, int64_t{(remain + 59) / 60} * kGoldPerMinute);
-    FinishLeg(player, march);
-    SendBalances(player);
-    // The dialog follows the march row; once it is gone, it shows nothing left.
-    if (LandMarch* next = FindMarch(player, id)) {
-        player.Push(push::SLG_队列加速{.FormationId = id, .RemainSecond = RemainOf(*next)});
-    } else {
-        player.Push(push::SLG_队列加速{.FormationId = id, .RemainSecond = 0});
-    }
+    const LandMarch& march = OwnMarch(player, id);
+    Require(RemainOf(march) > 0, "队伍马上就到");
+    Charge(player, "元宝加速", "让队伍立即抵达", GoldFor(RemainOf(march)), [&player, id] {
+        LandMarch& hurried = Need(FindMarch(player, id), "队列已不存在");
+        const int32_t remain = RemainOf(hurried);
+        Require(remain > 0, "队伍马上就到");
+        PayIn(player, CurrencyTypeCode::元宝, GoldFor(remain));
+        FinishLeg(player, hurried);
+        SendBalances(player);
+        // The dialog follows its march to the next leg; a march that is home closes it by its row's deletion.
+        if (const LandMarch* next = FindMarch(player, id))
+            player.Push(push::SLG_队列加速{.FormationId = id, .RemainSecond = RemainOf(*next)});
+    });
 }
 
 LandBuilding& BuildingOf(Player& player, uint8_t id) {
@@ -264,25 +261,48 @@ void Upgrade(Player& player, uint8_t id) {
 }
 
 void UpgradeNow(Player& player, uint8_t id) {
-    LandBuilding& building = BuildingOf(player, id);
-    const auto next = PayForUpgrade(player, building);
-    PayIn(player, CurrencyTypeCode::元宝, int64_t{(std::max(0, next->Duration) + 59) / 60} * kGoldPerMinute);
-    ++building.level;
-    SendStock(player);
-    SendBuilding(player, building);
+    const LandBuilding& building = BuildingOf(player, id);
+    Require(building.status == SLGWorkingStatus::空闲中, "该建筑物不可升级");
+    const auto next = SLGBuildingObject::Find(building.id, building.level + 1);
+    Require(next != nullptr, "已是最高等级");
+    Charge(player, "立即完成", Format("立即把{0}升到{1}级", next->Name, next->Level), GoldFor(next->Duration),
+           [&player, id] {
+               LandBuilding& upgraded = BuildingOf(player, id);
+               const auto row = SLGBuildingObject::Find(upgraded.id, upgraded.level + 1);
+               Require(row != nullptr, "已是最高等级");
+               // The gold first: a purse that falls short takes no resources either.
+               Require(BalanceOf(player, PurseItemOf(CurrencyTypeCode::元宝)) >= GoldFor(row->Duration), "元宝不足");
+               PayForUpgrade(player, upgraded);
+               PayIn(player, CurrencyTypeCode::元宝, GoldFor(row->Duration));
+               ++upgraded.level;
+               SendStock(player);
+               SendBuilding(player, upgraded);
+           });
+}
+
+/// The seconds that a hurry of `seconds` (or of all) takes off the building's work, a second begun counted whole.
+int64_t Saved(const LandBuilding& building, std::optional<int> seconds) {
+    const DateTime ends = DateTime::Parse(building.ends).value_or(DateTime::Now());
+    const auto left = std::chrono::ceil<std::chrono::seconds>(ends - DateTime::Now()).count();
+    return std::clamp<int64_t>(seconds.value_or(INT32_MAX), 0, std::max<int64_t>(left, 0));
 }
 
 /// Takes `seconds` off the building's work, or all of it.
 void Hurry(Player& player, uint8_t id, std::optional<int> seconds) {
-    LandBuilding& building = BuildingOf(player, id);
+    const LandBuilding& building = BuildingOf(player, id);
     Require(!building.ends.empty(), "建筑物空闲中");
-    const DateTime ends = DateTime::Parse(building.ends).value_or(DateTime::Now());
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(ends - DateTime::Now()).count();
-    const int64_t saved = std::clamp<int64_t>(seconds.value_or(INT32_MAX), 0, std::max<int64_t>(left, 0));
-    PayIn(player, CurrencyTypeCode::元宝, (saved + 59) / 60 * kGoldPerMinute);
-    building.ends = (ends - std::chrono::seconds(saved)).ToIso8601();
-    Settle(building);
-    SendBuilding(player, building);
+    const std::string what = seconds ? "加速1小时" : "立即完成";
+    Charge(player, what, what, GoldFor(Saved(building, seconds)), [&player, id, seconds] {
+        LandBuilding& hurried = BuildingOf(player, id);
+        Require(!hurried.ends.empty(), "建筑物空闲中");
+        const int64_t saved = Saved(hurried, seconds);
+        PayIn(player, CurrencyTypeCode::元宝, GoldFor(saved));
+        // What is paid for to the end ends now, not a part of a second later.
+        const DateTime ends = DateTime::Parse(hurried.ends).value_or(DateTime::Now()) - std::chrono::seconds(saved);
+        hurried.ends = std::min(ends, DateTime::Now()).ToIso8601();
+        Settle(hurried);
+        SendBuilding(player, hurried);
+    });
 }
 
 void Produce(Player& player, uint8_t id) {
@@ -334,30 +354,46 @@ void Collect(Player& player, uint8_t id) {
     SendBuilding(player, building);
 }
 
+SLGFormationLogInfo LogOf(const LandReport& report) {
+    return {.Id = ObjectId::Parse(report.id).value_or(ObjectId{}),
+            .FormationAction = report.action,
+            .Win = report.win,
+            .Title = report.title,
+            .Content = report.content,
+            .LandVector = LandVector(report.x, report.y),
+            .CreatedAt = DateTime::Parse(report.created).value_or(DateTime{})};
+}
+
 void SendReports(Player& player, FormationAction action) {
     push::SLG_战报_列表 push{.FormationAction = action};
     for (const LandReport& report : CastleOf(player).reports) {
         if (report.action != action) continue;
-        push.Logs.push_back({.Id = ObjectId::Parse(report.id).value_or(ObjectId{}),
-                             .FormationAction = report.action,
-                             .Win = report.win,
-                             .Title = report.title,
-                             .Content = report.content,
-                             .LandVector = LandVector(report.x, report.y),
-                             .CreatedAt = DateTime::Parse(report.created).value_or(DateTime{})});
+        push.Logs.push_back(LogOf(report));
     }
     player.Push(push);
 }
 
-/// The replay of a report's battle, fought out when it is first asked for.
-ObjectId ReplayOf(Player& player, const LandReport& report) {
-    static std::map<std::string, ObjectId> replays;
-    if (report.battle.empty()) return {};
-    if (const auto kept = replays.find(report.id); kept != replays.end()) return kept->second;
-    Field field{{HeroFighter(player, BattleUnitId::R_B_3)}};
-    for (Fighter& fighter : LineUpFighters(LineUpNamed(kDefenders), BattleCamp::蓝方))
-        field.fighters.push_back(std::move(fighter));
-    return replays[report.id] = KeepReplay(FightOut(report.title, std::move(field)));
+SLGBattleLogItemInfo SideInfo(const LandSide& side) {
+    return {.OwnerName = side.name,
+            .LandVector = LandVector(side.x, side.y),
+            .FactionShortName = side.faction,
+            .PlayerAmount = static_cast<int16_t>(std::clamp(side.players, 0, 5)),
+            .AnimalAmount = static_cast<int16_t>(std::clamp(side.generals, 0, 10)),
+            .SoldierTotalAmount = side.soldiers,
+            .SoldierEliminateAmount = side.eliminated,
+            .SoldierLoseAmount = side.lost,
+            .SoldierHurtAmount = side.hurt,
+            .SoldierAliveAmount = side.alive,
+            .GetGrain = side.grain,
+            .GetWood = side.wood};
+}
+
+/// A report of a battle: its sides as the battle left them.
+void SendFoughtReport(Player& player, const LandReport& report) {
+    player.Push(push::SLG_战报_详情{.Log = LogOf(report),
+                                    .Attacker = SideInfo(report.attacker),
+                                    .Defender = SideInfo(report.defending),
+                                    .BattleId = ReplayOf(player, report)});
 }
 
 void SendReport(Player& player, const ObjectId& id) {
@@ -365,6 +401,7 @@ void SendReport(Player& player, const ObjectId& id) {
     const auto found = std::ranges::find(reports, id.ToString(), &LandReport::id);
     Require(found != reports.end(), "战报已不存在");
     const LandReport& report = *found;
+    if (!report.attacker.name.empty()) return SendFoughtReport(player, report);
     const LandTile* tile = TileAt(report.x, report.y);
     const LandVector home = CastleCell(player);
     // The march's own soldiers and generals. They all come home, a twelfth of them wounded by a fight.
@@ -400,16 +437,7 @@ void SendReport(Player& player, const ObjectId& id) {
                                   .SoldierHurtAmount = 0,
                                   .SoldierAliveAmount = 0};
     player.Push(push::SLG_战报_详情{
-        .Log = SLGFormationLogInfo{.Id = id,
-                                   .FormationAction = report.action,
-                                   .Win = report.win,
-                                   .Title = report.title,
-                                   .Content = report.content,
-                                   .LandVector = LandVector(report.x, report.y),
-                                   .CreatedAt = DateTime::Parse(report.created).value_or(DateTime{})},
-        .Attacker = attacker,
-        .Defender = defender,
-        .BattleId = ReplayOf(player, report)});
+        .Log = LogOf(report), .Attacker = attacker, .Defender = defender, .BattleId = ReplayOf(player, report)});
 }
 
 /// The tile nearest to the castle whose kind fits and that nobody holds (castles: any but one's own).
@@ -446,7 +474,7 @@ const Feature land_actions([] {
     OnRequest(
         [](Player& player, const request::SLG_队列详情& request) { SendMarchDetail(player, request.FormationId); });
     OnRequest([](Player& player, const request::SLG_队列加速& request) {
-        const LandMarch& march = Need(FindMarch(player, request.FormationId), "队列已不存在");
+        const LandMarch& march = OwnMarch(player, request.FormationId);
         player.Push(push::SLG_队列加速{.FormationId = request.FormationId, .RemainSecond = RemainOf(march)});
     });
     OnRequest(

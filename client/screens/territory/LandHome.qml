@@ -55,7 +55,8 @@ Panel {
     }
     Split {
         Pane {
-            weight: Theme.portrait ? 3 : 2
+            // Upright, the queue below still shows a whole row.
+            weight: 2
 
             Pages {
                 Layout.fillHeight: true

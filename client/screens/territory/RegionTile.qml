@@ -1,8 +1,10 @@
 import Kit
 
 // One tile of the region, edge to edge with its neighbours: its land drawn whole, open plain in pictures of its own;
-// who holds it in a tint and a frame (gold the player's, jade the faction's, lacquer an enemy's, ink another
-// player's); the player's march bound for it as a pennant with its progress; its holder and level on a strip of ink.
+// who holds it in a tint and a frame (gold the player's, lacquer a faction's, ink another player's outside any
+// faction; jade would be the player's own faction, but the client is never told which that is, so every faction's
+// tile reads as a rival's); the player's march bound for it as a pennant with its progress; its holder and level on a
+// strip of ink.
 Tappable {
     id: tile
 

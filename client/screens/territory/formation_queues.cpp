@@ -82,6 +82,12 @@ void FormationQueues::Added(Synced& list, const Push& push) {
     Retitle();
 }
 
+void FormationQueues::Deleted(Synced& list, const ObjectId& id) {
+    list.Delete(id);
+    Retitle();
+    OnFormationRemoved.Raise(id);
+}
+
 void FormationQueues::Updated(const std::shared_ptr<FormationItemViewModel>& row, const FormationHeaderInfo* info) {
     if (row && info) OnFormationUpdated.Raise(*info);
 }

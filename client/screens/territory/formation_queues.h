@@ -44,6 +44,8 @@ class FormationQueues final : public ScreenPart {
 public:
     /// After a row took an update: for the march detail and the speed-up dialog, which follow their march.
     static inline constinit Signal<const FormationHeaderInfo&> OnFormationUpdated;
+    /// After the server deleted a march from one of the queues: the speed-up dialog closes with its march.
+    static inline constinit Signal<const ObjectId&> OnFormationRemoved;
 
     explicit FormationQueues(ScreenBase& screen);
 
@@ -71,18 +73,13 @@ private:
     PushHandler own_update_{Screen(), [this](const push::SLG_出征队列_更新& push) {
                                 Updated(own_.Update(RecordIn<FormationHeaderInfo>(push)), &push);
                             }};
-    PushHandler own_delete_{Screen(), [this](const push::SLG_出征队列_删除& push) {
-                                own_.Delete(push.FormationId);
-                                Retitle();
-                            }};
+    PushHandler own_delete_{Screen(), [this](const push::SLG_出征队列_删除& push) { Deleted(own_, push.FormationId); }};
     PushHandler personal_add_{Screen(), [this](const push::SLG_个人受攻击队列_增加& push) { Added(personal_, push); }};
     PushHandler personal_update_{Screen(), [this](const push::SLG_个人受攻击队列_更新& push) {
                                      Updated(personal_.Update(RecordIn<FormationHeaderInfo>(push)), &push);
                                  }};
-    PushHandler personal_delete_{Screen(), [this](const push::SLG_个人受攻击队列_删除& push) {
-                                     personal_.Delete(push.FormationId);
-                                     Retitle();
-                                 }};
+    PushHandler personal_delete_{
+        Screen(), [this](const push::SLG_个人受攻击队列_删除& push) { Deleted(personal_, push.FormationId); }};
     PushHandler faction_add_{Screen(), [this](const push::SLG_帮派受攻击队列_增加& push) {
                                  faction_.Add(RecordIn<FormationHeaderInfo>(push));
                                  Retitle();
@@ -91,15 +88,14 @@ private:
                                     const FormationHeaderInfo* info = RecordIn<FormationHeaderInfo>(push);
                                     Updated(faction_.Update(info), info);
                                 }};
-    PushHandler faction_delete_{Screen(), [this](const push::SLG_帮派受攻击队列_删除& push) {
-                                    faction_.Delete(push.FormationId);
-                                    Retitle();
-                                }};
+    PushHandler faction_delete_{
+        Screen(), [this](const push::SLG_帮派受攻击队列_删除& push) { Deleted(faction_, push.FormationId); }};
 
     void Refresh(const push::SLG_队列_全量刷新& push);
     void Retitle();
     template <class Push>
     void Added(Synced& list, const Push& push);
+    void Deleted(Synced& list, const ObjectId& id);
 };
 
 }  // namespace vesk

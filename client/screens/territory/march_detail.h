@@ -95,6 +95,10 @@ private:
     PushHandler speed_{this, &视图_SLG_队列加速::OnSLG_队列加速};
     SignalHandler<const FormationHeaderInfo&> updated_{this, FormationQueues::OnFormationUpdated,
                                                        &视图_SLG_队列加速::OnFormationUpdated};
+    /// A march that is home, or gone, has nothing left to hurry.
+    SignalHandler<const ObjectId&> removed_{this, FormationQueues::OnFormationRemoved, [this](const ObjectId& id) {
+                                                if (id == formationId) HideNow();
+                                            }};
 };
 
 /// The seconds left of a march record, never wrapping on odd numbers from the server.

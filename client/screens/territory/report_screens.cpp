@@ -1,6 +1,7 @@
 #include "client/screens/territory/report_screens.h"
 
 #include "client/ui/framework/navigation.h"
+#include "client/ui/framework/nodes.h"
 #include "shared/protocol/messages/battle.h"
 
 namespace vesk {
@@ -68,6 +69,18 @@ void 视图_SLG_战报详情::Replay() {
     if (_battleId.IsEmpty()) return;
     NetworkFactory::Send(request::战斗_战斗录像{.Id = _battleId});
     GraphNodeLoader::LoadNode("攻城战", "default");
+    replaying_ = true;
+}
+
+void 视图_SLG_战报详情::OnBattleEnd(const BattleEndMessage& message) {
+    ScreenBase::OnBattleEnd(message);
+    if (std::exchange(replaying_, false)) GraphNodeLoader::LoadNode(nodes::SLG);
+}
+
+void 视图_SLG_战报详情::ShowList(const std::string& tab) {
+    Tab.Select(tab);
+    HideNow();
+    if (视图_SLG_战报列表::Instance) 视图_SLG_战报列表::Instance->ShowTab(tab);
 }
 
 }  // namespace vesk

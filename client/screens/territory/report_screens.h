@@ -8,20 +8,29 @@ namespace vesk {
 /// The report kind chosen on either report screen, and the request for its list.
 class ReportTab : public BindablePart {
 public:
-    explicit ReportTab(Bindable& owner) : BindablePart(owner) {}
+    /// `picked` is what a tap on a tab does: by default, choose it here.
+    explicit ReportTab(Bindable& owner, std::function<void(const std::string&)> picked = {})
+        : BindablePart(owner), picked_(std::move(picked)) {}
 
     Property<FormationAction> FormationAction{this, "FormationAction", FormationAction::攻击};
-    Action ClickPageTab{this, "ClickPageTab", [this](const std::string& tab) { Choose(tab); }};
+    Action ClickPageTab{this, "ClickPageTab", [this](const std::string& tab) { picked_ ? picked_(tab) : Choose(tab); }};
 
     /// The tab shown: battles, gathering, scouting.
     Property<int32_t> PageIndex{this, "PageIndex"};
 
     void Choose(const std::string& tab_name) {
-        FormationAction = ParseEnum<vesk::FormationAction>(tab_name).value_or(FormationAction::攻击);
-        PageIndex = FormationAction == FormationAction::采集 ? 1 : FormationAction == FormationAction::侦查 ? 2 : 0;
+        Select(tab_name);
         Request();
     }
+    /// Shows the tab without asking for its list.
+    void Select(const std::string& tab_name) {
+        FormationAction = ParseEnum<vesk::FormationAction>(tab_name).value_or(FormationAction::攻击);
+        PageIndex = FormationAction == FormationAction::采集 ? 1 : FormationAction == FormationAction::侦查 ? 2 : 0;
+    }
     void Request() { NetworkFactory::Send(request::SLG_战报_列表{.FormationAction = FormationAction}); }
+
+private:
+    std::function<void(const std::string&)> picked_;
 };
 
 /// One report of a march.
@@ -43,14 +52,28 @@ public:
     ObservableList<SLGBriefLogViewModel> 采集报告{this, "采集报告"};
     ObservableList<SLGBriefLogViewModel> 侦查报告{this, "侦查报告"};
 
+    /// Opens on a tab, or turns to it when open; either way it asks for that tab's reports once.
+    void ShowTab(const std::string& tab) {
+        if (IsVisible()) return Tab.Choose(tab);
+        Tab.Select(tab);
+        ShowNow();
+    }
+
 private:
     void OnShowStart() override {
         RegionClosedPopup::OnShowStart();
         Tab.Request();
     }
     void OnSLG_战报_列表(const push::SLG_战报_列表& push);
-    void OnSLG_战报_增加(const push::SLG_战报_增加&) { LogDebug("OnSLG_战报_增加"); }
-    void OnSLG_战报_删除(const push::SLG_战报_删除&) { LogDebug("OnSLG_战报_删除"); }
+    // A report that comes or goes while the list is open is seen at once: the list of the tab is asked for again.
+    void OnSLG_战报_增加(const push::SLG_战报_增加&) {
+        LogDebug("OnSLG_战报_增加");
+        if (IsVisible()) Tab.Request();
+    }
+    void OnSLG_战报_删除(const push::SLG_战报_删除&) {
+        LogDebug("OnSLG_战报_删除");
+        if (IsVisible()) Tab.Request();
+    }
 
     PushHandler list_{this, &视图_SLG_战报列表::OnSLG_战报_列表};
     SignalHandler<> tab_{this, 视图_攻城战_SLG::OnReportsTab, [this] { ShowNow(); }};
@@ -87,18 +110,24 @@ public:
     Property<std::shared_ptr<SLGBattleLogViewModel>> DefenderVm{this, "DefenderVm", Defender};
     Property<std::shared_ptr<SLGBriefLogViewModel>> BriefVm{this, "BriefVm", Brief};
     Property<bool> HasBattle{this, "HasBattle"};
-    ReportTab Tab{*this};
+    /// A tab picked here goes back to the list, on that tab.
+    ReportTab Tab{*this, [this](const std::string& tab) { ShowList(tab); }};
     Action 观战战斗录像{this, "观战战斗录像", [this] { Replay(); }};
 
 private:
     void OnShowStart() override {
         RegionClosedPopup::OnShowStart();
+        replaying_ = false;
         Tab.Request();
     }
+    void OnBattleEnd(const BattleEndMessage& message) override;
     void OnSLG_战报_详情(const push::SLG_战报_详情& push);
     void Replay();
+    void ShowList(const std::string& tab);
 
     ObjectId _battleId;
+    /// The replay that it asked for leads back to the map when it ends.
+    bool replaying_ = false;
 
     PushHandler detail_{this, &视图_SLG_战报详情::OnSLG_战报_详情};
 };

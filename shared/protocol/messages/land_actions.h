@@ -152,6 +152,12 @@ struct SLG_战报_详情 {
     VESK_FIELD(1, ObjectId, Id);
 };
 
+/// A game master sends a band of Yellow Turbans against a player's castle, from the panel's free-form request.
+struct 管理员_黄巾贼攻击 {
+    VESK_MESSAGE(OperationEventCode, 管理员_黄巾贼攻击);
+    VESK_FIELD(1, int32_t, PlayerId);  ///< the player number
+};
+
 }  // namespace request
 
 }  // namespace vesk

@@ -97,7 +97,11 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
     Picture("land_march_speed_up");
     Tap("元宝加速");
     AwaitRequest(OperationEventCode{4020});
+    // The server names its price before it takes it.
+    See("花费1元宝让队伍立即抵达吗？");
+    Tap("确定");
     Tap("close");
+    See("采集 进行中");
 
     // The march gathers and comes home; then an attack, whose battle the report can replay.
     sandbox.Call("land-finish");
@@ -115,15 +119,17 @@ TEST_P(LandPopups, SendsAGatheringMarchSpeedsItUpAndReadsItsReportAndReplay) {
     AwaitRequest(OperationEventCode{4026});
     See("进攻方");
     SeeNo("观看战斗录像");
-    Tap("close");
-
+    // The detail's tabs lead back to the list, on the tab chosen.
     Tap("战斗");
+    SeeNo("进攻方");
     Tap("进攻胜利");
     See("观看战斗录像");
     Picture("land_report_detail");
     Tap("观看战斗录像");
     AwaitRequest(OperationEventCode{5001});
     See("退出录像");
+    Tap("退出录像");
+    See("查看战报");  // the replay ends on the map, on the page that it left
 }
 
 }  // namespace

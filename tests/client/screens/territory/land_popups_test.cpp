@@ -6,6 +6,7 @@
 #include "client/screens/territory/report_screens.h"
 #include "client/screens/territory/search_screens.h"
 #include "client/screens/territory/tile_detail.h"
+#include "client/ui/framework/battle_state.h"
 #include "shared/meta/rows/generals.h"
 #include "shared/meta/rows/models.h"
 #include "tests/support/screens/screen_test.h"
@@ -196,6 +197,19 @@ TEST_F(LandPopupsTest, TheSpeedUpFollowsItsMarchWhileHidden) {
     EXPECT_TRUE(speed.IsVisible());
 }
 
+TEST_F(LandPopupsTest, TheSpeedUpClosesWhenItsMarchLeavesTheQueue) {
+    auto& home = Load<视图_攻城战_SLG>();
+    auto& speed = Load<视图_SLG_队列加速>();
+    home.View->Show(true);
+    server.Push(SubEventCode{4024}, {{1, kMarch}, {4, int32_t{60}}, {5, int32_t{0}}});
+    server.Push(SubEventCode{4019}, {{1, kMarch}, {2, int32_t{60}}});
+    ASSERT_TRUE(speed.IsVisible());
+    server.Push(SubEventCode{4025}, {{1, ObjectId::FromNumber(41)}});
+    EXPECT_TRUE(speed.IsVisible());
+    server.Push(SubEventCode{4025}, {{1, kMarch}});
+    EXPECT_FALSE(speed.IsVisible());
+}
+
 struct BuildingTest : LandPopupsTest {
     BuildingTest() {
         tables.Add(SLGBuildingObject{.Id = 101, .BuildingId = 1, .Name = "城堡", .Level = 1});
@@ -318,6 +332,59 @@ TEST_F(LandPopupsTest, ReportsShareTheirTabAndFillOnlyTheListOfTheirKind) {
     server.Push(SubEventCode{4034}, {{1, log(3)}, {6, ObjectId::FromNumber(77)}});
     detail.观战战斗录像.Execute();
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{5001}, {{1, ObjectId::FromNumber(77)}})});
+}
+
+TEST_F(LandPopupsTest, ATabPickedOnTheDetailShowsTheListOnThatTabAskingOnce) {
+    auto& list = Load<视图_SLG_战报列表>();
+    auto& detail = Load<视图_SLG_战报详情>();
+    const ParameterTable log{{1, ObjectId::FromNumber(3)}, {4, "进攻胜利"}};
+    for (const bool list_open : {false, true}) {
+        SCOPED_TRACE(list_open ? "over the open list" : "alone");
+        if (list_open) list.View->Show(true);
+        server.Push(SubEventCode{4034}, {{1, log}});
+        ASSERT_TRUE(detail.IsVisible());
+        server.Take();
+        detail.Tab.ClickPageTab.Execute(std::string("侦查"));
+        EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{4025}, {{1, uint8_t{1}}})});
+        EXPECT_FALSE(detail.IsVisible());
+        EXPECT_TRUE(list.IsVisible());
+        EXPECT_EQ(*list.Tab.PageIndex, 2);
+        list.View->Hide(true);
+    }
+}
+
+TEST_F(LandPopupsTest, AReportThatComesWhileTheListIsOpenIsListed) {
+    auto& list = Load<视图_SLG_战报列表>();
+    server.Push(SubEventCode{4036});
+    EXPECT_TRUE(server.Take().empty());
+    list.View->Show(true);
+    list.Tab.ClickPageTab.Execute(std::string("采集"));
+    server.Take();
+    server.Push(SubEventCode{4036});
+    server.Push(SubEventCode{4035});
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{4025}, {{1, uint8_t{0}}}),
+                                       Request(OperationEventCode{4025}, {{1, uint8_t{0}}})}));
+}
+
+TEST_F(LandPopupsTest, AReplayOfALandBattleEndsOnTheMap) {
+    auto& home = Load<视图_攻城战_SLG>();
+    auto& detail = Load<视图_SLG_战报详情>();
+    OpenNode("攻城战", "SLG");
+    server.Push(SubEventCode{4034}, {{1, ParameterTable{{1, ObjectId::FromNumber(3)}}}, {6, ObjectId::FromNumber(77)}});
+    detail.观战战斗录像.Execute();
+    Step(2);
+    EXPECT_FALSE(home.IsVisible());
+    BattleStartMessage::Trigger();
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_TRUE(home.IsVisible());
+    // Only the battle that it asked for.
+    OpenNode("攻城战", "default");
+    Step(2);
+    BattleStartMessage::Trigger();
+    BattleEndMessage::Trigger();
+    Step(2);
+    EXPECT_FALSE(home.IsVisible());
 }
 
 TEST_F(LandPopupsTest, TheSearchesSendTheirDefaultsAndKeepTheLowBitsOfACoordinate) {
