@@ -34,6 +34,7 @@ Panel {
         model: vm.LeagueEntityList
 
         RankingRow {
+            mine: row.Mine
             name: row.PlayerName
             place: row.PlaceText
             values: [row.Level, row.FactionName, row.Score]
@@ -43,6 +44,7 @@ Panel {
                 command: row.ChallengeCommand
                 compact: true
                 text: "挑战"
+                visible: !row.Mine
             }
         }
     }
