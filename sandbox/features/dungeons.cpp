@@ -1,10 +1,13 @@
 // The dungeons of the upright game: each with its keepers at up to three difficulties. A victory opens the sweep of
-// that difficulty, which gives the reward without the fight.
+// that difficulty, which gives the reward without the fight. A challenge and a sweep alike spend one of the day's
+// entries that the activity table allows.
 
 #include "shared/protocol/messages/dungeons.h"
 
+#include <map>
 #include <set>
 
+#include "foundation/text/parse.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/live.h"
 #include "shared/codes/item_codes.h"
@@ -42,11 +45,14 @@ struct Clears {
     static constexpr auto kSavedAs = "dungeons";
     /// Type × 3 + difficulty, for each dungeon and difficulty won.
     std::set<int32_t> won;
+    /// The entries spent today, by dungeon.
+    int64_t day = 0;
+    std::map<uint8_t, int32_t> spent;
     /// What the last challenge was, to judge its battle.
     uint8_t fighting = 0;
     uint8_t difficulty = 0;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Clears, won)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Clears, won, day, spent)
 };
 
 const Dungeon& DungeonOf(uint8_t type) {
@@ -63,6 +69,57 @@ bool Offers(const Dungeon& dungeon, ActivityDifficultyType difficulty) {
     return static_cast<uint8_t>(difficulty) <= static_cast<uint8_t>(dungeon.hardest);
 }
 
+int32_t SilverOf(const Dungeon& dungeon, ActivityDifficultyType difficulty) {
+    return dungeon.silver * (1 + static_cast<int32_t>(difficulty));
+}
+
+/// The entries a day that the activity table allows ("每日3次"); without a row or such a text, there is no limit.
+std::optional<int32_t> DailyEntries(const Dungeon& dungeon) {
+    const auto activity = MetaTable<ActivityObject>::ById(dungeon.type);
+    if (dungeon.type == kStoryDungeon || !activity) return std::nullopt;
+    std::string_view text = activity->NumberLimit;
+    constexpr std::string_view kDaily = "每日", kTimes = "次";
+    if (!text.starts_with(kDaily) || !text.ends_with(kTimes)) return std::nullopt;
+    text.remove_prefix(kDaily.size());
+    text.remove_suffix(kTimes.size());
+    return Parse<int32_t>(text);
+}
+
+Clears& ClearsOf(Player& player) {
+    Clears& clears = player.State<Clears>();
+    const int64_t today = (DateTime::Today() - DateTime()) / 24h;
+    if (clears.day != today) {
+        clears.day = today;
+        clears.spent.clear();
+    }
+    return clears;
+}
+
+/// Spends one of today's entries, or refuses when none is left.
+void SpendEntry(Player& player, const Dungeon& dungeon) {
+    int32_t& spent = ClearsOf(player).spent[dungeon.type];
+    const std::optional<int32_t> entries = DailyEntries(dungeon);
+    Require(!entries || spent < *entries, "今日次数已用完，明日再来");
+    ++spent;
+}
+
+std::string EntriesText(Player& player, const Dungeon& dungeon) {
+    const std::optional<int32_t> entries = DailyEntries(dungeon);
+    if (!entries) return "";
+    return Format("今日剩余{0}/{1}次", std::max(*entries - ClearsOf(player).spent[dungeon.type], 0), *entries);
+}
+
+/// What each difficulty that the dungeon offers gives.
+std::string RewardsText(const Dungeon& dungeon) {
+    std::string text = "奖励：";
+    for (const ActivityDifficultyType difficulty : {普通, 困难, 地狱}) {
+        if (!Offers(dungeon, difficulty)) break;
+        if (difficulty != 普通) text += "，";
+        text += Format("{0}银币×{1}", EnumName(difficulty), SilverOf(dungeon, difficulty));
+    }
+    return text;
+}
+
 bool AvailableTo(const Player& player, const Dungeon& dungeon) {
     const auto activity = MetaTable<ActivityObject>::ById(dungeon.type);
     return !activity || player.level >= activity->Level;
@@ -73,7 +130,7 @@ void SendList(Player& player) {
     for (const Dungeon& dungeon : kDungeons) {
         // The story's dungeon has no button of its own: the main city leads there.
         if (dungeon.type == kStoryDungeon) continue;
-        const bool cleared = player.State<Clears>().won.contains(Key(dungeon.type, 普通));
+        const bool cleared = ClearsOf(player).won.contains(Key(dungeon.type, 普通));
         push.Dungeons.push_back({.ActivityType = dungeon.type,
                                  .Available = AvailableTo(player, dungeon),
                                  .Tag = cleared ? "可扫荡" : dungeon.tag,
@@ -86,22 +143,23 @@ void SendList(Player& player) {
 void SendDetail(Player& player, const request::竖版_获取副本详情& request) {
     const Dungeon& dungeon = DungeonOf(request.ActivityType);
     const BattleUnitSetObject& line_up = LineUpNamed(dungeon.line_up);
-    const std::set<int32_t>& won = player.State<Clears>().won;
+    const std::set<int32_t>& won = ClearsOf(player).won;
     player.Push(push::竖版_发送副本详情{.Name = dungeon.name,
-                                        .Content = dungeon.content,
+                                        .Content = std::string(dungeon.content) + "\n" + RewardsText(dungeon),
                                         .ModelId = static_cast<int16_t>(line_up.ModelMeta ? line_up.ModelMeta->Id : 0),
                                         .EnemyName = line_up.UnitName.empty() ? line_up.Name : line_up.UnitName,
                                         .ShowHard1 = Offers(dungeon, 困难),
                                         .ShowHard2 = Offers(dungeon, 地狱),
                                         .ShowFast = won.contains(Key(dungeon.type, 普通)),
-                                        .Tag1 = dungeon.tag,
-                                        .Tag2 = "银币×" + std::to_string(dungeon.silver)});
+                                        .Tag1 = EntriesText(player, dungeon),
+                                        .Tag2 = dungeon.tag});
 }
 
 void Fight(Player& player, const request::竖版_开始挑战副本& request) {
     const Dungeon& dungeon = DungeonOf(request.ActivityType);
     Require(AvailableTo(player, dungeon), "等级不足，还不能挑战这个副本");
     Require(Offers(dungeon, request.HardType), "这个副本没有这个难度");
+    SpendEntry(player, dungeon);
     Challenge challenge = ChallengeOf(LineUpNamed(dungeon.line_up));
     const int32_t factor = 1 + static_cast<int32_t>(request.HardType);
     for (Fighter& enemy : challenge.enemies) {
@@ -109,8 +167,8 @@ void Fight(Player& player, const request::竖版_开始挑战副本& request) {
         enemy.stats.Hp *= factor;
     }
     challenge.description = std::string(kPrefix) + dungeon.name;
-    challenge.silver = dungeon.silver * factor;
-    Clears& clears = player.State<Clears>();
+    challenge.silver = SilverOf(dungeon, request.HardType);
+    Clears& clears = ClearsOf(player);
     clears.fighting = dungeon.type;
     clears.difficulty = static_cast<uint8_t>(request.HardType);
     StartBattle(player, std::move(challenge));
@@ -118,7 +176,7 @@ void Fight(Player& player, const request::竖版_开始挑战副本& request) {
 
 void Judge(Player& player, const Challenge& challenge, Outcome outcome) {
     if (!challenge.description.starts_with(kPrefix)) return;
-    Clears& clears = player.State<Clears>();
+    Clears& clears = ClearsOf(player);
     // A victory opens the sweep of its difficulty and of those below it.
     if (outcome == Outcome::Won) {
         for (uint8_t level = 0; level <= clears.difficulty; ++level) {
@@ -130,10 +188,12 @@ void Judge(Player& player, const Challenge& challenge, Outcome outcome) {
 
 void Sweep(Player& player, const request::活动_扫荡& request) {
     const Dungeon& dungeon = DungeonOf(request.ActivityType);
-    Require(player.State<Clears>().won.contains(Key(dungeon.type, request.HardType)), "通关这个难度之后才能扫荡");
-    const int32_t silver = dungeon.silver * (1 + static_cast<int32_t>(request.HardType));
+    Require(ClearsOf(player).won.contains(Key(dungeon.type, request.HardType)), "通关这个难度之后才能扫荡");
+    SpendEntry(player, dungeon);
+    const int32_t silver = SilverOf(dungeon, request.HardType);
     GiveItem(player, static_cast<int16_t>(PropType::银币), silver);
     Toast(player, std::string("扫荡完成：") + dungeon.name + "，获得银币×" + std::to_string(silver));
+    SendDetail(player, {.ActivityType = dungeon.type});
 }
 
 const Feature dungeons([] {

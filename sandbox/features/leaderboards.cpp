@@ -8,6 +8,7 @@
 #include "sandbox/features/factions.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/leaderboards.h"
+#include "sandbox/features/rewards.h"
 
 namespace vesk::sandbox {
 
@@ -152,7 +153,8 @@ const Feature leaderboards([] {
     OnRequest<request::排行榜_消费榜>([](Player& player) { player.Push(push::排行榜_消费榜{}); });
     OnRequest<request::排行榜_VIP>([](Player& player) {
         SendBoard<push::排行榜_VIP>(
-            player, [](Player& each) { return StandingOf(each).vip; },
+            // A player's position is the one that its position screen shows; a resident's is made up.
+            player, [](Player& each) { return each.account_id == 0 ? StandingOf(each).vip : OfficialPositionOf(each); },
             [](Player& each, int64_t vip) {
                 return VipLevelRankItem{
                     .PlayerName = each.name, .FactionName = FactionNameOf(each), .Level = static_cast<uint8_t>(vip)};

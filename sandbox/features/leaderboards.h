@@ -12,6 +12,7 @@ struct Standing {
     bool seeded = false;
     int32_t league_score = 0;
     uint8_t tower_floor = 0;
+    /// A resident's official position; a player's is the one that its position screen shows (`OfficialPositionOf`).
     uint8_t vip = 1;
     uint8_t castle = 0;
     int32_t kills = 0;

@@ -7,6 +7,7 @@
 
 #include "sandbox/feature.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/rewards.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/payments.h"
 #include "shared/meta/rows/rewards.h"
@@ -202,4 +203,8 @@ const Feature rewards([] {
 });
 
 }  // namespace
+
+uint8_t OfficialPositionOf(Player& player) {
+    return player.State<Claimed>().position;
+}
 }  // namespace vesk::sandbox

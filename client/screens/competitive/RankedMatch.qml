@@ -34,14 +34,18 @@ Panel {
         model: vm.LeagueEntityList
 
         RankingRow {
+            mine: row.Mine
             name: row.PlayerName
             place: row.PlaceText
             values: [row.Level, row.FactionName, row.Score]
             weights: [1, 3, 1, 2, 1]
 
+            // The own place keeps the button's room, so that its columns stay under their headers.
             ActionButton {
                 command: row.ChallengeCommand
                 compact: true
+                enabled: !row.Mine
+                opacity: row.Mine ? 0 : 1
                 text: "挑战"
             }
         }

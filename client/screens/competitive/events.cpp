@@ -42,7 +42,8 @@ void 视图_我是单挑王::On我是单挑王_查看我的武将(const push::�
                 row->Sprite = meta->PrefabModel ? meta->PrefabModel->IconPrefab : "";
             }
             row->HasVideo = !general.BattleId.IsEmpty();
-            row->Result = general.Won ? "晋级" : "淘汰";
+            // The champion's stage has nothing to advance to: its winner has won the event.
+            row->Result = !general.Won ? "淘汰" : Stage == AnimalBattleStage::冠军 ? "夺冠" : "晋级";
             row->ClickCommand = [&row = *row] { 查看录像(row); };
         }
     });

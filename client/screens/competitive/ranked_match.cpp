@@ -56,6 +56,7 @@ void 视图_排位赛::On新联赛_挑战赛_参赛列表(const push::新联赛_
             row->Rank = line.Rank;
             row->FactionName = ShownText(line.FactionName, kLongestShownName);
             row->Level = line.Level;
+            row->Mine = line.Rank > 0 && line.Rank == *MyRank;
             row->ShowPlace(line.Rank);
             row->ShowName(line.ActorName);
             row->ChallengeCommand = [&row = *row] { OnClickLeagueChallenge(row); };

@@ -19,6 +19,8 @@ public:
         Property<int16_t> Rank{this, "Rank"};
         Property<std::string> FactionName{this, "FactionName"};
         Property<int32_t> Level{this, "Level"};
+        /// The player's own place, which it does not challenge.
+        Property<bool> Mine{this, "Mine"};
         Command ChallengeCommand{this, "ChallengeCommand"};
     };
 

@@ -65,16 +65,17 @@ TEST_P(Competitive, AnAchievementIsClaimed) {
 using Upright = Journey;
 VESK_IN_ORIENTATIONS(Upright, vesk::Orientation::Portrait);
 
-TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSwept) {
+TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSweptUntilTheDaysEntriesAreSpent) {
     EnterWorld();
     Tap("征战");
     Tap("副本");
     AwaitRequest(OperationEventCode::竖版_获取副本列表);
-    See("女娲补天");
+    See("神农百草园");
     Picture("dungeons");
-    Tap("女娲补天");
+    Tap("神农百草园");
     AwaitRequest(OperationEventCode::竖版_获取副本详情);
-    See("补天石散落山中，山贼据守不放。");
+    See("今日剩余3/3次");
+    See("困难银币×1000");
     Tap("困难");
     Picture("dungeon_detail");
     Tap("开始挑战");
@@ -82,11 +83,18 @@ TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSwept) {
     See("请为人物下令");
     Tap("自动");
     See("战斗胜利");
+    See("银币 +1000");
     Tap("收下");
-    See("扫荡");
+    // Each sweep spends an entry of the day, as the challenge did, until none is left.
+    See("今日剩余2/3次");
     Tap("扫荡");
-    AwaitRequest(OperationEventCode::活动_扫荡);
     See("扫荡完成");
+    See("今日剩余1/3次");
+    Tap("扫荡");
+    See("今日剩余0/3次");
+    Tap("扫荡");
+    See("今日次数已用完，明日再来");
+    Picture("dungeon_spent");
 }
 
 TEST_P(Upright, TheMainCityPaysForTheTimeAwayAndLeadsToTheStoryDungeon) {

@@ -20,6 +20,13 @@ TEST_P(Events, FollowsTheDuelKingAndSeesABattleAgain) {
     AwaitRequest(OperationEventCode::战斗_战斗录像);
     Tap("退出录像");
     See("八强");
+
+    // The event is played through: its champion is one of the player's generals.
+    Tap("冠军");
+    AwaitRequest(OperationEventCode::我是单挑王_查看我的武将);
+    See("赵云");
+    See("夺冠");
+    Picture("duel_king_champion");
 }
 
 TEST_P(Events, SavesAMeleeSlotAndSeesAMeleeBattleAgain) {
@@ -29,6 +36,9 @@ TEST_P(Events, SavesAMeleeSlotAndSeesAMeleeBattleAgain) {
     AwaitRequest(OperationEventCode::诸侯混战_面板信息);
     See("混战排名");
     See("云中客");
+    // The ranking counts the battles fought: 30 points a victory.
+    See("一剑霜寒");
+    See("210");
     Picture("lords_melee");
     Tap("配置4");
     See("配置4已保存");

@@ -1,3 +1,5 @@
+#include "client/screens/competitive/leaderboard.h"
+
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -24,6 +26,12 @@ TEST_P(Leaderboards, BrowsesEveryBoardAndFindsThePlayersOwnLine) {
     }
     See("兵力");
     Picture("leaderboard_soldiers");
+
+    // The position board ranks the position that the position screen shows: the player's is 县令.
+    Tap("官职排行榜");
+    See("县令");
+    Await("the own position", [] { return 视图_排行榜::Instance && *视图_排行榜::Instance->RankValue == "县令"; });
+    Picture("leaderboard_positions");
 
     Tap("武将国服榜");
     See("华佗");

@@ -1,7 +1,10 @@
+#include "client/screens/competitive/ranked_match.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 using Matches = Journey;
 VESK_IN_BOTH_ORIENTATIONS(Matches);
@@ -13,6 +16,12 @@ TEST_P(Matches, ChallengesInTheRankedMatchAndClimbsOnTheVictory) {
     AwaitRequest(OperationEventCode::新联赛_排位赛_打开面板);
     See("我的排名：第13名");
     See("醉卧沙场");
+    Await("the player's own row, among the challengers", [] {
+        return 视图_排位赛::Instance &&
+               std::ranges::any_of(视图_排位赛::Instance->LeagueEntityList, [](const auto& row) {
+                   return *row->Mine && *row->PlayerName == "云中客" && *row->Rank == 13;
+               });
+    });
     Picture("ranked_match");
 
     TapBeside("醉卧沙场", "挑战");
@@ -20,9 +29,13 @@ TEST_P(Matches, ChallengesInTheRankedMatchAndClimbsOnTheVictory) {
     See("请为人物下令");
     Tap("自动");
 
-    // The page opens again by itself, with the challenger's place taken: a rank, not spoils of nothing.
+    // The page opens again by itself, with the challenger's points taken and so its place: a rank, not spoils of
+    // nothing.
     AwaitRequest(OperationEventCode::新联赛_排位赛_打开面板);
     See("我的排名：第9名");
+    See("1160");
+    See("剩余挑战次数");
+    See("4");
     SeeNo("银币 +0");
     Picture("ranked_match_after");
 }
@@ -63,6 +76,17 @@ TEST_P(Matches, MatchesInThePersonalLeagueAndOpensItsBoard) {
     Tap("征战");
     Tap("个人联赛");
     See("积分：0");
+    // The league is fought in the hour that the activity list names; before it, matching is refused.
+    const DateTime now = DateTime::Now();
+    DateTime start = now.Date() + 20h;
+    while (start.DayOfWeek() != std::chrono::Saturday || start + 1h <= now) start += 24h;
+    See(start.ToString("yyyy年MM月dd日") + "21:00:00");
+    if (now < start) {
+        See("未开始");
+        Tap("开始匹配");
+        See("个人联赛周六20:00-21:00开赛，届时再来匹配");
+        sandbox.SkipTime(std::chrono::duration_cast<std::chrono::milliseconds>(start - now + 1min));
+    }
     Tap("开始匹配");
     See("停止匹配");
     See("联赛对决获胜，积分+15");

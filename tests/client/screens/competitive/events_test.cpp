@@ -41,6 +41,17 @@ TEST_F(DuelKingTest, AGeneralWithoutABattleOrATableRowIsStillShown) {
                                        Request(OperationEventCode{5001}, {{1, battle}})}));
 }
 
+TEST_F(DuelKingTest, AWinnerAdvancesButOnTheChampionsStageHasWonTheEvent) {
+    const List generals{ParameterTable{{1, int16_t{4}}, {2, true}}, ParameterTable{{1, int16_t{4}}, {2, false}}};
+    server.Push(SubEventCode{3764}, {{1, generals}});
+    EXPECT_EQ(screen.ViewModelList[0]->Result, "晋级");
+    EXPECT_EQ(screen.ViewModelList[1]->Result, "淘汰");
+    screen.ClickPageTab.Execute(std::string("冠军"));
+    server.Push(SubEventCode{3764}, {{1, generals}});
+    EXPECT_EQ(screen.ViewModelList[0]->Result, "夺冠");
+    EXPECT_EQ(screen.ViewModelList[1]->Result, "淘汰");
+}
+
 struct LordsMeleeTest : ScreenTest {
     LordsMeleeTest() : ScreenTest({RegisterCompetitive}) {}
 

@@ -108,5 +108,16 @@ TEST_F(RankedMatchTest, APageKeepsTheCountsThatItLacksAndAChallengeNamesTheEntry
     EXPECT_TRUE(screen.LeagueEntityList.empty());
 }
 
+TEST_F(RankedMatchTest, ThePlayersOwnPlaceIsMarkedAsItsOwn) {
+    server.Push(SubEventCode{4037},
+                {{1, List{ParameterTable{{3, "甘宁"}, {8, int16_t{8}}}, ParameterTable{{3, "云中客"}, {8, int16_t{9}}},
+                          ParameterTable{{3, "无名"}}}},
+                 {3, int16_t{9}}});
+    ASSERT_EQ(screen.LeagueEntityList.size(), 3u);
+    EXPECT_FALSE(screen.LeagueEntityList[0]->Mine);
+    EXPECT_TRUE(screen.LeagueEntityList[1]->Mine);
+    EXPECT_FALSE(screen.LeagueEntityList[2]->Mine);  // a row without a place is nobody's own
+}
+
 }  // namespace
 }  // namespace vesk::test
