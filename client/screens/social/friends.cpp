@@ -92,7 +92,7 @@ void 视图_好友::AddLine(ItemViewModel& row, const FriendChatHistoryEntity& l
 }
 
 void 视图_好友::好友_好友列表(const push::好友_好友列表& push) {
-    for (const FriendRow& entry : push.Friends) Apply(entry);
+    for (const FriendRow& entry : Bounded(push.Friends, "好友_好友列表", kMostFriends)) Apply(entry);
     Count();
 }
 

@@ -96,11 +96,9 @@ void RoyalCourtPart::On攻城战_王城信息(const push::攻城战_王城信息
 
 void RoyalCourtPart::On攻城战_历届国王(const push::攻城战_历届国王& push) {
     LogDebug("--- On攻城战_历届国王 {0}", push.Kings.size());
-    KingList.Rebuild([&] {
-        for (const PlayerOfficialPositionItemEntity& entity : push.Kings) {
-            const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
-            if (meta) KingList.Emplace()->Setup(entity, meta);
-        }
+    KingList.Refill(push.Kings, [&](const PlayerOfficialPositionItemEntity& entity) {
+        const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
+        if (meta) KingList.Emplace()->Setup(entity, meta);
     });
 }
 
@@ -110,23 +108,23 @@ void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战
     // A new list forgets the candidate picked from the one before, so that confirming can't give the post to someone
     // who is no longer shown.
     candidate_.reset();
-    PlayerList.Rebuild([&] {
-        for (const PlayerBaseInfo& info : push.Players) {
-            const auto model = MetaTable<ModelObject>::ById(info.ModelId);
-            if (!model) {
-                LogDebug("未找到模型:{0}", info.ModelId);
-                continue;
-            }
-            const auto row = PlayerList.Emplace();
-            row->Sprite = model->IconPrefab;
-            row->FactionName = info.FactionName;
-            row->PlayerId = info.PlayerId;
-            row->PlayerName = info.PlayerName;
-            row->ClickCommand = [this, weak = std::weak_ptr(row)] {
-                if (const auto held = weak.lock()) OnClickCandidate(held);
-            };
+    size_t unknown = 0;
+    PlayerList.Refill(push.Players, [&](const PlayerBaseInfo& info) {
+        const auto model = MetaTable<ModelObject>::ById(info.ModelId);
+        if (!model) {
+            ++unknown;
+            return;
         }
+        const auto row = PlayerList.Emplace();
+        row->Sprite = model->IconPrefab;
+        row->FactionName = info.FactionName;
+        row->PlayerId = info.PlayerId;
+        row->PlayerName = info.PlayerName;
+        row->ClickCommand = [this, weak = std::weak_ptr(row)] {
+            if (const auto held = weak.lock()) OnClickCandidate(held);
+        };
     });
+    if (unknown > 0) LogDebug("未找到模型: {0} 名候选人不显示", unknown);
 }
 
 void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {
