@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -9,9 +8,10 @@
 
 namespace vesk {
 
-/// The real-money orders that this client has placed and that the server has not answered yet. A payment order goes to
-/// the payment app only as the answer to one of them, and each is answered once: a payment order that answers none is
-/// no one's, and starts nothing.
+/// The real-money order that this client placed last and that the server has not answered yet. A payment order goes to
+/// the payment app only as the answer to it, and it is answered once: a payment order that answers none is no one's,
+/// and starts nothing. The server's refusal of an order has no answer, so at most one order waits: a new one replaces
+/// the one before, which a payment order pushed later must not pay for.
 class PaymentOrders {
 public:
     /// Longer than any payment service's ids; a longer one is no payment order.
@@ -30,14 +30,14 @@ public:
     /// The prepay id that the payment app should be given for a payment order (`集市_商品下单`, key 1), or none: it
     /// answers no order that is waiting, or its id is empty or too long. An order that it answers waits no more.
     static std::optional<std::string> Answer(const std::optional<std::string>& prepay_id);
-    /// How many orders wait for their answer.
+    /// How many orders wait for their answer: 0 or 1.
     static size_t Waiting();
 
 private:
     static void Placed();
 
-    /// When each order that waits was placed, oldest first.
-    static inline Static<std::deque<double>> placed_;
+    /// When the order that waits was placed.
+    static inline Static<std::optional<double>> placed_;
 };
 
 }  // namespace vesk

@@ -16,6 +16,7 @@ void ListBase::Batch(const std::function<void()>& changes) {
 }
 
 void ListBase::Announce(ListChange change) {
+    ++changes_;
     if (batches_ == 0) Changed.Raise(change);
 }
 

@@ -1,10 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "engine/binding/bindable.h"
 
 namespace vesk {
+
+/// The most rows that a list takes of what came from outside, where it names no bound of its own: more than any list
+/// of the game holds, and few enough to be made in one frame.
+inline constexpr size_t kMostOutsideRows = 500;
+
+/// The first `most` of `records`, which came from outside for the list `list`: a list is bounded where it is read,
+/// before it costs a frame. A cut is logged once, with its count.
+template <class Record>
+std::span<const Record> Bounded(std::span<const Record> records, std::string_view list,
+                                size_t most = kMostOutsideRows) {
+    if (records.size() <= most) return records;
+    LogWarning("{0}: {1} rows came, of which the first {2} are kept", list, records.size(), most);
+    return records.first(most);
+}
+template <class Record>
+std::span<const Record> Bounded(const std::vector<Record>& records, std::string_view list,
+                                size_t most = kMostOutsideRows) {
+    return Bounded(std::span<const Record>(records), list, most);
+}
 
 struct ListChange {
     enum class Kind { Inserted, Removed, Reset };
@@ -23,6 +43,8 @@ public:
     /// True for a list that makes a row only when it is asked for it: a view then asks only for the rows that it shows.
     virtual bool MakesRowsOnDemand() const { return false; }
     BoundValue Read() override { return this; }
+    /// Counts every change, told or batched: whoever keeps something of the rows can tell whether it still holds.
+    uint64_t Changes() const { return changes_; }
 
     /// Runs `changes` and tells of them all as one reset.
     void Batch(const std::function<void()>& changes);
@@ -34,6 +56,7 @@ protected:
 
 private:
     int batches_ = 0;
+    uint64_t changes_ = 0;
 };
 
 /// A list of shared rows that tells of its changes: `ObservableList<ItemViewModel> Items{this, "Items"};`
@@ -109,6 +132,14 @@ public:
         Batch([&] {
             Clear();
             fill();
+        });
+    }
+    /// Clears the list and lets `fill(const Record&)` add the rows of the records, as one change. It is given no more
+    /// than the first `most` records, and a cut is logged once (`Bounded`).
+    template <class Record, class Fill>
+    void Refill(const std::vector<Record>& records, Fill fill, size_t most = kMostOutsideRows) {
+        Rebuild([&] {
+            for (const Record& record : Bounded(records, MemberName(), most)) fill(record);
         });
     }
     /// Stable. `before` takes two `const T&`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,21 @@ constexpr T SaturateTo(double value) {
     if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
     if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     return static_cast<T>(value);
+}
+
+/// `value + step`, held at the ends of `T` where the sum would leave them: for sums that outside input makes.
+template <std::integral T>
+constexpr T SaturatingAdd(T value, T step) {
+    T sum{};
+    if (!__builtin_add_overflow(value, step, &sum)) return sum;
+    return step < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+/// A count that a server sent, stepped by later news of one more or one less: never below 0, and held at the top of
+/// `T` rather than wrapped.
+template <std::integral T>
+constexpr T StepCount(T count, T step) {
+    return std::max(T{0}, SaturatingAdd(count, step));
 }
 
 }  // namespace vesk

@@ -151,6 +151,31 @@ TEST_F(BindingTest, AListWithABoundBuildsTheRestOverTheNextFramesInTheOrderOfArr
     EXPECT_EQ(objects.Waiting(), 0u);
 }
 
+TEST_F(BindingTest, AListFromOutsideIsReadOnlyUpToItsBoundAndACutIsToldOnce) {
+    Model& model = Spawn<Model>();
+    int changes = 0;
+    model.Rows.Changed.Listen(&model, [&](ListChange) { ++changes; });
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const std::vector<std::string> names(100000, "n");
+    size_t read = 0;
+    model.Rows.Refill(names, [&](const std::string& name) {
+        if (++read % 2 == 0) model.Rows.Emplace(name);  // a record may give no row; it still counts as read
+    });
+    EXPECT_EQ(read, kMostOutsideRows);
+    EXPECT_EQ(model.Rows.size(), kMostOutsideRows / 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(warnings, ElementsAre("Rows: 100000 rows came, of which the first 500 are kept"));
+
+    model.Rows.Refill(
+        std::vector<std::string>{"a", "b"}, [&](const std::string& name) { model.Rows.Emplace(name); },
+        /*most=*/2);
+    EXPECT_EQ(model.Rows.size(), 2u);
+    EXPECT_EQ(warnings.size(), 1u);  // no cut
+}
+
 TEST_F(BindingTest, AnEntryListMakesOnlyTheRowsAskedForAndKeepsAHeldRowForItsEntry) {
     struct Screen : Bindable {
         int made = 0;

@@ -1,96 +1,13 @@
 import Kit
 
 // The ladder mini-app: the player's points and rank, the rows around them, and the controls that earn and show them.
+// Its close button and Escape lead back to the home screen.
 Panel {
-    closable: false
+    closeCommand: vm.返回
     preferredHeight: Theme.portrait ? 1180 : 680
     preferredWidth: Theme.portrait ? 680 : 1160
     title: "zozur 手机天梯"
 
-    Card {
-        Layout.fillWidth: true
-        visible: vm.LoadingAd
-
-        Heading {
-            text: "广告加载中"
-        }
-        Label {
-            size: Theme.largeText
-            text: `${vm.AdLoadingSecond} 秒`
-            tone: "gold"
-        }
-        Hint {
-            text: "两段广告之间需稍等片刻，广告准备好后会自动播放。"
-        }
-        ActionButton {
-            command: vm.停止加载
-            kind: "secondary"
-            text: "不看了"
-        }
-    }
-    Card {
-        Layout.fillWidth: true
-        visible: vm.ShowGuide
-
-        Heading {
-            text: "玩法介绍"
-        }
-        Label {
-            text: vm.GuideContent
-        }
-        ActionButton {
-            argument: false
-            command: vm.打开介绍
-            kind: "secondary"
-            text: "知道了"
-        }
-    }
-    Card {
-        Layout.fillWidth: true
-        visible: vm.ShowComment
-
-        Heading {
-            text: "给个好评"
-        }
-        Label {
-            text: vm.CommentConfirmContent
-        }
-        HBox {
-            ActionButton {
-                command: vm.去评论
-                text: "去评价"
-            }
-            ActionButton {
-                argument: false
-                command: vm.打开评论
-                kind: "secondary"
-                text: "下次吧"
-            }
-        }
-    }
-    Card {
-        Layout.fillWidth: true
-        visible: vm.ShowUpdate
-
-        Heading {
-            text: "发现新版本"
-        }
-        Label {
-            text: vm.UpdateConfirmContent
-        }
-        HBox {
-            ActionButton {
-                command: vm.去更新
-                text: "去更新"
-            }
-            ActionButton {
-                argument: false
-                command: vm.打开更新
-                kind: "secondary"
-                text: "稍后"
-            }
-        }
-    }
     Split {
         Layout.fillHeight: true
         Layout.fillWidth: true
@@ -150,7 +67,7 @@ Panel {
                 ActionButton {
                     Layout.fillWidth: true
                     command: vm.一键发布
-                    enabled: vm.IsLogin && !vm.Capturing
+                    enabled: vm.IsLogin
                     kind: "secondary"
                     text: "晒战绩"
                 }
@@ -172,6 +89,91 @@ Panel {
         Pane {
             weight: 1
 
+            // The mode's notes open here, beside the controls, so that none of these moves away from under a tap.
+            Card {
+                Layout.fillWidth: true
+                visible: vm.LoadingAd
+
+                Heading {
+                    text: "广告加载中"
+                }
+                Label {
+                    size: Theme.largeText
+                    text: `${vm.AdLoadingSecond} 秒`
+                    tone: "gold"
+                }
+                Hint {
+                    text: "两段广告之间需稍等片刻，广告准备好后会自动播放。"
+                }
+                ActionButton {
+                    command: vm.停止加载
+                    kind: "secondary"
+                    text: "不看了"
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                visible: vm.ShowGuide
+
+                Heading {
+                    text: "玩法介绍"
+                }
+                Label {
+                    text: vm.GuideContent
+                }
+                ActionButton {
+                    argument: false
+                    command: vm.打开介绍
+                    kind: "secondary"
+                    text: "知道了"
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                visible: vm.ShowComment
+
+                Heading {
+                    text: "给个好评"
+                }
+                Label {
+                    text: vm.CommentConfirmContent
+                }
+                HBox {
+                    ActionButton {
+                        command: vm.去评论
+                        text: "去评价"
+                    }
+                    ActionButton {
+                        argument: false
+                        command: vm.打开评论
+                        kind: "secondary"
+                        text: "下次吧"
+                    }
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                visible: vm.ShowUpdate
+
+                Heading {
+                    text: "发现新版本"
+                }
+                Label {
+                    text: vm.UpdateConfirmContent
+                }
+                HBox {
+                    ActionButton {
+                        command: vm.去更新
+                        text: "去更新"
+                    }
+                    ActionButton {
+                        argument: false
+                        command: vm.打开更新
+                        kind: "secondary"
+                        text: "稍后"
+                    }
+                }
+            }
             Heading {
                 text: "天梯排行"
             }

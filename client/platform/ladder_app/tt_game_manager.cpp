@@ -1,5 +1,6 @@
 #include "client/platform/ladder_app/tt_game_manager.h"
 
+#include "client/net/game_manager.h"
 #include "client/platform/adverts.h"
 #include "client/platform/ladder_app/tt_ad_manager.h"
 #include "client/platform/ladder_app/tt_tap_manager.h"
@@ -69,6 +70,12 @@ void TTGameManager::OpenFeed() {
 
 void TTGameManager::Publish() {
     if (TTTapManager::Instance) TTTapManager::Instance->一键发布();
+}
+
+void TTGameManager::Leave() {
+    // The mode is opened from the home screen alone, and it is the sign-in scene that shows it.
+    StopAdvert();
+    GameManager::LoadSignInScene();
 }
 
 void TTGameManager::GoToReview() {

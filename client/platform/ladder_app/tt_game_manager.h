@@ -46,6 +46,8 @@ public:
     Action 打开成就{this, "打开成就", [] { OpenAchievements(); }};
     Action 打开动态{this, "打开动态", [] { OpenFeed(); }};
     Action 一键发布{this, "一键发布", [] { Publish(); }};
+    /// The close button and Escape: back to the home screen that opened the mode.
+    Action 返回{this, "返回", [] { Leave(); }};
 
     void OnUserReady();
     Routine 获取排行榜数据();
@@ -70,6 +72,7 @@ private:
     static void OpenAchievements();
     static void OpenFeed();
     static void Publish();
+    static void Leave();
 
     void OnStart() override;
     Routine Countdown();

@@ -56,8 +56,11 @@ void AndroidBridgeStandIn::Answer(std::string receiver, std::string method, std:
 }
 
 bool InAppBrowserStandIn::Open(std::string_view url) {
-    if (!Pretend(Format("Open {0}", LoggableUrl(url)), "网页交给了系统浏览器")) return false;
-    return Platform::Get().device.OpenUrl(url);
+    if (!Record(Format("Open {0}", LoggableUrl(url)))) return false;
+    // Only the desktop's answer tells whether the page was handed over.
+    const bool opened = Platform::Get().device.OpenUrl(url);
+    Remark(opened ? "网页交给了系统浏览器" : "系统浏览器没有打开这个网页");
+    return opened;
 }
 
 void SpeechStandIn::StopRecording(Listener listener) {

@@ -5,6 +5,7 @@
 #include "foundation/log/log.h"
 #include "foundation/text/format.h"
 #include "foundation/text/json.h"
+#include "foundation/text/parse.h"
 
 namespace vesk {
 namespace {
@@ -183,7 +184,8 @@ void LadderCloudStandIn::UpdateStatistics(const CloudUser& user,
         Json& board = Data()[name];
         if (!board.is_object()) board = Json::object();
         const Json& stored = board[user.username];
-        board[user.username] = (stored.is_number_integer() ? stored.get<int64_t>() : 0) + value;
+        // The points are summed as the cloud would keep them, in an int64 that stops at its ends rather than wrap.
+        board[user.username] = SaturatingAdd(stored.is_number_integer() ? stored.get<int64_t>() : int64_t{0}, value);
     }
     if (!Save()) {
         data_ = before;

@@ -12,8 +12,12 @@ bool StandIn::Record(std::string call) {
 
 bool StandIn::Pretend(std::string call, const std::string& remark) {
     if (!Record(std::move(call))) return false;
-    视图_冒泡消息::ShowMessage("本机演示：" + remark);
+    Remark(remark);
     return true;
+}
+
+void StandIn::Remark(const std::string& remark) {
+    视图_冒泡消息::ShowMessage("本机演示：" + remark);
 }
 
 void StandIn::Later(std::function<void()> answer) {

@@ -21,6 +21,8 @@ protected:
     bool Record(std::string call);
     /// The same, and on success it tells the player what the real service would have done.
     bool Pretend(std::string call, const std::string& remark);
+    /// Tells the player what the stand-in did in the real service's place.
+    static void Remark(const std::string& remark);
     /// Answers on a later frame, as the real services do.
     static void Later(std::function<void()> answer);
 };

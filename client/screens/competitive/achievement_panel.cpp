@@ -20,14 +20,12 @@ void 视图_成就面板::ItemViewModel::Setup(const AchievementItemContract& co
 void 视图_成就面板::On成就_最近成就(const push::成就_最近成就& push) {
     Score = push.Score;
     LogDebug("------------ On成就_最近成就 {0},{1}", push.Items.size(), push.Score);
-    ItemList.Rebuild([&] {
-        for (const AchievementItemContract& contract : push.Items) {
-            const auto line = ItemList.Emplace();
-            line->CheckCommand = [&line = *line] { OnClickCheckCommand(line); };
-            line->MoreCommand = [&line = *line] { OnMoreCommand(line); };
-            line->ReceiveCommand = [&line = *line] { OnReceiveCommand(line); };
-            line->Setup(contract);
-        }
+    ItemList.Refill(push.Items, [&](const AchievementItemContract& contract) {
+        const auto line = ItemList.Emplace();
+        line->CheckCommand = [&line = *line] { OnClickCheckCommand(line); };
+        line->MoreCommand = [&line = *line] { OnMoreCommand(line); };
+        line->ReceiveCommand = [&line = *line] { OnReceiveCommand(line); };
+        line->Setup(contract);
     });
 }
 

@@ -92,7 +92,16 @@ void 视图_好友::AddLine(ItemViewModel& row, const FriendChatHistoryEntity& l
 }
 
 void 视图_好友::好友_好友列表(const push::好友_好友列表& push) {
-    for (const FriendRow& entry : push.Friends) Apply(entry);
+    size_t left_out = 0;
+    for (const FriendRow& entry : Bounded(push.Friends, "好友_好友列表", kMostFriends)) {
+        // A full list is told of once, not once a friend.
+        if (ViewModelList.size() >= kMostFriends && !Find(entry.FriendId)) {
+            ++left_out;
+            continue;
+        }
+        Apply(entry);
+    }
+    if (left_out > 0) LogWarning("more than {0} friends: {1} of the list are left out", kMostFriends, left_out);
     Count();
 }
 

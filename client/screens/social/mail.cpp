@@ -4,6 +4,7 @@
 #include "client/ui/notices/toast.h"
 #include "client/world/hud/hud.h"
 #include "engine/platform/platform.h"
+#include "foundation/text/parse.h"
 #include "foundation/text/rich_text.h"
 #include "shared/protocol/messages/battle.h"
 
@@ -58,20 +59,19 @@ std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Find(const ObjectId
 }
 
 void 视图_邮件::邮件_邮件列表(const push::邮件_邮件列表& push) {
-    ViewModelList.Rebuild([&] {
-        ViewModelList.Clear();
-        ShowDetail = false;
-        for (const MailEntity& mail : push.Mails)
-            Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived);
-    });
-    TotalAmount = push.Total;
-    UnreadAmount = push.Unread;
+    ShowDetail = false;
+    ViewModelList.Refill(
+        push.Mails,
+        [&](const MailEntity& mail) { Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived); },
+        kMostMails);
+    TotalAmount = StepCount(push.Total, 0);
+    UnreadAmount = StepCount(push.Unread, 0);
 }
 
 void 视图_邮件::邮件_添加邮件(const push::邮件_添加邮件& push) {
     if (!Append(push.Id, push.Title, push.CreatedAt, false, false)) return;
-    TotalAmount = *TotalAmount + 1;
-    UnreadAmount = *UnreadAmount + 1;
+    TotalAmount = StepCount(*TotalAmount, 1);
+    UnreadAmount = StepCount(*UnreadAmount, 1);
 }
 
 void 视图_邮件::OnClickItem(ItemViewModel& row) {
@@ -95,7 +95,7 @@ void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
     if (const auto row = Find(push.Id)) {
         if (!row->IsRead) {
             row->IsRead = true;
-            UnreadAmount = std::max(0, *UnreadAmount - 1);
+            UnreadAmount = StepCount(*UnreadAmount, -1);
         }
         row->Content = ShownText(push.Content);
         Content = *row->Content;
@@ -136,9 +136,9 @@ void 视图_邮件::邮件_删除邮件(const push::邮件_删除邮件& push) {
     if (!row) return;
     ViewModelList.Remove(*row);
     ShowDetail = false;
-    TotalAmount = std::max(0, *TotalAmount - 1);
+    TotalAmount = StepCount(*TotalAmount, -1);
     // An unread mail leaves the unread count too.
-    if (!row->IsRead) UnreadAmount = std::max(0, *UnreadAmount - 1);
+    if (!row->IsRead) UnreadAmount = StepCount(*UnreadAmount, -1);
 }
 
 void 视图_邮件::OnClickReceiveCommand() {

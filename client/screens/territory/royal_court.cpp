@@ -96,11 +96,9 @@ void RoyalCourtPart::On攻城战_王城信息(const push::攻城战_王城信息
 
 void RoyalCourtPart::On攻城战_历届国王(const push::攻城战_历届国王& push) {
     LogDebug("--- On攻城战_历届国王 {0}", push.Kings.size());
-    KingList.Rebuild([&] {
-        for (const PlayerOfficialPositionItemEntity& entity : push.Kings) {
-            const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
-            if (meta) KingList.Emplace()->Setup(entity, meta);
-        }
+    KingList.Refill(push.Kings, [&](const PlayerOfficialPositionItemEntity& entity) {
+        const auto meta = MetaTable<OfficialPositionObject>::ById(entity.PositionId);
+        if (meta) KingList.Emplace()->Setup(entity, meta);
     });
 }
 
@@ -111,24 +109,24 @@ void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战
     // give the post to someone who is no longer shown, and a pick made just before the list came is not lost.
     const std::shared_ptr<PlayerBaseViewModel> picked = candidate_.lock();
     candidate_.reset();
-    PlayerList.Rebuild([&] {
-        for (const PlayerBaseInfo& info : push.Players) {
-            const auto model = MetaTable<ModelObject>::ById(info.ModelId);
-            if (!model) {
-                LogDebug("未找到模型:{0}", info.ModelId);
-                continue;
-            }
-            const auto row = PlayerList.Emplace();
-            row->Sprite = model->IconPrefab;
-            row->FactionName = info.FactionName;
-            row->PlayerId = info.PlayerId;
-            row->PlayerName = info.PlayerName;
-            row->ClickCommand = [this, weak = std::weak_ptr(row)] {
-                if (const auto held = weak.lock()) OnClickCandidate(held);
-            };
-            if (picked && picked->PlayerId == info.PlayerId && !HasTargetPlayer) OnClickCandidate(row);
+    size_t unknown = 0;
+    PlayerList.Refill(push.Players, [&](const PlayerBaseInfo& info) {
+        const auto model = MetaTable<ModelObject>::ById(info.ModelId);
+        if (!model) {
+            ++unknown;
+            return;
         }
+        const auto row = PlayerList.Emplace();
+        row->Sprite = model->IconPrefab;
+        row->FactionName = info.FactionName;
+        row->PlayerId = info.PlayerId;
+        row->PlayerName = info.PlayerName;
+        row->ClickCommand = [this, weak = std::weak_ptr(row)] {
+            if (const auto held = weak.lock()) OnClickCandidate(held);
+        };
+        if (picked && picked->PlayerId == info.PlayerId && !HasTargetPlayer) OnClickCandidate(row);
     });
+    if (unknown > 0) LogDebug("未找到模型: {0} 名候选人不显示", unknown);
 }
 
 void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/binding/list.h"
@@ -32,6 +33,9 @@ enum class SyncedTally : uint8_t {
 struct SyncedListOptions {
     SyncedDuplicate duplicate = SyncedDuplicate::Keep;
     SyncedTally tally = SyncedTally::None;
+    /// The most rows that the list holds: a refresh keeps the first of its records, and an add to a full list is
+    /// left out. Either cut is logged once.
+    size_t most = kMostOutsideRows;
 };
 
 /// The record that a push carries, or null where a nested record is missing.
@@ -45,7 +49,8 @@ const Record* RecordIn(const Push& push) {
 }
 
 /// `Row` is made from a `Record` and takes a later one's values; both yield their key. The list, and the counter or
-/// badge, belong to the screen.
+/// badge, belong to the screen. Rows are found by key through an index, which is made anew if someone else changed
+/// the list.
 template <class Row, class Record>
 class SyncedList {
 public:
@@ -64,7 +69,9 @@ public:
 
     /// The first row of the key, in list order.
     std::shared_ptr<Row> Find(const ObjectId& key) const {
-        return rows_.Find([&](const Row& row) { return traits_.row_key(row) == key; });
+        const Index& index = Indexed();
+        const auto found = index.find(key);
+        return found == index.end() ? nullptr : found->second.front();
     }
 
     /// A full refresh of several lists at once, each with its own records: if any list is missing, nothing changes;
@@ -74,14 +81,14 @@ public:
         for (const auto& [list, records] : lists) {
             if (!records->has_value()) return false;
         }
-        for (const auto& [list, records] : lists) list->rows_.Clear();
+        for (const auto& [list, records] : lists) list->Clear();
         for (const auto& [list, records] : lists) list->Fill(**records);
         return true;
     }
     /// The same for a list that a push serves alone.
     bool Refresh(const std::optional<std::vector<Record>>& records) {
         if (!records) return false;
-        rows_.Clear();
+        Clear();
         Fill(*records);
         return true;
     }
@@ -89,11 +96,17 @@ public:
     /// Null, for a missing nested record, changes nothing. True if a row was appended.
     bool Add(const Record* record) {
         if (!record) return false;
-        if (const auto listed = Find(traits_.record_key(*record))) {
+        const ObjectId key = traits_.record_key(*record);
+        if (const auto listed = Find(key)) {
             if (options_.duplicate == SyncedDuplicate::Refresh) traits_.apply(*listed, *record);
             return false;
         }
-        rows_.Add(traits_.make(*record));
+        if (rows_.size() >= options_.most) {
+            if (!cut_told_) LogWarning("{0}: more than {1} rows, so added ones are left out", Name(), options_.most);
+            cut_told_ = true;
+            return false;
+        }
+        Append(traits_.make(*record));
         if (options_.tally == SyncedTally::Counter) Recount();
         if (options_.tally == SyncedTally::Badge && badge_) *badge_ = true;
         return true;
@@ -109,15 +122,46 @@ public:
     }
 
     void Delete(const ObjectId& key) {
-        if (const auto listed = Find(key)) rows_.Remove(*listed);
+        if (const auto listed = Find(key)) {
+            std::vector<std::shared_ptr<Row>>& twins = index_[key];
+            twins.erase(twins.begin());
+            if (twins.empty()) index_.erase(key);
+            rows_.Remove(*listed);
+            indexed_at_ = rows_.Changes();
+        }
         Recount();
     }
 
 private:
+    /// The rows of each key, in list order.
+    using Index = std::unordered_map<ObjectId, std::vector<std::shared_ptr<Row>>>;
+
+    std::string_view Name() const { return rows_.MemberName(); }
+    const Index& Indexed() const {
+        if (indexed_at_ != rows_.Changes()) {
+            index_.clear();
+            for (const auto& row : rows_) index_[traits_.row_key(*row)].push_back(row);
+            indexed_at_ = rows_.Changes();
+        }
+        return index_;
+    }
+    void Append(std::shared_ptr<Row> row) {
+        Indexed();
+        index_[traits_.row_key(*row)].push_back(row);
+        rows_.Add(std::move(row));
+        indexed_at_ = rows_.Changes();
+    }
+    void Clear() {
+        rows_.Clear();
+        index_.clear();
+        indexed_at_ = rows_.Changes();
+        cut_told_ = false;
+    }
     void Fill(const std::vector<Record>& records) {
         rows_.Batch([&] {
-            for (const Record& record : records) rows_.Add(traits_.make(record));
+            for (const Record& record : Bounded(records, Name(), options_.most)) Append(traits_.make(record));
         });
+        indexed_at_ = rows_.Changes();
         Recount();
     }
     void Recount() {
@@ -131,6 +175,10 @@ private:
     Traits traits_;
     Property<int32_t>* counter_;
     Property<bool>* badge_;
+    mutable Index index_;
+    /// The list's count of changes when the index was last right.
+    mutable uint64_t indexed_at_ = ~uint64_t{0};
+    bool cut_told_ = false;
 };
 
 }  // namespace vesk

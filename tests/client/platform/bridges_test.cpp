@@ -76,6 +76,21 @@ TEST_F(BridgesTest, AReceiverThatIsGoneHearsNothing) {
     EXPECT_FALSE(AndroidReceivers::Deliver("WechatListener", "OnUnknown", "0"));
 }
 
+TEST_F(BridgesTest, TheBrowsersStandInTellsWhatTheDesktopAnsweredAndOnlyThen) {
+    InAppBrowserStandIn browser;
+    EXPECT_FALSE(browser.Open(""));  // the desktop takes no such address
+    EXPECT_THAT(TakeToasts(), ElementsAre("本机演示：系统浏览器没有打开这个网页"));
+    EXPECT_TRUE(browser.Open("https://example.org/news?token=secret"));
+    EXPECT_THAT(TakeToasts(), ElementsAre("本机演示：网页交给了系统浏览器"));
+    EXPECT_THAT(device.opened, ElementsAre("", "https://example.org/news?token=secret"));
+    EXPECT_THAT(browser.Calls, ElementsAre("Open ", "Open https://example.org/news"));
+
+    browser.Failing = true;
+    EXPECT_FALSE(browser.Open("https://example.org/"));
+    EXPECT_THAT(TakeToasts(), IsEmpty());
+    EXPECT_EQ(device.opened.size(), 2u);
+}
+
 TEST_F(BridgesTest, TheButtonsAskTheServer) {
     struct Buttons : Bindable {
         Button group{this, "group"}, review{this, "review"}, feed{this, "feed"}, scene{this, "scene"};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/binding/bindable.h"
+#include "foundation/log/log.h"
 
 namespace vesk {
 namespace {
@@ -104,6 +105,47 @@ TEST(SyncedList, RefreshesSeveralListsOrNone) {
     ASSERT_TRUE((List::RefreshTogether({{&rows, &two}, {&others, &one}})));
     EXPECT_EQ(Values(screen.Rows), (std::vector{2}));
     EXPECT_EQ(Values(screen.Others), (std::vector{1}));
+}
+
+TEST(SyncedList, KeepsItsBoundAndTellsOfACutOnce) {
+    Screen screen;
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    SyncedList<Row, Entry> list(screen.Rows, {.tally = SyncedTally::Counter, .most = 3}, Traits(), &screen.Amount);
+    std::vector<Entry> flood;
+    for (uint8_t i = 1; i <= 200; ++i) flood.push_back({IdOf(i), i});
+    ASSERT_TRUE(list.Refresh(flood));
+    EXPECT_EQ(Values(screen.Rows), (std::vector{1, 2, 3}));
+    EXPECT_EQ(*screen.Amount, 3);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Rows: 200 rows came, of which the first 3 are kept");
+
+    for (const Entry& entry : flood) list.Add(&entry);  // full: no row is added, and it is told once
+    EXPECT_EQ(Values(screen.Rows), (std::vector{1, 2, 3}));
+    EXPECT_EQ(warnings.size(), 2u);
+    list.Delete(IdOf(2));
+    const Entry late{IdOf(9), 9};
+    EXPECT_TRUE(list.Add(&late));  // room again
+    EXPECT_EQ(Values(screen.Rows), (std::vector{1, 3, 9}));
+}
+
+TEST(SyncedList, FindsTheFirstTwinEvenAfterTheScreenChangedTheRows) {
+    Screen screen;
+    SyncedList<Row, Entry> list(screen.Rows, {.duplicate = SyncedDuplicate::Refresh}, Traits());
+    ASSERT_TRUE(list.Refresh(std::vector<Entry>{{IdOf(1), 10}, {IdOf(2), 20}, {IdOf(1), 11}, {IdOf(1), 12}}));
+    const Entry again{IdOf(1), 13};
+    list.Add(&again);  // the first twin takes it
+    EXPECT_EQ(Values(screen.Rows), (std::vector{13, 20, 11, 12}));
+
+    screen.Rows.RemoveAt(0);  // not through the synced list
+    EXPECT_EQ(*list.Find(IdOf(1))->Value, 11);
+    list.Delete(IdOf(1));
+    EXPECT_EQ(*list.Find(IdOf(1))->Value, 12);
+    list.Delete(IdOf(1));
+    EXPECT_EQ(Values(screen.Rows), (std::vector{20}));
+    EXPECT_EQ(list.Find(IdOf(1)), nullptr);
 }
 
 }  // namespace

@@ -89,6 +89,18 @@ TEST(Parse, TakesOnlyAWholeNumberInRange) {
     EXPECT_EQ(SaturateTo<int32_t>(NAN), 0);
 }
 
+TEST(Parse, SumsAndCountsFromOutsideStopAtTheEnds) {
+    constexpr int64_t most = INT64_MAX, least = INT64_MIN;
+    const std::tuple<int64_t, int64_t, int64_t> sums[] = {
+        {most, most, most}, {most, 1, most}, {least, -1, least}, {most, least, -1}, {2, 3, 5},
+    };
+    for (const auto& [value, step, sum] : sums) EXPECT_EQ(SaturatingAdd(value, step), sum) << value << " " << step;
+    EXPECT_EQ(StepCount(INT32_MAX, 1), INT32_MAX);
+    EXPECT_EQ(StepCount(INT32_MIN, -1), 0);
+    EXPECT_EQ(StepCount(-5, 0), 0);
+    EXPECT_EQ(StepCount(4, -1), 3);
+}
+
 TEST(Strings, Encodings) {
     EXPECT_EQ(ToUtf16("a将𠮷"), u"a将𠮷");
     EXPECT_EQ(ToUtf8(std::u16string_view(u"a将𠮷")), "a将𠮷");

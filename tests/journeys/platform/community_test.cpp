@@ -2,6 +2,7 @@
 #include "client/platform/stand_ins/game_platform.h"
 #include "client/services/platform_account.h"
 #include "client/world/hud/dock.h"
+#include "tests/support/journey/browser.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -49,6 +50,8 @@ TEST_P(Community, TheCornerOpensTheFeedTheReviewTheGroupAndTheSite) {
     Tap("官方网站");
     See("本机演示：网页交给了系统浏览器");
     EXPECT_THAT(StandInFor<InAppBrowser>().Calls.back(), HasSubstr("/news"));
+    ASSERT_FALSE(Browser::opened.empty());
+    EXPECT_THAT(Browser::opened.back().toString().toStdString(), HasSubstr("/news"));
     Picture("community_stand_ins");
 }
 

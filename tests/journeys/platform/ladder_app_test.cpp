@@ -79,6 +79,13 @@ TEST_P(LadderApp, APlayerEarnsPointsClimbsAndBoasts) {
     EXPECT_EQ(std::string(magic, 3), "\xFF\xD8\xFF");
     Picture("ladder_boast");
 
+    // Its notes open beside the controls, which stay where they were.
+    Tap("评价");
+    See("给个好评");
+    Picture("ladder_comment");
+    Tap("下次吧");
+    SeeNo("给个好评");
+
     Tap("退出登录");
     SeeNo("退出登录");
     Tap("登录");
@@ -87,6 +94,22 @@ TEST_P(LadderApp, APlayerEarnsPointsClimbsAndBoasts) {
     See("赵子龙");
     EXPECT_EQ(TTTapManager::User->username, "zozur_friend");
     Picture("ladder_other_account");
+}
+
+TEST_P(LadderApp, ItsCloseButtonAndEscapeLeadBackToTheHomeScreen) {
+    EnterLadder();
+    Press(Key::Escape);
+    SeeNo("zozur 手机天梯");
+    ReachHome();  // the home screen, as a player who signed in meets it
+    Picture("ladder_left");
+
+    Tap("天梯");
+    See("zozur 手机天梯");
+    Tap("close");
+    SeeNo("zozur 手机天梯");
+    ReachHome();
+    Tap("天梯");
+    See("zozur 手机天梯");
 }
 
 }  // namespace

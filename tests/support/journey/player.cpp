@@ -1,6 +1,7 @@
 #include "tests/support/journey/player.h"
 
 #include <QAnimationDriver>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTest>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/views/view.h"
 #include "shell/qt_text.h"
 #include "shell/window.h"
+#include "tests/support/journey/browser.h"
 #include "tests/support/journey/sight.h"
 #include "tests/support/paths.h"
 
@@ -55,6 +57,7 @@ private:
 };
 
 FrameDriver* driver = nullptr;
+Browser* browser = nullptr;
 
 Vec2 MiddleOf(const QQuickItem& item) {
     const QPointF middle = Sight::VisibleArea(item).center();
@@ -99,6 +102,8 @@ void Player::PrepareProcess() {
     new QGuiApplication(argc, argv);
     driver = new FrameDriver;
     driver->install();
+    browser = new Browser;
+    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, browser, "open");
 }
 
 void Player::Frames(int count) {

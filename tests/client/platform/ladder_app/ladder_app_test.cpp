@@ -318,5 +318,22 @@ TEST_F(LadderCloudStandInTest, ItKeepsThePointsInItsFileAndSignsInTheDemoAccount
     EXPECT_EQ(mine->user.Key("nickname"), "演示玩家");
 }
 
+TEST_F(LadderCloudStandInTest, PointsThatAnInt64CannotHoldStopAtItsEnds) {
+    LadderCloudStandIn cloud;
+    constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+    const auto points = [&](int64_t value) {
+        cloud.UpdateStatistics({.username = "zozur_demo"}, {{"world", value}}, [] {}, {});
+        Step();
+        const auto rows = Read(cloud, {.username = "zozur_demo"});
+        const auto mine =
+            std::ranges::find(rows, std::string("zozur_demo"), [](const auto& row) { return row.user.username; });
+        return mine == rows.end() ? std::nullopt : std::optional(mine->value);
+    };
+    points(most);
+    EXPECT_EQ(points(most), static_cast<double>(most));  // twice the most that an advert answer can say
+    EXPECT_EQ(points(least), -1.0);                      // from the top, down by the whole of the step
+    EXPECT_EQ(points(least), static_cast<double>(least));
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -134,22 +134,25 @@ TEST_F(RechargeTest, APaymentStartsOnlyOnceForEachOrderThatThisClientPlaced) {
     EXPECT_TRUE(payment->orders.empty());
     EXPECT_EQ(warnings("a payment order came for no order that this client placed: no payment starts"), 31u);
 
-    // Two orders placed: two answers start a payment each, and the rest of a flood none.
-    screen.官方充值.Execute(std::string("B1"));
-    screen.官方充值.Execute(std::string("B2"));
+    // A refused order has no answer, so eleven orders leave one waiting, not eleven: the rest of a flood starts none.
+    for (int i = 0; i < 11; ++i) screen.官方充值.Execute(std::string("B1"));
+    EXPECT_EQ(PaymentOrders::Waiting(), 1u);
     for (int i = 0; i < 31; ++i) order(Format("wx{0}", i));
-    EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx0", "wx1"}));
-    EXPECT_EQ(warnings("a payment order came for no order that this client placed: no payment starts"), 29u);
-    EXPECT_EQ(server.Take().size(), 2u);  // the two orders, and no more
+    EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx0"}));
+    EXPECT_EQ(warnings("a payment order came for no order that this client placed: no payment starts"), 30u);
+    EXPECT_EQ(server.Take().size(), 11u);  // the orders, and no more
 
     // An id that is empty, missing or too long answers its order and starts nothing.
-    for (int i = 0; i < 4; ++i) screen.官方充值.Execute(std::string("B1"));
-    order("");
-    server.Push(SubEventCode{3500}, {{2, std::string("B1")}});
-    order(std::string((1 << 20) - 64, 'x'));  // about the most that a message holds
-    order(std::string(PaymentOrders::kLongestPrepayId, 'y'));
+    const auto placed_then = [&](const std::function<void()>& answer) {
+        screen.官方充值.Execute(std::string("B1"));
+        answer();
+    };
+    placed_then([&] { order(""); });
+    placed_then([&] { server.Push(SubEventCode{3500}, {{2, std::string("B1")}}); });
+    placed_then([&] { order(std::string((1 << 20) - 64, 'x')); });  // about the most that a message holds
+    placed_then([&] { order(std::string(PaymentOrders::kLongestPrepayId, 'y')); });
     order("wx99");
-    EXPECT_EQ(payment->orders.size(), 3u);
+    EXPECT_EQ(payment->orders.size(), 2u);
     EXPECT_EQ(payment->orders.back(), std::string(PaymentOrders::kLongestPrepayId, 'y'));
     EXPECT_EQ(warnings("bytes long: no payment starts"), 3u);
 
@@ -157,17 +160,19 @@ TEST_F(RechargeTest, APaymentStartsOnlyOnceForEachOrderThatThisClientPlaced) {
     screen.官方充值.Execute(std::string("B1"));
     StepSeconds(PaymentOrders::kAnswerSeconds + 1);
     order("wx100");
-    EXPECT_EQ(payment->orders.size(), 3u);
+    EXPECT_EQ(payment->orders.size(), 2u);
     EXPECT_EQ(PaymentOrders::Waiting(), 0u);
 
-    // The month card is bought for real money too, and its answer may be a payment order.
+    // The month card is bought for real money too, and its answer may be a payment order: one, as for a pack.
     screen.购买月卡.Execute(std::string("月卡"));
     order("wx101");
+    order("wx102");
     EXPECT_EQ(payment->orders.back(), "wx101");
+    EXPECT_EQ(payment->orders.size(), 3u);
 }
 
 TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeEndsOnlyItsPayment) {
-    for (int i = 0; i < 2; ++i) screen.官方充值.Execute(std::string("B1"));
+    screen.官方充值.Execute(std::string("B1"));
     payment->installed = false;
     server.Push(SubEventCode{3500}, {{1, std::string("wx1")}});
     Step(4);
@@ -176,6 +181,7 @@ TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeEndsOnlyItsPayment)
     TopMessageViewModel::Instance->Message = "";
     payment->installed = true;
     payment->fails = true;
+    screen.官方充值.Execute(std::string("B1"));
     server.Push(SubEventCode{3500}, {{1, std::string("wx2")}});
     Step(4);
     EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx1"}));

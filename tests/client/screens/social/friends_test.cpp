@@ -70,6 +70,28 @@ TEST_F(FriendsTest, AListUpdatesAndAddsRowsAndCountsOnlyThoseOnline) {
     EXPECT_EQ(screen.TotalFriends, 3);
 }
 
+TEST_F(FriendsTest, AFloodOfFriendsIsReadOnlyUpToTheBoundAndAFullListIsToldOfOnce) {
+    const auto flood = [&](uint32_t first) {
+        List friends;
+        for (uint32_t i = first; i < first + 2 * 视图_好友::kMostFriends; ++i)
+            friends.push_back(Friend(ObjectId::FromNumber(i), "友", kOnlineNow));
+        server.Push(kList, {{1, std::move(friends)}});
+    };
+    const auto lines = [&](std::string_view part) {
+        return std::ranges::count_if(log.Lines(),
+                                     [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    flood(100);
+    EXPECT_EQ(screen.ViewModelList.size(), 视图_好友::kMostFriends);
+    EXPECT_EQ(screen.ViewModelList[视图_好友::kMostFriends - 1]->Id,
+              ObjectId::FromNumber(100 + 视图_好友::kMostFriends - 1));
+    EXPECT_EQ(lines("1000 rows came, of which the first 500 are kept"), 1);
+    flood(5000);  // none of them listed, and no room for them
+    EXPECT_EQ(screen.ViewModelList.size(), 视图_好友::kMostFriends);
+    EXPECT_EQ(lines("more than 500 friends: 500 of the list are left out"), 1);
+    EXPECT_EQ(lines("is left out"), 0);
+}
+
 TEST_F(FriendsTest, HistoryIsAskedForOnceAndUnreadMarksFollowWhatThePlayerSees) {
     server.Push(kList, {{1, List{Friend(kA, "甲", kOnlineNow), Friend(kB, "乙", kOnlineNow)}}});
     Say(kC, "陌生人的话");

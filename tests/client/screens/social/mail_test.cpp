@@ -55,6 +55,39 @@ TEST_F(MailTest, ReadingCountsAnUnreadMailOnceAndANewMailCountsBoth) {
     EXPECT_EQ(screen.UnreadAmount, 1);
 }
 
+TEST_F(MailTest, CountsThatTheServerSentAreSteppedWithoutWrapping) {
+    const auto added = [&](uint8_t id) {
+        siege_server.Push(kAdded, {{1, ObjectId::FromNumber(id)}, {2, "新信"}, {3, DateTime(2026, 5, 2)}});
+    };
+    ConnectSiege();
+    server.Push(kList, {{1, List{Mail(kA, "欢迎", false)}}, {2, INT32_MAX}, {3, INT32_MAX}});
+    added(3);
+    EXPECT_EQ(screen.TotalAmount, INT32_MAX);
+    EXPECT_EQ(screen.UnreadAmount, INT32_MAX);
+
+    server.Push(kList, {{1, List{Mail(kA, "欢迎", false)}}, {2, INT32_MIN}, {3, -3}});
+    EXPECT_EQ(screen.TotalAmount, 0);  // not "共 -2147483648 封"
+    EXPECT_EQ(screen.UnreadAmount, 0);
+    server.Push(kDeleted, {{1, kA}});
+    EXPECT_EQ(screen.TotalAmount, 0);
+    added(4);
+    EXPECT_EQ(screen.TotalAmount, 1);
+}
+
+TEST_F(MailTest, AListLongerThanTheMailboxHoldsIsCutOnceAtItsBound) {
+    List mails;
+    for (uint32_t i = 0; i < 3 * 视图_邮件::kMostMails; ++i)
+        mails.push_back(Mail(ObjectId::FromNumber(100 + i), "信", true));
+    server.Push(kList, {{1, std::move(mails)}, {2, 1500}, {3, 0}});
+    EXPECT_EQ(screen.ViewModelList.size(), 视图_邮件::kMostMails);
+    const auto lines = [&](std::string_view part) {
+        return std::ranges::count_if(log.Lines(),
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(lines("1500 rows came, of which the first 500 are kept"), 1);
+    EXPECT_EQ(lines("is left out"), 0);
+}
+
 TEST_F(MailTest, DeletingAnUnreadMailLowersBothCountsAndClosesTheDetail) {
     screen.DeleteCommand.Execute();
     EXPECT_THAT(server.Take(), IsEmpty()) << "no mail is open";
