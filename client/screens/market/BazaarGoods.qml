@@ -139,6 +139,7 @@ Panel {
                 AmountPicker {
                     command: vm.AmountValueChanged
                     from: 0
+                    live: true
                     less: vm.ReduceCommand
                     more: vm.AddCommand
                     to: vm.SelectedAmount

@@ -73,9 +73,12 @@ Panel {
                     label: vm.HeldLabel
                     value: vm.SelectedAmount
                 }
+                // A relist covers the whole offer: its amount is the one on sale.
                 AmountPicker {
                     command: vm.AmountValueChanged
                     from: 0
+                    live: true
+                    visible: !vm.AmountFixed
                     less: vm.ReduceAmountCommand
                     more: vm.AddAmountCommand
                     to: vm.SelectedAmount
@@ -95,6 +98,7 @@ Panel {
                         allowed: /[-+0-9.]*/
                         command: vm.PriceValueChanged
                         implicitWidth: 200
+                        live: true
                         label: "单价(元)"
                         objectName: "单价"
                         value: vm.SinglePrice

@@ -178,6 +178,7 @@ Panel {
                         centered: true
                         command: vm.OnAmountValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "amount"
                         value: vm.TotalAmount
                     }

@@ -86,10 +86,12 @@ Panel {
                     }
                     Spacer {
                     }
+                    // A relisting covers the whole offer: its amount is shown, not edited.
                     RoundButton {
                         command: vm.ReduceAmountCommand
                         glyph: "minus"
                         objectName: "amount-"
+                        visible: !vm.IsRelist
                     }
                     TextField {
                         Layout.fillWidth: false
@@ -97,13 +99,16 @@ Panel {
                         centered: true
                         command: vm.OnAmountValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "amount"
+                        readOnly: vm.IsRelist
                         value: vm.TotalAmount
                     }
                     RoundButton {
                         command: vm.AddAmountCommand
                         glyph: "plus"
                         objectName: "amount+"
+                        visible: !vm.IsRelist
                     }
                 }
                 HBox {
@@ -123,6 +128,7 @@ Panel {
                         centered: true
                         command: vm.OnPriceValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "price"
                         value: vm.SinglePrice
                     }

@@ -2,7 +2,7 @@
 
 #include "client/net/payment_orders.h"
 #include "client/screens/market/amounts.h"
-#include "client/screens/market/bazaar_offer_editor.h"
+#include "client/ui/notices/toast.h"
 #include "shared/meta/tables.h"
 #include "shared/protocol/messages/system.h"
 
@@ -16,7 +16,7 @@ namespace vesk {
     Sprite = Meta->Icon;
     Quality = Meta->Quality;
     Price = market::YuanOf(cents);
-    PriceText = "¥" + market::YuanText(cents);
+    PriceText = market::PriceText(cents);
     AmountText = Format("×{0}", amount);
 }
 
@@ -129,9 +129,9 @@ void 视图_集市_商品列表::OnClickItem(ItemViewModel& row) {
 void 视图_集市_商品列表::SetTotalAmount(int64_t n) {
     if (!selected_) return;
     const int32_t amount = market::ClampAmount(n, selected_->Amount);
-    total_cents_ = BazaarTotalCents(selected_->Cents, amount);
-    TotalPrice = market::YuanOf(total_cents_);
-    TotalPriceText = "¥" + market::YuanText(total_cents_);
+    const auto total = market::TotalOf(selected_->Cents, amount);
+    TotalPrice = total ? market::YuanOf(*total) : 0.0f;
+    TotalPriceText = total ? market::PriceText(*total) : "—";
     TotalAmount = Format("{0}", amount);
 }
 
@@ -156,8 +156,9 @@ void 视图_集市_商品列表::OnClickBuy() {
     LogDebug("will buy {0},{1},{2}", SelectedName, TotalAmount, TotalPrice);
     if (!selected_) return;
     const auto amount = market::WholeNumber(*TotalAmount, 0);
-    if (!amount || *amount < std::numeric_limits<int32_t>::min() || *amount > std::numeric_limits<int32_t>::max()) {
-        return;
+    if (!amount) return;
+    if (!market::OrderTotal(*amount, selected_->Cents, market::kBazaarMostTotalCents)) {
+        return 视图_冒泡消息::ShowMessage(market::kNoSuchOrder);
     }
     PaymentOrders::Place(request::集市_商品下单{.Sn = selected_->Sn, .Amount = static_cast<int32_t>(*amount)});
 }

@@ -113,7 +113,6 @@ private:
     std::shared_ptr<CategoryViewModel> category_;
     std::shared_ptr<SubCategoryViewModel> sub_category_;
     std::shared_ptr<ItemViewModel> selected_;
-    int64_t total_cents_ = 0;
 };
 
 }  // namespace vesk

@@ -48,7 +48,12 @@ void BazaarOfferEditor<Self, Kind>::OnList(const typename Kind::ListPush& push) 
             row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
         }
     });
-    if (ViewModelList.empty()) return;
+    if (ViewModelList.empty()) {
+        // What was chosen is gone (taken back, or sold and cleared): its panel no longer offers to act on it.
+        selected_ = nullptr;
+        HasSelection = false;
+        return;
+    }
     std::shared_ptr<BazaarOfferRow> chosen;
     if (!preselect_.empty())
         chosen = ViewModelList.Find([&](const BazaarOfferRow& row) { return row.GoodSn == preselect_; });
@@ -79,7 +84,9 @@ void BazaarOfferEditor<Self, Kind>::OnClickItem(BazaarOfferRow& row) {
 template <class Self, class Kind>
 void BazaarOfferEditor<Self, Kind>::SetTotalAmount(int64_t n) {
     if (!selected_) return;
-    const int32_t amount = market::ClampAmount(n, selected_->Amount);
+    // A relist covers the whole offer, so that the total sent is the one shown.
+    const int32_t amount =
+        Kind::kWholeOffer ? std::max(*selected_->Amount, 0) : market::ClampAmount(n, selected_->Amount);
     TotalAmount = Format("{0}", amount);
     if constexpr (!Kind::kWholeOffer) {
         LogDebug("this.TotalAmount is {0},{1},{2}", amount, selected_->Amount, TotalAmount);
@@ -106,9 +113,9 @@ void BazaarOfferEditor<Self, Kind>::UpdateTotalPrice() {
     const int64_t cents = market::CentsOfText(*SinglePrice).value_or(0);
     if (const std::string text = market::YuanText(cents); text != *SinglePrice) SinglePrice = text;
     LogDebug("amount={0},price={1}", amount, SinglePrice);
-    total_cents_ = BazaarTotalCents(cents, amount);
-    TotalPrice = market::YuanOf(total_cents_);
-    TotalPriceText = "¥" + market::YuanText(total_cents_);
+    const auto total = market::TotalOf(cents, amount);
+    TotalPrice = total ? market::YuanOf(*total) : 0.0f;
+    TotalPriceText = total ? market::PriceText(*total) : "—";
 }
 
 template <class Self, class Kind>
@@ -164,6 +171,9 @@ void BazaarListing::Sell(视图_集市_上架物品& editor) {
     if (!amount || !cents) return 视图_冒泡消息::ShowMessage("输入有误");
     const int64_t unit = AtLeastOneFen(*cents);
     LogDebug("寄售单价={0}", market::YuanText(unit));
+    if (!market::OrderTotal(*amount, unit, market::kBazaarMostTotalCents)) {
+        return 视图_冒泡消息::ShowMessage(market::kNoSuchOrder);
+    }
     NetworkFactory::Send(request::集市_商品上架{.Id = row->Id, .Amount = *amount, .Price = market::YuanOf(unit)});
 }
 
@@ -181,8 +191,13 @@ std::vector<BazaarEditorEntry> BazaarRelist::Entries(const ListPush& push) {
 void BazaarRelist::Sell(视图_集市_重新上架& editor) {
     if (!editor.Chosen()) return;
     LogDebug("resell price is {0}", editor.TotalPriceText);
+    const auto amount = editor.AmountInField();
+    const auto cents = market::CentsOfText(*editor.SinglePrice);
+    const auto total =
+        amount && cents ? market::OrderTotal(*amount, *cents, market::kBazaarMostTotalCents) : std::nullopt;
+    if (!total) return 视图_冒泡消息::ShowMessage(market::kNoSuchOrder);
     NetworkFactory::Send(
-        request::集市_商品重新上架{.GoodSn = editor.Chosen()->GoodSn, .TotalPrice = *editor.TotalPrice});
+        request::集市_商品重新上架{.GoodSn = editor.Chosen()->GoodSn, .TotalPrice = market::YuanOf(*total)});
 }
 
 void 视图_集市_重新上架::OnClickReceive() {

@@ -32,12 +32,6 @@ inline int64_t AtLeastOneFen(int64_t cents) {
     return cents < 1 ? 100 : cents;
 }
 
-/// What so many cost at a unit price, in fen; a product beyond 64 bits gives the most there is, which no server takes.
-inline int64_t BazaarTotalCents(int64_t unit_cents, int64_t amount) {
-    int64_t total = 0;
-    return __builtin_mul_overflow(unit_cents, amount, &total) ? std::numeric_limits<int64_t>::max() : total;
-}
-
 /// What an editor's push gives of a row.
 struct BazaarEditorEntry {
     ObjectId id;
@@ -64,9 +58,11 @@ public:
     /// In yuan, as the field shows it: "12.34", "1", "0.5".
     Property<std::string> SinglePrice{this, "SinglePrice"};
     Property<float> TotalPrice{this, "TotalPrice"};
-    /// The total, counted in fen: such as "¥29.7".
+    /// The total, counted in fen: such as "¥29.7"; "—" when there is none to show.
     Property<std::string> TotalPriceText{this, "TotalPriceText"};
     Property<bool> HasSelection{this, "HasSelection"};
+    /// The relist covers the whole offer: its amount is shown, not edited.
+    Property<bool> AmountFixed{this, "AmountFixed", Kind::kWholeOffer};
     Command SellCommand{this, "SellCommand"};
     Command AddAmountCommand{this, "AddAmountCommand"};
     Command ReduceAmountCommand{this, "ReduceAmountCommand"};
@@ -99,9 +95,8 @@ public:
 
     /// The chosen row, if any.
     const std::shared_ptr<BazaarOfferRow>& Chosen() const { return selected_; }
-    /// The amount in the field, and the unit price and total in fen.
+    /// The amount in the field.
     std::optional<int32_t> AmountInField() const;
-    int64_t TotalCents() const { return total_cents_; }
 
     /// More rows than a bag or a stall holds are not shown.
     static constexpr size_t kMostRows = 500;
@@ -119,7 +114,6 @@ protected:
 
 private:
     std::shared_ptr<BazaarOfferRow> selected_;
-    int64_t total_cents_ = 0;
 
     PushHandler list_{this, [this](const typename Kind::ListPush& push) { OnList(push); }};
 };
@@ -141,7 +135,7 @@ struct BazaarListing {
     static void Sell(视图_集市_上架物品& editor);
 };
 
-/// Offers an offer again at a new price, or takes it back. It starts from the offer's whole amount and unit price.
+/// Offers an offer again at a new price, or takes it back. It works on the offer's whole amount, from its unit price.
 struct BazaarRelist {
     using ListRequest = request::集市_列出摊位;
     using ListPush = push::集市_列出摊位;
@@ -151,7 +145,7 @@ struct BazaarRelist {
     static constexpr const char* kHeldLabel = "在售";
     static constexpr const char* kEmptyText = "摊位上没有商品";
     static std::vector<BazaarEditorEntry> Entries(const ListPush& push);
-    /// Sends what the amount in the field costs at the unit price: the server knows the amount.
+    /// Sends what the whole offer costs at the unit price: the server shares it out over the amount on sale.
     static void Sell(视图_集市_重新上架& editor);
 };
 

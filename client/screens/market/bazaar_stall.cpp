@@ -2,6 +2,7 @@
 
 #include "client/screens/market/amounts.h"
 #include "client/screens/market/bazaar_offer_editor.h"
+#include "client/screens/market/bounded.h"
 #include "shared/meta/tables.h"
 
 namespace vesk {
@@ -69,7 +70,7 @@ void 视图_集市_列出摊位::On集市_列出摊位(const push::集市_列出
     for (const auto& slot : ViewModelList) slot->Reset();
     LogDebug("On集市_列出摊位 {0}", push.Goods.size());
     size_t taken = 0;
-    for (const BazaarGoodsRow& goods : push.Goods) {
+    for (const BazaarGoodsRow& goods : market::Bounded(push.Goods, kMostRead, "集市_列出摊位")) {
         const auto free = ViewModelList.Find([](const ItemViewModel& slot) { return slot.GoodSn.empty(); });
         if (!free) {
             // The server's stall holds more than ten: what it says, not a fault here.

@@ -11,6 +11,8 @@ namespace vesk {
 class 视图_集市_列出摊位 final : public BaseViewModel<视图_集市_列出摊位> {
 public:
     static constexpr size_t kSlots = 10;
+    /// The offers read of a push: ten places are filled long before, however many a server skips.
+    static constexpr size_t kMostRead = 200;
 
     struct ItemViewModel : Bindable {
         std::string GoodSn;

@@ -2,6 +2,7 @@
 
 #include "client/items/instance_dialog.h"
 #include "client/net/game_utils.h"
+#include "client/screens/market/bounded.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/notices/toast.h"
 
@@ -10,7 +11,8 @@ namespace vesk {
 void 视图_商品列表::ItemViewModel::SetPrice(int32_t price) {
     Price = price;
     const GameUtils::MoneyText money = GameUtils::FormatMoney(price);
-    DisplayPrice = money.text;
+    // A price that is not positive is no price, whatever the server sent.
+    DisplayPrice = price > 0 ? money.text : "—";
     DisplayPriceColor = money.color;
 }
 
@@ -118,7 +120,7 @@ void 视图_商品列表::交易_商品列表(const push::交易_商品列表& p
     TotalPage = push.TotalPage;
     PageText = Format("{0}/{1}", push.CurrentPage, push.TotalPage);
     ViewModelList.Rebuild([&] {
-        for (const TradeGoodsRow& goods : push.Goods) AddItem(goods);
+        for (const TradeGoodsRow& goods : market::Bounded(push.Goods, kMostOffers, "交易_商品列表")) AddItem(goods);
     });
     ShowPageInfo = true;
 }
@@ -170,7 +172,7 @@ void 视图_商品列表::SetTotalAmount(int64_t amount) {
     LogDebug("--- {0},{1}", amount, SelectedAmount);
     const int32_t clamped = market::ClampAmount(amount, selected_item_->Amount);
     TotalPrice = int64_t{clamped} * SelectedPrice;
-    DisplayTotalPrice = GameUtils::FormatMoney(TotalPrice).text;
+    DisplayTotalPrice = TotalPrice > 0 ? GameUtils::FormatMoney(TotalPrice).text : "—";
     TotalAmount = ToText(clamped);
 }
 
@@ -187,7 +189,11 @@ void 视图_商品列表::OnClickBuy() {
     LogDebug("will buy {0},{1},{2}", SelectedName, TotalAmount, TotalPrice);
     if (!selected_item_) return;
     const auto amount = market::WholeNumber(*TotalAmount, 0);
-    if (!amount || *amount <= 0 || *amount > std::numeric_limits<int32_t>::max()) return;
+    if (!amount) return;
+    // The server settles the total in 32 bits, as the listing's rule has it.
+    if (!market::OrderTotal(*amount, SelectedPrice, market::kTradeHighestTotal)) {
+        return 视图_冒泡消息::ShowMessage(market::kNoSuchOrder);
+    }
     NetworkFactory::Send(request::交易_购买物品{
         .Id = selected_item_->Id, .Amount = static_cast<int32_t>(*amount), .Price = SelectedPrice});
 }

@@ -13,6 +13,8 @@ class 视图_商品列表 final : public BaseViewModel<视图_商品列表> {
 public:
     static constexpr int16_t k公示 = 10001;
     static constexpr int16_t k收藏 = 10002;
+    /// More offers than a page holds are not shown.
+    static constexpr size_t kMostOffers = 200;
 
     struct CategoryViewModel : Bindable {
         int16_t Id = 0;

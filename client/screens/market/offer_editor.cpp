@@ -2,6 +2,7 @@
 
 #include "client/items/instance_dialog.h"
 #include "client/net/game_utils.h"
+#include "client/screens/market/bounded.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/notices/toast.h"
 #include "shared/meta/rows/treasures.h"
@@ -34,14 +35,15 @@ void TradeOfferEditor::Open(const ObjectId& id) {
 void 视图_交易_上架物品::交易_列出未上架物品(const push::交易_列出未上架物品& push) {
     LogDebug("交易_列出未上架物品 {0}", push.Items.size());
     std::vector<Entry> entries;
-    for (const TradeOwnItemRow& item : push.Items) entries.push_back({item.Id, item.PropTypeId, item.Amount, {}});
+    for (const TradeOwnItemRow& item : market::Bounded(push.Items, kMostRows, "交易_列出未上架物品"))
+        entries.push_back({item.Id, item.PropTypeId, item.Amount, {}});
     Fill(entries);
 }
 
 void 视图_交易_重新上架::交易_列出已上架物品(const push::交易_列出已上架物品& push) {
     LogDebug("交易_列出已上架物品 {0}", push.Items.size());
     std::vector<Entry> entries;
-    for (const TradeOnSaleRow& item : push.Items)
+    for (const TradeOnSaleRow& item : market::Bounded(push.Items, kMostRows, "交易_列出已上架物品"))
         entries.push_back({item.Id, item.PropTypeId, item.Amount, item.PropId});
     Fill(entries);
 }
@@ -52,7 +54,10 @@ void TradeOfferEditor::Fill(const std::vector<Entry>& entries) {
     });
     auto chosen = ViewModelList.Find([&](const ItemViewModel& row) { return row.Id == SelectedId; });
     if (!chosen && !ViewModelList.empty()) chosen = ViewModelList[0];
-    if (chosen) OnClickItem(*chosen);
+    if (chosen) return OnClickItem(*chosen);
+    // What was chosen is gone (taken back, or sold): its panel no longer offers to act on it.
+    selected_ = nullptr;
+    HasSelection = false;
 }
 
 void TradeOfferEditor::AddItem(const Entry& entry) {
@@ -63,7 +68,7 @@ void TradeOfferEditor::AddItem(const Entry& entry) {
     row->PropId = entry.prop_id;
     row->Meta = meta;
     row->Amount = entry.amount;
-    row->Name = meta->DisplayName();
+    row->Name = meta->Name;
     row->Sprite = meta->Icon;
     row->Quality = meta->Quality;
     row->Price = 100;
@@ -87,14 +92,14 @@ void TradeOfferEditor::OnClickItem(ItemViewModel& row) {
     HasSelection = true;
     SelectedAmount = row.Amount;
     SelectedDesc = row.Meta->Desc;
-    SelectedName = row.Meta->DisplayName();
+    SelectedName = row.Meta->Name;
     SelectedPrice = row.Price;
     SelectedSprite = row.Meta->Icon;
     SelectedQuality = row.Meta->Quality;
     ShowSBLabel = row.ShowSBLabel;
     ShowXQLabel = row.ShowXQLabel;
     Label = row.Label;
-    SetTotalAmount(1);
+    SetTotalAmount(traits_.relist ? row.Amount : 1);
     NetworkFactory::Send(request::交易_获取价格区间{.PropTypeId = row.Meta->Id});
 }
 
@@ -113,7 +118,9 @@ void TradeOfferEditor::SetSinglePrice(int64_t price) {
 
 void TradeOfferEditor::SetTotalAmount(int64_t amount) {
     if (!selected_) return;
-    const int32_t clamped = market::ClampAmount(amount, selected_->Amount, 最多售卖数量);
+    // A relisting covers the whole offer: the server shares the total out over all that is on sale.
+    const int32_t clamped =
+        traits_.relist ? std::max(*selected_->Amount, 0) : market::ClampAmount(amount, selected_->Amount, 最多售卖数量);
     TotalAmount = ToText(clamped);
     if (!traits_.relist) LogDebug("this.TotalAmount is {0},{1},{2}", clamped, selected_->Amount, TotalAmount);
     UpdateTotalPrice();
@@ -154,24 +161,23 @@ void TradeOfferEditor::OpenItem() {
 }
 
 void TradeOfferEditor::OnClickSell() {
-    if (!selected_) return;
+    // Nothing goes out until a price and an amount are set.
+    if (!selected_ || SinglePrice->empty() || TotalAmount->empty()) return;
     const auto price = market::WholeNumber(*SinglePrice, 0);
     const auto amount = market::WholeNumber(*TotalAmount, 0);
-    // Nothing goes out until a price and an amount are set.
-    if (!price || !amount || *price <= 0 || *amount <= 0) return;
+    if (!price || !amount) return;
     if (!traits_.relist) LogDebug("出售 {0}", selected_->Name);
-    // Either bound keeps the product inside 64 bits.
-    const bool too_dear = *price > market::kTradeHighestTotal || *amount > market::kTradeHighestTotal ||
-                          *price * *amount > market::kTradeHighestTotal;
-    if (traits_.relist) {
-        LogDebug("resell price is {0}", TotalPrice);
-        // The total travels in 32 bits: one that would wrap is refused as the listing refuses it.
-        if (too_dear) return 视图_冒泡消息::ShowMessage(kTooDear);
-        NetworkFactory::Send(
-            request::交易_重新上架{.Id = selected_->Id, .TotalPrice = static_cast<int32_t>(*price * *amount)});
-        return;
+    const auto total = market::OrderTotal(*amount, *price, std::numeric_limits<int64_t>::max());
+    if (!total) return 视图_冒泡消息::ShowMessage(market::kNoSuchOrder);
+    // The total travels in 32 bits on the relisting: one that would wrap is refused as the listing refuses it.
+    if (*price > market::kTradeHighestTotal || *total > market::kTradeHighestTotal) {
+        return 视图_冒泡消息::ShowMessage(kTooDear);
     }
-    if (too_dear) return 视图_冒泡消息::ShowMessage(kTooDear);
+    if (traits_.relist) {
+        LogDebug("resell price is {0}", *total);
+        return NetworkFactory::Send(
+            request::交易_重新上架{.Id = selected_->Id, .TotalPrice = static_cast<int32_t>(*total)});
+    }
     NetworkFactory::Send(request::交易_物品上架{
         .Id = selected_->Id, .Amount = static_cast<int32_t>(*amount), .Price = static_cast<int32_t>(*price)});
 }

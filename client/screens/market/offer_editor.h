@@ -82,6 +82,9 @@ public:
     void SetTotalAmount(int64_t amount);
     void SetSinglePrice(int64_t price);
 
+    /// More rows than a bag or a stall holds are not shown.
+    static constexpr size_t kMostRows = 500;
+
 protected:
     explicit TradeOfferEditor(const TradeOfferTraits& traits) : traits_(traits) {
         IsRelist = traits.relist;

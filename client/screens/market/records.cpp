@@ -1,13 +1,15 @@
 #include "client/screens/market/records.h"
 
 #include "client/net/game_utils.h"
+#include "client/screens/market/bounded.h"
 #include "shared/meta/rows/items.h"
 
 namespace vesk {
 
 void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::vector<TradeLogContract>& logs, bool sold) {
     list.Rebuild([&] {
-        for (const TradeLogContract& log : logs) {
+        for (const TradeLogContract& log :
+             market::Bounded(logs, kMostRecords, sold ? "交易_卖出记录" : "交易_买入记录")) {
             const auto meta = MetaTable<PropObject>::ById(log.PropTypeId);
             if (!meta) continue;
             const auto row = list.Emplace();

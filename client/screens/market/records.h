@@ -26,6 +26,9 @@ public:
         Property<std::string> TotalReceivedText{this, "TotalReceivedText"};
     };
 
+    /// More records than a history keeps are not shown.
+    static constexpr size_t kMostRecords = 500;
+
     ObservableList<ItemViewModel> SellerViewModelList{this, "SellerViewModelList"};
     ObservableList<ItemViewModel> BuyerViewModelList{this, "BuyerViewModelList"};
     Property<bool> ShowSellLog{this, "ShowSellLog"};

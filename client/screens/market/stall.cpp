@@ -2,6 +2,7 @@
 
 #include "client/net/game_utils.h"
 #include "client/screens/market/amounts.h"
+#include "client/screens/market/bounded.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/framework/view_loader.h"
 
@@ -11,7 +12,7 @@ void 视图_列出摊位::交易_列出摊位(const push::交易_列出摊位& p
     for (const auto& slot : ViewModelList) slot->Reset();
     LogDebug("交易_列出摊位 {0}", push.Slots.size());
     ViewModelList.Rebuild([&] {
-        for (const TradeStallSlotRow& slot : push.Slots) {
+        for (const TradeStallSlotRow& slot : market::Bounded(push.Slots, kMostSlots, "交易_列出摊位")) {
             const auto row = AddSlot();
             const auto meta = MetaTable<PropObject>::ById(slot.PropTypeId);
             if (!meta) continue;

@@ -37,6 +37,9 @@ public:
         void Reset();
     };
 
+    /// More places than any stall has are not shown.
+    static constexpr size_t kMostSlots = 100;
+
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
     Action StartSell{this, "StartSell", [this] { StartRoutine(StartSellAsync()); }};
     Button 卖出记录按钮{this, "卖出记录按钮"};

@@ -117,20 +117,41 @@ TEST_F(BazaarEditorTest, TheRelistChoosesTheOfferOfItsSlotAndSendsTheTotal) {
     EXPECT_EQ(relist.SinglePrice, "9.9");
     EXPECT_EQ(relist.TotalPriceText, "¥39.6");
 
+    // The relist covers the whole offer, whatever is typed: the total sent is that of all four.
     relist.AmountValueChanged.Execute(std::string("3"));
+    relist.ReduceAmountCommand.Execute();
+    EXPECT_EQ(relist.TotalAmount, "4");
     relist.PriceValueChanged.Execute(std::string("2.5"));
     relist.SellCommand.Execute();
     relist.ReceiveCommand.Execute();
-    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507}, {{1, std::string("BZ7-2")}, {2, 7.5f}}),
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507}, {{1, std::string("BZ7-2")}, {2, 10.f}}),
                                        Request(OperationEventCode{3510}, {{1, std::string("BZ7-2")}})}));
 
-    // A serial that the stall no longer holds falls back on the first offer; an empty stall keeps the choice.
+    // A serial that the stall no longer holds falls back on the first offer. An empty stall keeps what was shown,
+    // but offers nothing more to do with an offer that is gone.
     relist.SetSelectedGoodSn("BZ7-9");
     PushStall({Offer("BZ7-1", 1, 10, 0.5f), Offer("BZ7-2", 3, 4, 9.9f)});
     EXPECT_EQ(relist.SelectedName, "黄芪");
     PushStall({});
     EXPECT_TRUE(relist.ViewModelList.empty());
     EXPECT_EQ(relist.SelectedName, "黄芪");
+    EXPECT_FALSE(relist.HasSelection);
+    relist.SellCommand.Execute();
+    relist.ReceiveCommand.Execute();
+    EXPECT_TRUE(server.Take().empty());
+}
+
+TEST_F(BazaarEditorTest, NothingIsListedOrRelistedWithoutARealAmount) {
+    PushUnlisted({Unlisted(herb, 1, 0)});
+    PushStall({Offer("BZ7-1", 1, 0, 9.9f), Offer("BZ7-2", 1, -5, 9.9f)});
+    listing.SellCommand.Execute();
+    relist.SellCommand.Execute();
+    relist.ViewModelList[1]->ClickCommand.Execute();
+    EXPECT_EQ(relist.TotalAmount, "0");
+    EXPECT_EQ(relist.TotalPriceText, "—");
+    relist.SellCommand.Execute();
+    EXPECT_TRUE(server.Take().empty());
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>(3, "数量或价格不对，不能下单"));
 }
 
 TEST_F(BazaarEditorTest, TheRelistTotalIsCountedInFenAndConvertedOnce) {

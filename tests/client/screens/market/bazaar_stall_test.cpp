@@ -61,6 +61,17 @@ TEST_F(BazaarStallTest, TenPlacesFillFromTheFirstWithoutGaps) {
     EXPECT_EQ(stall.CountText, "0/10");
 }
 
+TEST_F(BazaarStallTest, AFloodOfUnknownOffersIsReadOnlyToItsBound) {
+    List flood;
+    for (size_t i = 0; i < 视图_集市_列出摊位::kMostRead - 1; ++i) flood.push_back(Offer(Format("X{0}", i), 99));
+    flood.push_back(Offer("A", 1));
+    for (int i = 0; i < 5000; ++i) flood.push_back(Offer("Z", 99));
+    flood.push_back(Offer("B", 1));
+    PushStall(flood);
+    EXPECT_EQ(Serials(), (std::vector<std::string>{"A", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_TRUE(log.Has("集市_列出摊位: 5201 rows came, the first 200 are shown"));
+}
+
 TEST_F(BazaarStallTest, AFilledPlaceOpensTheRelistOnItsOfferAndAFreeOneTheListing) {
     auto& listing = Load<视图_集市_上架物品>();
     auto& relist = Load<视图_集市_重新上架>();
