@@ -3,7 +3,7 @@
 #include "client/screens/market/bazaar_goods.h"
 #include "client/screens/market/bazaar_offer_editor.h"
 #include "client/screens/market/bazaar_records.h"
-#include "client/screens/market/bazaar_stall.h"
+#include "client/screens/market/stall.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
@@ -13,7 +13,7 @@ void RegisterBazaar() {
     constexpr const char* kEditor = "client/screens/market/BazaarOfferEditor.qml";
 
     Screens::Add<视图_集市_商品列表>({.layout = "client/screens/market/BazaarGoods.qml", .node = nodes::集市_商品列表});
-    Screens::Add<视图_集市_列出摊位>({.layout = "client/screens/market/BazaarStall.qml", .node = nodes::集市_列出摊位});
+    Screens::Add<视图_集市_列出摊位>({.layout = "client/screens/market/Stall.qml", .node = nodes::集市_列出摊位});
     // A stall's place opens them by their static `Show`, which needs them alive.
     Screens::Add<视图_集市_上架物品>(
         {.layout = kEditor, .layer = ViewLayer::Dialog, .closes_on_back = true, .with = world});

@@ -1,4 +1,4 @@
-#include "client/screens/market/bazaar_stall.h"
+#include "client/screens/market/stall.h"
 
 #include "client/screens/market/bazaar_early_market.h"
 #include "client/screens/market/bazaar_offer_editor.h"
