@@ -1,8 +1,8 @@
 #include "client/screens/market/bazaar_register.h"
 
 #include "client/screens/market/bazaar_goods.h"
-#include "client/screens/market/bazaar_offer_editor.h"
 #include "client/screens/market/bazaar_records.h"
+#include "client/screens/market/offer_editor.h"
 #include "client/screens/market/stall.h"
 #include "client/ui/framework/screens.h"
 
@@ -10,7 +10,7 @@ namespace vesk {
 
 void RegisterBazaar() {
     const std::vector world{Stage::World};
-    constexpr const char* kEditor = "client/screens/market/BazaarOfferEditor.qml";
+    constexpr const char* kEditor = "client/screens/market/OfferEditor.qml";
 
     Screens::Add<视图_集市_商品列表>({.layout = "client/screens/market/BazaarGoods.qml", .node = nodes::集市_商品列表});
     Screens::Add<视图_集市_列出摊位>({.layout = "client/screens/market/Stall.qml", .node = nodes::集市_列出摊位});

@@ -2,8 +2,8 @@
 
 #include "client/net/game_utils.h"
 #include "client/screens/market/amounts.h"
-#include "client/screens/market/bazaar_offer_editor.h"
 #include "client/screens/market/bounded.h"
+#include "client/screens/market/offer_editor.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/framework/view_loader.h"
 

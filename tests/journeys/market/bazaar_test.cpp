@@ -22,7 +22,7 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     Type("amount", "2");
     Press(Key::Return);
     // The total follows the price while it is typed.
-    Type("单价(元)", "3");
+    Type("price", "3");
     See("¥6");
     Press(Key::Return);
     // The field shows the price as it is held: "12." becomes "12", also when the price was 12 already.
@@ -30,7 +30,7 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
         const char *typed, *shown, *total;
     } prices[] = {{"0.5", "0.5", "¥1"}, {"12.", "12", "¥24"}, {"12.", "12", "¥24"}, {"9.9", "9.9", "¥19.8"}};
     for (const auto& [typed, shown, total] : prices) {
-        Type("单价(元)", typed);
+        Type("price", typed);
         Press(Key::Return);
         See(total);
         See(shown);
@@ -51,7 +51,7 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     Tap("黄芪");
     AwaitRequest(OperationEventCode::集市_列出摊位);
     See("¥19.8");
-    Type("单价(元)", "2.1");
+    Type("price", "2.1");
     Press(Key::Return);
     See("¥4.2");
     Picture("bazaar_relist");

@@ -1,5 +1,4 @@
-#include "client/screens/market/bazaar_offer_editor.h"
-
+#include "client/screens/market/offer_editor.h"
 #include "client/screens/market/register.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -38,8 +37,8 @@ TEST_F(BazaarEditorTest, TheListingStartsOnTheFirstItemAtOneOfItForOneYuanAndSen
     EXPECT_EQ(listing.SinglePrice, "1");
     EXPECT_EQ(listing.TotalPriceText, "¥1");
 
-    listing.AmountValueChanged.Execute(std::string("3"));
-    listing.PriceValueChanged.Execute(std::string("2.5"));
+    listing.OnAmountValueChanged.Execute(std::string("3"));
+    listing.OnPriceValueChanged.Execute(std::string("2.5"));
     listing.SellCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3505}, {{1, herb}, {2, int32_t{3}}, {3, 2.5f}})}));
 
@@ -52,7 +51,7 @@ TEST_F(BazaarEditorTest, TheListingStartsOnTheFirstItemAtOneOfItForOneYuanAndSen
 
 TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
     PushUnlisted({Unlisted(herb, 1, 20)});
-    listing.AmountValueChanged.Execute(std::string("3"));
+    listing.OnAmountValueChanged.Execute(std::string("3"));
     const struct {
         const char* typed;
         const char* field;
@@ -72,7 +71,7 @@ TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
         {"inf", "1", "¥3", 1.f},
     };
     for (const auto& [typed, field, total, sent] : cases) {
-        listing.PriceValueChanged.Execute(std::string(typed));
+        listing.OnPriceValueChanged.Execute(std::string(typed));
         EXPECT_EQ(listing.SinglePrice, field) << typed;
         EXPECT_EQ(listing.TotalPriceText, total) << typed;
         listing.SellCommand.Execute();
@@ -81,7 +80,7 @@ TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
     }
 
     // The amount buttons leave a price with fen as it is.
-    listing.PriceValueChanged.Execute(std::string("2.1"));
+    listing.OnPriceValueChanged.Execute(std::string("2.1"));
     listing.AddAmountCommand.Execute();
     listing.AddAmountCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "2.1");
@@ -96,14 +95,14 @@ TEST_F(BazaarEditorTest, ThePriceButtonsStepByAYuanAndNeverBelowOne) {
     listing.SinglePrice = "";
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "1");
-    listing.PriceValueChanged.Execute(std::string("1.5"));
+    listing.OnPriceValueChanged.Execute(std::string("1.5"));
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "0.5");
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "1");
     listing.ReduceAmountCommand.Execute();
     EXPECT_EQ(listing.TotalAmount, "1");
-    listing.AmountValueChanged.Execute(std::string("500"));
+    listing.OnAmountValueChanged.Execute(std::string("500"));
     EXPECT_EQ(listing.TotalAmount, "20");
 }
 
@@ -118,10 +117,10 @@ TEST_F(BazaarEditorTest, TheRelistChoosesTheOfferOfItsSlotAndSendsTheTotal) {
     EXPECT_EQ(relist.TotalPriceText, "¥39.6");
 
     // The relist covers the whole offer, whatever is typed: the total sent is that of all four.
-    relist.AmountValueChanged.Execute(std::string("3"));
+    relist.OnAmountValueChanged.Execute(std::string("3"));
     relist.ReduceAmountCommand.Execute();
     EXPECT_EQ(relist.TotalAmount, "4");
-    relist.PriceValueChanged.Execute(std::string("2.5"));
+    relist.OnPriceValueChanged.Execute(std::string("2.5"));
     relist.SellCommand.Execute();
     relist.ReceiveCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507}, {{1, std::string("BZ7-2")}, {2, 10.f}}),
@@ -156,7 +155,7 @@ TEST_F(BazaarEditorTest, NothingIsListedOrRelistedWithoutARealAmount) {
 
 TEST_F(BazaarEditorTest, TheRelistTotalIsCountedInFenAndConvertedOnce) {
     PushStall({Offer("BZ7-1", 1, 999, 200000.f)});
-    relist.PriceValueChanged.Execute(std::string("200000.01"));
+    relist.OnPriceValueChanged.Execute(std::string("200000.01"));
     EXPECT_EQ(relist.TotalPriceText, "¥199800009.99");
     relist.SellCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507},

@@ -253,12 +253,13 @@ TEST_F(EditorTest, TheEditorsNameTheItemItselfAndLoseTheChoiceWhenTheirListEmpti
     tables.Add(SBObject{{.PropTypeId = 3, .Name = "倚天剑", .Level = 2}});
     server.Push(Se{2902}, {{1, List{Own(kItem, 3, 1)}}});
     server.Push(Se{2901}, {{1, List{ParameterTable{{1, kOffer}, {2, int16_t{3}}, {3, 1}, {4, kItem}}}}});
-    for (TradeOfferEditor* editor :
-         {static_cast<TradeOfferEditor*>(&listing), static_cast<TradeOfferEditor*>(&relist)}) {
-        EXPECT_EQ(*editor->ViewModelList[0]->Name, "神兵匣");
-        EXPECT_EQ(*editor->SelectedName, "神兵匣");
-        EXPECT_TRUE(editor->ShowSBLabel);
-    }
+    const auto named = [](const auto& editor) {
+        EXPECT_EQ(*editor.ViewModelList[0]->Name, "神兵匣");
+        EXPECT_EQ(*editor.SelectedName, "神兵匣");
+        EXPECT_TRUE(editor.ShowSBLabel);
+    };
+    named(listing);
+    named(relist);
 
     // Taken back, the last offer leaves nothing to relist or take back.
     PushRange(4, 100, 50);
