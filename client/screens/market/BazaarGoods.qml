@@ -137,7 +137,7 @@ Panel {
                     value: vm.SelectedPriceText
                 }
                 AmountPicker {
-                    command: vm.AmountValueChanged
+                    command: vm.OnAmountValueChanged
                     from: 0
                     live: true
                     less: vm.ReduceCommand

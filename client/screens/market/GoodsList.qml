@@ -189,7 +189,7 @@ Panel {
                 }
                 KeyValue {
                     label: "总价"
-                    value: vm.DisplayTotalPrice
+                    value: vm.TotalPriceText
                 }
                 HBox {
                     ActionButton {

@@ -1,7 +1,7 @@
 #include "client/screens/market/bazaar_register.h"
 
-#include "client/screens/market/bazaar_goods.h"
 #include "client/screens/market/bazaar_records.h"
+#include "client/screens/market/goods_list.h"
 #include "client/screens/market/offer_editor.h"
 #include "client/screens/market/stall.h"
 #include "client/ui/framework/screens.h"

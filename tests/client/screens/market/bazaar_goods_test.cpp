@@ -1,8 +1,7 @@
-#include "client/screens/market/bazaar_goods.h"
-
 #include <gmock/gmock.h>
 
 #include "client/net/payment_orders.h"
+#include "client/screens/market/goods_list.h"
 #include "client/screens/market/register.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -83,12 +82,12 @@ TEST_F(BazaarGoodsTest, AnOfferIsOrderedBetweenOneAndWhatIsOnSaleAtItsPriceInFen
         std::string amount, total;
     } steps[] = {
         {[&] { screen.ReduceCommand.Execute(); }, "1", "¥9.9"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("3")); }, "3", "¥29.7"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("abc")); }, "3", "¥29.7"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("99")); }, "5", "¥49.5"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("3")); }, "3", "¥29.7"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("abc")); }, "3", "¥29.7"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("99")); }, "5", "¥49.5"},
         {[&] { screen.AddCommand.Execute(); }, "5", "¥49.5"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("-4")); }, "1", "¥9.9"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("")); }, "1", "¥9.9"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("-4")); }, "1", "¥9.9"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("")); }, "1", "¥9.9"},
     };
     for (const auto& step : steps) {
         step.act();
@@ -124,7 +123,7 @@ TEST_F(BazaarGoodsTest, AnOfferIsOrderedOnlyAtARealAmountPriceAndTotal) {
         ASSERT_EQ(screen.ViewModelList.size(), 1u) << amount << " at " << price;  // the row stays, as sent
         EXPECT_EQ(screen.ViewModelList[0]->PriceText, shown);
         screen.ViewModelList[0]->ClickCommand.Execute();
-        screen.AmountValueChanged.Execute(std::string("2000000000"));
+        screen.OnAmountValueChanged.Execute(std::string("2000000000"));
         EXPECT_EQ(screen.TotalPriceText, "—");  // never a saturated figure
         screen.BuyCommand.Execute();
         EXPECT_TRUE(server.Take().empty()) << amount << " at " << price;

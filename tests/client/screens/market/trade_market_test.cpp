@@ -111,7 +111,7 @@ TEST_F(GoodsListTest, TheAmountToBuyStaysBetweenOneAndWhatIsOnSale) {
     EXPECT_EQ(*screen.TotalAmount, "3000");
     // 3000 at 999,999 pass the 32 bits of the wire; what is shown does not wrap.
     EXPECT_EQ(*screen.TotalPrice, int64_t{3000} * 999'999);
-    EXPECT_EQ(*screen.DisplayTotalPrice, "2,999,997,000");
+    EXPECT_EQ(*screen.TotalPriceText, "2,999,997,000");
     screen.ReduceCommand.Execute();
     EXPECT_EQ(*screen.TotalAmount, "2999");
 }
@@ -284,7 +284,7 @@ TEST_F(GoodsListTest, AnOfferIsBoughtOnlyAtARealAmountPriceAndTotal) {
         ASSERT_EQ(screen.ViewModelList.size(), 1u) << amount << " at " << price;  // the row stays, as sent
         EXPECT_EQ(*screen.ViewModelList[0]->DisplayPrice, shown);
         screen.ViewModelList[0]->ClickCommand.Execute();
-        EXPECT_EQ(*screen.DisplayTotalPrice, "—");
+        EXPECT_EQ(*screen.TotalPriceText, "—");
         screen.BuyCommand.Execute();
         EXPECT_TRUE(server.Take().empty()) << amount << " at " << price;
         EXPECT_THAT(TakeToasts(), testing::ElementsAre("数量或价格不对，不能下单"));
