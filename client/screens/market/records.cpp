@@ -6,15 +6,19 @@
 
 namespace vesk {
 
-void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::vector<TradeLogContract>& logs, bool sold) {
+template <class Screen>
+void TradeRecords::Feed<Screen>::Fill(ObservableList<RecordViewModel>& list, const std::vector<TradeLogContract>& logs,
+                                      bool sold) {
     list.Rebuild([&] {
         for (const TradeLogContract& log :
-             market::Bounded(logs, kMostRecords, sold ? "交易_卖出记录" : "交易_买入记录")) {
+             market::Bounded(logs, Screen::kMostRecords, sold ? "交易_卖出记录" : "交易_买入记录")) {
             const auto meta = MetaTable<PropObject>::ById(log.PropTypeId);
             if (!meta) continue;
             const auto row = list.Emplace();
             row->Id = log.Id;
             row->PropName = meta->DisplayName();
+            row->Name = meta->DisplayName();
+            row->Sprite = meta->Icon;
             row->Price = log.Price;
             row->TotalPrice = log.TotalPrice;
             row->TotalReceived = log.TotalReceived;
@@ -25,10 +29,18 @@ void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::v
             row->TotalPriceText = GameUtils::FormatMoney(log.TotalPrice).text;
             row->TotalTaxText = GameUtils::FormatMoney(log.TotalTax).text;
             row->TotalReceivedText = GameUtils::FormatMoney(log.TotalReceived).text;
+            const std::string amount = ToText(log.Amount);
+            row->Cells = sold ? std::vector<std::string>{row->PropName,          amount,
+                                                         row->PriceText,         row->TotalTaxText,
+                                                         row->TotalReceivedText, row->CreatedAt}
+                              : std::vector<std::string>{row->PropName, amount, row->PriceText, row->TotalPriceText,
+                                                         row->CreatedAt};
         }
     });
-    ShowSellLog = sold;
-    if (View) View->Show();
+    screen_.ShowSellLog = sold;
+    if (screen_.View) screen_.View->Show();
 }
+
+template struct TradeRecords::Feed<MarketRecords<TradeRecords>>;
 
 }  // namespace vesk

@@ -1,5 +1,5 @@
 #include "client/screens/market/bazaar_early_market.h"
-#include "client/screens/market/bazaar_records.h"
+#include "client/screens/market/records.h"
 #include "client/screens/market/offer_editor.h"
 #include "client/screens/market/register.h"
 #include "client/screens/market/stall.h"
@@ -97,6 +97,11 @@ TEST_F(BazaarStallTest, TheRecordsAskForNothingAndStayEmpty) {
     EXPECT_TRUE(server.Take().empty());
     EXPECT_TRUE(records.SellerViewModelList.empty());
     EXPECT_TRUE(records.BuyerViewModelList.empty());
+    // Its tabs only switch between the two lists.
+    EXPECT_TRUE(records.ShowSellLog);
+    records.买入记录按钮.Click.Execute();
+    EXPECT_FALSE(records.ShowSellLog);
+    EXPECT_TRUE(server.Take().empty());
 }
 
 TEST_F(BazaarStallTest, TheEarlyMarketModelsFillOnlyFromTheirAnswers) {
