@@ -1,8 +1,8 @@
 #include "client/screens/market/bazaar_register.h"
 
-#include "client/screens/market/records.h"
 #include "client/screens/market/goods_list.h"
 #include "client/screens/market/offer_editor.h"
+#include "client/screens/market/records.h"
 #include "client/screens/market/stall.h"
 #include "client/ui/framework/screens.h"
 
@@ -19,8 +19,7 @@ void RegisterBazaar() {
         {.layout = kEditor, .layer = ViewLayer::Dialog, .closes_on_back = true, .with = world});
     Screens::Add<视图_集市_重新上架>(
         {.layout = kEditor, .layer = ViewLayer::Dialog, .closes_on_back = true, .with = world});
-    Screens::Add<视图_集市_交易记录>(
-        {.layout = "client/screens/market/Records.qml", .node = nodes::集市_交易记录});
+    Screens::Add<视图_集市_交易记录>({.layout = "client/screens/market/Records.qml", .node = nodes::集市_交易记录});
 }
 
 }  // namespace vesk

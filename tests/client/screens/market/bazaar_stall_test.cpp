@@ -1,6 +1,6 @@
 #include "client/screens/market/bazaar_early_market.h"
-#include "client/screens/market/records.h"
 #include "client/screens/market/offer_editor.h"
+#include "client/screens/market/records.h"
 #include "client/screens/market/register.h"
 #include "client/screens/market/stall.h"
 #include "tests/support/screens/screen_test.h"
