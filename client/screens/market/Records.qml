@@ -2,13 +2,6 @@ import Kit
 
 // What the player sold and what the player bought, on either market, one list at a time.
 Panel {
-    id: records
-
-    // The item's column is wide, the amount's narrow and the time's as wide as its text.
-    function weights(columns) {
-        return columns.map(column => column === "物品" ? (Theme.portrait ? 2 : 3) : column === "数量" ? 1 : column === "时间" ? (Theme.portrait ? 6 : 4) : 2);
-    }
-
     preferredHeight: Theme.portrait ? 1000 : 600
     preferredWidth: 1000
     title: vm.Title
@@ -27,7 +20,7 @@ Panel {
             TableRow {
                 cells: vm.SellerColumns
                 header: true
-                weights: records.weights(vm.SellerColumns)
+                weights: vm.SellerWeights.map(Number)
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -37,7 +30,7 @@ Panel {
 
                 TableRow {
                     cells: row.Cells
-                    weights: records.weights(vm.SellerColumns)
+                    weights: vm.SellerWeights.map(Number)
                 }
             }
         }
@@ -45,7 +38,7 @@ Panel {
             TableRow {
                 cells: vm.BuyerColumns
                 header: true
-                weights: records.weights(vm.BuyerColumns)
+                weights: vm.BuyerWeights.map(Number)
             }
             ScrollList {
                 Layout.fillHeight: true
@@ -55,7 +48,7 @@ Panel {
 
                 TableRow {
                     cells: row.Cells
-                    weights: records.weights(vm.BuyerColumns)
+                    weights: vm.BuyerWeights.map(Number)
                 }
             }
         }

@@ -47,6 +47,9 @@ public:
     Property<std::string> Title{this, "Title", Market::kTitle};
     Property<std::vector<std::string>> SellerColumns{this, "SellerColumns", Market::SellerColumns()};
     Property<std::vector<std::string>> BuyerColumns{this, "BuyerColumns", Market::BuyerColumns()};
+    /// How wide each column is against the others: the item's wide, the amount's narrow, the time's as its text.
+    Property<std::vector<std::string>> SellerWeights{this, "SellerWeights", Market::SellerWeights()};
+    Property<std::vector<std::string>> BuyerWeights{this, "BuyerWeights", Market::BuyerWeights()};
     Property<std::string> SellerEmptyText{this, "SellerEmptyText", Market::kSellerEmpty};
     Property<std::string> BuyerEmptyText{this, "BuyerEmptyText", Market::kBuyerEmpty};
 
@@ -65,6 +68,8 @@ struct TradeRecords {
     static constexpr const char* kBuyerEmpty = "暂无买入记录";
     static std::vector<std::string> SellerColumns() { return {"物品", "数量", "单价", "税", "实收", "时间"}; }
     static std::vector<std::string> BuyerColumns() { return {"物品", "数量", "单价", "总价", "时间"}; }
+    static std::vector<std::string> SellerWeights() { return {"2", "1", "2", "2", "2", "5"}; }
+    static std::vector<std::string> BuyerWeights() { return {"2", "1", "2", "2", "5"}; }
 
     template <class Screen>
     struct Feed {
@@ -89,6 +94,8 @@ struct BazaarRecords {
     static constexpr const char* kBuyerEmpty = "还没有买过商品";
     static std::vector<std::string> SellerColumns() { return {"物品", "数量", "价格"}; }
     static std::vector<std::string> BuyerColumns() { return SellerColumns(); }
+    static std::vector<std::string> SellerWeights() { return {"3", "1", "2"}; }
+    static std::vector<std::string> BuyerWeights() { return SellerWeights(); }
 
     template <class Screen>
     struct Feed {
