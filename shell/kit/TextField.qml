@@ -29,6 +29,8 @@ Well {
     property bool edited: false
     // Set while the value of the view model is written into the field, which is no edit.
     property bool showing: false
+    // What a live field reported last in this edit.
+    property var reported
 
     signal finished(string text)
     signal typing(string text)
@@ -39,16 +41,21 @@ Well {
             return;
         edited = false;
         const typed = input.text;
-        if (bind && typed !== bind.value)
-            bind.value = typed;
-        if (command)
-            command.run(typed);
+        // A live field has told of what it holds already.
+        if (!live || typed !== reported) {
+            if (bind && typed !== bind.value)
+                bind.value = typed;
+            if (command)
+                command.run(typed);
+        }
+        reported = undefined;
         finished(typed);
         if (bind || command)
             showValue();
     }
     function report() {
         const typed = input.text;
+        reported = typed;
         if (bind && typed !== bind.value)
             bind.value = typed;
         if (command)
