@@ -1,7 +1,7 @@
 #include "client/platform/bridges.h"
 
 #include "client/net/network_factory.h"
-#include "client/screens/market/bazaar_goods.h"
+#include "client/screens/market/goods_list.h"
 #include "client/services/wechat_login.h"
 #include "client/ui/notices/top_message.h"
 #include "engine/scene/scene_object.h"

@@ -110,11 +110,16 @@ std::vector<Offer> AllOffers() {
     return offers;
 }
 
-Offer FindOffer(const ObjectId& id) {
+std::optional<Offer> FoundOffer(const ObjectId& id) {
     const std::string text = id.ToString();
     for (const Offer& offer : AllOffers()) {
         if (offer.place->id == text) return offer;
     }
+    return std::nullopt;
+}
+
+Offer FindOffer(const ObjectId& id) {
+    if (const auto offer = FoundOffer(id)) return *offer;
     throw Refusal("该货品已经下架了");
 }
 
@@ -216,8 +221,16 @@ void Keep(std::vector<Trade>& log, Trade trade) {
     if (log.size() > kMostLogs) log.resize(kMostLogs);
 }
 
+void SendStall(Player& player);
+
 void Buy(Player& buyer, const request::交易_购买物品& request) {
-    const Offer offer = FindOffer(request.Id);
+    const std::optional<Offer> found = FoundOffer(request.Id);
+    if (!found) {
+        // The offer was bought up or taken back: the buyer's row of it goes, as a sold-out one's does.
+        buyer.Push(push::交易_商品列表_刷新单个商品{.Id = request.Id, .Amount = 0});
+        throw Refusal("该货品已经下架了");
+    }
+    const Offer offer = *found;
     Place& place = *offer.place;
     Require(offer.seller != &buyer, "不能购买自己摊位上的货品");
     Require(StandingOf(place).status == MarketSlotStatus::出售中, "该货品还不能购买");
@@ -245,7 +258,11 @@ void Buy(Player& buyer, const request::交易_购买物品& request) {
     SendRefresh(buyer, place, id);
     if (place.amount == 0) place = {};
     Toast(buyer, "购买成功");
-    if (offer.seller->IsOnline()) Toast(*offer.seller, Format("你的货品卖出了{0}件", request.Amount));
+    if (offer.seller->IsOnline()) {
+        Toast(*offer.seller, Format("你的货品卖出了{0}件", request.Amount));
+        // An open stall shows what is left. The records are not pushed: their push opens the records screen.
+        SendStall(*offer.seller);
+    }
 }
 
 void Favour(Player& player, const ObjectId& id, bool add) {
@@ -322,11 +339,9 @@ void List(Player& player, const request::交易_物品上架& request) {
 void Relist(Player& player, const request::交易_重新上架& request) {
     Place& place = OwnPlace(player, request.Id);
     const TradeCategoryObject& range = RangeOf(place.type);
-    // The total is of the amount in the player's field, which the request does not name: the whole offer's, or one
-    // piece's while the field is left at 1.
-    Require(place.amount > 0 && request.TotalPrice > 0, "总价不对");
-    const bool whole = request.TotalPrice % place.amount == 0 && request.TotalPrice / place.amount >= range.MinPrice;
-    const int32_t price = whole ? request.TotalPrice / place.amount : request.TotalPrice;
+    // The total is of the whole offer, shared out over the amount on sale.
+    Require(place.amount > 0 && request.TotalPrice > 0 && request.TotalPrice % place.amount == 0, "总价不对");
+    const int32_t price = request.TotalPrice / place.amount;
     Require(price >= range.MinPrice && price <= range.MaxPrice, "单价超出了允许的范围");
     place.price = price;
     place.listed = Stamp(DateTime::Now());

@@ -14,6 +14,8 @@ HBox {
     property var more
     property var most
     property bool showMost: !!most
+    // The amount follows typing, as a total beside it does.
+    property bool live: false
 
     function choose(amount) {
         chosen = Math.max(from, Math.min(to, amount));
@@ -40,12 +42,17 @@ HBox {
         allowed: /\d{0,9}/
         centered: true
         implicitWidth: 128
+        live: picker.live
         objectName: "amount"
         value: picker.value
 
         onFinished: text => {
             picker.choose(Number(text));
             showValue();
+        }
+        onTyping: text => {
+            if (text !== "")
+                picker.choose(Number(text));
         }
     }
     RoundButton {

@@ -3,7 +3,9 @@ import Kit
 // Text that the player types. When the player's editing ends (Return, a tap elsewhere, focus gone) it writes the
 // text to `bind` and gives it to `command`, and then shows the view model's value again: a clamp that kept the old
 // value still replaces what was typed. Nothing is reported per keystroke, so "0.5" or "12." can be typed through a
-// clamp, nor when code sets the value. `submit` runs on Return.
+// clamp, nor when code sets the value. `submit` runs on Return. A field that is `live` also reports each change that
+// the player types, for a figure that follows it (a total); what code sets is still never reported, and the typed text
+// stays until the edit ends.
 Well {
     id: field
 
@@ -19,6 +21,7 @@ Well {
     property bool password: false
     property bool multiline: false
     property bool centered: false
+    property bool live: false
     property alias readOnly: input.readOnly
     property alias maximumLength: input.maximumLength
     // A pattern that the whole text must match, such as /\d*/.
@@ -26,8 +29,11 @@ Well {
     property bool edited: false
     // Set while the value of the view model is written into the field, which is no edit.
     property bool showing: false
+    // What a live field reported last in this edit.
+    property var reported
 
     signal finished(string text)
+    signal typing(string text)
     signal accepted
 
     function finish() {
@@ -35,13 +41,26 @@ Well {
             return;
         edited = false;
         const typed = input.text;
+        // A live field has told of what it holds already.
+        if (!live || typed !== reported) {
+            if (bind && typed !== bind.value)
+                bind.value = typed;
+            if (command)
+                command.run(typed);
+        }
+        reported = undefined;
+        finished(typed);
+        if (bind || command)
+            showValue();
+    }
+    function report() {
+        const typed = input.text;
+        reported = typed;
         if (bind && typed !== bind.value)
             bind.value = typed;
         if (command)
             command.run(typed);
-        finished(typed);
-        if (bind || command)
-            showValue();
+        typing(typed);
     }
     function showValue() {
         if (input.text === value)
@@ -67,7 +86,9 @@ Well {
     implicitWidth: 240
 
     Component.onCompleted: showValue()
-    onValueChanged: showValue()
+    // While a live edit goes on, the view model's answer to it waits for the edit's end.
+    onValueChanged: if (!(live && edited && input.activeFocus))
+        showValue()
 
     WidgetLink {
         focusItem: input
@@ -121,8 +142,13 @@ Well {
         Keys.onReturnPressed: field.takeReturn()
         onActiveFocusChanged: if (!activeFocus)
             field.finish()
-        onTextChanged: if (!field.showing && activeFocus)
-            field.edited = true
+        onTextChanged: {
+            if (field.showing || !activeFocus)
+                return;
+            field.edited = true;
+            if (field.live)
+                field.report();
+        }
 
         HoverHandler {
             cursorShape: Qt.IBeamCursor

@@ -68,5 +68,43 @@ TEST(SandboxMarket, AnOfferOutlastsTheRunIsBoughtByAnotherAndExpiresAfterADay) {
     EXPECT_THAT(sandbox.Unanswered(), testing::IsEmpty());
 }
 
+TEST(SandboxMarket, TheSellersStallFollowsASaleAndARelistingKeepsTheUnitPriceSeen) {
+    const TemporaryDirectory data;
+    Sandbox sandbox(data.Path());
+    BareClient seller(sandbox, "demo");
+    BareClient buyer(sandbox, "friend");
+    seller.Send(交易_列出未上架物品);
+    const auto medicine = OfferOf(seller.Await(SubEventCode::交易_列出未上架物品).Rows(1), k千年灵芝);
+    ASSERT_TRUE(medicine);
+    seller.Send(交易_物品上架, {{1, (*medicine)[1]}, {2, 3}, {3, 3000}});
+    EXPECT_EQ(seller.AwaitToast(), "上架成功");
+    seller.Send(交易_列出已上架物品);
+    const Value offer = seller.Await(SubEventCode::交易_列出已上架物品).Rows(1).at(0)[1];
+
+    // The whole offer's total, shared out over the three on sale.
+    seller.Send(交易_重新上架, {{1, offer}, {2, 3 * 3100}});
+    EXPECT_EQ(seller.AwaitToast(), "重新上架成功");
+    seller.Send(交易_重新上架, {{1, offer}, {2, 3101}});
+    EXPECT_EQ(seller.AwaitToast(), "总价不对");
+    const auto listed = OfferOf(PageOf(buyer, k千年灵芝), k千年灵芝);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ((*listed)[4], Value(3100));
+
+    // The seller's open stall hears of the sale.
+    buyer.Send(交易_购买物品, {{1, offer}, {2, 3}, {3, 3100}});
+    EXPECT_EQ(buyer.Await(SubEventCode::交易_商品列表_刷新单个商品)[2], Value(0));
+    EXPECT_EQ(buyer.AwaitToast(), "购买成功");
+    EXPECT_EQ(seller.AwaitToast(), "你的货品卖出了3件");
+    EXPECT_FALSE(OfferOf(seller.Await(SubEventCode::交易_列出摊位).Rows(1), k千年灵芝));
+
+    // Bought again from a page that still shows it, the gone offer's row is taken away.
+    buyer.Send(交易_购买物品, {{1, offer}, {2, 1}, {3, 3100}});
+    const auto refresh = buyer.Await(SubEventCode::交易_商品列表_刷新单个商品);
+    EXPECT_EQ(refresh[1], offer);
+    EXPECT_EQ(refresh[2], Value(0));
+    EXPECT_EQ(buyer.AwaitToast(), "该货品已经下架了");
+    EXPECT_THAT(sandbox.Unanswered(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vesk::test

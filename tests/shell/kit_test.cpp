@@ -125,6 +125,25 @@ TEST_P(Kit, AClampSeesWhatWasTypedAndTheFieldShowsWhatItKept) {
     EXPECT_EQ(page.prices.size(), 3U);
 }
 
+TEST_P(Kit, ALiveFieldReportsEachTypedChangeAndKeepsTheTypedTextUntilTheEditEnds) {
+    Open("tests/shell/fixtures/KitLiveField.qml", page, ViewLayer::Dialog);
+    Type("单价", "0.5");
+    // A figure beside it follows each keystroke, the emptying of the field included; the clamp's answer waits for
+    // the edit's end, which reports nothing more.
+    EXPECT_THAT(page.prices, ElementsAre("", "0", "0.", "0.5"));
+    See("总价 4");
+    See("0.5");
+    Press(Key::Return);
+    See("4");
+    SeeNo("0.5");
+    EXPECT_EQ(page.prices.size(), 4U);
+
+    // What code sets is still not reported.
+    page.Price = "30";
+    See("30");
+    EXPECT_EQ(page.prices.size(), 4U);
+}
+
 TEST_P(Kit, ReturnSubmitsButNotWhileComposing) {
     Type("名号", "关");
     Compose("yu");

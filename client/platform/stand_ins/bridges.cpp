@@ -32,10 +32,12 @@ bool QQGroupStandIn::joinQQGroup(std::string_view key) {
 
 bool PaymentStandIn::alipay(std::string_view prepay_id) {
     if (!Pretend(Format("alipay {0}", prepay_id), "没有真的付款，回到游戏后服务器自行交付")) return false;
-    // The app goes to the background while the payment app is open, and comes back when it closes.
+    // The app goes to the background while the payment app is open, and comes back when it closes; then the payment
+    // callback reports, as the real one does, and a bazaar order's goods list loads again. The server alone delivers.
     Later([] {
         Messages::Send(ApplicationPauseMessage{.paused = true});
         Messages::Send(ApplicationPauseMessage{.paused = false});
+        AndroidReceivers::Deliver("WechatListener", "OnWxPayResponse", "0");
     });
     return true;
 }

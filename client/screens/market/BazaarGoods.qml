@@ -137,8 +137,9 @@ Panel {
                     value: vm.SelectedPriceText
                 }
                 AmountPicker {
-                    command: vm.AmountValueChanged
+                    command: vm.OnAmountValueChanged
                     from: 0
+                    live: true
                     less: vm.ReduceCommand
                     more: vm.AddCommand
                     to: vm.SelectedAmount

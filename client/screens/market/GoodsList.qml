@@ -178,6 +178,7 @@ Panel {
                         centered: true
                         command: vm.OnAmountValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "amount"
                         value: vm.TotalAmount
                     }
@@ -188,7 +189,7 @@ Panel {
                 }
                 KeyValue {
                     label: "总价"
-                    value: vm.DisplayTotalPrice
+                    value: vm.TotalPriceText
                 }
                 HBox {
                     ActionButton {

@@ -1,7 +1,7 @@
 import Kit
 
-// The listing and the relisting of the trade market: the rows to choose from, then the amount, the unit price and
-// the total of the chosen one.
+// The listing and the relisting of either market: the rows to choose from, then the amount, the unit price and the
+// total of the chosen one.
 Panel {
     preferredHeight: Theme.portrait ? 1180 : 640
     preferredWidth: 1080
@@ -14,14 +14,14 @@ Panel {
             CellGrid {
                 cellHeight: 146
                 cellWidth: Theme.portrait ? 150 : 140
-                emptyText: vm.IsRelist ? "摊位上没有在售的货品" : "背包里没有可出售的物品"
+                emptyText: vm.EmptyText
                 model: vm.ViewModelList
 
                 ItemCell {
                     amount: row.ShowAmount ? `${row.Amount}` : ""
-                    caption: row.Name
+                    caption: row.Caption
                     command: row.ClickCommand
-                    heading: row.Label
+                    heading: row.Heading
                     highlighted: row.Selected
                     icon: row.Sprite
                     quality: row.Quality
@@ -80,16 +80,22 @@ Panel {
                     text: vm.PriceRange
                     visible: vm.PriceRange !== ""
                 }
+                KeyValue {
+                    label: vm.HeldLabel
+                    value: vm.SelectedAmount
+                }
                 HBox {
                     Label {
                         text: "数量"
                     }
                     Spacer {
                     }
+                    // A relisting covers the whole offer: its amount is shown, not edited.
                     RoundButton {
                         command: vm.ReduceAmountCommand
                         glyph: "minus"
                         objectName: "amount-"
+                        visible: !vm.IsRelist
                     }
                     TextField {
                         Layout.fillWidth: false
@@ -97,18 +103,21 @@ Panel {
                         centered: true
                         command: vm.OnAmountValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "amount"
+                        readOnly: vm.IsRelist
                         value: vm.TotalAmount
                     }
                     RoundButton {
                         command: vm.AddAmountCommand
                         glyph: "plus"
                         objectName: "amount+"
+                        visible: !vm.IsRelist
                     }
                 }
                 HBox {
                     Label {
-                        text: "单价"
+                        text: vm.PriceLabel
                     }
                     Spacer {
                     }
@@ -119,10 +128,11 @@ Panel {
                     }
                     TextField {
                         Layout.fillWidth: false
-                        allowed: /-?\d*/
+                        allowed: new RegExp(vm.PriceAllowed)
                         centered: true
                         command: vm.OnPriceValueChanged
                         implicitWidth: 128
+                        live: true
                         objectName: "price"
                         value: vm.SinglePrice
                     }
@@ -134,7 +144,7 @@ Panel {
                 }
                 KeyValue {
                     label: "总价"
-                    value: vm.DisplayTotalPrice
+                    value: vm.TotalPriceText
                 }
                 HBox {
                     ActionButton {

@@ -1,10 +1,10 @@
 import Kit
 
-// What the player sold, with the tax and what came in, and what the player bought.
+// What the player sold and what the player bought, on either market, one list at a time.
 Panel {
     preferredHeight: Theme.portrait ? 1000 : 600
     preferredWidth: 1000
-    title: "交易记录"
+    title: vm.Title
 
     Tabs {
         current: vm.ShowSellLog ? 0 : 1
@@ -18,37 +18,37 @@ Panel {
 
         VBox {
             TableRow {
-                cells: ["物品", "数量", "单价", "税", "实收", "时间"]
+                cells: vm.SellerColumns
                 header: true
-                weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
+                weights: vm.SellerWeights.map(Number)
             }
             ScrollList {
                 Layout.fillHeight: true
                 Layout.fillWidth: true
-                emptyText: "暂无卖出记录"
+                emptyText: vm.SellerEmptyText
                 model: vm.SellerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalTaxText, row.TotalReceivedText, row.CreatedAt]
-                    weights: Theme.portrait ? [2, 1, 2, 2, 2, 6] : [3, 1, 2, 2, 2, 4]
+                    cells: row.Cells
+                    weights: vm.SellerWeights.map(Number)
                 }
             }
         }
         VBox {
             TableRow {
-                cells: ["物品", "数量", "单价", "总价", "时间"]
+                cells: vm.BuyerColumns
                 header: true
-                weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
+                weights: vm.BuyerWeights.map(Number)
             }
             ScrollList {
                 Layout.fillHeight: true
                 Layout.fillWidth: true
-                emptyText: "暂无买入记录"
+                emptyText: vm.BuyerEmptyText
                 model: vm.BuyerViewModelList
 
                 TableRow {
-                    cells: [row.PropName, `${row.Amount}`, row.PriceText, row.TotalPriceText, row.CreatedAt]
-                    weights: Theme.portrait ? [2, 1, 2, 2, 5] : [3, 1, 2, 2, 4]
+                    cells: row.Cells
+                    weights: vm.BuyerWeights.map(Number)
                 }
             }
         }

@@ -1,6 +1,6 @@
 import Kit
 
-// The seller's stall: one place for each that the server reports, each with its offer or free.
+// The seller's stall, on either market: its places, each with its offer or free.
 Panel {
     preferredHeight: Theme.portrait ? 1100 : 620
     preferredWidth: 1000
@@ -10,29 +10,42 @@ Panel {
             handle: vm.卖出记录按钮
             kind: "secondary"
             text: "卖出记录"
+            visible: vm.ShowFooter
         },
         ActionButton {
             handle: vm.买入记录按钮
             kind: "secondary"
             text: "买入记录"
+            visible: vm.ShowFooter
         },
         ActionButton {
             command: vm.StartSell
             text: "上架新物品"
+            visible: vm.ShowFooter
         }
     ]
 
-    Hint {
-        text: "点击摊位上的货品可以改价或下架"
+    HBox {
+        Hint {
+            Layout.fillWidth: true
+            text: vm.HintText
+        }
+        Label {
+            text: "摊位 " + vm.CountText
+            tone: "gold"
+            visible: vm.CountText !== ""
+        }
     }
     CellGrid {
         cellHeight: 196
         cellWidth: Theme.portrait ? 200 : 180
+        columns: Theme.portrait ? 3 : 5
         emptyText: "摊位尚未开张"
         model: vm.ViewModelList
 
         Card {
             command: row.ClickCommand
+            dimmed: !row.HasItem
             implicitWidth: 170
             padding: 8
             spacing: 4
@@ -41,11 +54,11 @@ Panel {
                 Layout.fillWidth: true
                 centered: true
                 lines: 1
-                text: row.HasItem ? row.Name : "空闲摊位"
+                text: row.Title
             }
             ItemIcon {
                 Layout.alignment: Qt.AlignHCenter
-                amount: row.HasItem ? `${row.Amount}` : ""
+                amount: row.IconAmount
                 icon: row.Sprite
                 quality: row.HasItem ? row.Quality : -1
                 size: 64
@@ -54,7 +67,7 @@ Panel {
                 Layout.fillWidth: true
                 centered: true
                 lines: 1
-                text: row.DisplayPrice
+                text: row.PriceLine
                 tone: "gold"
                 visible: row.HasItem
             }
@@ -64,11 +77,11 @@ Panel {
                 visible: row.HasItem
 
                 Tag {
-                    color: row.HasPayment ? Theme.jade : Theme.lacquer
+                    color: row.Lit ? Theme.jade : Theme.lacquer
                     text: row.StatusText
                 }
                 Label {
-                    text: row.TimeStr
+                    text: row.TimeText
                     tone: "faded"
                 }
             }

@@ -36,7 +36,21 @@ int32_t ClampAmount(int64_t wanted, int32_t available, int32_t most) {
     int64_t amount = wanted <= 0 ? 1 : wanted;
     if (amount >= available) amount = available;
     if (amount >= most) amount = most;
-    return static_cast<int32_t>(amount);
+    // An offer of no amount, or a server's negative one, is not bought by a negative amount.
+    return static_cast<int32_t>(std::max<int64_t>(amount, 0));
+}
+
+std::optional<int64_t> TotalOf(int64_t unit, int64_t amount) {
+    int64_t total = 0;
+    if (__builtin_mul_overflow(unit, amount, &total)) return std::nullopt;
+    return total;
+}
+
+std::optional<int64_t> OrderTotal(int64_t amount, int64_t unit, int64_t most) {
+    if (amount <= 0 || unit <= 0 || amount > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    const auto total = TotalOf(unit, amount);
+    if (!total || *total > most) return std::nullopt;
+    return total;
 }
 
 int32_t ClampPrice(int64_t wanted, int32_t lowest, int32_t highest) {
@@ -86,6 +100,10 @@ std::string YuanText(int64_t cents) {
         text += rest % 10 == 0 ? Format(".{0}", rest / 10) : Format(".{0:00}", rest);
     }
     return text;
+}
+
+std::string PriceText(int64_t cents) {
+    return cents > 0 ? "¥" + YuanText(cents) : "—";
 }
 
 float YuanOf(int64_t cents) {

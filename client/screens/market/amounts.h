@@ -24,13 +24,26 @@ std::optional<int64_t> WholeNumber(std::string_view text, int64_t empty = 1);
 /// What a plus (`delta` 1) or minus (-1) button asks of a whole-number field: an empty field is first set to "1".
 std::optional<int64_t> Stepped(Property<std::string>& field, int delta);
 
+/// What a market order, listing or relisting is refused with when its amount, unit price or total is no real one.
+inline constexpr const char* kNoSuchOrder = "数量或价格不对，不能下单";
+
+/// The total of `amount` at `unit`, if an order may go out with them: both positive, the amount within the 32 bits of
+/// the wire, and the total within `most`. Both markets send nothing else, whatever a server or a field says.
+std::optional<int64_t> OrderTotal(int64_t amount, int64_t unit, int64_t most);
+
+/// What so many cost at a unit price; nothing for a product beyond 64 bits, which no screen shows as a figure.
+std::optional<int64_t> TotalOf(int64_t unit, int64_t amount);
+
+/// The most that a bazaar total may be, in fen; far above any real order, and exact in the texts.
+inline constexpr int64_t kBazaarMostTotalCents = 1'000'000'000'000;
+
 /// No cap but what is on offer.
 inline constexpr int32_t kNoCap = std::numeric_limits<int32_t>::max();
 /// The most that one trade listing or relisting puts on sale.
 inline constexpr int32_t kTradeMostPerListing = 999;
 
-/// The amount to buy or put on sale: at least 1, then at most what is on offer (so 0 when nothing is), then at most
-/// `most`.
+/// The amount to buy or put on sale: at least 1, then at most what is on offer (so 0 when nothing is, or less), then at
+/// most `most`.
 int32_t ClampAmount(int64_t wanted, int32_t available, int32_t most = kNoCap);
 
 /// A trade unit price: at least `lowest`, then at most `highest`, so that a range upside down gives its top.
@@ -49,6 +62,8 @@ std::optional<int64_t> CentsOfText(std::string_view text);
 std::optional<int64_t> CentsOf(float yuan);
 /// The invariant text of a price in cents, whatever the device's format: "12.34", "0.5", "1".
 std::string YuanText(int64_t cents);
+/// A price or total as the bazaar shows it, "¥12.34"; one that is not positive is no price and shows "—".
+std::string PriceText(int64_t cents);
 /// The single-precision yuan of the wire, converted once from the cents.
 float YuanOf(int64_t cents);
 

@@ -1,18 +1,24 @@
 #include "client/screens/market/records.h"
 
 #include "client/net/game_utils.h"
+#include "client/screens/market/bounded.h"
 #include "shared/meta/rows/items.h"
 
 namespace vesk {
 
-void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::vector<TradeLogContract>& logs, bool sold) {
+template <class Screen>
+void TradeRecords::Feed<Screen>::Fill(ObservableList<RecordViewModel>& list, const std::vector<TradeLogContract>& logs,
+                                      bool sold) {
     list.Rebuild([&] {
-        for (const TradeLogContract& log : logs) {
+        for (const TradeLogContract& log :
+             market::Bounded(logs, Screen::kMostRecords, sold ? "交易_卖出记录" : "交易_买入记录")) {
             const auto meta = MetaTable<PropObject>::ById(log.PropTypeId);
             if (!meta) continue;
             const auto row = list.Emplace();
             row->Id = log.Id;
             row->PropName = meta->DisplayName();
+            row->Name = meta->DisplayName();
+            row->Sprite = meta->Icon;
             row->Price = log.Price;
             row->TotalPrice = log.TotalPrice;
             row->TotalReceived = log.TotalReceived;
@@ -23,10 +29,18 @@ void 视图_交易记录::Fill(ObservableList<ItemViewModel>& list, const std::v
             row->TotalPriceText = GameUtils::FormatMoney(log.TotalPrice).text;
             row->TotalTaxText = GameUtils::FormatMoney(log.TotalTax).text;
             row->TotalReceivedText = GameUtils::FormatMoney(log.TotalReceived).text;
+            const std::string amount = ToText(log.Amount);
+            row->Cells = sold ? std::vector<std::string>{row->PropName,          amount,
+                                                         row->PriceText,         row->TotalTaxText,
+                                                         row->TotalReceivedText, row->CreatedAt}
+                              : std::vector<std::string>{row->PropName, amount, row->PriceText, row->TotalPriceText,
+                                                         row->CreatedAt};
         }
     });
-    ShowSellLog = sold;
-    if (View) View->Show();
+    screen_.ShowSellLog = sold;
+    if (screen_.View) screen_.View->Show();
 }
+
+template struct TradeRecords::Feed<MarketRecords<TradeRecords>>;
 
 }  // namespace vesk

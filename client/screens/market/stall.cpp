@@ -2,64 +2,180 @@
 
 #include "client/net/game_utils.h"
 #include "client/screens/market/amounts.h"
+#include "client/screens/market/bounded.h"
+#include "client/screens/market/offer_editor.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/framework/view_loader.h"
 
 namespace vesk {
 
-void 视图_列出摊位::交易_列出摊位(const push::交易_列出摊位& push) {
-    for (const auto& slot : ViewModelList) slot->Reset();
-    LogDebug("交易_列出摊位 {0}", push.Slots.size());
-    ViewModelList.Rebuild([&] {
-        for (const TradeStallSlotRow& slot : push.Slots) {
-            const auto row = AddSlot();
-            const auto meta = MetaTable<PropObject>::ById(slot.PropTypeId);
-            if (!meta) continue;
-            row->Setup(slot.Id, meta, slot.Status, slot.Amount, slot.Price, slot.Minutes, slot.HasPayment);
-        }
-    });
+template <class Market>
+void MarketStall<Market>::OnStart() {
+    if constexpr (Market::kPlaces > 0) {
+        ViewModelList.Rebuild([&] {
+            ViewModelList.Clear();
+            for (size_t i = 0; i < Market::kPlaces; ++i) AddSlot()->Status = Market::kNeverFilled;
+        });
+        CountText = Format("0/{0}", Market::kPlaces);
+    }
 }
 
-std::shared_ptr<视图_列出摊位::ItemViewModel> 视图_列出摊位::AddSlot() {
+template <class Market>
+std::shared_ptr<typename MarketStall<Market>::ItemViewModel> MarketStall<Market>::AddSlot() {
     const auto row = ViewModelList.Emplace();
+    row->Status = Market::kFree;
+    row->StatusText = "空位";
+    row->Title = Market::kFreeTitle;
     row->ClickCommand = [this, &row = *row] { ClickSlot(row); };
     return row;
 }
 
-void 视图_列出摊位::ItemViewModel::Setup(const ObjectId& id, const MetaRow<PropObject>& meta, MarketSlotStatus status,
-                                         int32_t amount, int32_t price, int32_t minutes, bool has_payment) {
-    Id = id;
-    Meta = meta;
-    Name = meta->DisplayName();
-    Desc = meta->Desc;
-    Status = status;
-    StatusText = IsEnumMember(status) ? EnumName(status) : "";
-    Amount = amount;
-    Price = price;
-    DisplayPrice = GameUtils::FormatMoney(price).text;
-    Hours = minutes;
-    Sprite = meta->Icon;
-    Quality = meta->Quality;
-    HasPayment = has_payment;
-    HasItem = true;
-    TimeStr = market::MinutesText(minutes);
+template <class Market>
+void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
+    for (const auto& slot : ViewModelList) slot->Reset();
+    const auto& rows = Market::Rows(push);
+    LogDebug("{0} {1}", Market::kList, rows.size());
+    size_t taken = 0;
+    const auto fill = [&] {
+        for (const auto& row : market::Bounded(rows, Market::kMostRead, Market::kList)) {
+            // A stall of no fixed size has one place for each row; a fixed one fills its free places from the first.
+            std::shared_ptr<ItemViewModel> slot;
+            if constexpr (Market::kPlaces == 0) {
+                slot = AddSlot();
+            } else {
+                slot = ViewModelList.Find([](const ItemViewModel& place) { return !place.HasItem; });
+                if (!slot) {
+                    // The server's stall holds more than its places: what it says, not a fault here.
+                    LogWarning("摊位已满");
+                    break;
+                }
+            }
+            const auto meta = MetaTable<PropObject>::ById(Market::ItemOf(row));
+            if (!meta || !Market::PriceOf(row)) continue;
+            slot->Setup(meta, row);
+            ++taken;
+        }
+    };
+    // The places of a fixed stall are kept and refilled; others are made anew.
+    if constexpr (Market::kPlaces == 0) {
+        ViewModelList.Rebuild(fill);
+    } else {
+        fill();
+    }
+    if constexpr (Market::kPlaces > 0) CountText = Format("{0}/{1}", taken, Market::kPlaces);
 }
 
-void 视图_列出摊位::ItemViewModel::Reset() {
+template <class Market>
+void MarketStall<Market>::ItemViewModel::Setup(const MetaRow<PropObject>& meta, const typename Market::Row& offer) {
+    Meta = meta;
+    Name = Market::NameOf(*meta);
+    Desc = meta->Desc;
+    Status = offer.Status;
+    StatusText = IsEnumMember(offer.Status) ? std::string(EnumName(offer.Status)) : "";
+    Amount = offer.Amount;
+    Price = *Market::PriceOf(offer);
+    PriceText = Market::PriceText(*Price);
+    Sprite = meta->Icon;
+    Quality = meta->Quality;
+    HasItem = true;
+    Title = *Name;
+    Market::Fill(*this, offer);
+}
+
+template <class Market>
+void MarketStall<Market>::ItemViewModel::Reset() {
     Meta = {};
-    Id = ObjectId();
     Name = "";
     Desc = "";
     Sprite = "";
-    Status = MarketSlotStatus::空闲中;
-    StatusText = "";
+    Quality = QualityTypeCode{};
+    Status = Market::kFree;
+    StatusText = "空位";
     Amount = 0;
     Price = 0;
-    DisplayPrice = "";
-    Hours = 0;
-    HasPayment = false;
+    PriceText = "";
     HasItem = false;
-    TimeStr = "-";
+    Title = Market::kFreeTitle;
+    PriceLine = "";
+    IconAmount = "";
+    TimeText = "";
+    Lit = false;
+    Market::Clear(*this);
+}
+
+std::string TradeStall::PriceText(Price price) {
+    return GameUtils::FormatMoney(price).text;
+}
+
+template <class Slot>
+void TradeStall::Fill(Slot& slot, const Row& row) {
+    slot.Id = row.Id;
+    slot.Hours = row.Minutes;
+    slot.HasPayment = row.HasPayment;
+    slot.TimeStr = market::MinutesText(row.Minutes);
+    slot.TimeText = *slot.TimeStr;
+    slot.PriceLine = *slot.PriceText;
+    slot.IconAmount = ToText(row.Amount);
+    slot.Lit = row.HasPayment;
+}
+
+template <class Slot>
+void TradeStall::Clear(Slot& slot) {
+    slot.Id = ObjectId();
+    slot.Hours = 0;
+    slot.HasPayment = false;
+    slot.TimeStr = "-";
+}
+
+void TradeStall::Click(MarketStall<TradeStall>& stall, const SlotFields& slot) {
+    static_cast<视图_列出摊位&>(stall).OpenSlot(slot.Id);
+}
+
+void TradeStall::StartSell(MarketStall<TradeStall>& stall) {
+    static_cast<视图_列出摊位&>(stall).OpenListing();
+}
+
+std::optional<BazaarStall::Price> BazaarStall::PriceOf(const Row& row) {
+    const auto cents = market::CentsOf(row.Price);
+    if (!cents) return std::nullopt;
+    return market::YuanOf(*cents);
+}
+
+std::string BazaarStall::PriceText(Price price) {
+    return market::PriceText(market::CentsOf(price).value_or(0));
+}
+
+template <class Slot>
+void BazaarStall::Fill(Slot& slot, const Row& row) {
+    slot.GoodSn = row.GoodSn;
+    slot.Hours = row.Hours;
+    slot.HoursText = Format("{0}小时", row.Hours);
+    slot.OnSale = row.Status == BazaarStatusTypeCode::已上架;
+    slot.AmountText = Format("×{0}", row.Amount);
+    slot.TimeText = *slot.HoursText;
+    slot.PriceLine = Format("{0} {1}", *slot.PriceText, *slot.AmountText);
+    slot.Lit = *slot.OnSale;
+}
+
+template <class Slot>
+void BazaarStall::Clear(Slot& slot) {
+    slot.GoodSn.clear();
+    slot.Hours = 0;
+    slot.Payment = 0;
+    slot.HoursText = "";
+    slot.OnSale = false;
+    slot.AmountText = "";
+}
+
+template <class Slot>
+void BazaarStall::Click(MarketStall<BazaarStall>&, const Slot& slot) {
+    LogDebug("ClickSlot {0}", slot.Status);
+    if (slot.HasItem) {
+        LogDebug("--- clicked sn {0}", slot.GoodSn);
+        视图_集市_重新上架::Show(slot.GoodSn);
+    } else {
+        视图_集市_上架物品::Show("");
+    }
 }
 
 Routine 视图_列出摊位::StartSellAsync() {
@@ -73,5 +189,8 @@ Routine 视图_列出摊位::ClickSlotAsync(ObjectId id) {
                                                           std::string(nodes::重新上架.name));
     NetworkFactory::Send(request::交易_点击货架{.Id = id});
 }
+
+template class MarketStall<TradeStall>;
+template class MarketStall<BazaarStall>;
 
 }  // namespace vesk

@@ -21,12 +21,16 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     See("黄芪");
     Type("amount", "2");
     Press(Key::Return);
+    // The total follows the price while it is typed.
+    Type("price", "3");
+    See("¥6");
+    Press(Key::Return);
     // The field shows the price as it is held: "12." becomes "12", also when the price was 12 already.
     const struct {
         const char *typed, *shown, *total;
     } prices[] = {{"0.5", "0.5", "¥1"}, {"12.", "12", "¥24"}, {"12.", "12", "¥24"}, {"9.9", "9.9", "¥19.8"}};
     for (const auto& [typed, shown, total] : prices) {
-        Type("单价(元)", typed);
+        Type("price", typed);
         Press(Key::Return);
         See(total);
         See(shown);
@@ -47,7 +51,7 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     Tap("黄芪");
     AwaitRequest(OperationEventCode::集市_列出摊位);
     See("¥19.8");
-    Type("单价(元)", "2.1");
+    Type("price", "2.1");
     Press(Key::Return);
     See("¥4.2");
     Picture("bazaar_relist");
@@ -75,18 +79,30 @@ TEST_P(Bazaar, ASellerListsAtPricesWithFenAnotherPlayerPaysAndTheSellerTakesBack
     See("没有真的付款");
     AwaitRequest(OperationEventCode::集市_获取待交付物品);
     Tap("收下");
+    // Once paid, the category loads again, here its sub-categories: one is left, and the buyer orders that one too.
+    SeeNo("¥2.1  ×2");
+    Tap("气血药");
+    See("¥2.1  ×1");
+    Tap("¥2.1  ×1");
+    Tap("下单支付");
+    AwaitRequest(OperationEventCode::集市_商品下单);
+    AwaitRequest(OperationEventCode::集市_获取待交付物品);
+    Tap("收下");
+    SeeNo("¥2.1  ×1");
 
-    // The seller finds one left, and takes it back.
+    // The seller finds the offer sold out, and takes it back: nothing is left to relist or take back.
     PlayAs("demo");
     Tap("更多");
     Tap("集市");
     Tap("我的摊位");
-    See("¥2.1 ×1");
+    See("已售罄");
     Tap("黄芪");
     AwaitRequest(OperationEventCode::集市_列出摊位);
     Tap("取回");
     EXPECT_EQ(AwaitRequest(OperationEventCode::集市_商品取回).Get<std::string>(1), ordered.Get<std::string>(1));
     See("已取回");
+    See("摊位上没有商品");
+    See("选择一件物品");
     Press(Key::Escape);
     See("0/10");
     Press(Key::Escape);

@@ -59,7 +59,17 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     Tap("重新上架");
     See("重新上架成功");
     const ParameterTable relisted = AwaitRequest(OperationEventCode::交易_重新上架);
-    EXPECT_EQ(relisted.Get<int32_t>(2), 400001);  // the total, of the one in the amount field
+    EXPECT_EQ(relisted.Get<int32_t>(2), 400001);  // the total, of the one on sale
+
+    // A relisting covers the whole offer: the three herbs go back at the unit price typed, and the total follows
+    // the price while it is typed.
+    Tap("千年灵芝");
+    See("单价 1,500 ~ 9,000");
+    Type("price", "2000");
+    See("6,000");
+    Tap("重新上架");
+    EXPECT_EQ(AwaitRequest(OperationEventCode::交易_重新上架).Get<int32_t>(2), 6000);
+    See("重新上架成功");
 
     PlayAs("friend");
     sandbox.Call("give", {{1, kSilver}, {2, int32_t{500000}}}, Sandbox::kFriendCharacter);

@@ -1,6 +1,7 @@
-#include "client/screens/market/bazaar_goods.h"
+#include <gmock/gmock.h>
 
 #include "client/net/payment_orders.h"
+#include "client/screens/market/goods_list.h"
 #include "client/screens/market/register.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -81,12 +82,12 @@ TEST_F(BazaarGoodsTest, AnOfferIsOrderedBetweenOneAndWhatIsOnSaleAtItsPriceInFen
         std::string amount, total;
     } steps[] = {
         {[&] { screen.ReduceCommand.Execute(); }, "1", "¥9.9"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("3")); }, "3", "¥29.7"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("abc")); }, "3", "¥29.7"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("99")); }, "5", "¥49.5"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("3")); }, "3", "¥29.7"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("abc")); }, "3", "¥29.7"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("99")); }, "5", "¥49.5"},
         {[&] { screen.AddCommand.Execute(); }, "5", "¥49.5"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("-4")); }, "1", "¥9.9"},
-        {[&] { screen.AmountValueChanged.Execute(std::string("")); }, "1", "¥9.9"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("-4")); }, "1", "¥9.9"},
+        {[&] { screen.OnAmountValueChanged.Execute(std::string("")); }, "1", "¥9.9"},
     };
     for (const auto& step : steps) {
         step.act();
@@ -101,6 +102,33 @@ TEST_F(BazaarGoodsTest, AnOfferIsOrderedBetweenOneAndWhatIsOnSaleAtItsPriceInFen
     // The panel stays as it was.
     EXPECT_TRUE(screen.ShowItemDetail);
     EXPECT_EQ(screen.TotalAmount, "2");
+}
+
+TEST_F(BazaarGoodsTest, AnOfferIsOrderedOnlyAtARealAmountPriceAndTotal) {
+    Category(1).ClickCommand.Execute();
+    server.Take();
+    const struct {
+        int32_t amount;
+        float price;
+        const char* shown;
+    } cases[] = {
+        {3, -5.f, "—"},
+        {3, 0.004f, "—"},
+        {0, 9.9f, "¥9.9"},
+        {-5, 9.9f, "¥9.9"},
+        {2'000'000'000, 1e12f, "¥999999995904"},  // a total past 64 bits of fen
+    };
+    for (const auto& [amount, price, shown] : cases) {
+        PushGoods({Goods("BZ1", 3, amount, price)});
+        ASSERT_EQ(screen.ViewModelList.size(), 1u) << amount << " at " << price;  // the row stays, as sent
+        EXPECT_EQ(screen.ViewModelList[0]->PriceText, shown);
+        screen.ViewModelList[0]->ClickCommand.Execute();
+        screen.OnAmountValueChanged.Execute(std::string("2000000000"));
+        EXPECT_EQ(screen.TotalPriceText, "—");  // never a saturated figure
+        screen.BuyCommand.Execute();
+        EXPECT_TRUE(server.Take().empty()) << amount << " at " << price;
+        EXPECT_THAT(TakeToasts(), testing::ElementsAre("数量或价格不对，不能下单"));
+    }
 }
 
 TEST_F(BazaarGoodsTest, NothingIsOrderedOrCountedWithoutAnOffer) {

@@ -1,5 +1,4 @@
-#include "client/screens/market/bazaar_offer_editor.h"
-
+#include "client/screens/market/offer_editor.h"
 #include "client/screens/market/register.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -38,8 +37,8 @@ TEST_F(BazaarEditorTest, TheListingStartsOnTheFirstItemAtOneOfItForOneYuanAndSen
     EXPECT_EQ(listing.SinglePrice, "1");
     EXPECT_EQ(listing.TotalPriceText, "¥1");
 
-    listing.AmountValueChanged.Execute(std::string("3"));
-    listing.PriceValueChanged.Execute(std::string("2.5"));
+    listing.OnAmountValueChanged.Execute(std::string("3"));
+    listing.OnPriceValueChanged.Execute(std::string("2.5"));
     listing.SellCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3505}, {{1, herb}, {2, int32_t{3}}, {3, 2.5f}})}));
 
@@ -52,7 +51,7 @@ TEST_F(BazaarEditorTest, TheListingStartsOnTheFirstItemAtOneOfItForOneYuanAndSen
 
 TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
     PushUnlisted({Unlisted(herb, 1, 20)});
-    listing.AmountValueChanged.Execute(std::string("3"));
+    listing.OnAmountValueChanged.Execute(std::string("3"));
     const struct {
         const char* typed;
         const char* field;
@@ -72,7 +71,7 @@ TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
         {"inf", "1", "¥3", 1.f},
     };
     for (const auto& [typed, field, total, sent] : cases) {
-        listing.PriceValueChanged.Execute(std::string(typed));
+        listing.OnPriceValueChanged.Execute(std::string(typed));
         EXPECT_EQ(listing.SinglePrice, field) << typed;
         EXPECT_EQ(listing.TotalPriceText, total) << typed;
         listing.SellCommand.Execute();
@@ -81,7 +80,7 @@ TEST_F(BazaarEditorTest, APriceIsWhatWasTypedToTheFen) {
     }
 
     // The amount buttons leave a price with fen as it is.
-    listing.PriceValueChanged.Execute(std::string("2.1"));
+    listing.OnPriceValueChanged.Execute(std::string("2.1"));
     listing.AddAmountCommand.Execute();
     listing.AddAmountCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "2.1");
@@ -96,14 +95,14 @@ TEST_F(BazaarEditorTest, ThePriceButtonsStepByAYuanAndNeverBelowOne) {
     listing.SinglePrice = "";
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "1");
-    listing.PriceValueChanged.Execute(std::string("1.5"));
+    listing.OnPriceValueChanged.Execute(std::string("1.5"));
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "0.5");
     listing.ReducePriceCommand.Execute();
     EXPECT_EQ(listing.SinglePrice, "1");
     listing.ReduceAmountCommand.Execute();
     EXPECT_EQ(listing.TotalAmount, "1");
-    listing.AmountValueChanged.Execute(std::string("500"));
+    listing.OnAmountValueChanged.Execute(std::string("500"));
     EXPECT_EQ(listing.TotalAmount, "20");
 }
 
@@ -117,25 +116,46 @@ TEST_F(BazaarEditorTest, TheRelistChoosesTheOfferOfItsSlotAndSendsTheTotal) {
     EXPECT_EQ(relist.SinglePrice, "9.9");
     EXPECT_EQ(relist.TotalPriceText, "¥39.6");
 
-    relist.AmountValueChanged.Execute(std::string("3"));
-    relist.PriceValueChanged.Execute(std::string("2.5"));
+    // The relist covers the whole offer, whatever is typed: the total sent is that of all four.
+    relist.OnAmountValueChanged.Execute(std::string("3"));
+    relist.ReduceAmountCommand.Execute();
+    EXPECT_EQ(relist.TotalAmount, "4");
+    relist.OnPriceValueChanged.Execute(std::string("2.5"));
     relist.SellCommand.Execute();
     relist.ReceiveCommand.Execute();
-    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507}, {{1, std::string("BZ7-2")}, {2, 7.5f}}),
+    EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507}, {{1, std::string("BZ7-2")}, {2, 10.f}}),
                                        Request(OperationEventCode{3510}, {{1, std::string("BZ7-2")}})}));
 
-    // A serial that the stall no longer holds falls back on the first offer; an empty stall keeps the choice.
+    // A serial that the stall no longer holds falls back on the first offer. An empty stall keeps what was shown,
+    // but offers nothing more to do with an offer that is gone.
     relist.SetSelectedGoodSn("BZ7-9");
     PushStall({Offer("BZ7-1", 1, 10, 0.5f), Offer("BZ7-2", 3, 4, 9.9f)});
     EXPECT_EQ(relist.SelectedName, "黄芪");
     PushStall({});
     EXPECT_TRUE(relist.ViewModelList.empty());
     EXPECT_EQ(relist.SelectedName, "黄芪");
+    EXPECT_FALSE(relist.HasSelection);
+    relist.SellCommand.Execute();
+    relist.ReceiveCommand.Execute();
+    EXPECT_TRUE(server.Take().empty());
+}
+
+TEST_F(BazaarEditorTest, NothingIsListedOrRelistedWithoutARealAmount) {
+    PushUnlisted({Unlisted(herb, 1, 0)});
+    PushStall({Offer("BZ7-1", 1, 0, 9.9f), Offer("BZ7-2", 1, -5, 9.9f)});
+    listing.SellCommand.Execute();
+    relist.SellCommand.Execute();
+    relist.ViewModelList[1]->ClickCommand.Execute();
+    EXPECT_EQ(relist.TotalAmount, "0");
+    EXPECT_EQ(relist.TotalPriceText, "—");
+    relist.SellCommand.Execute();
+    EXPECT_TRUE(server.Take().empty());
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>(3, "数量或价格不对，不能下单"));
 }
 
 TEST_F(BazaarEditorTest, TheRelistTotalIsCountedInFenAndConvertedOnce) {
     PushStall({Offer("BZ7-1", 1, 999, 200000.f)});
-    relist.PriceValueChanged.Execute(std::string("200000.01"));
+    relist.OnPriceValueChanged.Execute(std::string("200000.01"));
     EXPECT_EQ(relist.TotalPriceText, "¥199800009.99");
     relist.SellCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{3507},

@@ -1,9 +1,8 @@
-#include "client/screens/market/bazaar_stall.h"
-
 #include "client/screens/market/bazaar_early_market.h"
-#include "client/screens/market/bazaar_offer_editor.h"
-#include "client/screens/market/bazaar_records.h"
+#include "client/screens/market/offer_editor.h"
+#include "client/screens/market/records.h"
 #include "client/screens/market/register.h"
+#include "client/screens/market/stall.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -61,6 +60,17 @@ TEST_F(BazaarStallTest, TenPlacesFillFromTheFirstWithoutGaps) {
     EXPECT_EQ(stall.CountText, "0/10");
 }
 
+TEST_F(BazaarStallTest, AFloodOfUnknownOffersIsReadOnlyToItsBound) {
+    List flood;
+    for (size_t i = 0; i < 视图_集市_列出摊位::kMostRead - 1; ++i) flood.push_back(Offer(Format("X{0}", i), 99));
+    flood.push_back(Offer("A", 1));
+    for (int i = 0; i < 5000; ++i) flood.push_back(Offer("Z", 99));
+    flood.push_back(Offer("B", 1));
+    PushStall(flood);
+    EXPECT_EQ(Serials(), (std::vector<std::string>{"A", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_TRUE(log.Has("集市_列出摊位: 5201 rows came, the first 200 are shown"));
+}
+
 TEST_F(BazaarStallTest, AFilledPlaceOpensTheRelistOnItsOfferAndAFreeOneTheListing) {
     auto& listing = Load<视图_集市_上架物品>();
     auto& relist = Load<视图_集市_重新上架>();
@@ -87,6 +97,11 @@ TEST_F(BazaarStallTest, TheRecordsAskForNothingAndStayEmpty) {
     EXPECT_TRUE(server.Take().empty());
     EXPECT_TRUE(records.SellerViewModelList.empty());
     EXPECT_TRUE(records.BuyerViewModelList.empty());
+    // Its tabs only switch between the two lists.
+    EXPECT_TRUE(records.ShowSellLog);
+    records.买入记录按钮.Click.Execute();
+    EXPECT_FALSE(records.ShowSellLog);
+    EXPECT_TRUE(server.Take().empty());
 }
 
 TEST_F(BazaarStallTest, TheEarlyMarketModelsFillOnlyFromTheirAnswers) {

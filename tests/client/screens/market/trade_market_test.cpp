@@ -5,6 +5,7 @@
 #include "client/screens/market/records.h"
 #include "client/screens/market/register.h"
 #include "client/screens/market/stall.h"
+#include "shared/meta/rows/treasures.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -110,7 +111,7 @@ TEST_F(GoodsListTest, TheAmountToBuyStaysBetweenOneAndWhatIsOnSale) {
     EXPECT_EQ(*screen.TotalAmount, "3000");
     // 3000 at 999,999 pass the 32 bits of the wire; what is shown does not wrap.
     EXPECT_EQ(*screen.TotalPrice, int64_t{3000} * 999'999);
-    EXPECT_EQ(*screen.DisplayTotalPrice, "2,999,997,000");
+    EXPECT_EQ(*screen.TotalPriceText, "2,999,997,000");
     screen.ReduceCommand.Execute();
     EXPECT_EQ(*screen.TotalAmount, "2999");
 }
@@ -228,19 +229,84 @@ TEST_F(EditorTest, ARelistingSendsTheTotalAndRefusesOneThatWouldWrap) {
     relist.SellCommand.Execute();
     EXPECT_EQ(server.Take(), (Requests{Request(Op{2912}, {{1, int16_t{1}}})}));  // no price yet: nothing sent
 
+    // A relisting covers the whole offer, whatever is typed: the total sent is that of all 900.
     PushRange(4, 3'000'000, 3000);
     relist.OnAmountValueChanged.Execute("3");
+    relist.ReduceAmountCommand.Execute();
+    EXPECT_EQ(*relist.TotalAmount, "900");
     relist.SellCommand.Execute();
     relist.ReceiveCommand.Execute();
-    EXPECT_EQ(server.Take(), (Requests{Request(Op{2907}, {{1, kOffer}, {2, 9000}}), Request(Op{2904}, {{1, kOffer}})}));
+    EXPECT_EQ(server.Take(),
+              (Requests{Request(Op{2907}, {{1, kOffer}, {2, 2'700'000}}), Request(Op{2904}, {{1, kOffer}})}));
 
     // 900 at 2,500,000 would wrap past the 32 bits of the total.
-    relist.OnAmountValueChanged.Execute("900");
     relist.OnPriceValueChanged.Execute("2500000");
     EXPECT_EQ(*relist.TotalPrice, int64_t{900} * 2'500'000);
     relist.SellCommand.Execute();
     EXPECT_TRUE(server.Take().empty());
     EXPECT_THAT(TakeToasts(), testing::ElementsAre("物品单价和总价不能超过20亿"));
+}
+
+TEST_F(EditorTest, TheEditorsNameTheItemItselfAndLoseTheChoiceWhenTheirListEmpties) {
+    // A divine weapon's display name is its tier's; the editors show the item's own name.
+    tables.Add(PropObject{.Id = 3, .Name = "神兵匣", .Icon = "匣", .Stack = 1, .FunctionTypeName = "神兵"});
+    tables.Add(SBObject{{.PropTypeId = 3, .Name = "倚天剑", .Level = 2}});
+    server.Push(Se{2902}, {{1, List{Own(kItem, 3, 1)}}});
+    server.Push(Se{2901}, {{1, List{ParameterTable{{1, kOffer}, {2, int16_t{3}}, {3, 1}, {4, kItem}}}}});
+    const auto named = [](const auto& editor) {
+        EXPECT_EQ(*editor.ViewModelList[0]->Name, "神兵匣");
+        EXPECT_EQ(*editor.SelectedName, "神兵匣");
+        EXPECT_TRUE(editor.ShowSBLabel);
+    };
+    named(listing);
+    named(relist);
+
+    // Taken back, the last offer leaves nothing to relist or take back.
+    PushRange(4, 100, 50);
+    server.Push(Se{2901}, {{1, List{}}});
+    EXPECT_FALSE(relist.HasSelection);
+    server.Take();
+    relist.SellCommand.Execute();
+    relist.ReceiveCommand.Execute();
+    EXPECT_TRUE(server.Take().empty());
+}
+
+TEST_F(GoodsListTest, AnOfferIsBoughtOnlyAtARealAmountPriceAndTotal) {
+    OpenOnWeapons();
+    const struct {
+        int32_t amount, price;
+        const char* shown;
+    } cases[] = {
+        {3, -2'147'483'648, "—"}, {3, -1, "—"}, {3, 0, "—"}, {0, 5, "5"}, {-5, 5, "5"},
+    };
+    for (const auto& [amount, price, shown] : cases) {
+        PushPage({Goods(kOffer, 1, amount, price)});
+        ASSERT_EQ(screen.ViewModelList.size(), 1u) << amount << " at " << price;  // the row stays, as sent
+        EXPECT_EQ(*screen.ViewModelList[0]->DisplayPrice, shown);
+        screen.ViewModelList[0]->ClickCommand.Execute();
+        EXPECT_EQ(*screen.TotalPriceText, "—");
+        screen.BuyCommand.Execute();
+        EXPECT_TRUE(server.Take().empty()) << amount << " at " << price;
+        EXPECT_THAT(TakeToasts(), testing::ElementsAre("数量或价格不对，不能下单"));
+    }
+}
+
+TEST_F(MarketTest, AFloodOfRowsIsCutWhereItIsRead) {
+    auto& goods = Load<视图_商品列表>();
+    auto& stall = Load<视图_列出摊位>();
+    auto& records = Load<视图_交易记录>();
+    List offers, slots, logs;
+    for (int i = 0; i < 1000; ++i) {
+        offers.push_back(Goods(ObjectId::FromNumber(100 + i), 1, 1, 10));
+        slots.push_back(ParameterTable{{1, ObjectId::FromNumber(100 + i)}, {2, int16_t{1}}, {7, uint8_t{2}}});
+        logs.push_back(ParameterTable{{1, ObjectId::FromNumber(100 + i)}, {2, int16_t{1}}, {3, 1}});
+    }
+    server.Push(Se{2906}, {{1, offers}, {2, 1}, {3, 1}});
+    server.Push(Se{2900}, {{1, slots}});
+    server.Push(Se{2913}, {{1, logs}});
+    EXPECT_EQ(goods.ViewModelList.size(), 视图_商品列表::kMostOffers);
+    EXPECT_EQ(stall.ViewModelList.size(), 视图_列出摊位::kMostSlots);
+    EXPECT_EQ(records.SellerViewModelList.size(), 视图_交易记录::kMostRecords);
 }
 
 struct StallTest : MarketTest {
