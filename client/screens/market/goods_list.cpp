@@ -3,7 +3,6 @@
 #include "client/items/instance_dialog.h"
 #include "client/net/game_utils.h"
 #include "client/net/payment_orders.h"
-#include "client/screens/market/bounded.h"
 #include "client/ui/notices/toast.h"
 #include "shared/meta/tables.h"
 
@@ -206,7 +205,7 @@ void 视图_商品列表::交易_商品列表(const push::交易_商品列表& p
     TotalPage = push.TotalPage;
     PageText = Format("{0}/{1}", push.CurrentPage, push.TotalPage);
     ViewModelList.Rebuild([&] {
-        for (const TradeGoodsRow& goods : market::Bounded(push.Goods, kMostOffers, "交易_商品列表")) AddItem(goods);
+        for (const TradeGoodsRow& goods : Bounded(push.Goods, "交易_商品列表", kMostOffers)) AddItem(goods);
     });
     ShowPageInfo = true;
 }
@@ -310,7 +309,7 @@ void 视图_集市_商品列表::AskGoods(const CategoryViewModel& category, con
 void 视图_集市_商品列表::On集市_商品列表(const push::集市_商品列表& push) {
     LogDebug("交易_商品列表");
     std::vector<Offer> offers;
-    for (const BazaarGoodsRow& goods : market::Bounded(push.Goods, kMostOffers, "集市_商品列表")) {
+    for (const BazaarGoodsRow& goods : Bounded(push.Goods, "集市_商品列表", kMostOffers)) {
         const auto meta = MetaTable<PropObject>::ById(goods.PropId);
         if (!meta) continue;
         // The price is money: a price that is no number is no offer.

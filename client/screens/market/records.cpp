@@ -1,7 +1,6 @@
 #include "client/screens/market/records.h"
 
 #include "client/net/game_utils.h"
-#include "client/screens/market/bounded.h"
 #include "shared/meta/rows/items.h"
 
 namespace vesk {
@@ -11,7 +10,7 @@ void TradeRecords::Feed<Screen>::Fill(ObservableList<RecordViewModel>& list, con
                                       bool sold) {
     list.Rebuild([&] {
         for (const TradeLogContract& log :
-             market::Bounded(logs, Screen::kMostRecords, sold ? "交易_卖出记录" : "交易_买入记录")) {
+             Bounded(logs, sold ? "交易_卖出记录" : "交易_买入记录", Screen::kMostRecords)) {
             const auto meta = MetaTable<PropObject>::ById(log.PropTypeId);
             if (!meta) continue;
             const auto row = list.Emplace();

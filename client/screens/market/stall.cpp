@@ -2,7 +2,6 @@
 
 #include "client/net/game_utils.h"
 #include "client/screens/market/amounts.h"
-#include "client/screens/market/bounded.h"
 #include "client/screens/market/offer_editor.h"
 #include "client/ui/framework/nodes.h"
 #include "client/ui/framework/view_loader.h"
@@ -37,7 +36,7 @@ void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
     LogDebug("{0} {1}", Market::kList, rows.size());
     size_t taken = 0;
     const auto fill = [&] {
-        for (const auto& row : market::Bounded(rows, Market::kMostRead, Market::kList)) {
+        for (const auto& row : Bounded(rows, Market::kList, Market::kMostRead)) {
             // A stall of no fixed size has one place for each row; a fixed one fills its free places from the first.
             std::shared_ptr<ItemViewModel> slot;
             if constexpr (Market::kPlaces == 0) {

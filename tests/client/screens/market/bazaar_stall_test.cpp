@@ -68,7 +68,7 @@ TEST_F(BazaarStallTest, AFloodOfUnknownOffersIsReadOnlyToItsBound) {
     flood.push_back(Offer("B", 1));
     PushStall(flood);
     EXPECT_EQ(Serials(), (std::vector<std::string>{"A", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_TRUE(log.Has("集市_列出摊位: 5201 rows came, the first 200 are shown"));
+    EXPECT_TRUE(log.Has("集市_列出摊位: 5201 rows came, of which the first 200 are kept"));
 }
 
 TEST_F(BazaarStallTest, AFilledPlaceOpensTheRelistOnItsOfferAndAFreeOneTheListing) {
