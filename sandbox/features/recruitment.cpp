@@ -88,6 +88,7 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
 
     // A general that the player has already comes as its shards, once for each time that it is drawn again.
     std::vector<bool> owned;
+    const bool first = RosterOf(player).generals.empty();
     std::set<int16_t> roster;
     for (const OwnedGeneral& general : RosterOf(player).generals) roster.insert(general.type);
     std::vector<IntIntItem> shards;
@@ -106,6 +107,7 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
         player.Push(push::提示_获得武将{.AnimalTypeId = types[index], .RealAnimal = !owned[index]});
     for (size_t index = 0; index < types.size(); ++index)
         if (!owned[index]) AddGeneral(player, types[index]);
+    if (first) player.Push(push::里程碑_招募第一个武将{});
     SendInfo(player);
 }
 

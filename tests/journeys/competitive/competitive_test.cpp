@@ -90,6 +90,8 @@ TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSwept) {
 }
 
 TEST_P(Upright, TheMainCityPaysForTheTimeAwayAndLeadsToTheStoryDungeon) {
+    // The character has been away since it was made.
+    sandbox.SkipTime(3h + 25min);
     EnterWorld();
     Tap("主城");
     AwaitRequest(OperationEventCode::主城就绪);
