@@ -1,13 +1,16 @@
 // The shops: the sellers of the town, the shops that the server keeps, and what buying takes from the purse and
-// puts in the bag.
+// puts in the bag. The wish and jade shops raise an offer's price with each one bought, and say so in its row.
 
 #include "shared/protocol/messages/shops.h"
 
 #include "sandbox/core/prompts.h"
 #include "sandbox/core/rewards.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/shops.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -22,6 +25,25 @@ struct Purchases {
     std::map<int32_t, int32_t> bought;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Purchases, bought)
 };
+
+/// The wish and jade shops' offers grow dearer by a tenth with each one bought, for the character who buys.
+struct Dearer {
+    static constexpr auto kSavedAs = "shop-prices";
+    std::map<int32_t, int32_t> bought;
+    int64_t mall_seen_day = -1;  ///< when the mall's offers were last looked at
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Dearer, bought, mall_seen_day)
+};
+
+int64_t DayNumber() {
+    return (DateTime::Today() - DateTime()) / 24h;
+}
+
+int32_t PriceFor(Player& player, const ShopItemObject& offer) {
+    const int64_t bought = std::min(player.State<Dearer>().bought[offer.Id], 50);
+    double price = std::max(offer.Price, 1);
+    for (int64_t i = 0; i < bought; ++i) price *= 1.1;
+    return static_cast<int32_t>(std::min(price, 1e9));
+}
 
 std::vector<MetaRow<ShopItemObject>> OffersOf(const std::string& shop_name) {
     return MetaTable<ShopItemObject>::Where([&](const ShopItemObject& row) { return row.ShopName == shop_name; });
@@ -59,12 +81,13 @@ std::vector<ShopItemContract> ContractsOf(Player& player, const std::string& sho
     return contracts;
 }
 
-std::vector<ShopEntryRow> EntriesOf(const std::string& shop_name) {
+std::vector<ShopEntryRow> EntriesOf(Player& player, const std::string& shop_name) {
     std::vector<ShopEntryRow> entries;
     for (const auto& offer : OffersOf(shop_name)) {
         if (!offer->PropMeta) continue;
-        entries.push_back(
-            {.Id = static_cast<int16_t>(offer->Id), .Price = offer->Price, .PropId = offer->PropMeta->Id});
+        entries.push_back({.Id = static_cast<int16_t>(offer->Id),
+                           .Price = PriceFor(player, *offer),
+                           .PropId = offer->PropMeta->Id});
     }
     return entries;
 }
@@ -92,7 +115,15 @@ void Sell(Player& player, const ShopItemObject& offer, int32_t amount) {
 /// The shop that a currency's plus button opens.
 void OpenShopFor(Player& player, const request::点击货币加号& request) {
     using enum CurrencyTypeCode;
-    if (request.Currency == 银币) return player.Push(push::打开货币商店{"银币商店", 银币, true});
+    if (request.Currency == 银币) {
+        player.Push(push::打开货币商店{"银币商店", 银币, true});
+        // Its first offer is chosen when the list comes.
+        const auto offers = OffersOf("银币商店");
+        if (!offers.empty() && offers.front()->PropMeta) {
+            player.Push(push::选中道具{.PropId = offers.front()->PropMeta->Id, .Value = 1});
+        }
+        return;
+    }
     if (request.Currency == 元宝) return player.Push(push::打开货币商店{"元宝商城", 元宝, true});
     Toast(player, "暂无获取途径");
 }
@@ -103,11 +134,18 @@ void SellStatic(Player& player, const request::静态货币商店_购买物品& 
     player.Push(push::静态货币商店_物品更新V2{.ShopItemId = offer.Id, .RemainAmount = RemainingOf(player, offer)});
 }
 
-void SellForWishes(Player& player, const request::心愿商店_购买物品& request) {
-    const ShopItemObject& offer = OfferIn("心愿商店", request.Id);
-    Require(request.Amount >= 1 && request.Amount <= kMostAtOnce, "购买数量不对");
-    Pay(player, k心愿水晶, std::max<int64_t>(offer.Price, 1) * request.Amount);
-    Deliver(player, offer, request.Amount);
+/// Bought at its price of the moment, after which the row says what the next costs.
+template <class Update>
+void SellDearer(Player& player, const ShopItemObject& offer, int32_t amount, int16_t currency) {
+    Require(amount >= 1 && amount <= 99, "购买数量不对");
+    if (currency == 0) {
+        PayIn(player, offer.CurrencyType, int64_t{PriceFor(player, offer)} * amount);
+    } else {
+        Pay(player, currency, int64_t{PriceFor(player, offer)} * amount);
+    }
+    player.State<Dearer>().bought[offer.Id] += amount;
+    Deliver(player, offer, amount);
+    player.Push(Update{.Id = static_cast<int16_t>(offer.Id), .Price = PriceFor(player, offer)});
 }
 
 const Feature shops([] {
@@ -122,19 +160,28 @@ const Feature shops([] {
     });
     OnRequest(SellStatic);
 
-    OnRequest<request::官方商城_获取列表V2>(
-        [](Player& player) { player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")}); });
+    OnRequest<request::官方商城_获取列表V2>([](Player& player) {
+        player.State<Dearer>().mall_seen_day = DayNumber();
+        player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
+    });
     OnRequest([](Player& player, const request::官方商城_购买物品& request) {
         Sell(player, OfferIn("元宝商城", request.Id), request.Amount);
+        player.Push(push::官方商城_物品更新{});
+        player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
     });
+    // The mall's dot: its offers, not looked at today.
+    AddButtonDot<push::红点_商城按钮>(
+        [](Player& player) { return player.State<Dearer>().mall_seen_day != DayNumber(); });
 
     OnRequest<request::心愿商店_获取列表>(
-        [](Player& player) { player.Push(push::心愿商店_获取列表{.Items = EntriesOf("心愿商店")}); });
-    OnRequest(SellForWishes);
+        [](Player& player) { player.Push(push::心愿商店_获取列表{.Items = EntriesOf(player, "心愿商店")}); });
+    OnRequest([](Player& player, const request::心愿商店_购买物品& request) {
+        SellDearer<push::心愿商店_物品更新>(player, OfferIn("心愿商店", request.Id), request.Amount, k心愿水晶);
+    });
     OnRequest<request::玉石商店_获取列表>(
-        [](Player& player) { player.Push(push::玉石商店_获取列表{.Items = EntriesOf("玉石商店")}); });
+        [](Player& player) { player.Push(push::玉石商店_获取列表{.Items = EntriesOf(player, "玉石商店")}); });
     OnRequest([](Player& player, const request::玉石商店_购买物品& request) {
-        Sell(player, OfferIn("玉石商店", request.Id), request.Amount);
+        SellDearer<push::玉石商店_物品更新>(player, OfferIn("玉石商店", request.Id), request.Amount, 0);
     });
 });
 

@@ -19,6 +19,10 @@ push::帮派_内政面板 AwaitPanel(BareClient& client, bool in_faction) {
 
 ObjectId Found(BareClient& leader, const std::string& name) {
     leader.Send(帮派_创建帮派, {{1, name}, {2, true}});
+    // The price is asked for before it is taken.
+    EXPECT_EQ(leader.Await(EventCode::OpenConfirmPanelEvent).Read<std::string>(1),
+              "创建帮派「" + name + "」需要花费20000银币，确定创建吗？");
+    leader.Send(OperationCode::ConfirmOperation, {{1, true}});
     EXPECT_EQ(leader.AwaitToast(), "帮派" + name + "创建成功");
     return AwaitPanel(leader, true).Faction->Id;
 }

@@ -91,7 +91,7 @@ TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSwept) {
 
 TEST_P(Upright, TheMainCityPaysForTheTimeAwayAndLeadsToTheStoryDungeon) {
     // The character has been away since it was made.
-    sandbox.SkipTime(3h + 25min);
+    sandbox.SkipTime(std::chrono::hours(3) + std::chrono::minutes(25));
     EnterWorld();
     Tap("主城");
     AwaitRequest(OperationEventCode::主城就绪);
