@@ -8,12 +8,12 @@
 #include <set>
 
 #include "sandbox/feature.h"
-#include "shared/protocol/messages/hud.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/leaderboards.h"
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/activities.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -84,7 +84,8 @@ AchievementItemContract ContractOf(Player& player, const AchievementObject& achi
 bool ClaimWaits(Player& player) {
     const Record& record = player.State<Record>();
     return std::ranges::any_of(CurrentOf(player), [&](const AchievementObject* achievement) {
-        return !record.claimed.contains(achievement->Id) && ProgressOf(player, *achievement) >= achievement->TargetAmount;
+        return !record.claimed.contains(achievement->Id) &&
+               ProgressOf(player, *achievement) >= achievement->TargetAmount;
     });
 }
 

@@ -6,13 +6,13 @@
 #include <set>
 
 #include "sandbox/feature.h"
-#include "shared/protocol/messages/hud.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/tasks.h"
 #include "shared/meta/rows/activities.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "sandbox/feature.h"
-#include "shared/protocol/messages/hud.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {

@@ -38,7 +38,8 @@ void CountAbsence(Player& player) {
     Absence& absence = player.State<Absence>();
     const int64_t now = MillisecondsOf(DateTime::Now());
     const int64_t since = absence.counted != 0 ? absence.counted : MillisecondsOf(player.created);
-    absence.away = std::clamp<int64_t>(absence.away + std::max<int64_t>(now - since, 0), 0, int64_t{kCapSeconds} * 1000);
+    absence.away =
+        std::clamp<int64_t>(absence.away + std::max<int64_t>(now - since, 0), 0, int64_t{kCapSeconds} * 1000);
     absence.counted = now;
 }
 

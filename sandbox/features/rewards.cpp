@@ -8,12 +8,12 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/hero.h"
-#include "shared/protocol/messages/daily_checkin.h"
-#include "shared/protocol/messages/hud.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/payments.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/daily_checkin.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {

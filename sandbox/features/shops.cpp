@@ -85,9 +85,8 @@ std::vector<ShopEntryRow> EntriesOf(Player& player, const std::string& shop_name
     std::vector<ShopEntryRow> entries;
     for (const auto& offer : OffersOf(shop_name)) {
         if (!offer->PropMeta) continue;
-        entries.push_back({.Id = static_cast<int16_t>(offer->Id),
-                           .Price = PriceFor(player, *offer),
-                           .PropId = offer->PropMeta->Id});
+        entries.push_back(
+            {.Id = static_cast<int16_t>(offer->Id), .Price = PriceFor(player, *offer), .PropId = offer->PropMeta->Id});
     }
     return entries;
 }
