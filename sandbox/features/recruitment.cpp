@@ -84,11 +84,13 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
         Pay(player, kIngot, int64_t{kPrice} * count);
     }
     next.today += count;
+    // The companions that a character starts with were not recruited: the milestone is the first draw.
+    const bool first =
+        std::ranges::all_of(player.State<Recruits>().drawn, [](const auto& drawn) { return drawn.second == 0; });
     player.State<Recruits>() = next;
 
     // A general that the player has already comes as its shards, once for each time that it is drawn again.
     std::vector<bool> owned;
-    const bool first = RosterOf(player).generals.empty();
     std::set<int16_t> roster;
     for (const OwnedGeneral& general : RosterOf(player).generals) roster.insert(general.type);
     std::vector<IntIntItem> shards;

@@ -11,6 +11,7 @@
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/shops.h"
 #include "shared/protocol/messages/hud.h"
+#include "shared/protocol/messages/recharge.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -26,23 +27,27 @@ struct Purchases {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Purchases, bought)
 };
 
-/// The wish and jade shops' offers grow dearer by a tenth with each one bought, for the character who buys.
-struct Dearer {
-    static constexpr auto kSavedAs = "shop-prices";
-    std::map<int32_t, int32_t> bought;
-    int64_t mall_seen_day = -1;  ///< when the mall's offers were last looked at
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Dearer, bought, mall_seen_day)
+/// When the mall's offers were last looked at, for its dock button's dot.
+struct MallSeen {
+    static constexpr auto kSavedAs = "mall-seen";
+    int64_t day = -1;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MallSeen, day)
 };
 
 int64_t DayNumber() {
     return (DateTime::Today() - DateTime()) / 24h;
 }
 
-int32_t PriceFor(Player& player, const ShopItemObject& offer) {
-    const int64_t bought = std::min(player.State<Dearer>().bought[offer.Id], 50);
-    double price = std::max(offer.Price, 1);
-    for (int64_t i = 0; i < bought; ++i) price *= 1.1;
-    return static_cast<int32_t>(std::min(price, 1e9));
+int32_t PriceOf(const ShopItemObject& offer) {
+    return std::max(offer.Price, 1);
+}
+
+/// A purchase of the player's that the purse can't pay in ingots leads to the recharge centre.
+void PayForPurchase(Player& player, CurrencyTypeCode currency, int64_t amount) {
+    if (currency == CurrencyTypeCode::元宝 && BalanceOf(player, PurseItemOf(currency)) < amount) {
+        player.Push(push::打开充值{});
+    }
+    PayIn(player, currency, amount);
 }
 
 std::vector<MetaRow<ShopItemObject>> OffersOf(const std::string& shop_name) {
@@ -81,12 +86,12 @@ std::vector<ShopItemContract> ContractsOf(Player& player, const std::string& sho
     return contracts;
 }
 
-std::vector<ShopEntryRow> EntriesOf(Player& player, const std::string& shop_name) {
+std::vector<ShopEntryRow> EntriesOf(const std::string& shop_name) {
     std::vector<ShopEntryRow> entries;
     for (const auto& offer : OffersOf(shop_name)) {
         if (!offer->PropMeta) continue;
         entries.push_back(
-            {.Id = static_cast<int16_t>(offer->Id), .Price = PriceFor(player, *offer), .PropId = offer->PropMeta->Id});
+            {.Id = static_cast<int16_t>(offer->Id), .Price = PriceOf(*offer), .PropId = offer->PropMeta->Id});
     }
     return entries;
 }
@@ -106,7 +111,7 @@ void Sell(Player& player, const ShopItemObject& offer, int32_t amount) {
     Require(amount >= 1 && amount <= kMostAtOnce, "购买数量不对");
     const bool limited = QuotaOf(offer).first != ShopQuotaType::无限购;
     Require(!limited || amount <= RemainingOf(player, offer), "已达到限购数量");
-    PayIn(player, offer.CurrencyType, std::max<int64_t>(offer.Price, 1) * amount);
+    PayForPurchase(player, offer.CurrencyType, int64_t{PriceOf(offer)} * amount);
     if (limited) player.State<Purchases>().bought[offer.Id] += amount;
     Deliver(player, offer, amount);
 }
@@ -133,18 +138,11 @@ void SellStatic(Player& player, const request::静态货币商店_购买物品& 
     player.Push(push::静态货币商店_物品更新V2{.ShopItemId = offer.Id, .RemainAmount = RemainingOf(player, offer)});
 }
 
-/// Bought at its price of the moment, after which the row says what the next costs.
+/// These rows carry nothing but the price, which no purchase changes: after a sale the server confirms the row as it
+/// stands, which is what the client's row update reads.
 template <class Update>
-void SellDearer(Player& player, const ShopItemObject& offer, int32_t amount, int16_t currency) {
-    Require(amount >= 1 && amount <= 99, "购买数量不对");
-    if (currency == 0) {
-        PayIn(player, offer.CurrencyType, int64_t{PriceFor(player, offer)} * amount);
-    } else {
-        Pay(player, currency, int64_t{PriceFor(player, offer)} * amount);
-    }
-    player.State<Dearer>().bought[offer.Id] += amount;
-    Deliver(player, offer, amount);
-    player.Push(Update{.Id = static_cast<int16_t>(offer.Id), .Price = PriceFor(player, offer)});
+void ConfirmRow(Player& player, const ShopItemObject& offer) {
+    player.Push(Update{.Id = static_cast<int16_t>(offer.Id), .Price = PriceOf(offer)});
 }
 
 const Feature shops([] {
@@ -160,7 +158,7 @@ const Feature shops([] {
     OnRequest(SellStatic);
 
     OnRequest<request::官方商城_获取列表V2>([](Player& player) {
-        player.State<Dearer>().mall_seen_day = DayNumber();
+        player.State<MallSeen>().day = DayNumber();
         player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
     });
     OnRequest([](Player& player, const request::官方商城_购买物品& request) {
@@ -169,18 +167,23 @@ const Feature shops([] {
         player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
     });
     // The mall's dot: its offers, not looked at today.
-    AddButtonDot<push::红点_商城按钮>(
-        [](Player& player) { return player.State<Dearer>().mall_seen_day != DayNumber(); });
+    AddButtonDot<push::红点_商城按钮>([](Player& player) { return player.State<MallSeen>().day != DayNumber(); });
 
     OnRequest<request::心愿商店_获取列表>(
-        [](Player& player) { player.Push(push::心愿商店_获取列表{.Items = EntriesOf(player, "心愿商店")}); });
+        [](Player& player) { player.Push(push::心愿商店_获取列表{.Items = EntriesOf("心愿商店")}); });
     OnRequest([](Player& player, const request::心愿商店_购买物品& request) {
-        SellDearer<push::心愿商店_物品更新>(player, OfferIn("心愿商店", request.Id), request.Amount, k心愿水晶);
+        const ShopItemObject& offer = OfferIn("心愿商店", request.Id);
+        Require(request.Amount >= 1 && request.Amount <= kMostAtOnce, "购买数量不对");
+        Pay(player, k心愿水晶, int64_t{PriceOf(offer)} * request.Amount);
+        Deliver(player, offer, request.Amount);
+        ConfirmRow<push::心愿商店_物品更新>(player, offer);
     });
     OnRequest<request::玉石商店_获取列表>(
-        [](Player& player) { player.Push(push::玉石商店_获取列表{.Items = EntriesOf(player, "玉石商店")}); });
+        [](Player& player) { player.Push(push::玉石商店_获取列表{.Items = EntriesOf("玉石商店")}); });
     OnRequest([](Player& player, const request::玉石商店_购买物品& request) {
-        SellDearer<push::玉石商店_物品更新>(player, OfferIn("玉石商店", request.Id), request.Amount, 0);
+        const ShopItemObject& offer = OfferIn("玉石商店", request.Id);
+        Sell(player, offer, request.Amount);
+        ConfirmRow<push::玉石商店_物品更新>(player, offer);
     });
 });
 

@@ -14,6 +14,7 @@
 #include "sandbox/features/generals.h"
 #include "sandbox/features/land.h"
 #include "shared/meta/rows/territory.h"
+#include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/land.h"
 
 namespace vesk::sandbox {
@@ -242,6 +243,7 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
         const int16_t city = arriving.city;
         if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
         Tell(player, id, arriving);
+        if (arriving.status == CityAnimalStatus::已抵达) player.Push(push::红点_攻城按钮{});  // its attack waits
         if (city != 0 && city == GeneralsIn(player).viewed) SendDetail(player, city);
     });
 }
@@ -338,8 +340,10 @@ const Feature siege([] {
     OnSiegeRequest(Recall);
     OnSiegeRequest(SpeedUp);
     // Tells the named character, on the game's connection, that a city is under attack.
-    OnCommand("siege-alert",
-              [](Player& player, int16_t city) { player.Push(push::攻城战_被攻击提醒{.CityId = city}); });
+    OnCommand("siege-alert", [](Player& player, int16_t city) {
+        player.Push(push::攻城战_被攻击提醒{.CityId = city});
+        player.Push(push::红点_攻城按钮{});
+    });
     // Hands a city to the named character.
     OnCommand("siege-hold", [](Player& player, int16_t id) {
         SiegeCity& city = CityOf(id);

@@ -42,6 +42,21 @@ void TakeIn(BareClient& leader, BareClient& other, const ObjectId& faction) {
     EXPECT_EQ(leader.AwaitToast(), "柳如烟加入了帮派");
 }
 
+TEST(SandboxFactions, DecliningThePriceTakesNothing) {
+    Sandbox sandbox;
+    BareClient leader(sandbox, "demo");
+    const auto silver = [&] { return leader.Await(SubEventCode::货币_更新).Read<int64_t>(1); };
+    const int64_t before = silver();  // as it enters
+    leader.Send(帮派_创建帮派, {{1, std::string("卧龙岗")}, {2, true}});
+    leader.Await(EventCode::OpenConfirmPanelEvent);
+    leader.Send(OperationCode::ConfirmOperation, {{1, false}});
+    // The name is still free, and the purse pays once, for the faction that is founded.
+    Found(leader, "卧龙岗");
+    int64_t after = before;
+    while (after == before) after = silver();
+    EXPECT_EQ(after, before - 20000);
+}
+
 TEST(SandboxFactions, EmptySettingsKeepWhatTheFactionHadAndAllOutlastsTheRun) {
     const TemporaryDirectory data;
     {
