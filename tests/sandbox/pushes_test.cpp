@@ -149,12 +149,16 @@ const Row kRows[] = {
      }},
     {"MallDotWhileItsOffersAreUnseen", SubEventCode::红点_商城按钮, [](Play& play) { play.Enter(); }},
     {"LotteryDotWhileTodaysDrawWaits", SubEventCode::红点_抽奖按钮, [](Play& play) { play.Enter(); }},
+    {"AchievementDotWhileAClaimWaits", SubEventCode::红点_成就按钮, [](Play& play) { play.Enter(); }},
+    {"ActivityDotWhileARewardWaits", SubEventCode::红点_活动按钮, [](Play& play) { play.Enter(); }},
     {"WelfareDotWhileALevelGiftWaits", SubEventCode::红点_福利按钮, [](Play& play) { play.Enter(); }},
     {"LevelGiftReminder", SubEventCode::等级礼包提醒, [](Play& play) { play.Enter(); }},
     {"DrawsDotWhenADrawsAwardWaits", SubEventCode::红点_抽奖累积按钮,
      [](Play& play) {
+         // A character of the first level has drawn nothing yet.
+         play.sandbox.Call("level", {{1, int32_t{1}}}, Sandbox::kDemoCharacter);
          BareClient& demo = play.Enter();
-         for (int i = 0; i < 5; ++i) demo.Send(福利_抽奖_十次连抽);
+         for (int i = 0; i < 5; ++i) demo.Send(福利_抽奖_十次连抽, {{1, true}});
      }},
     {"SiegeDotOnAnAttack", SubEventCode::红点_攻城按钮,
      [](Play& play) {
@@ -206,6 +210,15 @@ const Row kRows[] = {
     // Platform and prompts.
     {"BindBeforeACommunityActivity", SubEventCode::Tap_绑定,
      [](Play& play) { play.Enter().Send(活动_Tap_调用, {{1, int32_t{1}}, {2, std::string()}}); }},
+    {"PlatformSignInForABoundAccount", SubEventCode::Tap_登录,
+     [](Play& play) {
+         const Sandbox::Credentials demo = play.sandbox.SignIn();
+         const HttpResponse bound = play.http.Fetch(
+             {.url = play.sandbox.WebAddress() + "/oauth/taptap/user/bind?code=abc&key=k&client_id=c&force=True",
+              .headers = {{"Authorization", "Bearer " + demo.token}}});
+         EXPECT_EQ(bound.body, "绑定成功");
+         play.Enter().Send(活动_Tap_调用, {{1, int32_t{1}}, {2, std::string()}});
+     }},
     {"ActivitysPageInTheFeed", SubEventCode::Tap_打开场景入口,
      [](Play& play) { play.Enter().Send(活动_Tap_调用, {{1, int32_t{1}}, {2, std::string("union-1")}}); }},
     {"FeedClosesAfterAPost", SubEventCode::Tap_关闭动态,
