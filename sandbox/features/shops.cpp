@@ -1,5 +1,5 @@
 // The shops: the sellers of the town, the shops that the server keeps, and what buying takes from the purse and
-// puts in the bag. The wish and jade shops raise an offer's price with each one bought, and say so in its row.
+// puts in the bag. The wish and jade shops confirm an offer's row after each sale.
 
 #include "shared/protocol/messages/shops.h"
 
