@@ -77,6 +77,7 @@ LocalGameSettings LocalGameSettings::FromText(std::string_view text) {
     section.Read("EnableWechat", settings.EnableWechat);
     section.Read("EnableShop", settings.EnableShop);
     section.Read("UseStandIns", settings.UseStandIns);
+    section.Read("AdvertRewardCallback", settings.AdvertRewardCallback);
     section.Read("DownloadAddress", settings.DownloadAddress);
     section.Read("BattleTestServer", settings.BattleTestServer);
     section.Read("ConfigKey", settings.ConfigKey);

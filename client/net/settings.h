@@ -60,6 +60,8 @@ struct LocalGameSettings : BuildVersion {
     bool EnableWechat = false;
     bool EnableShop = false;
     bool UseStandIns = false;
+    /// The game server's address that the stand-in advert network calls when a video was watched to its end.
+    std::string AdvertRewardCallback;
     std::string DownloadAddress;
     /// The game server that the developers' battle-test scene watches battles on, as host:port.
     std::string BattleTestServer;

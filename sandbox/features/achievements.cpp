@@ -8,10 +8,12 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
 #include "sandbox/features/generals.h"
 #include "sandbox/features/leaderboards.h"
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/activities.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -79,6 +81,14 @@ AchievementItemContract ContractOf(Player& player, const AchievementObject& achi
             .IsReached = progress >= achievement.TargetAmount};
 }
 
+bool ClaimWaits(Player& player) {
+    const Record& record = player.State<Record>();
+    return std::ranges::any_of(CurrentOf(player), [&](const AchievementObject* achievement) {
+        return !record.claimed.contains(achievement->Id) &&
+               ProgressOf(player, *achievement) >= achievement->TargetAmount;
+    });
+}
+
 void SendList(Player& player) {
     push::成就_最近成就 push{.Score = player.State<Record>().score};
     for (const AchievementObject* row : CurrentOf(player)) push.Items.push_back(ContractOf(player, *row));
@@ -131,6 +141,7 @@ void Guide(Player& player, const request::成就_查看引导& request) {
 }
 
 const Feature achievements([] {
+    AddButtonDot<push::红点_成就按钮>(ClaimWaits);
     OnRequest<request::成就_最近成就>(SendList);
     OnRequest(Claim);
     OnRequest(Guide);

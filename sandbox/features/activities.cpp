@@ -6,11 +6,13 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/tasks.h"
 #include "shared/meta/rows/activities.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -70,11 +72,14 @@ void SendList(Player& player) {
     player.Push(push);
 }
 
+bool RewardWaits(Player& player);
+
 void Join(Player& player, const ActivityObject& activity) {
     ActivityScore& state = ScoreOf(player);
     if (!state.joined.insert(activity.Id).second) return;
     state.score += activity.MaxScore;
     SendList(player);
+    RefreshButtonDot<push::红点_活动按钮>(player);
 }
 
 void Claim(Player& player, const request::活动_领取活跃度奖励& request) {
@@ -99,7 +104,16 @@ void AnnounceOpened(Player& player) {
     if (!push.Activities.empty()) player.Push(push);
 }
 
+bool RewardWaits(Player& player) {
+    ActivityScore& state = ScoreOf(player);
+    for (size_t index = 1; index <= std::size(kLimits); ++index) {
+        if (state.score >= kLimits[index - 1] && !state.claimed.contains(static_cast<uint8_t>(index))) return true;
+    }
+    return false;
+}
+
 const Feature activities([] {
+    AddButtonDot<push::红点_活动按钮>(RewardWaits);
     OnRequest<request::活动_列表>(SendList);
     OnRequest(Claim);
     OnActivityJoined(Join);

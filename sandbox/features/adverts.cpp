@@ -1,12 +1,17 @@
-// Rewarded adverts and the privileges that they earn. The server picks the slot, has the client show the advert once
-// it is loaded, and credits it when the client reports that the advert it showed was closed. A privilege that an
-// advert earned is then claimed from the list, a few times a day.
+// Rewarded adverts and the privileges that they earn. The server picks the slot and has the client show the advert
+// once it is loaded; it credits the advert when the advert network calls back that the video was watched to its end,
+// for the player id that the client gave the network, and not when the client says that it was closed. A privilege
+// that an advert earned is then claimed from the list, a few times a day. Every third advert of a day finds a crystal,
+// which doubles the next privilege claimed.
 
 #include "shared/protocol/messages/adverts.h"
 
 #include <map>
 #include <set>
 
+#include "foundation/text/parse.h"
+#include "sandbox/core/server.h"
+#include "sandbox/core/web.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
@@ -22,11 +27,22 @@ struct Adverts {
     int32_t total = 0;
     std::map<int32_t, int32_t> used;  ///< today, by privilege
     std::set<int32_t> earned;
-    int32_t pending = 0;  ///< the privilege of the advert on its way
-    bool showing = false;
+    /// The multiplier of the crystal found, while it lasts; 0 for none.
+    uint8_t crystal = 0;
+    int32_t pending = 0;   ///< the privilege of the advert on its way
+    int32_t offers = 0;    ///< counts the adverts offered, so that a late timer knows its own
+    bool showing = false;  ///< the client was told to show it
+    /// The network's id of the last watch credited, which it may call back with again.
+    std::string last_watch;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Adverts, day, today, total, used, earned)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Adverts, day, today, total, used, earned, crystal)
 };
+
+constexpr uint8_t kCrystalMultiple = 2;
+/// The adverts of a day that find a crystal: every third.
+constexpr int32_t kAdvertsToACrystal = 3;
+/// How long the network has, after the advert was closed, to say that it was watched through.
+constexpr auto kCallbackPatience = 5s;
 
 int64_t Today() {
     return (DateTime::Today() - DateTime()) / 24h;
@@ -63,6 +79,7 @@ void SendPrivileges(Player& player) {
 void OfferAdvert(Player& player, const AdVipObject& privilege) {
     Adverts& state = AdvertsOf(player);
     state.pending = privilege.Id;
+    ++state.offers;
     state.showing = false;
     player.Push(push::福利_加载聚合广告{.UnitId = privilege.RequestAdId});
 }
@@ -88,24 +105,74 @@ void Click(Player& player, const request::福利_广告特权_点击& request) {
     const char* item = privilege.AwardType == "体力"   ? "体力药水"
                        : privilege.AwardType == "银币" ? "大袋银币"
                                                        : "招募令";
-    if (const auto prop = MetaTable<PropObject>::ByName(item)) Reward(player, {{prop->Id, 1}});
+    // A crystal doubles this claim, and is used up by it.
+    const int32_t amount = std::max<int32_t>(std::exchange(state.crystal, 0), 1);
+    if (const auto prop = MetaTable<PropObject>::ByName(item)) Reward(player, {{prop->Id, amount}});
+    if (amount > 1) player.Push(push::水晶枯竭{});
     SendPrivileges(player);
 }
 
-void Closed(Player& player, const request::福利_聚合广告关闭&) {
+/// The network said that the player watched the advert that the client was told to show.
+void Credit(Player& player) {
     Adverts& state = AdvertsOf(player);
-    // Only an advert that the client was told to show counts.
-    if (!std::exchange(state.showing, false) || state.pending == 0) return;
     const auto privilege = MetaTable<AdVipObject>::ById(std::exchange(state.pending, 0));
     if (!privilege) return;
     state.earned.insert(privilege->Id);
     ++state.today;
     ++state.total;
     Toast(player, Format("获得特权：{0}", privilege->Name));
+    if (state.today % kAdvertsToACrystal == 0 && state.crystal == 0) {
+        state.crystal = kCrystalMultiple;
+        player.Push(push::发现水晶{.Multiple = state.crystal});
+    }
     SendPrivileges(player);
 }
 
+/// The network's reward callback. It answers whether the watch was taken; one that names no advert under way, or a
+/// watch taken already, is not.
+WebAnswer HearNetwork(const WebRequest& request) {
+    const std::string& user = request.Field("user_id");
+    const std::string& slot = request.Field("slot_id");
+    const std::string& watch = request.Field("trans_id");
+    const auto number = Parse<int32_t>(user);
+    Player* player = number ? FindPlayer(*number) : nullptr;
+    bool under_way = false;
+    if (player && !watch.empty()) {
+        const Adverts& state = AdvertsOf(*player);
+        const auto privilege = MetaTable<AdVipObject>::ById(state.pending);
+        under_way = privilege && privilege->RequestAdId == slot && state.showing && state.last_watch != watch;
+    }
+    if (!under_way) return Json{{"isValid", false}};
+    Adverts& state = AdvertsOf(*player);
+    state.showing = false;
+    state.last_watch = watch;
+    // The game's connection is the main thread's: the credit goes there.
+    After(0ms, [number = *number] {
+        if (Player* found = FindPlayer(number)) Credit(*found);
+    });
+    return Json{{"isValid", true}};
+}
+
+/// Closing grants nothing: an advert closed early is forgotten once the network has had time to call back.
+void Closed(Player& player, const request::福利_聚合广告关闭&) {
+    const Adverts& state = AdvertsOf(player);
+    if (!state.showing || state.pending == 0) return;
+    player.After(kCallbackPatience, [&player, offer = state.offers] {
+        Adverts& later = AdvertsOf(player);
+        if (later.offers != offer || later.pending == 0) return;
+        later.pending = 0;
+        later.showing = false;
+        Toast(player, "广告没有看完，没有获得特权");
+    });
+}
+
 const Feature adverts([] {
+    AddClientSetting("LocalGameSettings", "AdvertRewardCallback", addresses.web + "/advert/reward");
+    OnGet("/advert/reward", HearNetwork);
+    // The dock's privilege button shines while a crystal lasts.
+    OnSceneReady([](Player& player) {
+        if (const uint8_t crystal = AdvertsOf(player).crystal) player.Push(push::发现水晶{.Multiple = crystal});
+    });
     OnRequest<request::福利_广告特权_打开>(SendPrivileges);
     OnRequest<request::福利_请求广告>(Watch);
     OnRequest(Click);

@@ -8,6 +8,11 @@
 namespace vesk::sandbox {
 namespace {
 
+std::vector<std::pair<PushCode, Waiting>>& ButtonDots() {
+    static std::vector<std::pair<PushCode, Waiting>> dots;
+    return dots;
+}
+
 struct Badges {
     std::set<RedTypeCode> lit;
     std::map<RedAlertType, DateTime> clicked_on;
@@ -29,6 +34,9 @@ const Feature badges([] {
     OnSceneReady([](Player& player) {
         for (const RedTypeCode badge : player.State<Badges>().lit) player.Push(push::红点_启用{.Badge = badge});
         SendClickedToday(player);
+        for (const auto& [dot, waiting] : ButtonDots()) {
+            if (waiting(player)) player.Push(dot);
+        }
     });
 });
 
@@ -42,6 +50,20 @@ void SetBadge(Player& player, RedTypeCode badge, bool lit) {
         player.Push(push::红点_启用{.Badge = badge});
     } else {
         player.Push(push::红点_隐藏{.Badge = badge});
+    }
+}
+
+}  // namespace vesk::sandbox
+
+namespace vesk::sandbox {
+
+void AddButtonDot(PushCode dot, Waiting waiting) {
+    ButtonDots().emplace_back(dot, std::move(waiting));
+}
+
+void RefreshButtonDot(Player& player, PushCode dot) {
+    for (const auto& [code, waiting] : ButtonDots()) {
+        if (code == dot && waiting(player)) player.Push(dot);
     }
 }
 

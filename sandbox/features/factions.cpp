@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/rich_text.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/factions.h"
@@ -350,13 +351,28 @@ bool NameTaken(const std::string& name, const Faction* except = nullptr) {
     return std::ranges::any_of(AllFactions(), [&](const Faction* f) { return f != except && f->name == name; });
 }
 
-void Found(Player& player, const request::帮派_创建帮派& request) {
+void CheckFounding(Player& player, const std::string& name) {
     Require(!FactionOf(player), "你已经有帮派了");
-    const std::string name(Trim(request.Name));
     Require(!name.empty(), "请输入帮派名称");
     Require(Characters(name) <= kLongestName, Format("帮派名称最多{0}个字", kLongestName));
     Require(!NameTaken(name), "这个名字已经有人用了");
-    if (request.UseGold) {
+}
+
+void FoundAfterPaying(Player& player, const std::string& name, bool silver);
+
+/// The price is said first, and taken only once the player agrees; the name is checked again then.
+void Found(Player& player, const request::帮派_创建帮派& request) {
+    const std::string name(Trim(request.Name));
+    CheckFounding(player, name);
+    const bool silver = request.UseGold;
+    const std::string price = silver ? Format("{0}银币", kSilverToFound) : Format("{0}水晶", kCrystalToFound);
+    Confirm(player, "创建帮派", Format("创建帮派「{0}」需要花费{1}，确定创建吗？", Literal(name), price),
+            [&player, name, silver] { FoundAfterPaying(player, name, silver); });
+}
+
+void FoundAfterPaying(Player& player, const std::string& name, bool silver) {
+    CheckFounding(player, name);
+    if (silver) {
         PayIn(player, CurrencyTypeCode::银币, kSilverToFound);
     } else {
         PayIn(player, CurrencyTypeCode::水晶, kCrystalToFound);

@@ -80,7 +80,13 @@ void SendHud(Player& player) {
         const auto model = general->Model();
         hud.ModelId = model ? model->Id : int16_t{0};
         hud.Level = static_cast<int16_t>(std::min(general->level, 32767));
-        hud.HpPercent = hud.MpPercent = 100;
+        CreatureAttribute attributes = general->Attributes();
+        Wound(player, general->id, attributes);
+        const auto percent = [](int32_t value, int32_t most) {
+            return static_cast<uint8_t>(most <= 0 ? 0 : std::clamp<int64_t>(int64_t{value} * 100 / most, 0, 100));
+        };
+        hud.HpPercent = percent(attributes.Hp, attributes.HpMax);
+        hud.MpPercent = percent(attributes.Mp, attributes.MpMax);
     }
     player.Push(hud);
 }
@@ -344,6 +350,10 @@ const Feature generals([] {
     });
     OnListFollowers(ListFollower);
     OnSceneReady(SendHud);
+    OnGeneralHealed([](Player& player) {
+        SendHud(player);
+        if (const OwnedGeneral* general = ActiveGeneral(player)) SendGeneralVitals(player, general->Attributes());
+    });
     OnGeneralChanged([](Player& player, const OwnedGeneral& general) {
         if (general.active) SendHud(player);
     });

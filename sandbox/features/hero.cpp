@@ -19,6 +19,18 @@ int64_t ExperienceToNextLevel(Player& player) {
     return row && row->CharacterStage.contains(stage) ? row->CharacterStage.at(stage) : 0;
 }
 
+/// The portrait's level and bars, which change with a level.
+void SendPortrait(Player& player) {
+    const CreatureAttribute attributes = AttributesOf(player);
+    const auto percent = [](int32_t value, int32_t most) {
+        return static_cast<uint8_t>(most <= 0 ? 0 : std::clamp<int64_t>(int64_t{value} * 100 / most, 0, 100));
+    };
+    player.Push(push::角色_HUD{{.ModelId = AvatarOf(player).ModelTypeId,
+                                .Level = SaturateTo<int16_t>(player.level),
+                                .HpPercent = percent(attributes.Hp, attributes.HpMax),
+                                .MpPercent = percent(attributes.Mp, attributes.MpMax)}});
+}
+
 void GainExperience(Player& player, int64_t amount) {
     Vitals& vitals = player.State<Vitals>();
     const int32_t level_before = player.level;
@@ -30,12 +42,17 @@ void GainExperience(Player& player, int64_t amount) {
     vitals.wounds = vitals.mana_spent = 0;
     Toast(player, Format("升到了{0}级", player.level));
     SendCharacter(player);
+    SendPortrait(player);
     OnLevelUp.Raise(player);
 }
 
 void Heal(Player& player) {
     player.State<Vitals>().wounds = player.State<Vitals>().mana_spent = 0;
     SendVitals(player);
+    if (GeneralVitals& general = player.State<GeneralVitals>(); !general.general.empty()) {
+        general.wounds = general.mana_spent = 0;
+        OnGeneralHealed.Raise(player);
+    }
     Toast(player, "几针下去，气血和法力都恢复了");
 }
 
@@ -64,6 +81,18 @@ Strength StrengthOf(Player& player) {
                                  .Mf = 10 + 4 * level};
     OnCountAttributes.Raise(player, attributes);
     return Reckon(attributes, {}, OutfitOf(player));
+}
+
+void Wound(Player& player, const ObjectId& general, CreatureAttribute& attributes) {
+    const GeneralVitals& vitals = player.State<GeneralVitals>();
+    if (vitals.general != general.ToString()) return;
+    attributes.Hp = std::clamp(attributes.HpMax - vitals.wounds, 1, std::max(attributes.HpMax, 1));
+    attributes.Mp = std::clamp(attributes.MpMax - vitals.mana_spent, 0, std::max(attributes.MpMax, 0));
+}
+
+void SendGeneralVitals(Player& player, const CreatureAttribute& attributes) {
+    player.Push(push::武将_血量更新{.Hp = attributes.Hp, .HpMax = attributes.HpMax});
+    player.Push(push::武将_法量更新{.Mp = attributes.Mp, .MpMax = attributes.MpMax});
 }
 
 CreatureAttribute AttributesOf(Player& player) {

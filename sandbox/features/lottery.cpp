@@ -6,8 +6,10 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -84,6 +86,7 @@ void Draw(Player& player, int times) {
     PrizePool() += kPrice * times / 10;
     player.Push(result);
     SendRing(player);
+    RefreshButtonDot<push::红点_抽奖累积按钮>(player);
 }
 
 void ClaimAward(Player& player, const request::抽奖_领取累充奖励& request) {
@@ -95,7 +98,16 @@ void ClaimAward(Player& player, const request::抽奖_领取累充奖励& reques
     SendAwards(player);
 }
 
+bool AwardWaits(Player& player) {
+    const Lottery& lottery = player.State<Lottery>();
+    return std::ranges::any_of(MetaTable<TotalLotteryObject>::ItemList(), [&](const auto& award) {
+        return lottery.draws >= award->Price && !lottery.claimed.contains(award->Id);
+    });
+}
+
 const Feature lottery([] {
+    AddButtonDot<push::红点_抽奖按钮>([](Player& player) { return player.State<Lottery>().today == 0; });
+    AddButtonDot<push::红点_抽奖累积按钮>(AwardWaits);
     OnRequest<request::福利_抽奖_奖品列表>([](Player& player) {
         SendRing(player);
         SendAwards(player);

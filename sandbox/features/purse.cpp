@@ -5,6 +5,7 @@
 #include "sandbox/features/inventory.h"
 #include "shared/codes/item_codes.h"
 #include "shared/meta/rows/items.h"
+#include "shared/protocol/messages/system.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -44,7 +45,12 @@ int64_t BalanceOf(Player& player, int16_t currency) {
 }
 
 void Pay(Player& player, int16_t currency, int64_t amount, TransactionTypeCode reason) {
-    Require(amount >= 0 && BalanceOf(player, currency) >= amount, NameOf(currency) + "不足");
+    Require(amount >= 0, "数量不对");
+    if (BalanceOf(player, currency) < amount) {
+        // The client offers where more strength comes from (ingots lead to the recharge centre only from a shop).
+        if (currency == static_cast<int16_t>(PropType::体力)) player.Push(push::提醒体力不足{});
+        throw Refusal(NameOf(currency) + "不足");
+    }
     if (amount == 0) return;
     player.State<Purse>().balances[currency] -= amount;
     OnPurseChanged.Raise(player, currency, reason);

@@ -84,6 +84,9 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
         Pay(player, kIngot, int64_t{kPrice} * count);
     }
     next.today += count;
+    // The companions that a character starts with were not recruited: the milestone is the first draw.
+    const bool first =
+        std::ranges::all_of(player.State<Recruits>().drawn, [](const auto& drawn) { return drawn.second == 0; });
     player.State<Recruits>() = next;
 
     // A general that the player has already comes as its shards, once for each time that it is drawn again.
@@ -106,6 +109,7 @@ void Recruit(Player& player, CountryTypeCode country, std::optional<bool> use_pr
         player.Push(push::提示_获得武将{.AnimalTypeId = types[index], .RealAnimal = !owned[index]});
     for (size_t index = 0; index < types.size(); ++index)
         if (!owned[index]) AddGeneral(player, types[index]);
+    if (first) player.Push(push::里程碑_招募第一个武将{});
     SendInfo(player);
 }
 

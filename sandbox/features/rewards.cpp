@@ -6,11 +6,15 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
+#include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/rewards.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/payments.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/daily_checkin.h"
+#include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -69,6 +73,22 @@ void SendLevelGifts(Player& player) {
     player.Push(push);
 }
 
+/// The lowest gift that the level has reached and that is not taken yet.
+const LevelGift* DueGift(Player& player) {
+    const Claimed& claimed = player.State<Claimed>();
+    for (const LevelGift& gift : LevelGiftList()) {
+        if (player.level >= gift.level && !claimed.level_gifts.contains(gift.level)) return &gift;
+    }
+    return nullptr;
+}
+
+/// Marks the gift that waits, on the list and the welfare button; no badge once all are taken.
+void RemindOfGift(Player& player) {
+    const LevelGift* due = DueGift(player);
+    SetBadge(player, RedTypeCode::等级礼包, due != nullptr);
+    if (due) player.Push(push::等级礼包提醒{.AwardId = due->level});
+}
+
 void ClaimLevelGift(Player& player, const request::等级礼包_领取& request) {
     const auto gift = std::ranges::find(LevelGiftList(), request.AwardId, &LevelGift::level);
     Require(gift != LevelGiftList().end(), "没有这份礼包");
@@ -76,6 +96,7 @@ void ClaimLevelGift(Player& player, const request::等级礼包_领取& request)
     Require(player.State<Claimed>().level_gifts.insert(gift->level).second, "这份礼包已经领过了");
     Reward(player, ItemsOf(*gift));
     player.Push(push::等级礼包_领取{.AwardId = gift->level});
+    RemindOfGift(player);
 }
 
 // ---- Minutes online, counted while the character is in the game
@@ -180,6 +201,9 @@ void Redeem(Player& player, const request::礼包码_兑换& request) {
 
 const Feature rewards([] {
     OnRequest<request::等级礼包_列表>(SendLevelGifts);
+    OnSceneReady(RemindOfGift);
+    OnLevelUp(RemindOfGift);
+    AddButtonDot<push::红点_福利按钮>([](Player& player) { return DueGift(player) != nullptr; });
     OnRequest(ClaimLevelGift);
     OnEnter([](Player& player) { EnteredAt()[&player] = DateTime::Now(); });
     OnLeave([](Player& player) {

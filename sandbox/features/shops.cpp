@@ -1,13 +1,17 @@
 // The shops: the sellers of the town, the shops that the server keeps, and what buying takes from the purse and
-// puts in the bag.
+// puts in the bag. The wish and jade shops confirm an offer's row after each sale.
 
 #include "shared/protocol/messages/shops.h"
 
 #include "sandbox/core/prompts.h"
 #include "sandbox/core/rewards.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/badges.h"
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/purse.h"
 #include "shared/meta/rows/shops.h"
+#include "shared/protocol/messages/hud.h"
+#include "shared/protocol/messages/recharge.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -22,6 +26,29 @@ struct Purchases {
     std::map<int32_t, int32_t> bought;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Purchases, bought)
 };
+
+/// When the mall's offers were last looked at, for its dock button's dot.
+struct MallSeen {
+    static constexpr auto kSavedAs = "mall-seen";
+    int64_t day = -1;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MallSeen, day)
+};
+
+int64_t DayNumber() {
+    return (DateTime::Today() - DateTime()) / 24h;
+}
+
+int32_t PriceOf(const ShopItemObject& offer) {
+    return std::max(offer.Price, 1);
+}
+
+/// A purchase of the player's that the purse can't pay in ingots leads to the recharge centre.
+void PayForPurchase(Player& player, CurrencyTypeCode currency, int64_t amount) {
+    if (currency == CurrencyTypeCode::元宝 && BalanceOf(player, PurseItemOf(currency)) < amount) {
+        player.Push(push::打开充值{});
+    }
+    PayIn(player, currency, amount);
+}
 
 std::vector<MetaRow<ShopItemObject>> OffersOf(const std::string& shop_name) {
     return MetaTable<ShopItemObject>::Where([&](const ShopItemObject& row) { return row.ShopName == shop_name; });
@@ -64,7 +91,7 @@ std::vector<ShopEntryRow> EntriesOf(const std::string& shop_name) {
     for (const auto& offer : OffersOf(shop_name)) {
         if (!offer->PropMeta) continue;
         entries.push_back(
-            {.Id = static_cast<int16_t>(offer->Id), .Price = offer->Price, .PropId = offer->PropMeta->Id});
+            {.Id = static_cast<int16_t>(offer->Id), .Price = PriceOf(*offer), .PropId = offer->PropMeta->Id});
     }
     return entries;
 }
@@ -84,7 +111,7 @@ void Sell(Player& player, const ShopItemObject& offer, int32_t amount) {
     Require(amount >= 1 && amount <= kMostAtOnce, "购买数量不对");
     const bool limited = QuotaOf(offer).first != ShopQuotaType::无限购;
     Require(!limited || amount <= RemainingOf(player, offer), "已达到限购数量");
-    PayIn(player, offer.CurrencyType, std::max<int64_t>(offer.Price, 1) * amount);
+    PayForPurchase(player, offer.CurrencyType, int64_t{PriceOf(offer)} * amount);
     if (limited) player.State<Purchases>().bought[offer.Id] += amount;
     Deliver(player, offer, amount);
 }
@@ -92,7 +119,15 @@ void Sell(Player& player, const ShopItemObject& offer, int32_t amount) {
 /// The shop that a currency's plus button opens.
 void OpenShopFor(Player& player, const request::点击货币加号& request) {
     using enum CurrencyTypeCode;
-    if (request.Currency == 银币) return player.Push(push::打开货币商店{"银币商店", 银币, true});
+    if (request.Currency == 银币) {
+        player.Push(push::打开货币商店{"银币商店", 银币, true});
+        // Its first offer is chosen when the list comes.
+        const auto offers = OffersOf("银币商店");
+        if (!offers.empty() && offers.front()->PropMeta) {
+            player.Push(push::选中道具{.PropId = offers.front()->PropMeta->Id, .Value = 1});
+        }
+        return;
+    }
     if (request.Currency == 元宝) return player.Push(push::打开货币商店{"元宝商城", 元宝, true});
     Toast(player, "暂无获取途径");
 }
@@ -103,11 +138,11 @@ void SellStatic(Player& player, const request::静态货币商店_购买物品& 
     player.Push(push::静态货币商店_物品更新V2{.ShopItemId = offer.Id, .RemainAmount = RemainingOf(player, offer)});
 }
 
-void SellForWishes(Player& player, const request::心愿商店_购买物品& request) {
-    const ShopItemObject& offer = OfferIn("心愿商店", request.Id);
-    Require(request.Amount >= 1 && request.Amount <= kMostAtOnce, "购买数量不对");
-    Pay(player, k心愿水晶, std::max<int64_t>(offer.Price, 1) * request.Amount);
-    Deliver(player, offer, request.Amount);
+/// These rows carry nothing but the price, which no purchase changes: after a sale the server confirms the row as it
+/// stands, which is what the client's row update reads.
+template <class Update>
+void ConfirmRow(Player& player, const ShopItemObject& offer) {
+    player.Push(Update{.Id = static_cast<int16_t>(offer.Id), .Price = PriceOf(offer)});
 }
 
 const Feature shops([] {
@@ -122,19 +157,33 @@ const Feature shops([] {
     });
     OnRequest(SellStatic);
 
-    OnRequest<request::官方商城_获取列表V2>(
-        [](Player& player) { player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")}); });
+    OnRequest<request::官方商城_获取列表V2>([](Player& player) {
+        player.State<MallSeen>().day = DayNumber();
+        player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
+    });
     OnRequest([](Player& player, const request::官方商城_购买物品& request) {
         Sell(player, OfferIn("元宝商城", request.Id), request.Amount);
+        player.Push(push::官方商城_物品更新{});
+        player.Push(push::官方商城_获取列表V2{.Items = ContractsOf(player, "元宝商城")});
     });
+    // The mall's dot: its offers, not looked at today.
+    AddButtonDot<push::红点_商城按钮>([](Player& player) { return player.State<MallSeen>().day != DayNumber(); });
 
     OnRequest<request::心愿商店_获取列表>(
         [](Player& player) { player.Push(push::心愿商店_获取列表{.Items = EntriesOf("心愿商店")}); });
-    OnRequest(SellForWishes);
+    OnRequest([](Player& player, const request::心愿商店_购买物品& request) {
+        const ShopItemObject& offer = OfferIn("心愿商店", request.Id);
+        Require(request.Amount >= 1 && request.Amount <= kMostAtOnce, "购买数量不对");
+        Pay(player, k心愿水晶, int64_t{PriceOf(offer)} * request.Amount);
+        Deliver(player, offer, request.Amount);
+        ConfirmRow<push::心愿商店_物品更新>(player, offer);
+    });
     OnRequest<request::玉石商店_获取列表>(
         [](Player& player) { player.Push(push::玉石商店_获取列表{.Items = EntriesOf("玉石商店")}); });
     OnRequest([](Player& player, const request::玉石商店_购买物品& request) {
-        Sell(player, OfferIn("玉石商店", request.Id), request.Amount);
+        const ShopItemObject& offer = OfferIn("玉石商店", request.Id);
+        Sell(player, offer, request.Amount);
+        ConfirmRow<push::玉石商店_物品更新>(player, offer);
     });
 });
 

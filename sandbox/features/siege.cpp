@@ -18,6 +18,7 @@
 #include "sandbox/features/generals.h"
 #include "sandbox/features/land.h"
 #include "shared/meta/rows/territory.h"
+#include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/land.h"
 
 namespace vesk::sandbox {
@@ -282,6 +283,7 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
         if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
         if (arriving.status == CityAnimalStatus::已抵达) StandAt(city, id, true);
         Tell(player, id, arriving);
+        if (arriving.status == CityAnimalStatus::已抵达) player.Push(push::红点_攻城按钮{});  // its attack waits
         if (city != 0 && city == GeneralsIn(player).viewed) SendDetail(player, city);
     });
 }
@@ -418,8 +420,10 @@ const Feature siege([] {
     OnSiegeRequest(Recall);
     OnSiegeRequest(SpeedUp);
     // Tells the named character, on the game's connection, that a city is under attack.
-    OnCommand("siege-alert",
-              [](Player& player, int16_t city) { player.Push(push::攻城战_被攻击提醒{.CityId = city}); });
+    OnCommand("siege-alert", [](Player& player, int16_t city) {
+        player.Push(push::攻城战_被攻击提醒{.CityId = city});
+        player.Push(push::红点_攻城按钮{});
+    });
     // Sets the named character's grain, which a siege costs.
     OnCommand("siege-grain", [](Player& player, int32_t grain) { CastleOf(player).grain = grain; });
     // Hands a city to the named character.

@@ -14,6 +14,7 @@
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/protocol/messages/player_menu.h"
+#include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -127,6 +128,8 @@ void StopMatching(Team& team) {
 void Join(Team& team, Player& player) {
     StopSeeking(player);
     team.members.push_back(&player);
+    // A member walks behind the leader.
+    if (team.leader != &player) team.leader->Push(push::Mmo_跟随者_添加{});
     if (team.IsFull()) StopMatching(team);
     SendTeam(team);
     TellTeam(team, Format("{0}加入了队伍", Literal(player.name)), &player);
@@ -157,6 +160,7 @@ void Remove(Team& team, Player& player) {
         return;
     }
     if (team.leader == &player) team.leader = team.members.front();
+    team.leader->Push(push::Mmo_跟随者_删除{});
     SendTeam(team);
 }
 

@@ -19,6 +19,10 @@ push::帮派_内政面板 AwaitPanel(BareClient& client, bool in_faction) {
 
 ObjectId Found(BareClient& leader, const std::string& name) {
     leader.Send(帮派_创建帮派, {{1, name}, {2, true}});
+    // The price is asked for before it is taken.
+    EXPECT_EQ(leader.Await(EventCode::OpenConfirmPanelEvent).Read<std::string>(1),
+              "创建帮派「" + name + "」需要花费20000银币，确定创建吗？");
+    leader.Send(OperationCode::ConfirmOperation, {{1, true}});
     EXPECT_EQ(leader.AwaitToast(), "帮派" + name + "创建成功");
     return AwaitPanel(leader, true).Faction->Id;
 }
@@ -36,6 +40,21 @@ void TakeIn(BareClient& leader, BareClient& other, const ObjectId& faction) {
     leader.Send(帮派_帮主同意入帮, {{1, candidates[0].Id}, {2, true}});
     EXPECT_EQ(other.AwaitToast(), "你已加入帮派卧龙岗");
     EXPECT_EQ(leader.AwaitToast(), "柳如烟加入了帮派");
+}
+
+TEST(SandboxFactions, DecliningThePriceTakesNothing) {
+    Sandbox sandbox;
+    BareClient leader(sandbox, "demo");
+    const auto silver = [&] { return leader.Await(SubEventCode::货币_更新).Read<int64_t>(1); };
+    const int64_t before = silver();  // as it enters
+    leader.Send(帮派_创建帮派, {{1, std::string("卧龙岗")}, {2, true}});
+    leader.Await(EventCode::OpenConfirmPanelEvent);
+    leader.Send(OperationCode::ConfirmOperation, {{1, false}});
+    // The name is still free, and the purse pays once, for the faction that is founded.
+    Found(leader, "卧龙岗");
+    int64_t after = before;
+    while (after == before) after = silver();
+    EXPECT_EQ(after, before - 20000);
 }
 
 TEST(SandboxFactions, EmptySettingsKeepWhatTheFactionHadAndAllOutlastsTheRun) {

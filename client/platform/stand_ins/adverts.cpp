@@ -1,9 +1,20 @@
 #include "client/platform/stand_ins/adverts.h"
 
 #include "client/net/game_manager.h"
+#include "engine/platform/web_call.h"
+#include "foundation/log/log.h"
 #include "foundation/text/format.h"
+#include "foundation/text/strings.h"
 
 namespace vesk {
+namespace {
+
+Routine Call(std::string address, std::string query) {
+    const HttpResponse answer = co_await WebCall({.url = address + query});
+    if (!answer.Ok()) LogWarning("the game server did not take a watched advert: {0} {1}", address, answer.status);
+}
+
+}  // namespace
 
 void 视图_广告演示::Open(std::string slot, RewardedAdverts::ShowListener listener) {
     listener_ = std::move(listener);
@@ -43,6 +54,7 @@ void 视图_广告演示::Close() {
 
 bool AdvertStandIn::Load(const Request& request, LoadListener listener) {
     slot_ = request.slot_id;
+    user_ = request.user_id;
     const bool works = Record(Format("Load {0} {1}", request.slot_id, request.user_id));
     Later([listener, works] { works ? listener.cached() : listener.failed(40001, "演示广告加载失败"); });
     return true;
@@ -53,9 +65,23 @@ bool AdvertStandIn::Show(int32_t scene, ShowListener listener) {
         Later([listener] { listener.failed(40002, "演示广告无法播放"); });
         return true;
     }
+    ShowListener told = listener;
+    told.completed = [this, listener, slot = slot_, user = user_](const std::string& rid) {
+        TellGameServer(slot, user);
+        if (listener.completed) listener.completed(rid);
+    };
     GameManager::Run(视图_广告演示::WhenLoaded(
-        [slot = slot_, listener](视图_广告演示& page) mutable { page.Open(slot, std::move(listener)); }));
+        [slot = slot_, told](视图_广告演示& page) mutable { page.Open(slot, std::move(told)); }));
     return true;
+}
+
+void AdvertStandIn::TellGameServer(const std::string& slot, const std::string& user) {
+    // The id of this watch, which the server takes once.
+    const std::string watch = Format("{0}-{1}", user, ++watched_);
+    const std::string& address = GameManager::Instance->LocalSettings.AdvertRewardCallback;
+    if (!Record(Format("Reward {0} {1}", slot, user)) || address.empty()) return;
+    GameManager::Run(Call(address, Format("?user_id={0}&slot_id={1}&trans_id={2}", PercentEncode(user),
+                                          PercentEncode(slot), PercentEncode(watch))));
 }
 
 void SocialShareStandIn::SubmitPolicyGrant(bool granted) {

@@ -34,14 +34,18 @@ private:
 };
 
 /// Loads at once, unless it is failing, and shows its page. It says that an advert was watched only when its page
-/// was watched to the end.
+/// was watched to the end, and then, as a real network does, tells the game server so itself, for the user id of the
+/// load: the server's reward stands on that call, not on what the client reports.
 class AdvertStandIn final : public RewardedAdverts, public StandIn {
 public:
     bool Load(const Request& request, LoadListener listener) override;
     bool Show(int32_t scene, ShowListener listener) override;
 
 private:
-    std::string slot_;
+    void TellGameServer(const std::string& slot, const std::string& user);
+
+    std::string slot_, user_;
+    int32_t watched_ = 0;
 };
 
 /// Offers no app: every share is cancelled.

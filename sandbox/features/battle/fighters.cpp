@@ -48,6 +48,16 @@ BattleClientUnitSnapshot Fighter::Snapshot() const {
             .BottomEffectType = base};
 }
 
+namespace {
+
+CreatureAttribute WoundedAttributes(Player& player, const OwnedGeneral& general) {
+    CreatureAttribute attributes = general.Attributes();
+    Wound(player, general.id, attributes);
+    return attributes;
+}
+
+}  // namespace
+
 std::vector<General> GeneralsOf(Player& player) {
     std::vector<General> generals;
     for (OwnedGeneral owned : RosterOf(player).generals) {
@@ -62,7 +72,7 @@ std::vector<General> GeneralsOf(Player& player) {
                             .star = owned.star,
                             .name = owned.Name(),
                             .model = model,
-                            .stats = owned.Attributes(),
+                            .stats = WoundedAttributes(player, owned),
                             .active = owned.active});
     }
     std::ranges::stable_partition(generals, &General::active);

@@ -33,6 +33,8 @@ struct Battle {
     /// Ready while the client plays a round.
     Input input = Input::Ready;
     Orders orders = {};
+    /// Of the enemies who had fallen when the last round began.
+    size_t enemies_fallen = 0;
 };
 
 struct Campaign {
@@ -80,6 +82,16 @@ void Finish(Player& player) {
     vitals.wounds = hero.Stands() ? hero.stats.HpMax - hero.stats.Hp : 0;
     vitals.mana_spent = hero.Stands() ? hero.stats.MpMax - hero.stats.Mp : 0;
     SendVitals(player);
+    // So is the general.
+    if (const Fighter* general = battle.field.At(kGeneralSeat); general && !battle.fielded.empty()) {
+        const bool stands = general->Stands();
+        CreatureAttribute left = general->stats;
+        if (!stands) left.Hp = left.HpMax, left.Mp = left.MpMax;
+        player.State<GeneralVitals>() = {.general = battle.fielded.back().ToString(),
+                                         .wounds = left.HpMax - left.Hp,
+                                         .mana_spent = left.MpMax - left.Mp};
+        SendGeneralVitals(player, left);
+    }
 
     const bool won = battle.field.Winner() == BattleCamp::红方;
     const bool streak = campaign.continuous && battle.challenge.repeatable;
@@ -122,10 +134,24 @@ void AskForOrder(Player& player, Battle& battle) {
     Resolve(player, battle);
 }
 
+/// When one of them has fallen, the first enemy who stands calls the others on.
+void Rally(Player& player, Battle& battle) {
+    const auto is_enemy = [](const Fighter& fighter) { return fighter.seat.Camp == BattleCamp::蓝方; };
+    const auto fallen = static_cast<size_t>(std::ranges::count_if(
+        battle.field.fighters, [&](const Fighter& fighter) { return is_enemy(fighter) && !fighter.Stands(); }));
+    if (fallen <= std::exchange(battle.enemies_fallen, fallen)) return;
+    const auto caller = std::ranges::find_if(
+        battle.field.fighters, [&](const Fighter& fighter) { return is_enemy(fighter) && fighter.Stands(); });
+    if (caller != battle.field.fighters.end()) {
+        player.Push(push::Mmo_战斗喊话{.Id = caller->seat, .Message = "弟兄们，顶住！"});
+    }
+}
+
 void BeginRound(Player& player) {
     Battle* battle = BattleOf(player);
     if (!battle || battle->input != Input::Ready) return;
     if (battle->field.Winner()) return Finish(player);
+    Rally(player, *battle);
     player.Push(push::BattleUnits{.Snapshots = battle->field.Snapshots()});
     PushRoundStage(player, battle->field.rounds + 1, RoundStageTypeCode::指令, kCommandSeconds);
     player.After(std::chrono::seconds(kCommandSeconds), [&player, turn = ++player.State<Campaign>().turn] {

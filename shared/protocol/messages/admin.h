@@ -189,5 +189,16 @@ struct 管理员_生成一条路径 {
     VESK_FIELD(3, ArrayList<Vector>, Points);
 };
 
+/// Free-form codes of the game-master panel, which sends the player's id with each: the tables are read again, and
+/// the server tells what it has sent of the world's instances.
+struct 管理员_刷新配置文件 {
+    VESK_MESSAGE(OperationEventCode, 管理员_刷新配置文件);
+    VESK_FIELD(1, int32_t, PlayerId);
+};
+struct 管理员_回收内存 {
+    VESK_MESSAGE(OperationEventCode, 管理员_回收内存);
+    VESK_FIELD(1, int32_t, PlayerId);
+};
+
 }  // namespace request
 }  // namespace vesk

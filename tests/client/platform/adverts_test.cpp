@@ -1,5 +1,7 @@
 #include "client/platform/adverts.h"
 
+#include "client/platform/register.h"
+#include "client/platform/stand_ins/adverts.h"
 #include "engine/core/messages.h"
 #include "tests/support/screens/screen_test.h"
 
@@ -83,6 +85,55 @@ TEST_F(AdvertsTest, WithoutANetworkTheLoadIsReportedAsFailed) {
     EXPECT_EQ(server.Take(),
               (Requests{Request(OperationEventCode{3132},
                                 {{1, std::string("slot-1")}, {2, int32_t{-1}}, {3, std::string("unavailable")}})}));
+}
+
+/// Where the game server hears from the network, set before the client reads its settings.
+struct CallbackSetting {
+    CallbackSetting() {
+        SettingsOverrides =
+            SettingsText("[LocalGameSettings]\nAdvertRewardCallback = http://game.test/advert/reward\n");
+    }
+};
+
+struct AdvertStandInTest : CallbackSetting, ScreenTest {
+    AdvertStandInTest() : ScreenTest({RegisterPlatform}) { RewardedAdverts::Current = network; }
+
+    /// Loads and shows an advert for the player 4321, and gives whether it was watched through.
+    void Show() {
+        bool cached = false;
+        network->Load({.slot_id = "slot-3", .user_id = "4321"}, {.cached = [&] { cached = true; }});
+        Step(2);
+        ASSERT_TRUE(cached);
+        network->Show(RewardedAdverts::kGameEndScene,
+                      {.closed = [this] { ++closed; }, .completed = [this](const std::string&) { ++completed; }});
+        Step(2);
+        ASSERT_TRUE(视图_广告演示::Instance);
+    }
+    size_t Calls() const {
+        return static_cast<size_t>(std::ranges::count_if(http.requests, [](const HttpRequest& request) {
+            return request.url.find("/advert/reward") != std::string::npos;
+        }));
+    }
+
+    std::shared_ptr<AdvertStandIn> network = std::make_shared<AdvertStandIn>();
+    int closed = 0, completed = 0;
+};
+
+TEST_F(AdvertStandInTest, OnlyAVideoWatchedThroughIsToldToTheGameServerForThePlayerOfTheLoad) {
+    Show();
+    视图_广告演示& page = *视图_广告演示::Instance;
+    page.看完.Execute();  // not yet: the countdown runs
+    page.关闭.Execute();
+    Step(5);
+    EXPECT_EQ(std::tuple(closed, completed, Calls()), std::tuple(1, 0, 0u));
+
+    Show();
+    Step(4 * 25);
+    page.看完.Execute();
+    Step(2);
+    EXPECT_EQ(std::tuple(closed, completed, Calls()), std::tuple(2, 1, 1u));
+    const std::string& url = http.requests.back().url;
+    EXPECT_TRUE(url.starts_with("http://game.test/advert/reward?user_id=4321&slot_id=slot-3&trans_id=")) << url;
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST_P(Upright, ADungeonIsFoughtAtADifficultyAndSweptUntilTheDaysEntriesAreSpent
 }
 
 TEST_P(Upright, TheMainCityPaysForTheTimeAwayAndLeadsToTheStoryDungeon) {
+    // The character has been away since it was made.
+    sandbox.SkipTime(std::chrono::hours(3) + std::chrono::minutes(25));
     EnterWorld();
     Tap("主城");
     AwaitRequest(OperationEventCode::主城就绪);

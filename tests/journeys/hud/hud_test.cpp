@@ -168,6 +168,22 @@ TEST_P(Hud, WalksByTheMinimap) {
     SeeNo("至虎牢关");
 }
 
+TEST_P(Hud, TheMallsDotShinesUntilItsOffersHaveBeenSeen) {
+    const auto mall_dot = [] { return 视图_Dock::Instance && *视图_Dock::Instance->商城按钮红点; };
+    Await("the mall's dot", mall_dot);
+    Picture("dock_mall_dot");
+    Tap("商城");
+    See("招募令");
+    Tap("close");
+
+    // The next time the world is entered, only what still waits has a dot: today's draw, but not the mall.
+    Launch();
+    EnterWorld();
+    Await("the draw's dot", [] { return 视图_Dock::Instance && *视图_Dock::Instance->抽奖按钮红点; });
+    Frames(5);
+    EXPECT_FALSE(mall_dot());
+}
+
 using FullDock = Journey;
 VESK_IN_BOTH_ORIENTATIONS(FullDock);
 

@@ -129,6 +129,14 @@ TEST_P(Rewards, WatchesAnAdvertThroughTheStandInAndReceivesThePrivilege) {
     See("获得道具");
     See("体力药水");
     Tap("收下");
+
+    // An advert closed before its end earns nothing.
+    TapBeside("意外之财", "看广告");
+    See("广告演示");
+    Tap("关闭广告");
+    sandbox.SkipTime(std::chrono::seconds(6));
+    See("广告没有看完，没有获得特权");
+    See("今日观看 1 次");
 }
 
 TEST_P(Rewards, SharesTheReferralPageAsAPictureAndLooksAtTheSuperRecruit) {

@@ -31,6 +31,10 @@ TEST_P(Factions, AFoundedFactionTakesInAnotherPlayerWhoIsPromotedAndExpelled) {
     Type("faction name", name);
     Picture("faction_create");
     Tap("创建");
+    // The price is asked for first.
+    See("需要花费20000银币");
+    Picture("faction_price");
+    Tap("确定");
     See("帮派大事记");
     See(name);
 
