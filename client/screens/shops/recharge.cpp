@@ -41,14 +41,8 @@ void 视图_充值::OpenTab(const std::string& tab) {
 void 视图_充值::集市_商品下单(const push::集市_商品下单& order) {
     const std::optional<std::string> prepay_id = PaymentOrders::Answer(order.PrepayId);
     if (!prepay_id) return;
-    // The bridge is outside code: what goes wrong there ends this payment, not the frame's dispatch.
-    try {
-        if (!PaymentBridge::Get().alipay(*prepay_id)) TopMessageViewModel::Show("未安装支付宝");
-    } catch (const std::exception& error) {
-        LogError("the payment app could not be started: {0}", error.what());
-    } catch (...) {
-        LogError("the payment app could not be started");
-    }
+    // What goes wrong in the bridge is passed on: the dispatch logs it and ends this payment alone.
+    if (!PaymentBridge::Get().alipay(*prepay_id)) TopMessageViewModel::Show("未安装支付宝");
 }
 
 void 视图_充值::充值_基础数据(const push::充值_基础数据& push) {

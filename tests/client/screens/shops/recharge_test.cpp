@@ -185,7 +185,7 @@ TEST_F(RechargeTest, AMissingPaymentAppIsToldAndABrokenBridgeEndsOnlyItsPayment)
     server.Push(SubEventCode{3500}, {{1, std::string("wx2")}});
     Step(4);
     EXPECT_EQ(payment->orders, (std::vector<std::string>{"wx1"}));
-    EXPECT_EQ(log.TakeErrors("the payment app could not be started"), 1u);
+    EXPECT_EQ(log.TakeErrors("error in a handler of 视图_充值"), 1u);
     EXPECT_EQ(TopMessageViewModel::Instance->Message, "");
 
     // The dispatch goes on after the failure.
