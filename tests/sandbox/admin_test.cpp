@@ -1,7 +1,9 @@
 // The game master's commands, as a client hears of them.
 
 #include "shared/model/avatars.h"
+#include "shared/protocol/messages/daily_checkin.h"
 #include "shared/protocol/messages/leaderboards.h"
+#include "shared/protocol/messages/lottery.h"
 #include "shared/protocol/messages/teams.h"
 #include "tests/support/sandbox/bare_client.h"
 
@@ -147,6 +149,33 @@ TEST_F(SandboxRobots, ACreatedRobotCountsAsAnOfflinePlayer) {
     EXPECT_EQ(AskCounts(admin), (Counts{before.total + 1, before.online, before.offline + 1}));
     admin.Send(管理员_创建机器人, {{1, std::string("铁甲")}, {2, uint8_t{1}}});
     while (admin.AwaitToast() != "这个名字已经有人用了") {
+    }
+}
+
+TEST(SandboxAdmin, AGameMasterAloneRefreshesTheDaysDrawsAndTheSignInCalendar) {
+    Sandbox sandbox;
+    BareClient admin{sandbox, "admin"}, player{sandbox, "demo"};
+    const auto ring = [&] {
+        return MessageContract::Read<push::福利_抽奖_奖品列表>(admin.Await(SubEventCode::福利_抽奖_奖品列表));
+    };
+    admin.Send(福利_抽奖_单次抽奖, {{1, false}});
+    EXPECT_FALSE(ring().Free);
+    admin.Send(福利_抽奖_强制刷新);
+    const auto refreshed = ring();
+    EXPECT_TRUE(refreshed.Free);
+    EXPECT_EQ(refreshed.TodayAmount, 0);
+
+    // A ready-made character is well into its period; the reset starts a new one today.
+    admin.Send(福利_签到_测试重置);
+    const auto calendar =
+        MessageContract::Read<push::福利_签到_奖励列表>(admin.Await(SubEventCode::福利_签到_奖励列表));
+    EXPECT_EQ(calendar.CheckinAmount, 0);
+    ASSERT_FALSE(calendar.Days.empty());
+    EXPECT_EQ(calendar.Days.front().Status, DailyCheckinStatus::可签到);
+
+    for (const OperationEventCode code : {福利_抽奖_强制刷新, 福利_签到_测试重置}) {
+        player.Send(code);
+        EXPECT_EQ(player.AwaitToast(), "你没有管理员权限");
     }
 }
 
