@@ -1,5 +1,5 @@
-// A game master's commands: the player counts, the scheduled jobs, item sends, moderation, the robots and the uploaded
-// walking routes. Every one of them is refused to an account that is not a game master.
+// A game master's commands: the player counts, the scheduled jobs, item sends, moderation and the uploaded walking
+// routes; the robots have a file of their own. Every one of them is refused to an account that is not a game master.
 
 #include "sandbox/features/admin.h"
 
@@ -11,6 +11,7 @@
 #include "sandbox/core/session.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/recordings.h"
+#include "sandbox/features/robots.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/messages/admin.h"
@@ -19,19 +20,6 @@ namespace vesk::sandbox {
 namespace {
 
 std::set<int32_t> muted;
-
-/// Robots stand apart from the players, so that no ranking or street counts them.
-struct Robot {
-    ObjectId id;
-    int32_t number = 0;
-    std::string name;
-    uint8_t class_id = 1;
-    int32_t level = 1;
-    bool online = true;
-    bool in_team = false, in_league = false;
-    int32_t tower_floor = 1;
-};
-std::vector<Robot> robots;
 
 /// The routes that the path tool uploaded, by their key.
 std::map<std::string, std::vector<Vector>> routes;
@@ -68,10 +56,6 @@ void WatchSimulatedBattle(Player& player, const request::管理员_模拟战斗&
     Watch(player, FightOut("模拟战斗：" + line_up.Name, std::move(field)));
 }
 
-void RequireGameMaster(const Player& player) {
-    Require(player.IsGameManager(), "你没有管理员权限");
-}
-
 /// A command for game masters alone, read as it is declared.
 template <class Request>
 void OnAdmin(std::function<void(Player&, const Request&)> handler) {
@@ -94,49 +78,9 @@ Player& Target(int32_t number) {
 
 /// The players and the robots alike: the robot tab's online flags add up to the panel's counts.
 void SendCounts(Player& player) {
-    const auto robots_online = std::ranges::count(robots, true, &Robot::online);
-    const auto total = static_cast<int32_t>(Players().size() + robots.size());
-    const auto online = static_cast<int32_t>(OnlinePlayers().size() + robots_online);
+    const auto total = static_cast<int32_t>(Players().size());
+    const auto online = static_cast<int32_t>(OnlinePlayers().size()) + RobotsOnline();
     player.Push(push::管理员_获取在线人数{.TotalActor = total, .OnlineActor = online, .OfflineActor = total - online});
-}
-
-void SendRobots(Player& player) {
-    std::vector<RobotRow> rows;
-    for (const Robot& robot : robots) {
-        rows.push_back({.Id = robot.id,
-                        .CharacterId = robot.class_id,
-                        .Name = robot.name,
-                        .Level = robot.level,
-                        .Power = robot.level * 1000 + robot.tower_floor * 10,
-                        .Online = robot.online,
-                        .PlayerId = robot.number});
-    }
-    player.Push(push::管理员_机器人列表{.Robots = rows});
-}
-
-Robot& RobotOf(const ObjectId& id) {
-    const auto found = std::ranges::find(robots, id, &Robot::id);
-    Require(found != robots.end(), "没有这个机器人");
-    return *found;
-}
-
-/// A command on one robot: it is changed, told of, and the list is sent again.
-template <class Request>
-void OnRobot(std::function<std::string(Robot&)> change) {
-    OnAdmin<Request>([change](Player& player, const Request& request) {
-        Robot& robot = RobotOf(request.RobotId);
-        Toast(player, robot.name + change(robot));
-        SendRobots(player);
-    });
-}
-
-void MakeRobot(const std::string& name, uint8_t class_id, int32_t level) {
-    constexpr int32_t kFirstRobotNumber = 900001;
-    robots.push_back({.id = NewId(),
-                      .number = kFirstRobotNumber + static_cast<int32_t>(robots.size()),
-                      .name = name,
-                      .class_id = class_id,
-                      .level = level});
 }
 
 void SendItem(Player& player, int32_t number, const std::string& prop_name, int32_t amount) {
@@ -200,9 +144,6 @@ void OnJob(std::string job) {
 
 const Feature admin([] {
     AddClientSetting("LocalGameSettings", "BattleTestServer", Format("127.0.0.1:{0}", HomeRealm().port));
-    MakeRobot("机甲一号", 1, 30);
-    MakeRobot("机甲二号", 2, 45);
-    MakeRobot("机甲三号", 3, 60);
 
     OnAdmin<request::管理员_获取在线人数>(SendCounts);
     OnAdmin<request::管理员_发送道具>([](Player& player, const request::管理员_发送道具& request) {
@@ -228,28 +169,6 @@ const Feature admin([] {
         Toast(player, "角色降级：" + std::to_string(player.level));
     });
 
-    OnAdmin<request::管理员_机器人列表>(SendRobots);
-    OnAdmin<request::管理员_创建机器人>([](Player& player, const request::管理员_创建机器人& request) {
-        Require(!request.Name.empty() && request.Name.size() <= 36, "机器人的名字应有1到12个字");
-        Need(MetaTable<CharacterObject>::ById(request.CharacterId), "没有这种角色");
-        MakeRobot(request.Name, request.CharacterId, 1);
-        Toast(player, "机器人" + request.Name + "已创建");
-        SendRobots(player);
-    });
-    OnAdmin<request::管理员_机器人移动>([](Player& player) { Toast(player, "机器人开始移动"); });
-    OnRobot<request::管理员_机器人附身>([](Robot&) { return "：附身成功"; });
-    OnRobot<request::管理员_机器人上线>([](Robot& robot) { return (robot.online = true), "已上线"; });
-    OnRobot<request::管理员_机器人下线>([](Robot& robot) { return (robot.online = false), "已下线"; });
-    OnRobot<request::管理员_机器人组队>([](Robot& robot) { return (robot.in_team = true), "已组队"; });
-    OnRobot<request::管理员_机器人离队>([](Robot& robot) { return (robot.in_team = false), "已离队"; });
-    OnRobot<request::管理员_机器人参加联赛>([](Robot& robot) { return (robot.in_league = true), "已参加联赛"; });
-    OnRobot<request::管理员_机器人退出联赛>([](Robot& robot) { return (robot.in_league = false), "已退出联赛"; });
-    OnRobot<request::管理员_机器人通天塔加层>(
-        [](Robot& robot) { return "通天塔第" + std::to_string(++robot.tower_floor) + "层"; });
-    OnRobot<request::管理员_机器人通天塔减层>([](Robot& robot) {
-        robot.tower_floor = std::max(1, robot.tower_floor - 1);
-        return "通天塔第" + std::to_string(robot.tower_floor) + "层";
-    });
     OnRequest(StoreRoute);
     OnRequest(WatchSimulatedBattle);
     // The keys of the uploaded routes, in order, with the number of waypoints of each.
@@ -265,6 +184,10 @@ const Feature admin([] {
 });
 
 }  // namespace
+
+void RequireGameMaster(const Player& player) {
+    Require(player.IsGameManager(), "你没有管理员权限");
+}
 
 bool IsMuted(const Player& player) {
     return muted.contains(player.number);

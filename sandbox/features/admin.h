@@ -6,6 +6,8 @@ namespace vesk::sandbox {
 
 class Session;
 
+/// Refuses the request of a player who is not a game master.
+void RequireGameMaster(const Player& player);
 /// A game master has taken the player's voice.
 bool IsMuted(const Player& player);
 

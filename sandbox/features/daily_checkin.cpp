@@ -5,10 +5,12 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/admin.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/admin.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -69,6 +71,14 @@ const Feature checkin([] {
     OnRequest<request::福利_签到_奖励列表>(SendCalendar);
     OnRequest([](Player& player, const request::福利_签到_签到& request) { SignIn(player, request.Day, 可签到); });
     OnRequest([](Player& player, const request::福利_签到_补签& request) { SignIn(player, request.Day, 可补签); });
+    // A game master's test: a new period starts today, with nothing signed.
+    OnRequest<request::福利_签到_测试重置>([](Player& player) {
+        RequireGameMaster(player);
+        player.State<Calendar>() = {Calendar::DayNumber(), {}};
+        SendCalendar(player);
+        Remind(player);
+        Toast(player, "签到已重置");
+    });
 });
 
 }  // namespace

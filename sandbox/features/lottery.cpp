@@ -6,9 +6,11 @@
 #include <set>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/admin.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/inventory.h"
 #include "shared/meta/rows/rewards.h"
+#include "shared/protocol/messages/admin.h"
 #include "shared/protocol/messages/hud.h"
 
 namespace vesk::sandbox {
@@ -121,6 +123,13 @@ const Feature lottery([] {
     OnRequest([](Player& player, const request::福利_抽奖_十次连抽&) { Draw<push::福利_抽奖_十次连抽>(player, 10); });
     OnRequest<request::抽奖_获取累充列表>(SendAwards);
     OnRequest(ClaimAward);
+    // A game master's test: the day's draws start again, the free one first.
+    OnRequest<request::福利_抽奖_强制刷新>([](Player& player) {
+        RequireGameMaster(player);
+        player.State<Lottery>().today = 0;
+        SendRing(player);
+        Toast(player, "抽奖已刷新");
+    });
 });
 
 }  // namespace

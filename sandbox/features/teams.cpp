@@ -2,7 +2,7 @@
 // lasts while the sandbox runs, also while its members are away, and every change reaches each member as the whole
 // team.
 
-#include "shared/protocol/messages/teams.h"
+#include "sandbox/features/teams.h"
 
 #include <list>
 
@@ -14,6 +14,7 @@
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/protocol/messages/player_menu.h"
+#include "shared/protocol/messages/teams.h"
 #include "shared/protocol/messages/world.h"
 
 namespace vesk::sandbox {
@@ -172,10 +173,7 @@ void Create(Player& player) {
 
 void Leave(Player& player, const request::队伍_离开& request) {
     Require(!request.Id || *request.Id == player.Id(), "只能让自己离开队伍");
-    Team& team = NeedTeam(player);
-    TellTeam(team, Format("{0}离开了队伍", Literal(player.name)), &player);
-    Remove(team, player);
-    Toast(player, "你离开了队伍");
+    LeaveTeam(player);
 }
 
 void Kick(Player& player, const request::队伍_踢出& request) {
@@ -292,4 +290,25 @@ const Feature teams_feature([] {
 });
 
 }  // namespace
+
+void JoinTeamOf(Player& leader, Player& member) {
+    Require(&leader != &member, "不能和自己组队");
+    Require(!TeamOf(member), Format("{0}已经在队伍中了", Literal(member.name)));
+    Team* team = TeamOf(leader);
+    if (!team) team = &Found(leader);
+    Require(!team->IsFull(), "队伍已满");
+    Join(*team, member);
+}
+
+void LeaveTeam(Player& player) {
+    Team& team = NeedTeam(player);
+    TellTeam(team, Format("{0}离开了队伍", Literal(player.name)), &player);
+    Remove(team, player);
+    Toast(player, "你离开了队伍");
+}
+
+bool IsInTeam(const Player& player) {
+    return TeamOf(player) != nullptr;
+}
+
 }  // namespace vesk::sandbox

@@ -1,5 +1,5 @@
 // The sky tower: a floor at a time, each a battle against its keepers. The season's best three are the climbers who
-// reached highest, residents among them.
+// reached highest, residents and robots among them.
 
 #include "shared/protocol/messages/tower.h"
 
@@ -28,9 +28,9 @@ struct Climb {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Climb, floor, rounds)
 };
 
-/// A resident's highest floor: the one that the tower's board ranks too.
-int32_t ResidentFloor(Player& resident) {
-    return StandingOf(resident).tower_floor;
+/// The highest floor that a character has passed: the one that the tower's board ranks too.
+int32_t FloorOf(Player& climber) {
+    return StandingOf(climber).tower_floor;
 }
 
 uint8_t DaysLeft() {
@@ -46,8 +46,10 @@ void SendPage(Player& player) {
         int32_t rounds;
     };
     std::vector<Climber> climbers{{&player, climb.floor - 1, climb.rounds}};
-    for (Player* resident : Residents()) {
-        if (resident != &player) climbers.push_back({resident, ResidentFloor(*resident), resident->level});
+    for (Player& other : Players()) {
+        // A character that no client plays has fought about as many rounds as its level.
+        const int32_t rounds = other.account_id > 0 ? other.State<Climb>().rounds : other.level;
+        if (&other != &player) climbers.push_back({&other, FloorOf(other), rounds});
     }
     std::ranges::stable_sort(climbers, std::greater{}, &Climber::floor);
 

@@ -63,9 +63,12 @@ void DebugManager::Highlight() {
         GuideManager::Instance->ShowGuide(0, GuideItemPosition::下, "测试内容", "Dock", "非战斗边栏");
     } else if (RectGuidanceController::Instance) {
         // Without the dock, as in the debug scene, the highlight falls on the panel's own target: the button that
-        // clears it, which the mask leaves open.
-        RectGuidanceController::Instance->TextContainer = 0;
-        RectGuidanceController::Instance->SetTarget(测试目标按钮, "测试内容", /*is_pause_game=*/false, kShrinkSeconds);
+        // clears it. As in a guide's step that must be tapped, the mask lets that tap through and asks for it.
+        RectGuidanceController& mask = *RectGuidanceController::Instance;
+        GuideManager::ForceClickTarget = true;
+        mask.Text->ForceClickTarget = true;
+        mask.TextContainer = 0;
+        mask.SetTarget(测试目标按钮, "测试内容", /*is_pause_game=*/false, kShrinkSeconds);
     }
 }
 

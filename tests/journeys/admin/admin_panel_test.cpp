@@ -1,3 +1,5 @@
+#include "client/world/avatars/mmo_item_binder.h"
+#include "client/world/avatars/mmo_manager.h"
 #include "client/world/map/map_manager.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -47,12 +49,31 @@ TEST_P(AdminPanel, AGameMasterWatchesTheCountsSendsAnItemMutesAndKicksAndCommand
     other.AwaitEnd();
     See("柳如烟已被踢下线");
 
+    // A robot put online stands beside the game master, in the world that everyone there sees, and leaves it again.
     Tap("机器人");
     See("机甲二号");
     Tap("机甲二号");
+    Tap("上线");
+    See("机甲二号已上线");
+    Picture("admin_robots");
+    const ObjectId robot = sandbox.Find("机甲二号").id;
+    Press(Key::Escape);
+    SeeNo("管理员面板");
+    Press(Key::Escape);
+    SeeNo("进入跨服");
+    SeeNo("机甲二号已上线");
+    Await("the robot beside the hero", [&] {
+        const auto avatar = MmoManager::Instance->Find(robot);
+        return avatar && avatar->MyBinder && avatar->MyBinder->ModelBox->Model;
+    });
+    Picture("admin_robot_in_world");
+    Tap("更多");
+    Tap("管理");
+    Tap("机器人");
+    Tap("机甲二号");
     Tap("下线");
     See("机甲二号已下线");
-    Picture("admin_robots");
+    Await("the robot gone", [&] { return !MmoManager::Instance->Find(robot); });
 }
 
 TEST_P(AdminPanel, AKickedOrBannedPlayerIsToldTheGameMastersWordsOnTheSignInScene) {

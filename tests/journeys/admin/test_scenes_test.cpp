@@ -118,11 +118,17 @@ TEST_P(DebugScene, TheFrameRateMeterTheEffectBrowserAndTheTestButtonsWork) {
         return RectGuidanceController::Instance &&
                RectGuidanceController::Instance->Object().Get<UiView>()->IsVisible();
     };
-    Await("the highlight on the button that clears it", highlighted);
-    See("测试内容");
+    Await("the highlight to close in on the button that clears it", [&] {
+        if (!highlighted()) return false;
+        const RectGuidanceController& mask = *RectGuidanceController::Instance;
+        return *mask.Focus->Width > 0 && *mask.Hole->Width == *mask.Focus->Width &&
+               *mask.Hole->Height == *mask.Focus->Height && *mask.Hole->X == *mask.Focus->X &&
+               *mask.Hole->Y == *mask.Focus->Y;
+    });
+    See("请点击高亮位置");
     Picture("debug_highlight");
-    // The mask covers the rest of the panel, so the clearing is asked of the button's own command.
-    Source<debuger>("debuger")->OnClickButton2.Execute();
+    // The mask lets the tap on the highlighted button through.
+    Tap("清除高亮");
     Await("the highlight to go", [&] { return !highlighted(); });
 
     Tap("滚动文字");
