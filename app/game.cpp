@@ -82,7 +82,8 @@ void RegisterClient() {
 Game::Game(const Options& options)
     : Shell({.orientation = options.orientation,
              .data_directory = options.data_directory,
-             .isolated = options.isolated}) {
+             .isolated = options.isolated,
+             .first_layout = options.test_scene == TestScene::None && !options.ladder_app ? kTitleLayout : ""}) {
     const LocalGameSettings settings = LoadSettings(options);
     Assets::Open({.packed = options.installation / "assets",
                   .cache = options.data_directory / "cache",

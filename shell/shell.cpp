@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <thread>
 
@@ -84,6 +85,8 @@ struct Shell::Parts : Owner {
     Bridge bridge{qml};
     SceneView scene;
     ViewStack views;
+    /// Kept until the first frame, so that the loader's cache holds the layout when the frame asks for it.
+    std::unique_ptr<QQmlComponent> first_layout;
     bool minimised = false;
     bool painted = false;
 };
@@ -99,6 +102,10 @@ Shell::Parts::Parts(const ShellOptions& options)
     qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
+    if (!options.first_layout.empty()) {
+        first_layout =
+            std::make_unique<QQmlComponent>(&qml, LayoutAddress(options.first_layout), QQmlComponent::Asynchronous);
+    }
     desktop.TrimUnused = [this] {
         qml.collectGarbage();
         qml.trimComponentCache();
@@ -127,7 +134,9 @@ void Shell::Parts::LayOut() {
     bridge.Flush();
     views.Synchronize();
     window.Present();
-    if (window.isExposed() && !std::exchange(painted, true)) LogDebug("the first frame is painted");
+    if (!window.isExposed() || std::exchange(painted, true)) return;
+    LogDebug("the first frame is painted");
+    first_layout.reset();
 }
 
 void Shell::Parts::NoteWindowState(Qt::WindowState state) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/platform/platform.h"
 
@@ -16,6 +17,9 @@ struct ShellOptions {
     /// Leaves the user's desktop alone: no sound, and no secret service. Nor are pictures kept on disk: such a run has
     /// a fresh data directory, where they would only cost writes.
     bool isolated = false;
+    /// The layout that the first frame shows, if known: it is compiled on the layout loader's thread while the rest
+    /// of the game is made, instead of while the first frame waits for it.
+    std::string first_layout;
 };
 
 /// A running engine in a window. It needs a QGuiApplication, and `Prepare` once.

@@ -5,17 +5,30 @@ Item {
     implicitHeight: 190
     implicitWidth: 520
 
-    Label {
+    // Filling the outlines of text this large costs more than the rest of the first frame, so the wordmark is painted
+    // from the picture of itself that the build makes, wherever a unit of the layout is one pixel. Elsewhere a picture
+    // would blur, and the text is laid out instead.
+    Item {
         id: name
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -18
-        color: Theme.ink
-        font.bold: true
-        font.letterSpacing: 4
-        outlined: true
-        size: 108
-        styleColor: Theme.paperLight
-        text: "群雄乱世"
+        implicitHeight: picture.visible ? picture.implicitHeight : text.implicitHeight
+        implicitWidth: picture.visible ? picture.implicitWidth : text.implicitWidth
+
+        Image {
+            id: picture
+            smooth: false
+            source: Shell.pixelRatio === 1 ? "qrc:/pictures/wordmark.png" : ""
+            visible: status === Image.Ready
+        }
+        Loader {
+            id: text
+            active: !picture.visible
+            sourceComponent: Component {
+                Wordmark {
+                }
+            }
+        }
     }
     Plate {
         anchors.left: name.right

@@ -68,10 +68,8 @@ void RegisterStartup() {
     using enum Stage;
     AddScenes();
 
-    Screens::Add<TitleScenery>({.layout = "client/startup/scenes/Title.qml",
-                                .layer = Backdrop,
-                                .with = {Launch, SignIn},
-                                .starts_visible = true});
+    Screens::Add<TitleScenery>(
+        {.layout = kTitleLayout, .layer = Backdrop, .with = {Launch, SignIn}, .starts_visible = true});
     Screens::Add<LoadingViewModel>(
         {.layout = "client/startup/scenes/LoadingMessage.qml", .layer = Loading, .with = {Launch, SignIn}});
     Screens::Add<ProgressMessageViewModel>({.layout = "client/startup/scenes/ProgressMessage.qml",

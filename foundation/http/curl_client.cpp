@@ -4,12 +4,57 @@
 #include <thread>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "foundation/http/http.h"
 #include "foundation/text/strings.h"
 
 namespace vesk {
 namespace {
+
+/// libcurl, and the score of libraries that it needs, are loaded with the first transfer instead of with the program,
+/// where they would hold up the first frame.
+#define VESK_CURL_FUNCTIONS(F) \
+    F(global_init)             \
+    F(easy_init)               \
+    F(easy_cleanup)            \
+    F(easy_setopt)             \
+    F(easy_getinfo)            \
+    F(easy_strerror)           \
+    F(slist_append)            \
+    F(slist_free_all)          \
+    F(multi_init)              \
+    F(multi_cleanup)           \
+    F(multi_add_handle)        \
+    F(multi_remove_handle)     \
+    F(multi_perform)           \
+    F(multi_info_read)         \
+    F(multi_poll)              \
+    F(multi_wakeup)
+
+struct Curl {
+#define VESK_CURL_DECLARE(name) decltype(&curl_##name) name = nullptr;
+    VESK_CURL_FUNCTIONS(VESK_CURL_DECLARE)
+#undef VESK_CURL_DECLARE
+};
+
+/// Null if the library or one of its functions is missing. Loaded and initialised once, by the first call.
+const Curl* LoadCurl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Curl curl;
+        bool found = true;
+#define VESK_CURL_FIND(name)                                                          \
+    curl.name = reinterpret_cast<decltype(curl.name)>(dlsym(library, "curl_" #name)); \
+    found = found && curl.name;
+        VESK_CURL_FUNCTIONS(VESK_CURL_FIND)
+#undef VESK_CURL_FIND
+        if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return curl;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBufferBytes = 512 << 10;
@@ -27,15 +72,15 @@ struct Report {
 /// One transfer and the curl state behind it. It lives on the worker thread.
 class Exchange {
 public:
-    Exchange(CURLM* multi, HttpRequest request, const std::shared_ptr<HttpTransfer>& transfer)
-        : multi_(multi), request_(std::move(request)), transfer_(transfer) {
+    Exchange(const Curl& curl, CURLM* multi, HttpRequest request, const std::shared_ptr<HttpTransfer>& transfer)
+        : curl_(curl), multi_(multi), request_(std::move(request)), transfer_(transfer) {
         Configure();
-        if (response_.error.empty()) curl_multi_add_handle(multi_, easy_);
+        if (response_.error.empty()) curl_.multi_add_handle(multi_, easy_);
     }
     ~Exchange() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
+        curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.slist_free_all(headers_);
         std::error_code ignored;
         if (!request_.save_to.empty()) std::filesystem::remove(PartialPath(), ignored);
     }
@@ -47,7 +92,7 @@ public:
 
     void End(CURLcode result) {
         ended_ = true;
-        if (result != CURLE_OK && response_.error.empty()) response_.error = curl_easy_strerror(result);
+        if (result != CURLE_OK && response_.error.empty()) response_.error = curl_.easy_strerror(result);
     }
 
     /// How far it has come; once it is over, with its whole response, decoded.
@@ -65,33 +110,33 @@ private:
     void Configure() {
         const bool secure = ToLowerAscii(request_.url).starts_with("https:");
         const long patience = request_.patience.count();
-        curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, patience);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, patience);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        if (request_.method == HttpMethod::Head) curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+        curl_.easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_.easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_.easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+        curl_.easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, patience);
+        curl_.easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, patience);
+        curl_.easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
+        curl_.easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        if (request_.method == HttpMethod::Head) curl_.easy_setopt(easy_, CURLOPT_NOBODY, 1L);
         if (request_.method == HttpMethod::Post) {
-            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+            curl_.easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+            curl_.easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
         }
         for (const auto& [name, value] : request_.headers) {
             const std::string line = name + ": " + value;
             if (line.find_first_of("\r\n") != line.npos) response_.error = "a header holds a line break";
-            headers_ = curl_slist_append(headers_, line.c_str());
+            headers_ = curl_.slist_append(headers_, line.c_str());
         }
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_.easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         if (!request_.save_to.empty()) {
-            curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+            curl_.easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
             file_.open(PartialPath(), std::ios::binary);
             if (!file_) response_.error = "the file can't be created";
         }
@@ -100,8 +145,8 @@ private:
     void ReadHead() {
         long status = 0;
         curl_off_t length = -1;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         response_.status = static_cast<int>(status);
         response_.content_length = length < 0 ? std::nullopt : std::optional<uint64_t>(length);
     }
@@ -133,8 +178,9 @@ private:
         if (!file_ || error) response_.error = "the file can't be written";
     }
 
+    const Curl& curl_;
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_ = curl_.easy_init();
     curl_slist* headers_ = nullptr;
     HttpRequest request_;
     std::weak_ptr<HttpTransfer> transfer_;
@@ -144,28 +190,33 @@ private:
     bool ended_ = false;
 };
 
-/// The worker thread owns the curl state and the exchanges; the two threads meet only in the queues of `shared_`.
+/// The worker thread owns the curl state and the exchanges; the two threads meet only in the queues guarded by
+/// `mutex_`. It starts with the first transfer, and loads curl.
 class CurlClient final : public HttpClient {
 public:
-    CurlClient() : worker_([this] { Work(); }) {}
     ~CurlClient() override {
+        CURLM* multi = nullptr;
         {
             const std::scoped_lock lock(mutex_);
             stopping_ = true;
+            multi = multi_;
         }
-        curl_multi_wakeup(multi_);
-        worker_.join();
-        curl_multi_cleanup(multi_);
+        if (multi) curl_->multi_wakeup(multi);
+        if (worker_.joinable()) worker_.join();
+        if (multi_) curl_->multi_cleanup(multi_);
     }
 
     std::shared_ptr<const HttpTransfer> Start(HttpRequest request) override {
         auto transfer = std::make_shared<HttpTransfer>();
         transfer->url = request.url;
+        CURLM* multi = nullptr;
         {
             const std::scoped_lock lock(mutex_);
             started_.emplace_back(std::move(request), transfer);
+            if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+            multi = multi_;
         }
-        curl_multi_wakeup(multi_);
+        if (multi) curl_->multi_wakeup(multi);
         return transfer;
     }
 
@@ -187,7 +238,16 @@ public:
     }
 
 private:
+    /// Without curl, each transfer ends at once with the reason.
     void Work() {
+        const Curl* curl = LoadCurl();
+        CURLM* multi = curl ? curl->multi_init() : nullptr;
+        {
+            const std::scoped_lock lock(mutex_);
+            curl_ = curl;
+            multi_ = multi;
+        }
+        if (!multi) return Refuse();
         std::list<Exchange> exchanges;
         std::vector<std::pair<HttpRequest, std::weak_ptr<HttpTransfer>>> started;
         std::vector<Report> reports;
@@ -200,13 +260,13 @@ private:
             // Before the new ones: a cancelled one may hold the file that a new one wants.
             exchanges.remove_if([](const Exchange& exchange) { return exchange.IsCancelled(); });
             for (auto& [request, transfer] : started) {
-                if (!transfer.expired()) exchanges.emplace_back(multi_, std::move(request), transfer.lock());
+                if (!transfer.expired()) exchanges.emplace_back(*curl, multi, std::move(request), transfer.lock());
             }
             started.clear();
 
             int running = 0;
-            curl_multi_perform(multi_, &running);
-            while (const CURLMsg* message = curl_multi_info_read(multi_, &running)) {
+            curl->multi_perform(multi, &running);
+            while (const CURLMsg* message = curl->multi_info_read(multi, &running)) {
                 for (Exchange& exchange : exchanges) {
                     if (exchange.Uses(message->easy_handle)) exchange.End(message->data.result);
                 }
@@ -216,7 +276,22 @@ private:
                 return report.end.has_value();
             });
             Hand(reports);
-            curl_multi_poll(multi_, nullptr, 0, kLongestSleepMs, nullptr);
+            curl->multi_poll(multi, nullptr, 0, kLongestSleepMs, nullptr);
+        }
+    }
+
+    /// Ends each transfer that is started, until the client is gone.
+    void Refuse() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            for (auto& [request, transfer] : std::exchange(started_, {})) {
+                HttpResponse response;
+                response.error = "the network library libcurl.so.4 can't be loaded";
+                reports_.push_back({.transfer = transfer, .end = std::move(response)});
+            }
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLongestSleepMs));
+            lock.lock();
         }
     }
 
@@ -237,8 +312,10 @@ private:
         reports.clear();
     }
 
-    CURLM* multi_ = curl_multi_init();
     std::mutex mutex_;
+    /// Set by the worker once curl is loaded.
+    const Curl* curl_ = nullptr;
+    CURLM* multi_ = nullptr;
     bool stopping_ = false;
     std::vector<std::pair<HttpRequest, std::weak_ptr<HttpTransfer>>> started_;
     std::vector<Report> reports_;
@@ -248,7 +325,6 @@ private:
 }  // namespace
 
 std::unique_ptr<HttpClient> MakeHttpClient() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_unique<CurlClient>();
 }
 

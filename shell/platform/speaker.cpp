@@ -1,12 +1,12 @@
 #include "shell/platform/speaker.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QMediaDevices>
+#include <QLibrary>
 
 #include "engine/assets/assets.h"
 #include "foundation/files/files.h"
+#include "shell/platform/sound_output/sound_output.h"
 
 namespace vesk::shell {
 namespace {
@@ -16,6 +16,14 @@ constexpr int kBufferMilliseconds = 100;
 
 std::string KeyOf(std::string_view category, std::string_view name) {
     return Format("sound/{0}/{1}.wav", category, name);
+}
+
+/// Null, and said why, if libvesk-sound is missing from beside the program.
+OpenSoundOutput FindSoundOutput() {
+    QLibrary library(QCoreApplication::applicationDirPath() + "/libvesk-sound");
+    const auto open = reinterpret_cast<OpenSoundOutput>(library.resolve(kOpenSoundOutput));
+    if (!open) LogWarning("the game is silent: {0}", library.errorString().toStdString());
+    return open;
 }
 
 }  // namespace
@@ -49,9 +57,7 @@ Speaker::Speaker(bool muted, Finder find) : find_(find ? std::move(find) : Finde
     if (muted) has_device_ = false;
 }
 
-Speaker::~Speaker() {
-    if (sink_) sink_->stop();
-}
+Speaker::~Speaker() = default;
 
 void Speaker::Play(std::string_view category, std::string_view name) {
     if (effects_volume_ <= 0 || !Open()) return;
@@ -100,22 +106,15 @@ std::shared_ptr<const SoundClip> Speaker::Load(const std::string& key) {
 
 bool Speaker::Open() {
     if (has_device_) return *has_device_;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(Mixer::kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    has_device_ = !device.isNull() && device.isFormatSupported(format);
-    if (!*has_device_) {
-        LogDebug("no sound device plays 16-bit mono at {0} Hz; the game is silent", Mixer::kSampleRate);
-        return false;
-    }
+    has_device_ = false;
+    static const OpenSoundOutput open = FindSoundOutput();
+    if (!open) return false;
     stream_ = std::make_unique<MixStream>(*this);
     stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
-    sink_->start(stream_.get());
-    return true;
+    output_.reset(open(*stream_, Mixer::kSampleRate, kBufferMilliseconds));
+    has_device_ = output_ != nullptr;
+    if (!*has_device_) LogDebug("no sound device plays 16-bit mono at {0} Hz; the game is silent", Mixer::kSampleRate);
+    return *has_device_;
 }
 
 }  // namespace vesk::shell

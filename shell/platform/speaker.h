@@ -8,11 +8,10 @@
 #include "engine/platform/platform.h"
 #include "shell/platform/mixer.h"
 
-class QAudioSink;
-
 namespace vesk::shell {
 
 class MixStream;
+class SoundOutput;
 
 /// Plays the catalogue's sounds through one stream of the sound device, which it opens for the first of them and then
 /// keeps: silence flows while nothing plays, so a sound is never held up by a stream that has to start again. Without
@@ -46,7 +45,8 @@ private:
     std::mutex mixing_;
     Mixer mixer_;
     std::unique_ptr<MixStream> stream_;
-    std::unique_ptr<QAudioSink> sink_;
+    /// Reads `stream_`, so it goes first.
+    std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace vesk::shell
