@@ -62,7 +62,8 @@ void SendList(Player& player) {
         if (!activity->Enable) continue;
         const bool open = player.level >= activity->Level;
         push.Activities.push_back({.ActivityType = activity->Id,
-                                   .Tag1 = CostsStamina(activity->Name)
+                                   // A narrow row has no room for the cost beside an opening hour.
+                                   .Tag1 = CostsStamina(activity->Name) && activity->OpenTime == "全天"
                                                ? Format("{0} 体力{1}", activity->OpenTime, kStaminaPerEntry)
                                                : activity->OpenTime,
                                    .Tag2 = state.joined.contains(activity->Id) ? "今日已参加" : activity->NumberLimit,
