@@ -12,6 +12,7 @@
 #include "sandbox/features/generals.h"
 #include "sandbox/features/leaderboards.h"
 #include "sandbox/features/purse.h"
+#include "sandbox/features/stamina.h"
 #include "shared/meta/rows/activities.h"
 #include "shared/protocol/messages/hud.h"
 
@@ -35,9 +36,9 @@ int32_t GeneralsOfStar(Player& player, uint8_t star) {
         RosterOf(player).generals, [star](const OwnedGeneral& general) { return general.star >= star; }));
 }
 
-/// What the player has done towards a category. The generals, the silver and the tower are counted; the rest, which
-/// the sandbox keeps no tally of, stand at a share of the target that grows with the level, so that a ready-made
-/// character has something to claim.
+/// What the player has done towards a category. The generals, the silver, the tower and the stamina spent are
+/// counted; the rest, which the sandbox keeps no tally of, stand at a share of the target that grows with the level,
+/// so that a ready-made character has something to claim.
 int32_t ProgressOf(Player& player, const AchievementObject& achievement) {
     switch (achievement.AchievementType) {
         case AchievementType::武将数量:
@@ -50,6 +51,8 @@ int32_t ProgressOf(Player& player, const AchievementObject& achievement) {
             return static_cast<int32_t>(std::clamp<int64_t>(BalanceOf(player, kSilver), 0, INT32_MAX));
         case AchievementType::通天塔层数:
             return StandingOf(player).tower_floor;
+        case AchievementType::消耗体力数量:
+            return static_cast<int32_t>(std::clamp<int64_t>(StaminaSpent(player), 0, INT32_MAX));
         default:
             return std::min(achievement.TargetAmount, achievement.TargetAmount * player.level / 40);
     }

@@ -9,6 +9,7 @@
 #include "sandbox/features/badges.h"
 #include "sandbox/features/hero.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/stamina.h"
 #include "sandbox/features/tasks.h"
 #include "shared/meta/rows/activities.h"
 #include "shared/meta/rows/items.h"
@@ -61,7 +62,10 @@ void SendList(Player& player) {
         if (!activity->Enable) continue;
         const bool open = player.level >= activity->Level;
         push.Activities.push_back({.ActivityType = activity->Id,
-                                   .Tag1 = activity->OpenTime,
+                                   // A narrow row has no room for the cost beside an opening hour.
+                                   .Tag1 = CostsStamina(activity->Name) && activity->OpenTime == "全天"
+                                               ? Format("{0} 体力{1}", activity->OpenTime, kStaminaPerEntry)
+                                               : activity->OpenTime,
                                    .Tag2 = state.joined.contains(activity->Id) ? "今日已参加" : activity->NumberLimit,
                                    .Available = open,
                                    .UnAvailableAlert = Format("{0}级开放", activity->Level),

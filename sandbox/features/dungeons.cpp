@@ -1,6 +1,6 @@
 // The dungeons of the upright game: each with its keepers at up to three difficulties. A victory opens the sweep of
 // that difficulty, which gives the reward without the fight. A challenge and a sweep alike spend one of the day's
-// entries that the activity table allows.
+// entries that the activity table allows, and stamina.
 
 #include "shared/protocol/messages/dungeons.h"
 
@@ -10,6 +10,7 @@
 #include "foundation/text/parse.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/live.h"
+#include "sandbox/features/stamina.h"
 #include "shared/codes/item_codes.h"
 #include "shared/meta/rows/activities.h"
 
@@ -95,12 +96,16 @@ Clears& ClearsOf(Player& player) {
     return clears;
 }
 
-/// Spends one of today's entries, or refuses when none is left.
+bool Charges(const Dungeon& dungeon) {
+    return dungeon.type != kStoryDungeon;
+}
+
+/// Spends one of today's entries and its stamina, or refuses when either is short.
 void SpendEntry(Player& player, const Dungeon& dungeon) {
-    int32_t& spent = ClearsOf(player).spent[dungeon.type];
     const std::optional<int32_t> entries = DailyEntries(dungeon);
-    Require(!entries || spent < *entries, "今日次数已用完，明日再来");
-    ++spent;
+    Require(!entries || ClearsOf(player).spent[dungeon.type] < *entries, "今日次数已用完，明日再来");
+    if (Charges(dungeon)) SpendStamina(player);
+    ++ClearsOf(player).spent[dungeon.type];
 }
 
 std::string EntriesText(Player& player, const Dungeon& dungeon) {
@@ -109,9 +114,10 @@ std::string EntriesText(Player& player, const Dungeon& dungeon) {
     return Format("今日剩余{0}/{1}次", std::max(*entries - ClearsOf(player).spent[dungeon.type], 0), *entries);
 }
 
-/// What each difficulty that the dungeon offers gives.
+/// What each difficulty that the dungeon offers gives, and what an entry costs.
 std::string RewardsText(const Dungeon& dungeon) {
-    std::string text = "奖励：";
+    std::string text = Charges(dungeon) ? Format("每次挑战或扫荡消耗体力{0}点\n", kStaminaPerEntry) : "";
+    text += "奖励：";
     for (const ActivityDifficultyType difficulty : {普通, 困难, 地狱}) {
         if (!Offers(dungeon, difficulty)) break;
         if (difficulty != 普通) text += "，";
@@ -202,6 +208,9 @@ const Feature dungeons([] {
     OnRequest(Fight);
     OnRequest(Sweep);
     OnBattleEnd(Judge);
+    for (const Dungeon& dungeon : kDungeons) {
+        if (Charges(dungeon)) ChargesStamina(dungeon.name);
+    }
 });
 
 }  // namespace

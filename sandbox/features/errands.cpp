@@ -1,6 +1,7 @@
 // 行侠仗义, the daily task: a round of small favours, as often as one likes.
 
 #include "sandbox/features/npcs.h"
+#include "sandbox/features/stamina.h"
 #include "sandbox/features/tasks.h"
 
 namespace vesk::sandbox {
@@ -56,7 +57,10 @@ void Help(Player& player) {
 }
 
 void Take(Player& player) {
-    Require(!std::exchange(player.State<Errands>().taken, true), "先把手上的委托办完吧");
+    Require(!player.State<Errands>().taken, "先把手上的委托办完吧");
+    // A round is one entry: its first favour costs the stamina, and the others follow from it.
+    if (player.State<Errands>().done % std::size(kFavours) == 0) SpendStamina(player);
+    player.State<Errands>().taken = true;
     const Favour& favour = FavourOf(player);
     ShowTask(player, {.id = kErrandTask,
                       .title = Format("日常·{0}", kErrandName),
@@ -69,6 +73,7 @@ void Take(Player& player) {
 const Feature errands([] {
     AddNpcMenuEntry("荀主簿", "领取委托", Take);
     OnActivityCalled(kErrandName, Take);
+    ChargesStamina(kErrandName);
     OnNpcMenu([](Player& player, const Speaker& npc, std::vector<MenuEntry>& entries) {
         if (!player.State<Errands>().taken || npc.name != FavourOf(player).npc) return;
         entries.push_back({Format("日常·{0}", FavourOf(player).work), [&] { Help(player); }});

@@ -48,7 +48,10 @@ void Pay(Player& player, int16_t currency, int64_t amount, TransactionTypeCode r
     Require(amount >= 0, "数量不对");
     if (BalanceOf(player, currency) < amount) {
         // The client offers where more strength comes from (ingots lead to the recharge centre only from a shop).
-        if (currency == static_cast<int16_t>(PropType::体力)) player.Push(push::提醒体力不足{});
+        if (currency == static_cast<int16_t>(PropType::体力)) {
+            player.Push(push::提醒体力不足{});
+            throw Refusal("体力不足，体力随时间慢慢恢复，也可以饮用体力药水补充");
+        }
         throw Refusal(NameOf(currency) + "不足");
     }
     if (amount == 0) return;

@@ -35,8 +35,12 @@ void Call(Player& player, const request::活动_调用& request) {
     // A copy, since the action may replace its own row.
     if (rows.contains(id)) return Action(rows.at(id).tapped)();
     const ActivityObject& activity = Need(MetaTable<ActivityObject>::ById(id), "没有这项活动");
+    // Joined once it has begun: an activity that refuses the entry, for want of stamina, earns nothing.
+    if (activities.contains(activity.Name)) {
+        activities[activity.Name](player);
+        return OnActivityJoined.Raise(player, activity);
+    }
     OnActivityJoined.Raise(player, activity);
-    if (activities.contains(activity.Name)) return activities[activity.Name](player);
     CloseAll(player);
     LeadToNpc(player, Need(activity.Npc, "这项活动还没有开始"));
 }

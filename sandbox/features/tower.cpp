@@ -8,6 +8,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/battle/live.h"
 #include "sandbox/features/leaderboards.h"
+#include "sandbox/features/stamina.h"
 #include "shared/meta/rows/activities.h"
 
 namespace vesk::sandbox {
@@ -73,6 +74,12 @@ void SendPage(Player& player) {
 void ClimbFloor(Player& player, uint8_t activity, uint8_t code) {
     const auto tower = MetaTable<ActivityObject>::ByName("通天塔");
     if (!tower || activity != tower->Id || code != kChallengeMenu) return;
+    // A menu's hook has no request to refuse, so the refusal is said here.
+    try {
+        SpendStamina(player);
+    } catch (const Refusal& refusal) {
+        return Toast(player, refusal.what());
+    }
     const int32_t floor = player.State<Climb>().floor;
     Challenge challenge = ChallengeOf(LineUpNamed(kKeepers[(floor - 1) / 3 % std::size(kKeepers)]));
     challenge.description = std::string(kFloorPrefix) + std::to_string(floor) + "层";
@@ -97,6 +104,7 @@ const Feature tower([] {
     OnRequest<request::通天塔_页面数据>(SendPage);
     OnActivityMenu(ClimbFloor);
     OnBattleEnd(JudgeFloor);
+    ChargesStamina("通天塔");
 });
 
 }  // namespace

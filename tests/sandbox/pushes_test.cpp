@@ -190,6 +190,12 @@ const Row kRows[] = {
          const int16_t offer = play.FirstOffer(玉石商店_获取列表, SubEventCode::玉石商店_获取列表);
          play.Send(request::玉石商店_购买物品{.Id = offer, .Amount = 1});
      }},
+    {"ShareScreenWhenTooTiredForAnActivity", SubEventCode::提醒体力不足,
+     [](Play& play) {
+         play.Enter();
+         play.sandbox.Call("stamina", {{1, int32_t{0}}}, Sandbox::kDemoCharacter);
+         play.Choose("荀主簿", "领取委托");
+     }},
     {"SilverShopChoosesItsFirstOffer", SubEventCode::选中道具,
      [](Play& play) {
          play.Enter();

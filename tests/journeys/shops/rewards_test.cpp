@@ -1,3 +1,4 @@
+#include "client/startup/system/share.h"
 #include "foundation/files/files.h"
 #include "tests/support/journey/journey.h"
 
@@ -111,6 +112,18 @@ TEST_P(Rewards, JoinsAnActivityAndClaimsARewardOfTheScore) {
     TapBeside("神农百草园", "详情");
     See("各类药材");
     Picture("activity_detail");
+}
+
+TEST_P(Rewards, ATiredPlayerIsRefusedAnActivityAndOfferedTheShareScreen) {
+    EnterWorld();
+    sandbox.Call("stamina", {{1, int32_t{2}}}, Sandbox::kDemoCharacter);
+    Tap("活动");
+    See("全天 体力5");
+    TapBeside("行侠仗义", "参加");
+    See("体力不足，体力随时间慢慢恢复，也可以饮用体力药水补充");
+    Await("the share screen", [] { return 视图_分享界面::Instance && !视图_分享界面::Instance->QrImage->empty(); });
+    SeeNo("今日已参加");
+    Picture("share_when_tired");
 }
 
 TEST_P(Rewards, WatchesAnAdvertThroughTheStandInAndReceivesThePrivilege) {
