@@ -14,6 +14,10 @@ constexpr qsizetype kMostPuppets = 64;
 constexpr qsizetype kLeastRasterBytes = 32 << 20;
 /// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
 constexpr qsizetype kViewsOfRasters = 9;
+/// A crowd's poses in use are kept whatever the view, up to this many views' worth, with room to spare beside them
+/// for what comes into view.
+constexpr qsizetype kMostViewsOfRasters = 64;
+constexpr qsizetype kRoomPerUse = 2;
 /// What an entry costs beside its pixels.
 constexpr qsizetype kEntryBytes = 256;
 
@@ -57,13 +61,21 @@ const PuppetArt& ArtCache::PuppetOf(const Art& art) {
     return Load(puppets_, art);
 }
 
-void ArtCache::Reserve(QSize view) {
+void ArtCache::Reserve(QSize view, qsizetype in_use) {
     const qsizetype view_bytes = qsizetype{view.width()} * view.height() * qsizetype{sizeof(QRgb)};
-    rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
+    const qsizetype needed = std::min(in_use * kRoomPerUse, kMostViewsOfRasters * view_bytes);
+    rasters_.setMaxCost(std::max({rasters_.maxCost(), kViewsOfRasters * view_bytes, needed}));
+}
+
+ArtCache::Tally& ArtCache::Poses() {
+    static Tally poses;
+    return poses;
 }
 
 Raster ArtCache::Keep(size_t key, const Raster& raster) {
+    const qsizetype before = rasters_.count();
     rasters_.insert(key, new Raster(raster), raster.image.sizeInBytes() + kEntryBytes);
+    Poses().evicted += before + 1 - rasters_.count();
     return raster;
 }
 

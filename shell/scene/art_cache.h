@@ -24,24 +24,39 @@ private:
 /// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
 class ArtCache {
 public:
+    /// How the rasters of some kind fared, since the counting began.
+    struct Tally {
+        int64_t asked = 0;
+        int64_t drawn = 0;
+        /// Of all kinds, that made room for others.
+        int64_t evicted = 0;
+    };
+
     ArtCache();
 
     /// Good until the next call.
     const SourcePicture& PictureOf(const Art& art);
     const PuppetArt& PuppetOf(const Art& art);
 
-    /// `key` is a hash of all that `draw` depends on.
+    /// `key` is a hash of all that `draw` depends on. A `tally` counts the call.
     template <class Draw>
-    Raster Get(size_t key, const Draw& draw) {
+    Raster Get(size_t key, const Draw& draw, Tally* tally = nullptr) {
+        if (tally) ++tally->asked;
         if (const Raster* known = rasters_.object(key)) return *known;
+        if (tally) ++tally->drawn;
         return Keep(key, draw());
     }
 
     bool Has(size_t key) const { return rasters_.contains(key); }
 
-    /// Makes sure that there is room for what a view of this size needs.
-    void Reserve(QSize view);
+    /// Makes sure that there is room for what a view of this size needs, and for `in_use` bytes of rasters besides:
+    /// those that the last frame drew, and the rest of the loops that they are part of.
+    void Reserve(QSize view, qsizetype in_use = 0);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
+    qsizetype Budget() const { return rasters_.maxCost(); }
+
+    /// Of the figures' poses, in all caches of the process; for measuring.
+    static Tally& Poses();
 
 private:
     Raster Keep(size_t key, const Raster& raster);

@@ -93,7 +93,7 @@ void SceneFrame::Paint(QPainter& painter) const {
     if (background.alpha() > 0) blitter.Fill(background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        blitter.Draw(blit.at, blit.mirrored ? blit.image.mirrored(true, false) : blit.image);
+        blitter.Draw(blit.at, blit.image);
     }
     painter.setOpacity(opacity);
 }

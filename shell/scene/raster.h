@@ -48,12 +48,9 @@ struct SceneFrame {
         QImage image;
         QPoint at;
         float alpha = 1;
-        /// Flipping a figure as it is painted costs little, and halves the poses that must be kept.
-        bool mirrored = false;
 
         bool operator==(const Blit& other) const {
-            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha &&
-                   mirrored == other.mirrored;
+            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha;
         }
     };
 
