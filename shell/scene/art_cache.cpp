@@ -14,10 +14,6 @@ constexpr qsizetype kMostPuppets = 64;
 constexpr qsizetype kLeastRasterBytes = 32 << 20;
 /// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
 constexpr qsizetype kViewsOfRasters = 9;
-/// A crowd's poses in use are kept whatever the view, up to this many views' worth, with room beside them for half as
-/// much again, for what comes into view.
-constexpr qsizetype kMostViewsOfRasters = 64;
-constexpr qsizetype kSpareShare = 2;
 /// What an entry costs beside its pixels.
 constexpr qsizetype kEntryBytes = 256;
 
@@ -61,10 +57,9 @@ const PuppetArt& ArtCache::PuppetOf(const Art& art) {
     return Load(puppets_, art);
 }
 
-void ArtCache::Reserve(QSize view, qsizetype in_use) {
+void ArtCache::Reserve(QSize view) {
     const qsizetype view_bytes = qsizetype{view.width()} * view.height() * qsizetype{sizeof(QRgb)};
-    const qsizetype needed = std::min(in_use + in_use / kSpareShare, kMostViewsOfRasters * view_bytes);
-    rasters_.setMaxCost(std::max({rasters_.maxCost(), kViewsOfRasters * view_bytes, needed}));
+    rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
 }
 
 ArtCache::Tally& ArtCache::Poses() {

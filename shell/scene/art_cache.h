@@ -49,11 +49,9 @@ public:
 
     bool Has(size_t key) const { return rasters_.contains(key); }
 
-    /// Makes sure that there is room for what a view of this size needs, and for `in_use` bytes of rasters besides:
-    /// those that the last frame drew, and the rest of the loops that they are part of.
-    void Reserve(QSize view, qsizetype in_use = 0);
+    /// Makes sure that there is room for what a view of this size needs.
+    void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
-    qsizetype Budget() const { return rasters_.maxCost(); }
 
     /// Of the figures' poses, in all caches of the process; for measuring.
     static Tally& Poses();

@@ -25,7 +25,7 @@ constexpr double kFarthest = 1e8;
 /// The depth of the bands round the view that labels keep out of, in canvas units.
 constexpr float kBeyond = 1000;
 
-enum class Kind { Backdrop, Tile, Pose, Loop, Mirrored, Shadow, Sprite, Label, Bar, Tinted };
+enum class Kind { Backdrop, Tile, Pose, Shadow, Sprite, Label, Bar, Tinted };
 
 template <class Value>
 uint64_t Bits(Value value) {
@@ -72,9 +72,6 @@ public:
         std::ranges::sort(items_, {}, &Item::rank);
         frame.blits.reserve(items_.size() + 1);
         for (Item& item : items_) frame.blits.push_back(std::move(item.blit));
-        qsizetype in_use = 0;
-        for (const auto& [loop, bytes] : loops_) in_use += bytes;
-        cache_.Reserve(screen_.size(), in_use + other_bytes_);
         return frame;
     }
 
@@ -116,11 +113,12 @@ private:
         return QRectF(screen_).adjusted(-pixels, -pixels, pixels, pixels).contains(at_);
     }
 
-    void Add(Raster raster, int order, bool counted = false) {
+    void Add(Raster raster, int order, bool mirrored = false) {
+        if (mirrored) raster.corner.setX(-raster.corner.x() - raster.image.width());
         const QRect place(at_ + raster.corner, raster.image.size());
         if (!place.intersects(screen_)) return;
-        if (!counted && others_.insert(raster.image.cacheKey()).second) other_bytes_ += raster.image.sizeInBytes();
-        items_.push_back({{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_}});
+        items_.push_back(
+            {{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_, mirrored}});
     }
 
     /// Adds what `draw` gives, tinted as the drawable in hand wants it.
@@ -187,20 +185,7 @@ private:
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
         const auto draw = [&] { return Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint); };
-        const size_t key = key_of(frame);
-        Raster pose = cache_.Get(key, draw, &ArtCache::Poses());
-        // Flipped once, not in each frame that shows it.
-        if (faces_left) pose = cache_.Get(Key(Kind::Mirrored, key), [&] { return Mirrored(pose); });
-        // The rest of its loop is about to be drawn too: a crowd's poses are kept only if all of them fit.
-        const size_t loop =
-            Key(Kind::Loop, puppet.Figure.Hash(), poses.first, unit_, armed, Rgb(puppet.Tint), faces_left);
-        qsizetype& loop_bytes = loops_[loop];
-        loop_bytes = std::max(loop_bytes, pose.image.sizeInBytes() * poses.count);
-        Add(std::move(pose), puppet.Order, /*counted=*/true);
-    }
-
-    static Raster Mirrored(const Raster& raster) {
-        return {raster.image.mirrored(true, false), {-raster.corner.x() - raster.image.width(), raster.corner.y()}};
+        Add(cache_.Get(key_of(frame), draw, &ArtCache::Poses()), puppet.Order, faces_left);
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others
@@ -313,10 +298,6 @@ private:
     std::vector<Item> items_;
     std::vector<LabelGroup> groups_;
     int new_poses_ = 0;
-    /// The bytes of the poses of each loop in view, and of all else that was drawn.
-    std::unordered_map<size_t, qsizetype> loops_;
-    std::unordered_set<qint64> others_;
-    qsizetype other_bytes_ = 0;
 
     // The drawable in hand.
     const Drawable* drawable_ = nullptr;

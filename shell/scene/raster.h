@@ -35,7 +35,8 @@ public:
     Blitter(QPainter& painter, const QRect& bounds);
 
     void Fill(const QColor& color) const;
-    void Draw(QPoint at, const QImage& image) const;
+    /// A `mirrored` image is copied right to left, pixel for pixel.
+    void Draw(QPoint at, const QImage& image, bool mirrored = false) const;
 
 private:
     QPainter& painter_;
@@ -48,9 +49,12 @@ struct SceneFrame {
         QImage image;
         QPoint at;
         float alpha = 1;
+        /// Copied right to left, so that one raster serves both facings of a figure.
+        bool mirrored = false;
 
         bool operator==(const Blit& other) const {
-            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha;
+            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha &&
+                   mirrored == other.mirrored;
         }
     };
 
