@@ -88,16 +88,17 @@ void Blitter::Draw(QPoint at, const QImage& image, bool mirrored) const {
             continue;
         }
         // The columns of the piece, counted from the image's right edge, drawn through a flip about the piece's
-        // middle. Without smoothing, the painter copies each pixel as it is, with no copy of the image.
+        // middle. Pixel for pixel, smoothing would change nothing but the time that it takes.
         const QRect source(at.x() + image.width() - 1 - piece.right(), piece.top() - at.y(), piece.width(),
                            piece.height());
         const QTransform before = painter_.transform();
-        const bool smooth = painter_.testRenderHint(QPainter::SmoothPixmapTransform);
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const bool smooth =
+            painter_.testRenderHint(QPainter::SmoothPixmapTransform) && before.type() <= QTransform::TxTranslate;
+        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter_.setTransform(QTransform(-1, 0, 0, 1, piece.left() + piece.right() + 1, 0), true);
         painter_.drawImage(piece.topLeft(), image, source);
         painter_.setTransform(before);
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
 }
 
