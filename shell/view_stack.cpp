@@ -5,6 +5,7 @@
 #include <QQmlFile>
 
 #include "shell/bridge/bridge.h"
+#include "shell/bridge/links.h"
 #include "shell/layouts.h"
 #include "shell/qt_text.h"
 #include "shell/window.h"
@@ -29,9 +30,12 @@ ViewItem::~ViewItem() {
 }
 
 void ViewItem::Build(QQmlComponent& layout, Bridge& bridge) {
-    if (view_->ViewModel) view_model_ = view_->ViewModel->Pin();
+    if (view_->ViewModel) {
+        view_model_ = view_->ViewModel->Pin();
+        link_ = bridge.LinkOfView(*view_->ViewModel);
+    }
     auto* context = new QQmlContext(layout.engine(), this);
-    context->setContextProperty("vm", QVariant::fromValue(bridge.ToScript(view_->ViewModel)));
+    context->setContextProperty("vm", QVariant::fromValue(link_ ? link_->disguised : QJSValue(QJSValue::NullValue)));
     context->setContextProperty("view", this);
 
     QObject* made = layout.isReady() ? layout.beginCreate(context) : nullptr;
@@ -56,6 +60,8 @@ void ViewItem::Follow() {
         setOpacity(goal);
     }
     if (!view_->IsVisible() && isAncestorOf(window_.activeFocusItem())) window_.EndEditing();
+    // Brought up to date before it is painted again.
+    if (link_) link_->Hold(state == ViewState::Hidden);
     setVisible(state != ViewState::Hidden);
 }
 

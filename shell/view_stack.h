@@ -11,6 +11,7 @@
 namespace vesk::shell {
 
 class Bridge;
+class ObjectLink;
 class Window;
 
 /// Holds one view's layout, as large as the stage. The layout knows it as `view`.
@@ -44,6 +45,8 @@ private:
 
     Handle<UiView> view_;
     std::shared_ptr<const Owner> view_model_;
+    /// The layout's `vm`, held while the view is hidden.
+    std::unique_ptr<ObjectLink> link_;
     Window& window_;
     QQuickItem* root_ = nullptr;
     ViewState state_ = ViewState::Hidden;

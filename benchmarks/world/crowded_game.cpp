@@ -3,15 +3,20 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <ranges>
 
+#include "client/net/game_manager.h"
 #include "client/startup/account/login.h"
 #include "client/startup/home/home.h"
 #include "client/startup/system/settings.h"
+#include "client/ui/framework/screens.h"
+#include "client/ui/framework/view_loader.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/vector_converter.h"
+#include "engine/assets/assets.h"
 #include "engine/paths/path_grid.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -104,6 +109,25 @@ double CrowdedGame::Burst(int arrivals) {
     if (std::ssize(MmoManager::Instance->MmoViewModelList) <= crowd_)
         throw std::runtime_error("the burst did not come");
     return worst;
+}
+
+int CrowdedGame::MakeEveryView() {
+    const auto shown = [] { return std::views::filter(Views::All(), &UiView::IsVisible); };
+    std::vector<Handle<UiView>> shown_before;
+    for (UiView* view : shown()) shown_before.emplace_back(view);
+    int made = 0;
+    for (const std::string& key : Assets::AllKeys()) {
+        const ViewId* view = Screens::ViewWithKey(key);
+        if (!view || Views::Find(view->category, view->name)) continue;
+        const RoutineHandle making = GameManager::Run(UiDependencyLoader::LoadByKey(key));
+        Await("a view", [&] { return !making.IsRunning(); });
+        made += Views::Find(view->category, view->name) != nullptr;
+    }
+    for (UiView* view : shown()) {
+        if (std::ranges::count(shown_before, view, &Handle<UiView>::Get) == 0) view->Hide(true);
+    }
+    Frames(kFramesASecond);
+    return made;
 }
 
 void CrowdedGame::StopDrawing() {

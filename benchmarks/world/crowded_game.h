@@ -24,6 +24,9 @@ public:
     void VisitEveryMap();
     /// In place of the last one. All are drawn, and each is sent somewhere else in view once a second.
     void SetCrowd(int avatars);
+    /// Makes each view of the world that isn't there yet, as the loader does when one is asked for, shows it so that
+    /// its layout is built, and hides it again. How many it made.
+    int MakeEveryView();
     /// From now on a frame is only its logic.
     void StopDrawing();
     /// The hero paces up and down meanwhile, so the whole view moves.

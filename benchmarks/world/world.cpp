@@ -5,14 +5,19 @@
 //                 100, against a frame of the 1,100 that stand then. It is to stay under 40 ms, the budget of a frame
 //                 at 25 a second that no flood may pass, whatever the floor.
 //   memory        the peak, after all three maps and the crowd of 200, against an empty window's
+//   idle-views    a frame in the world without a crowd once every view has been made by the loader and hidden again,
+//                 against the same before any was made
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "benchmarks/support/report.h"
 #include "benchmarks/world/crowded_game.h"
+#include "shell/scene/art_cache.h"
 #include "shell/window.h"
 
 namespace vesk::bench {
@@ -73,6 +78,7 @@ double EmptyWindowMegabytes() {
 }
 
 constexpr int kWarmingSeconds = 4;
+constexpr int kSettlingSeconds = 10;
 
 /// Of the crowd as it stands, timed by the second, in which every avatar gets one move and the cap makes one pass.
 double StandingFrameMilliseconds(CrowdedGame& game) {
@@ -86,13 +92,25 @@ double FrameMilliseconds(CrowdedGame& game, int avatars) {
     return StandingFrameMilliseconds(game);
 }
 
+/// How the pose cache fares once the crowd has settled.
+void ReportPoses(const shell::ArtCache::Tally& poses, int frames) {
+    fmt::print("poses a frame: {0:.1f} asked, {1:.2f} drawn ({2:.1f}% hits), {3:.2f} rasters evicted\n",
+               double(poses.asked) / frames, double(poses.drawn) / frames,
+               100.0 * double(poses.asked - poses.drawn) / double(std::max<int64_t>(poses.asked, 1)),
+               double(poses.evicted) / frames);
+}
+
 void Measure() {
     const double empty_window = EmptyWindowMegabytes();
     double crowd = 0;
     {
         CrowdedGame game;
         game.VisitEveryMap();
-        crowd = FrameMilliseconds(game, 200);
+        game.SetCrowd(200);
+        game.Frames(kWarmingSeconds * CrowdedGame::kFramesASecond);
+        shell::ArtCache::Poses() = {};
+        crowd = StandingFrameMilliseconds(game);
+        ReportPoses(shell::ArtCache::Poses(), kWarmingSeconds * CrowdedGame::kFramesASecond + kFrames);
         Report("memory", PeakMegabytes(), empty_window, "MB");
 
         game.StopDrawing();
@@ -103,6 +121,14 @@ void Measure() {
         game.Frames(kWarmingSeconds * CrowdedGame::kFramesASecond);
         const double worst = game.Burst(1000);
         Report("crowd-burst", worst, StandingFrameMilliseconds(game), "ms");
+    }
+    {
+        CrowdedGame game;
+        // The world makes its own screens one a frame once the hero is there.
+        game.Frames(kSettlingSeconds * CrowdedGame::kFramesASecond);
+        const double none = FrameMilliseconds(game, 0);
+        game.MakeEveryView();
+        Report("idle-views", StandingFrameMilliseconds(game), none, "ms");
     }
     Report("crowd", crowd, PlainFrameMilliseconds(), "ms");
 }

@@ -56,6 +56,12 @@ QJSValue Bridge::ToScript(Bindable* object) {
     return link->disguised;
 }
 
+std::unique_ptr<ObjectLink> Bridge::LinkOfView(Bindable& object) {
+    auto link = std::make_unique<ObjectLink>(*this, object);
+    link->disguised = Disguise(*link);
+    return link;
+}
+
 Bindable* Bridge::FromScript(const QJSValue& value) {
     const auto* link = qobject_cast<ObjectLink*>(value.isObject() ? value.property("$").toQObject() : nullptr);
     return link ? link->Target() : nullptr;
@@ -80,17 +86,17 @@ void Bridge::Flush() {
     DropFreed();
 }
 
+void Bridge::NoteFreed(ObjectLink& link) {
+    // The link holds the object's life, whose address is its key, so no other object can have taken it.
+    const auto found = objects_.find(link.TargetLife());
+    if (found == objects_.end() || found->second.get() != &link) return;
+    dying_.push_back(std::move(found->second));
+    objects_.erase(found);
+}
+
 /// A freed object's link stays for one more frame, since a list lets go of its delegates only when it is laid out.
 void Bridge::DropFreed() {
-    freed_.clear();
-    for (auto it = objects_.begin(); it != objects_.end();) {
-        if (it->second->Target()) {
-            ++it;
-        } else {
-            freed_.push_back(std::move(it->second));
-            it = objects_.erase(it);
-        }
-    }
+    freed_ = std::exchange(dying_, {});
 }
 
 void CheckNames(const QString& layout, const Bindable& object) {

@@ -23,6 +23,9 @@ public:
 
     /// The same value for as long as the object lives; null for none.
     QJSValue ToScript(Bindable* object);
+    /// A link of a view's own to its view model, which can hold its changes while the view is hidden. Other layouts
+    /// that read the object keep theirs.
+    std::unique_ptr<ObjectLink> LinkOfView(Bindable& object);
     /// The object behind a value that `ToScript` gave, if it is still alive.
     static Bindable* FromScript(const QJSValue& value);
     /// An object whose members are the named sources.
@@ -30,6 +33,8 @@ public:
     QJSEngine& Script() { return script_; }
 
     void MarkChanged(MemberLink& member);
+    /// The link of an object that is being freed.
+    void NoteFreed(ObjectLink& link);
     void Flush();
     size_t LinkedObjectCount() const { return objects_.size(); }
 
@@ -40,7 +45,7 @@ private:
     QJSEngine& script_;
     QJSValue disguise_;
     std::unordered_map<const Owner::Life*, std::unique_ptr<ObjectLink>> objects_;
-    std::vector<std::unique_ptr<ObjectLink>> freed_;
+    std::vector<std::unique_ptr<ObjectLink>> dying_, freed_;
     std::vector<QPointer<MemberLink>> changed_;
     std::unique_ptr<class SourcesLink> sources_;
 };

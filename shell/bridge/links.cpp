@@ -96,13 +96,13 @@ QJSValue ListLink::Rows() const {
     return array;
 }
 
-MemberLink::MemberLink(QObject* parent, Bridge& bridge, Bindable& holder, BoundMember& member)
-    : QObject(parent), bridge_(bridge), holder_(holder), member_(&member) {
+MemberLink::MemberLink(ObjectLink* parent, Bridge& bridge, Bindable& holder, BoundMember& member)
+    : QObject(parent), bridge_(bridge), object_(parent), holder_(holder), member_(&member) {
     Show(member.Read());
 }
 
 void MemberLink::MarkChanged() {
-    if (!std::exchange(changed_, true)) bridge_.MarkChanged(*this);
+    if (!std::exchange(changed_, true) && !(object_ && object_->IsHeld())) bridge_.MarkChanged(*this);
 }
 
 void MemberLink::Refresh() {
@@ -152,10 +152,34 @@ void MemberLink::Write(const QVariant& value) {
     Refresh();
 }
 
+/// Held by the link's listener to the object's changes, which goes with the object's signal, and so with the object:
+/// it then tells the bridge, which need not look for freed objects among all that it has linked.
+struct ObjectLink::FreedNote {
+    ObjectLink* link;
+
+    ~FreedNote() {
+        if (link) link->bridge_.NoteFreed(*link);
+    }
+};
+
 ObjectLink::ObjectLink(Bridge& bridge, Bindable& target) : bridge_(bridge), target_(&target), life_(target.GetLife()) {
-    target.PropertyChanged.Listen(this, [this](std::string_view name) {
+    auto note = std::make_shared<FreedNote>(this);
+    freed_note_ = note;
+    target.PropertyChanged.Listen(this, [this, note = std::move(note)](std::string_view name) {
         if (const auto found = members_.find(name); found != members_.end()) found->second->MarkChanged();
     });
+}
+
+ObjectLink::~ObjectLink() {
+    // Its listener may be let go later, when the object next raises a change.
+    if (const auto note = freed_note_.lock()) note->link = nullptr;
+}
+
+void ObjectLink::Hold(bool held) {
+    if (std::exchange(held_, held) == held || held) return;
+    for (const auto& [name, link] : members_) {
+        if (link->IsChanged()) link->Refresh();
+    }
 }
 
 QObject* ObjectLink::member(const QString& name) {

@@ -11,6 +11,7 @@
 namespace vesk::shell {
 
 class Bridge;
+class ObjectLink;
 
 /// A command: `enabled`, and `run(argument)`.
 class CommandLink final : public QObject {
@@ -87,11 +88,12 @@ class MemberLink final : public QObject, public Owner {
 
 public:
     /// A member of an object.
-    MemberLink(QObject* parent, Bridge& bridge, Bindable& holder, BoundMember& member);
+    MemberLink(ObjectLink* parent, Bridge& bridge, Bindable& holder, BoundMember& member);
     /// A value that is given with `Show`.
     MemberLink(QObject* parent, Bridge& bridge) : QObject(parent), bridge_(bridge) {}
 
     void MarkChanged();
+    bool IsChanged() const { return changed_; }
     void Refresh();
     void Show(const BoundValue& value);
 
@@ -104,6 +106,8 @@ private:
     QVariant Link(const BoundValue& value);
 
     Bridge& bridge_;
+    /// Of a member of an object.
+    ObjectLink* object_ = nullptr;
     Handle<Bindable> holder_;
     BoundMember* member_ = nullptr;
     std::optional<BoundValue> shown_;
@@ -120,19 +124,30 @@ class ObjectLink final : public QObject, public Owner {
 
 public:
     ObjectLink(Bridge& bridge, Bindable& target);
+    ~ObjectLink() override;
 
     /// Null once the object is freed.
     Bindable* Target() const { return life_->owner ? target_ : nullptr; }
+    const Life* TargetLife() const { return life_.get(); }
     /// Null, and an error, for a name that the object lacks.
     Q_INVOKABLE QObject* member(const QString& name);
+
+    /// While held, its members take note of their changes and hand them on when it is let go: a hidden layout that
+    /// followed them would make the window paint again for nothing.
+    void Hold(bool held);
+    bool IsHeld() const { return held_; }
 
     QJSValue disguised;
 
 private:
+    struct FreedNote;
+
     Bridge& bridge_;
     Bindable* target_;
     std::shared_ptr<Life> life_;
+    std::weak_ptr<FreedNote> freed_note_;
     std::unordered_map<std::string_view, MemberLink*> members_;
+    bool held_ = false;
 };
 
 /// The named sources. A name that has none is null until it gets one.

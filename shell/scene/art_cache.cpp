@@ -62,8 +62,15 @@ void ArtCache::Reserve(QSize view) {
     rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
 }
 
+ArtCache::Tally& ArtCache::Poses() {
+    static Tally poses;
+    return poses;
+}
+
 Raster ArtCache::Keep(size_t key, const Raster& raster) {
+    const qsizetype before = rasters_.count();
     rasters_.insert(key, new Raster(raster), raster.image.sizeInBytes() + kEntryBytes);
+    Poses().evicted += before + 1 - rasters_.count();
     return raster;
 }
 

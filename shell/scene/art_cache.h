@@ -24,16 +24,26 @@ private:
 /// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
 class ArtCache {
 public:
+    /// How the rasters of some kind fared, since the counting began.
+    struct Tally {
+        int64_t asked = 0;
+        int64_t drawn = 0;
+        /// Of all kinds, that made room for others.
+        int64_t evicted = 0;
+    };
+
     ArtCache();
 
     /// Good until the next call.
     const SourcePicture& PictureOf(const Art& art);
     const PuppetArt& PuppetOf(const Art& art);
 
-    /// `key` is a hash of all that `draw` depends on.
+    /// `key` is a hash of all that `draw` depends on. A `tally` counts the call.
     template <class Draw>
-    Raster Get(size_t key, const Draw& draw) {
+    Raster Get(size_t key, const Draw& draw, Tally* tally = nullptr) {
+        if (tally) ++tally->asked;
         if (const Raster* known = rasters_.object(key)) return *known;
+        if (tally) ++tally->drawn;
         return Keep(key, draw());
     }
 
@@ -42,6 +52,9 @@ public:
     /// Makes sure that there is room for what a view of this size needs.
     void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
+
+    /// Of the figures' poses, in all caches of the process; for measuring.
+    static Tally& Poses();
 
 private:
     Raster Keep(size_t key, const Raster& raster);

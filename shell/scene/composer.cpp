@@ -185,7 +185,7 @@ private:
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
         const auto draw = [&] { return Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint); };
-        Add(cache_.Get(key_of(frame), draw), puppet.Order, faces_left);
+        Add(cache_.Get(key_of(frame), draw, &ArtCache::Poses()), puppet.Order, faces_left);
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others

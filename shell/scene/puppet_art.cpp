@@ -14,12 +14,82 @@ constexpr QRectF kViewBox(0, 0, 1, 1);
 
 enum PlaceField { kLayer, kX, kY, kAngle, kScale };
 
-QPicture Record(QSvgRenderer& svg) {
-    QPicture strokes;
-    QPainter painter(&strokes);
+/// A device that takes down what is painted on it as shapes, and paints nothing. A layer's drawing has neither
+/// clips nor pictures nor text.
+class ShapeRecorder final : public QPaintDevice, QPaintEngine {
+public:
+    using Shape = PuppetArt::Shape;
+
+    ShapeRecorder() : QPaintEngine(AllFeatures) {}
+
+    std::vector<Shape> Take() { return std::move(shapes_); }
+
+    QPaintEngine* paintEngine() const override { return const_cast<ShapeRecorder*>(this); }
+
+private:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return kDotsPerInch;
+            case PdmDepth:
+                return kDepth;
+            case PdmDevicePixelRatio:
+            case PdmDevicePixelRatioScaled:
+                return QPaintDevice::metric(metric);
+            default:
+                // A layer is drawn into the unit square.
+                return 1;
+        }
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & DirtyPen) pen_ = state.pen();
+        if (state.state() & DirtyBrush) brush_ = state.brush();
+        if (state.state() & DirtyTransform) transform_ = state.transform();
+        if (state.state() & DirtyOpacity) opacity_ = state.opacity();
+    }
+
+    void drawPath(const QPainterPath& path) override { Paint(path, true); }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode != PolylineMode) path.closeSubpath();
+        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        Paint(path, mode != PolylineMode);
+    }
+
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    void Paint(const QPainterPath& path, bool filled) {
+        if (filled && brush_.style() != Qt::NoBrush) shapes_.push_back({path, brush_, transform_, opacity_, {}});
+        if (pen_.style() != Qt::NoPen && pen_.brush().style() != Qt::NoBrush)
+            shapes_.push_back({path, Qt::NoBrush, transform_, opacity_, pen_});
+    }
+
+    static constexpr int kDotsPerInch = 96;
+    static constexpr int kDepth = 32;
+
+    std::vector<Shape> shapes_;
+    QPen pen_;
+    QBrush brush_;
+    QTransform transform_;
+    qreal opacity_ = 1;
+};
+
+std::vector<PuppetArt::Shape> Record(QSvgRenderer& svg) {
+    ShapeRecorder recorder;
+    QPainter painter(&recorder);
     svg.render(&painter, kViewBox);
     painter.end();
-    return strokes;
+    return recorder.Take();
 }
 
 }  // namespace
@@ -67,8 +137,20 @@ Raster PuppetArt::Draw(int pose, qreal pixels_per_unit, bool armed) const {
         const QTransform to_image = painter.transform();
         for (const PlacedLayer& part : parts) {
             if (layers_[part.layer].held && !armed) continue;
-            painter.setTransform(to_pixels(part) * to_image);
-            painter.drawPicture(0, 0, layers_[part.layer].strokes);
+            const QTransform place = to_pixels(part) * to_image;
+            for (const Shape& shape : layers_[part.layer].shapes) {
+                painter.setTransform(shape.transform * place);
+                painter.setOpacity(shape.opacity);
+                // The painter keeps a converted copy with each path that it is given, for as long as the path
+                // lives. A path of the moment, not the puppet's own, keeps the puppet as small as its recording.
+                QPainterPath outline = shape.outline;
+                if (!outline.isEmpty()) outline.setElementPositionAt(0, outline.elementAt(0).x, outline.elementAt(0).y);
+                if (shape.pen) {
+                    painter.strokePath(outline, *shape.pen);
+                } else {
+                    painter.fillPath(outline, shape.brush);
+                }
+            }
         }
     });
 }

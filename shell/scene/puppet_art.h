@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QPicture>
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "shell/scene/raster.h"
@@ -14,6 +18,16 @@ public:
     struct Poses {
         int first = 0, count = 0;
     };
+    /// One thing that a layer's drawing paints, as the painter was then: an outline filled with the brush, or a line
+    /// stroked with the pen.
+    struct Shape {
+        QPainterPath outline;
+        QBrush brush;
+        QTransform transform;
+        qreal opacity;
+        /// Stroked each time it is drawn: the outlines of its strokes would take longer to fill, and more room.
+        std::optional<QPen> pen;
+    };
 
     /// What can't be read gives a puppet without poses.
     explicit PuppetArt(const QByteArray& packed);
@@ -25,8 +39,8 @@ public:
 
 private:
     struct Layer {
-        /// A recording takes far less room than the parsed drawing.
-        QPicture strokes;
+        /// Taken from the parsed drawing, which takes far more room, once; drawn with nothing more to decode.
+        std::vector<Shape> shapes;
         QRectF bounds;
         bool held;
     };

@@ -78,11 +78,27 @@ void Blitter::Fill(const QColor& color) const {
     for (const QRect& open : open_) painter_.fillRect(open, color);
 }
 
-void Blitter::Draw(QPoint at, const QImage& image) const {
+void Blitter::Draw(QPoint at, const QImage& image, bool mirrored) const {
     const QRect place(at, image.size());
     for (const QRect& open : open_) {
-        if (const QRect piece = open & place; !piece.isEmpty())
+        const QRect piece = open & place;
+        if (piece.isEmpty()) continue;
+        if (!mirrored) {
             painter_.drawImage(piece.topLeft(), image, piece.translated(-at));
+            continue;
+        }
+        // The columns of the piece, counted from the image's right edge, drawn through a flip about the piece's
+        // middle. Pixel for pixel, smoothing would change nothing but the time that it takes.
+        const QRect source(at.x() + image.width() - 1 - piece.right(), piece.top() - at.y(), piece.width(),
+                           piece.height());
+        const QTransform before = painter_.transform();
+        const bool smooth =
+            painter_.testRenderHint(QPainter::SmoothPixmapTransform) && before.type() <= QTransform::TxTranslate;
+        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.setTransform(QTransform(-1, 0, 0, 1, piece.left() + piece.right() + 1, 0), true);
+        painter_.drawImage(piece.topLeft(), image, source);
+        painter_.setTransform(before);
+        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
 }
 
@@ -93,7 +109,7 @@ void SceneFrame::Paint(QPainter& painter) const {
     if (background.alpha() > 0) blitter.Fill(background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        blitter.Draw(blit.at, blit.mirrored ? blit.image.mirrored(true, false) : blit.image);
+        blitter.Draw(blit.at, blit.image, blit.mirrored);
     }
     painter.setOpacity(opacity);
 }

@@ -35,7 +35,8 @@ public:
     Blitter(QPainter& painter, const QRect& bounds);
 
     void Fill(const QColor& color) const;
-    void Draw(QPoint at, const QImage& image) const;
+    /// A `mirrored` image is copied right to left, pixel for pixel.
+    void Draw(QPoint at, const QImage& image, bool mirrored = false) const;
 
 private:
     QPainter& painter_;
@@ -48,7 +49,7 @@ struct SceneFrame {
         QImage image;
         QPoint at;
         float alpha = 1;
-        /// Flipping a figure as it is painted costs little, and halves the poses that must be kept.
+        /// Copied right to left, so that one raster serves both facings of a figure.
         bool mirrored = false;
 
         bool operator==(const Blit& other) const {

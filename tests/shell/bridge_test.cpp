@@ -1,10 +1,12 @@
 #include "shell/bridge/bridge.h"
 
+#include <QQuickItem>
 #include <random>
 
 #include "engine/binding/entry_list.h"
 #include "engine/binding/sources.h"
 #include "shell/bridge/links.h"
+#include "shell/window.h"
 #include "tests/shell/kit_page.h"
 
 namespace vesk::test {
@@ -32,6 +34,29 @@ TEST_P(Bindings, FollowPropertiesListsAndLateSources) {
     See("来源：甲");
     other.reset();
     See("来源：无");
+}
+
+/// Whether any item of the window, seen or not, has this text.
+bool HasText(const QQuickItem& item, const QString& text) {
+    if (item.property("text").toString() == text) return true;
+    return std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return HasText(*child, text); });
+}
+
+TEST_P(Bindings, AHiddenLayoutFollowsNoChangeUntilItIsShownAgain) {
+    page.Count = 7;
+    See("7");
+    view.Hide(true);
+    Frames();
+    page.Count = 42;
+    page.Rows[0]->Title = "新名";
+    Frames(2);
+    EXPECT_TRUE(HasText(*shell.GetWindow().contentItem(), "7"));
+    EXPECT_FALSE(HasText(*shell.GetWindow().contentItem(), "42"));
+
+    view.Show(true);
+    See("42");
+    See("新名");
+    EXPECT_EQ(log.TakeErrors(), 0u);
 }
 
 TEST(Bridge, TextsReachTheLayoutsBoundedAndWithTheirControlsShown) {

@@ -44,7 +44,9 @@ void Screens::Add(const std::type_info& type, ScreenInfo info, Bindable& (*add_v
                               .disabled_while_hidden = info.disabled_while_hidden,
                               .auto_hide_seconds = info.auto_hide_seconds};
     const auto build = [id = info.view, options, add_view_model, companions = info.companions](SceneObject& object) {
-        UiView& view = object.Add<UiView>(id, options);
+        ViewOptions made = options;
+        if (UiDependencyLoader::TakeMadeHidden(ViewAddressKey(id))) made.starts_visible = false;
+        UiView& view = object.Add<UiView>(id, made);
         view.ViewModel = add_view_model(object);
         if (companions) companions(object);
     };

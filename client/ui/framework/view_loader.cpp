@@ -34,18 +34,30 @@ Routine UiDependencyLoader::LoadDependencyByViewName(std::string view_category, 
 }
 
 Routine UiDependencyLoader::LoadByKey(std::string key) {
-    const AssetOperation making = Make(key);
+    const AssetOperation making = Make(key, /*hidden=*/true);
     if (making.IsValid() && co_await making)
         LogDebug("LoadDependency success for {0},{0}", Screens::ViewWithKey(key)->name);
 }
 
 AssetOperation UiDependencyLoader::Make(const std::string& key) {
+    return Make(key, false);
+}
+
+bool UiDependencyLoader::TakeMadeHidden(const std::string& key) {
+    return Instance && Instance->hidden_.erase(key) > 0;
+}
+
+/// A view that starts visible, made so for whoever asked for it, would be painted over the world until it is next
+/// hidden.
+AssetOperation UiDependencyLoader::Make(const std::string& key, bool hidden) {
     const ViewId* view = Screens::ViewWithKey(key);
     if (!view) LogWarning("there is no view {0}", key);  // the server may name any
     if (!view || !Instance || Views::Find(view->category, view->name)) return {};
 
     AssetOperation& pending = Instance->pending_[key];
-    if (pending.IsDone()) pending = Assets::Instantiate(key, {&Instance->Object()});
+    if (!pending.IsDone()) return pending;
+    if (hidden) Instance->hidden_.insert(key);
+    pending = Assets::Instantiate(key, {&Instance->Object()});
     return pending;
 }
 

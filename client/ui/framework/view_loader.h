@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/assets/operation.h"
 #include "engine/views/graph.h"
 #include "engine/views/widgets.h"
@@ -15,10 +17,19 @@ public:
     static Routine LoadDependencyByViewName(std::string view_category, std::string view_name);
     /// The same by the key of the view's template.
     static Routine LoadByKey(std::string key);
-    /// Starts making it, or joins those who wait for it. There is nothing to wait for if it exists or can't be made.
+    /// Starts making a view that its scene comes with, or joins those who wait for it; it starts as its options say.
+    /// There is nothing to wait for if it exists or can't be made.
     static AssetOperation Make(const std::string& key);
+    /// Whether the view of this key is being made because it was asked for, so that it starts hidden whatever its
+    /// options say: whoever asked shows it when it wants it. Only the view's template asks, once.
+    static bool TakeMadeHidden(const std::string& key);
 
 private:
+    static AssetOperation Make(const std::string& key, bool hidden);
+
+    /// The keys of the views that are being made hidden.
+    std::set<std::string> hidden_;
+
     /// Those who ask for a view that is being made share that one operation.
     std::map<std::string, AssetOperation> pending_;
 };

@@ -25,6 +25,13 @@ struct 视图_丙 : BaseViewModel<视图_丙> {};
 struct 视图_抽屉 : BaseViewModel<视图_抽屉> {};
 struct 视图_边栏 : BaseViewModel<视图_边栏> {};
 struct 视图_HUD : BaseViewModel<视图_HUD> {};
+struct 视图_横幅 : BaseViewModel<视图_横幅> {};
+struct 视图_战报 : BaseViewModel<视图_战报> {
+    std::vector<std::string> hooks;
+
+    void OnShowStart() override { hooks.push_back("show"); }
+    void OnHideStart() override { hooks.push_back("hide"); }
+};
 
 struct ReadyWorld : Component, WorldLoader {
     ReadyWorld() : WorldLoader(this) { Ready = true; }
@@ -40,6 +47,8 @@ void RegisterSamples() {
     Screens::Node("Dock", "空节点");
     Screens::Node("Dock", "战斗边栏");
     Screens::Add<视图_HUD>({.companions = [](SceneObject& object) { object.Add<UiListener>(); }});
+    Screens::Add<视图_横幅>({.layer = ViewLayer::Hud, .with = {Stage::World}, .starts_visible = true});
+    Screens::Add<视图_战报>({.starts_visible = true});
 }
 
 template <class T>
@@ -59,6 +68,15 @@ TEST_F(FrameworkTest, TwoRequestsInAFrameMakeOneViewWhichStartsBeforeItShows) {
     EXPECT_EQ(Views::All().size(), views + 1);
     EXPECT_THAT(视图_甲::Instance->hooks, ElementsAre("start", "show"));
     EXPECT_EQ(Sources::Find("视图_甲"), 视图_甲::Instance.Get());
+}
+
+TEST_F(FrameworkTest, OnlyAViewThatItsSceneMakesStartsVisible) {
+    EXPECT_TRUE(Shown<视图_横幅>());
+    视图_战报& asked_for = Load<视图_战报>();
+    EXPECT_FALSE(asked_for.View->IsVisible());
+    asked_for.View->Show(true);
+    EXPECT_TRUE(asked_for.View->IsVisible());
+    EXPECT_THAT(asked_for.hooks, ElementsAre("show"));
 }
 
 TEST_F(FrameworkTest, TheServerCanOpenOnlyViewsOfTheTable) {

@@ -62,7 +62,7 @@ TEST_P(SceneTest, ThingsAreDrawnByOrderAndThenFromFarToNear) {
     EXPECT_NE(ColourAt({0, 1.4f, 0}), kRed);
 }
 
-TEST_P(SceneTest, ABlitterPaintsJustWhatItsClipLeavesOpen) {
+TEST_P(SceneTest, ABlitterPaintsJustWhatItsClipLeavesOpenAsItIsOrMirrored) {
     QImage picture(30, 30, QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < 30 * 30; ++i) picture.setPixel(i % 30, i / 30, kBlue | i << 8);
     const auto paint = [&](const std::function<void(QPainter&)>& draw) {
@@ -77,6 +77,11 @@ TEST_P(SceneTest, ABlitterPaintsJustWhatItsClipLeavesOpen) {
     };
     EXPECT_EQ(paint([&](QPainter& painter) { shell::Blitter(painter, {0, 0, 50, 50}).Draw({9, 2}, picture); }),
               paint([&](QPainter& painter) { painter.drawImage(9, 2, picture); }));
+    EXPECT_EQ(paint([&](QPainter& painter) {
+                  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                  shell::Blitter(painter, {0, 0, 50, 50}).Draw({9, 2}, picture, /*mirrored=*/true);
+              }),
+              paint([&](QPainter& painter) { painter.drawImage(9, 2, picture.mirrored(true, false)); }));
 }
 
 TEST_P(SceneTest, ASpriteIsMirroredTintedAndScaledWithSharpEdgesInAnyWindow) {

@@ -16,7 +16,11 @@ ScreenTest::ScreenTest(std::initializer_list<void (*)()> registrations, Stage st
     const auto world_screens = Assets::LoadLocations(std::string(Screens::kWorldLabel));
     Step();
     if (stage != Stage::World) return;
-    for (const std::string& key : world_screens.Result()) LoadView(key);
+    // As the world makes them.
+    for (const std::string& key : world_screens.Result()) {
+        const AssetOperation making = UiDependencyLoader::Make(key);
+        StepUntil([&] { return making.IsDone(); });
+    }
 }
 
 void ScreenTest::LoadView(const std::string& key) {
