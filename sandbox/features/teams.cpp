@@ -2,7 +2,7 @@
 // lasts while the sandbox runs, also while its members are away, and every change reaches each member as the whole
 // team.
 
-#include "shared/protocol/messages/teams.h"
+#include "sandbox/features/teams.h"
 
 #include <list>
 
@@ -14,6 +14,7 @@
 #include "sandbox/features/world.h"
 #include "shared/meta/rows/characters.h"
 #include "shared/protocol/messages/player_menu.h"
+#include "shared/protocol/messages/teams.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -288,4 +289,9 @@ const Feature teams_feature([] {
 });
 
 }  // namespace
+
+bool ShareATeam(const Player& one, const Player& other) {
+    const Team* team = TeamOf(one);
+    return team && team->Has(other);
+}
 }  // namespace vesk::sandbox
