@@ -47,6 +47,23 @@ TEST_P(Friends, AreAskedFromAWorldLineAndAcceptedOnTheOtherSide) {
     SeeNo("32级");  // her row; the chat bar may still show her line
 }
 
+TEST_P(Friends, AFriendWhoQuitsTheGameIsShownOfflineAtOnce) {
+    EnterWorld();
+    BareClient other(sandbox, "friend");
+    other.Send(OperationEventCode::好友_申请添加好友, {{1, sandbox.Find(kMe).id}});
+    Tap("好友");
+    Tap("申请");
+    Tap(kOther);
+    Tap("同意");
+    other.Await(SubEventCode::好友_新好友通知);
+    const auto quit = std::chrono::steady_clock::now();
+    game.reset();
+    const ParameterTable gone = other.Await(SubEventCode::好友_上线);
+    EXPECT_EQ(gone[2], Value(PlayerOnlineStatus::离线));
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(3));
+    Launch();
+}
+
 TEST_P(Friends, ChatPrivatelyBothWaysAndFindTheHistoryKept) {
     const std::string markup = R"(<img src="file:///etc/passwd">)";
     EnterWorld();
