@@ -1,4 +1,6 @@
 #include <QGuiApplication>
+#include <QTimer>
+#include <csignal>
 #include <iostream>
 
 #include "app/game.h"
@@ -13,6 +15,13 @@ void ExitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
     std::_Exit(EXIT_FAILURE);
 }
 
+/// Set by a stop from outside: a terminal's Ctrl+C, a hang-up or a kill.
+volatile std::sig_atomic_t stop_asked = 0;
+
+void AskToStop(int) {
+    stop_asked = 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -23,6 +32,14 @@ int main(int argc, char** argv) try {
     int own_arguments = 1;
     const QGuiApplication application(own_arguments, argv);
     QGuiApplication::setApplicationName("vesk");
+    // A stop from outside ends the game as closing its window does, so that the server hears the player leave at
+    // once instead of waiting out the connection's silence.
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, AskToStop);
+    QTimer stop_watch;
+    QObject::connect(&stop_watch, &QTimer::timeout, [] {
+        if (stop_asked) QCoreApplication::quit();
+    });
+    stop_watch.start(100);
     vesk::OpenLog({.file = options->data_directory / "logs" / "vesk.log", .verbose = options->verbose});
 
     vesk::shell::Shell::Prepare();

@@ -1,3 +1,5 @@
+// Unreached: no way in the game opens the older item panels. It stays unopened, beside the live screens, and is no
+// pattern for a new one (docs/architecture.md).
 #include "client/items/older_items.h"
 
 #include "shared/protocol/messages/items.h"

@@ -160,6 +160,10 @@ void OnItemMenu(const std::string& entry, std::function<void(Player&, const Item
     if (!item_menu.emplace(entry, std::move(chosen)).second) throw std::logic_error("two features answer " + entry);
 }
 
+bool AnswersItemMenu(const std::string& entry) {
+    return item_menu.contains(entry);
+}
+
 void AskAmount(Player& player, const ObjectId& item, int16_t item_type, int32_t owned,
                const std::optional<ObjectId>& general) {
     player.Push(push::道具_输入使用数量{.PropId = item, .AnimalId = general, .PropTypeId = item_type, .Amount = owned});

@@ -73,6 +73,8 @@ struct ItemChoice {
 };
 /// Sets what an entry of the item menu does. The amount prompt's answer is the entry "使用多个".
 void OnItemMenu(const std::string& entry, std::function<void(Player&, const ItemChoice&)> chosen);
+/// Whether a feature answers that entry: a menu offers no other.
+bool AnswersItemMenu(const std::string& entry);
 void AskAmount(Player& player, const ObjectId& item, int16_t item_type, int32_t owned,
                const std::optional<ObjectId>& general = {});
 

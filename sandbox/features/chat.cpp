@@ -1,9 +1,11 @@
 // The chat channels: lines are relayed between clients, and the world's last few greet a newcomer.
 
-#include "shared/protocol/messages/chat.h"
+#include "sandbox/features/chat.h"
 
+#include "foundation/text/strings.h"
 #include "sandbox/features/admin.h"
 #include "sandbox/features/world.h"
+#include "shared/protocol/messages/chat.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -31,6 +33,7 @@ void Speak(Player& player, const request::频道_发送消息& request) {
     const std::string& text = request.Text;
     Require(request.Channel != ChatChannelTypeCode::系统, "系统频道不能发言");
     Require(!IsMuted(player), "你已被禁言");
+    RequireChatLine(text);
     if (request.Channel == ChatChannelTypeCode::世界) {
         Remember(player, text);
         Broadcast(LineOf<push::频道_广播世界消息>(player, text));
@@ -60,4 +63,10 @@ const Feature chat([] {
 });
 
 }  // namespace
+
+void RequireChatLine(const std::string& text) {
+    Require(!text.empty(), "不能发送空消息");
+    Require(TextLength(text) <= kLongestChatLine, Format("消息最多{0}个字", kLongestChatLine));
+}
+
 }  // namespace vesk::sandbox

@@ -10,6 +10,7 @@
 #include "sandbox/features/currencies.h"
 #include "sandbox/features/factions.h"
 #include "sandbox/features/hero.h"
+#include "sandbox/features/player_menu.h"
 #include "sandbox/features/purse.h"
 #include "shared/protocol/messages/hud.h"
 #include "shared/protocol/messages/player_menu.h"
@@ -516,7 +517,7 @@ void Expel(Player& player, const request::帮派_踢出成员& request) {
 }
 
 void SendMenu(Player& player, const request::帮派_成员详情& request) {
-    Faction& faction = OwnFaction(player);
+    OwnFaction(player);  // a member's menu is for the faction's own
     Player& member = Need(FindPlayer(request.MemberId), "没有这个人");
     using enum OperationMenuCode;
     std::vector<OperationMenuCode> actions;
@@ -532,12 +533,7 @@ void SendMenu(Player& player, const request::帮派_成员详情& request) {
         }
         if (Manages(player) && ToNumber(theirs) > ToNumber(mine)) actions.push_back(踢出帮派);
     }
-    player.Push(push::帮派_成员详情{.Id = member.Id(),
-                                    .Number = member.number,
-                                    .CharacterId = member.class_id,
-                                    .Name = member.name,
-                                    .Faction = faction.name,
-                                    .Actions = actions});
+    player.Push(push::帮派_成员详情{CardOf(player, member, actions)});
 }
 
 /// The war ends each evening at nine.

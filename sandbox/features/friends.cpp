@@ -1,11 +1,14 @@
 // Friends, their requests and their private chat. Both sides of a friendship and of a chat are kept, and what one
 // player does reaches the other at once when they are online.
 
-#include "shared/protocol/messages/friends.h"
+#include "sandbox/features/friends.h"
 
 #include "foundation/text/rich_text.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/badges.h"
+#include "sandbox/features/chat.h"
+#include "sandbox/features/player_menu.h"
+#include "shared/protocol/messages/friends.h"
 #include "shared/protocol/messages/player_menu.h"
 
 namespace vesk::sandbox {
@@ -13,7 +16,7 @@ namespace {
 
 using enum FriendChatHistoryType;
 
-constexpr size_t kLongestLine = 200, kLinesKept = 100, kMostShown = 10;
+constexpr size_t kLinesKept = 100, kMostShown = 10;
 
 struct Line {
     std::string text;
@@ -133,8 +136,7 @@ void Tell(Player& player, const Player& with, FriendChatHistoryType type, const 
 
 void Speak(Player& player, const request::好友_发送消息& request) {
     Player& other = FriendOf(player, request.FriendId);
-    Require(!request.Text.empty(), "不能发送空消息");
-    Require(request.Text.size() <= kLongestLine, "消息太长了");
+    RequireChatLine(request.Text);
     const DateTime now = DateTime::Now();
     Tell(player, other, 发送方, request.Text, now);
     CircleOf(other);
@@ -166,14 +168,9 @@ void Unfriend(Player& player, const request::好友_删除好友& request) {
 }
 
 void SendMenu(Player& player, const request::好友_菜单& request) {
-    const Player& other = FriendOf(player, request.FriendId);
+    Player& other = FriendOf(player, request.FriendId);
     using enum OperationMenuCode;
-    player.Push(push::好友_菜单{.Id = other.Id(),
-                                .Number = other.number,
-                                .CharacterId = other.class_id,
-                                .Name = other.name,
-                                .Faction = "无",
-                                .Actions = {删除好友, 组队, 切磋}});
+    player.Push(push::好友_菜单{CardOf(player, other, {删除好友, 组队, 切磋})});
 }
 
 FriendCandidateEntity CandidateOf(const Request& request) {
@@ -286,4 +283,9 @@ const Feature friends([] {
 });
 
 }  // namespace
+
+bool AreFriends(Player& one, const Player& other) {
+    return CircleOf(one).Has(other.number);
+}
+
 }  // namespace vesk::sandbox

@@ -37,7 +37,9 @@ void SendDetail(Player& player, const PropObject& meta, int32_t amount, bool bou
 void Describe(Player& player, const request::道具_详情& request) {
     const Stack stack = ItemOf(player, request.Id);
     std::vector<std::string> menu;
-    for (const PropMenuCode action : stack.Meta().ActionCodes) menu.push_back(EnumName(action));
+    for (const PropMenuCode action : stack.Meta().ActionCodes) {
+        if (AnswersItemMenu(EnumName(action))) menu.push_back(EnumName(action));
+    }
     SendDetail(player, stack.Meta(), stack.amount, stack.bound, std::move(menu), stack.id);
 }
 

@@ -34,11 +34,12 @@ std::vector<MetaRow<NpcObject>> NpcsOn(uint8_t map_id) {
 }
 
 void SendNpcList(Player& player) {
-    ParameterTable by_map;
+    push::NPC_列表 list;
     for (const auto& map : MetaTable<MapObject>::ItemList()) {
-        by_map.Set(map->Id, Rows(NpcsOn(map->Id), [](const auto& npc) { return AvatarOf(*npc); }));
+        std::vector<MmoClientItem>& npcs = list.Entries[map->Id];  // a map without any is named too
+        for (const auto& npc : NpcsOn(map->Id)) npcs.push_back(AvatarOf(*npc));
     }
-    player.Push(SubEventCode::NPC_列表, by_map);
+    player.Push(list);
 }
 
 void Talk(Player& player, const NpcObject& npc) {

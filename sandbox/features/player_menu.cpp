@@ -1,10 +1,15 @@
-// The menu of another player. Its offers reach that player as a toast and go no further; a friend request goes on
-// in friends.cpp.
+// The menu of another player: the card names the player's faction, and offers what the two are not already (friends,
+// or of one team). Its offers reach that player as a toast and go no further; a friend request goes on in
+// friends.cpp, a team's invitation in teams.cpp.
 
-#include "shared/protocol/messages/player_menu.h"
+#include "sandbox/features/player_menu.h"
 
 #include "foundation/text/rich_text.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/factions.h"
+#include "sandbox/features/friends.h"
+#include "sandbox/features/teams.h"
+#include "shared/protocol/messages/player_menu.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -22,13 +27,8 @@ Player& Find(const ObjectId& id) {
 }
 
 void SendMenu(Player& player, const request::玩家详情& request) {
-    const Player& other = Find(request.Id);
-    player.Push(push::玩家详情{.Id = request.Id,
-                               .Number = other.number,
-                               .CharacterId = other.class_id,
-                               .Name = other.name,
-                               .Faction = "无",
-                               .Actions = &other == &player ? std::vector<OperationMenuCode>{} : kOffers});
+    Player& other = Find(request.Id);
+    player.Push(push::玩家详情{CardOf(player, other, &other == &player ? std::vector<OperationMenuCode>{} : kOffers)});
 }
 
 /// An offer reaches the other player, and goes no further.
@@ -47,4 +47,17 @@ const Feature menu([] {
 });
 
 }  // namespace
+
+PlayerCard CardOf(Player& viewer, Player& shown, std::vector<OperationMenuCode> offers) {
+    if (AreFriends(viewer, shown)) std::erase(offers, 添加好友);
+    if (ShareATeam(viewer, shown)) std::erase(offers, 组队);
+    const std::string faction = FactionNameOf(shown);
+    return {.Id = shown.Id(),
+            .Number = shown.number,
+            .CharacterId = shown.class_id,
+            .Name = shown.name,
+            .Faction = faction.empty() ? "无" : faction,
+            .Actions = std::move(offers)};
+}
+
 }  // namespace vesk::sandbox

@@ -311,4 +311,9 @@ bool IsInTeam(const Player& player) {
     return TeamOf(player) != nullptr;
 }
 
+bool ShareATeam(const Player& one, const Player& other) {
+    const Team* team = TeamOf(one);
+    return team && team->Has(other);
+}
+
 }  // namespace vesk::sandbox

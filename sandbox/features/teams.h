@@ -2,7 +2,7 @@
 
 #include "sandbox/core/player.h"
 
-// For the features that put a character in a team without its client, such as the game masters' robots.
+// What other features do with and read of the teams, such as the game masters' robots, which join one without a client.
 
 namespace vesk::sandbox {
 
@@ -11,5 +11,6 @@ void JoinTeamOf(Player& leader, Player& member);
 /// Takes the player out of its team, as leaving does.
 void LeaveTeam(Player& player);
 bool IsInTeam(const Player& player);
+bool ShareATeam(const Player& one, const Player& other);
 
 }  // namespace vesk::sandbox

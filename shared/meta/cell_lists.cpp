@@ -47,18 +47,15 @@ std::vector<SkillLevel> MetaFactory::ParseSkill(std::string_view text, const Met
 }
 
 std::vector<RandomPropItem> MetaFactory::ParseRandomPropItem(std::string_view text, const MetaLog& log) {
-    std::vector<RandomPropItem> items;
-    if (text.empty()) return items;
-    for (const std::string_view piece : Split(text, "|")) {
-        const auto parts = PartsOf(piece, ":", 4);
-        if (const auto prop = MetaTable<PropObject>::ByName(parts[0])) {
-            items.push_back(
-                {prop, NumberOf<int32_t>(parts[1]), NumberOf<int32_t>(parts[2]), NumberOf<int32_t>(parts[3])});
-        } else {
+    return PiecesOf<RandomPropItem>(text, ":", 4, [&](const auto& parts) -> std::optional<RandomPropItem> {
+        const auto prop = MetaTable<PropObject>::ByName(parts[0]);
+        if (!prop) {
             log("道具不存在:{0}", parts[0]);
+            return std::nullopt;
         }
-    }
-    return items;
+        return RandomPropItem{prop, NumberOf<int32_t>(parts[1]), NumberOf<int32_t>(parts[2]),
+                              NumberOf<int32_t>(parts[3])};
+    });
 }
 
 std::vector<RandomCurrencyItem> MetaFactory::ParseRandomCurrencyItem(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "foundation/text/enum.h"
 #include "foundation/text/parse.h"
+#include "foundation/text/strings.h"
 #include "foundation/workbook/sheet.h"
 #include "shared/meta/meta_log.h"
 #include "shared/model/value_types.h"
@@ -36,6 +37,18 @@ std::optional<E> MemberOf(std::string_view text) {
 
 /// The parts of one piece of a list, of which there must be at least `count`. They point into `piece`.
 std::vector<std::string_view> PartsOf(std::string_view piece, std::string_view separator, size_t count);
+
+/// A cell that lists pieces between "|", each of at least `count` parts between `separator`: what `read` makes of each
+/// piece's parts, where it makes something (it logs what it can't). An empty cell lists nothing.
+template <class T, class Read>
+std::vector<T> PiecesOf(std::string_view text, std::string_view separator, size_t count, Read read) {
+    std::vector<T> items;
+    if (text.empty()) return items;
+    for (const std::string_view piece : Split(text, "|")) {
+        if (std::optional<T> item = read(PartsOf(piece, separator, count))) items.push_back(std::move(*item));
+    }
+    return items;
+}
 
 /// "x#y"; the empty text is the origin.
 Vector VectorOf(std::string_view text);

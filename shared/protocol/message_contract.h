@@ -45,6 +45,12 @@
     VESK_DERIVED_RECORD(Name, Base);              \
     static constexpr auto kCode = code
 
+/// For a message whose keys are data rather than codes: its whole table is `Entries`, a map from each key (such as a
+/// map's id) to a value of the type given.
+#define VESK_KEYED_ENTRIES(Key, ...) \
+    using EntryKey = Key;            \
+    std::map<Key, __VA_ARGS__> Entries
+
 /// Another form of the code of `Message`, which is declared before it.
 #define VESK_MESSAGE_FORM(Name, Message) VESK_MESSAGE_AS(Name, Message::kCode)
 #define VESK_DERIVED_MESSAGE_FORM(Name, Base, Message) VESK_DERIVED_MESSAGE_AS(Name, Base, Message::kCode)
@@ -222,6 +228,15 @@ bool FromValue(const Value& value, T& field) {
 template <Record R>
 bool ReadInto(const ParameterTable& table, R& record) {
     bool whole = true;
+    if constexpr (requires { typename R::EntryKey; }) {
+        // An entry of another type is skipped without a word, as an element of a list is.
+        for (const auto& [key, value] : table) {
+            typename decltype(record.Entries)::mapped_type entry{};
+            if (FromValue(value, entry)) {
+                record.Entries.insert_or_assign(static_cast<typename R::EntryKey>(key), std::move(entry));
+            }
+        }
+    }
     ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
         if constexpr (Code != kNoWireCode) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
@@ -295,6 +310,14 @@ void FromValueExact(TableKey key, const Value& value, T& field) {
 
 template <Record R>
 void ReadExactInto(const ParameterTable& table, R& record) {
+    if constexpr (requires { typename R::EntryKey; }) {
+        for (const auto& [key, value] : table) {
+            typename decltype(record.Entries)::mapped_type entry{};
+            FromValueExact(key, value, entry);
+            record.Entries.insert_or_assign(static_cast<typename R::EntryKey>(key), std::move(entry));
+        }
+        return;
+    }
     size_t known = 0;
     ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
         if constexpr (Code != kNoWireCode) {
@@ -328,6 +351,9 @@ R ReadExact(const ParameterTable& table) {
 template <Record R>
 ParameterTable Write(const R& record) {
     ParameterTable table;
+    if constexpr (requires { typename R::EntryKey; }) {
+        for (const auto& [key, entry] : record.Entries) table.Add(static_cast<uint8_t>(key), ToValue(entry));
+    }
     ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, const Field& field) {
         if constexpr (Code != kNoWireCode) {
             if constexpr (detail::IsOptional<Field>::value) {

@@ -10,7 +10,8 @@ Item {
     readonly property alias count: rows.count
     readonly property alias contentHeight: rows.contentHeight
     property bool horizontal: false
-    // Keeps the last row in view as rows arrive, unless the player has scrolled away from it.
+    // Keeps the last row in view as rows arrive and grow, unless the player has scrolled away from it. Turning it on
+    // again follows once more.
     property bool followEnd: false
     property string emptyText: "暂无内容"
     property bool busy: false
@@ -22,6 +23,13 @@ Item {
     Layout.fillWidth: true
     implicitHeight: horizontal ? 140 : 280
     implicitWidth: 280
+
+    onFollowEndChanged: {
+        if (followEnd) {
+            rows.following = true;
+            Qt.callLater(rows.follow);
+        }
+    }
 
     WidgetLink {
         handle: list.handle

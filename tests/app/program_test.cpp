@@ -46,6 +46,29 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     }
 }
 
+TEST(Program, EndsAsItsWindowWouldWhenItIsToldToStopSoThatTheServerHearsItLeave) {
+    Sandbox sandbox;
+    const TemporaryDirectory directory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start((BuildDirectory() / "bin/vesk").c_str(),
+                  QStringList{"--data-dir", directory.Path().c_str(), "--settings", sandbox.SettingsFile().c_str()});
+    ASSERT_TRUE(program.waitForStarted());
+    // Its first frames have run once it has opened its log.
+    const auto log = directory / "logs/vesk.log";
+    for (int wait = 0; wait < 600 && !std::filesystem::exists(log); ++wait) program.waitForFinished(50);
+    ASSERT_TRUE(std::filesystem::exists(log)) << program.readAllStandardError().toStdString();
+    program.waitForFinished(500);
+
+    program.terminate();  // as ./run does when its terminal is closed
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), EXIT_SUCCESS) << program.readAllStandardError().toStdString();
+}
+
 using Wiring = Journey;
 VESK_IN_LANDSCAPE(Wiring);
 

@@ -46,5 +46,16 @@ TEST(SandboxInventory, EveryEntryOfEveryMenuIsTakenAndTheBagOutlastsTheRun) {
     EXPECT_EQ(WithoutIds(BagOf(client)), WithoutIds(bag));
 }
 
+TEST(SandboxInventory, AMenuOffersOnlyTheEntriesThatSomethingAnswers) {
+    Sandbox sandbox;
+    BareClient client(sandbox, "demo");
+    for (const ParameterTable& item : BagOf(client)) {
+        client.Send(道具_详情, {{1, item[0]}});
+        // The rose's table entry offers it as a gift, which nothing here carries out.
+        EXPECT_THAT(client.Await(SubEventCode::道具_实例_详情).ListOf<std::string>(2),
+                    testing::Not(testing::Contains("赠送")));
+    }
+}
+
 }  // namespace
 }  // namespace vesk::test

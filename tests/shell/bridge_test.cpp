@@ -217,5 +217,44 @@ TEST_P(LongLists, AListOfAHundredThousandMakesOnlyTheRowsInViewAndKeepsItsPlaceW
     See("暂无内容");
 }
 
+/// A list that keeps its last row in view while it is told to.
+struct FollowedPage : Bindable {
+    struct Row : Bindable {
+        Property<std::string> Title{this, "Title"};
+    };
+
+    void Add(std::string title) { Rows.Emplace()->Title = std::move(title); }
+
+    Property<bool> Follow{this, "Follow", true};
+    ObservableList<Row> Rows{this, "Rows"};
+    ScrollArea RowArea{this, "RowArea"};
+};
+
+class FollowedLists : public StageTest {
+protected:
+    FollowedPage page;
+    UiView& view = Open("tests/shell/fixtures/FollowedList.qml", page);
+};
+VESK_IN_BOTH_ORIENTATIONS(FollowedLists);
+
+TEST_P(FollowedLists, TheLastRowStaysWholeInViewAsItGrowsAndOnceFollowingIsTurnedOnAgain) {
+    for (int i = 1; i <= 30; ++i) page.Add(Format("第{0}行", i));
+    See("第30行");
+    // The last row grows after it arrived, as a long line does once it is laid out.
+    std::string tall = "末行";
+    for (int i = 0; i < 12; ++i) tall += "\n续写的一行字";
+    page.Rows[29]->Title = tall;
+    Await("the grown row to be in view whole", [&] { return SeesWhole("末行"); });
+
+    page.Follow = false;
+    page.RowArea.ScrollToRow(0);
+    See("第1行");
+    page.Add("第31行");
+    Frames(3);
+    EXPECT_FALSE(Sees("第31行")) << "not followed while it is off";
+    page.Follow = true;
+    Await("the list to follow again", [&] { return SeesWhole("第31行"); });
+}
+
 }  // namespace
 }  // namespace vesk::test

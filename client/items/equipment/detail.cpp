@@ -28,7 +28,7 @@ void EquipmentDetail<Side>::刷新() {
     const MetaRow<EquipmentObject> item = Side::Selection();
     if (!item) return;
     const auto part = static_cast<uint8_t>(item->Part);
-    NetworkFactory::Send(typename Side::DetailRequest{.Part = part});
+    NetworkFactory::Send(typename Side::DetailRequest{{.Part = part}});
     EquipmentName = item->Name;
     EquipmentDesc = item->Desc;
     Sprite = item->Icon;

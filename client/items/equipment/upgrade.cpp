@@ -69,7 +69,7 @@ void EquipmentUpgrade<Side>::OnClickEquipment(EquipmentItemViewModel& row) {
     }
     if constexpr (Side::kUpgradeKeepsPart) Side::Selection() = row.Meta;
     SetMeta(row.Meta);
-    NetworkFactory::Send(typename Side::NeedsRequest{.Part = static_cast<uint8_t>(*row.Part)});
+    NetworkFactory::Send(typename Side::NeedsRequest{{.Part = static_cast<uint8_t>(*row.Part)}});
 }
 
 template <class Side>
@@ -121,9 +121,9 @@ void EquipmentUpgrade<Side>::SendUpgrade(bool ten) const {
     if (!row || !row->Meta) return;
     const auto part = static_cast<uint8_t>(row->Meta->Part);
     if (ten) {
-        NetworkFactory::Send(typename Side::TenLevelsRequest{.Part = part});
+        NetworkFactory::Send(typename Side::TenLevelsRequest{{.Part = part}});
     } else {
-        NetworkFactory::Send(typename Side::UpgradeRequest{.Part = part});
+        NetworkFactory::Send(typename Side::UpgradeRequest{{.Part = part}});
     }
 }
 

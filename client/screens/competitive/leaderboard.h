@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/screens/competitive/ranking_row.h"
+#include "client/ui/framework/screen_requests.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/protocol/messages/leaderboards.h"
@@ -8,12 +9,11 @@
 namespace vesk {
 
 /// The leaderboards: one of eleven server-kept boards at a time, chosen by tabs, with the player's own line. Other
-/// screens open it through `Show` and `ShowHeroRank` alone.
+/// screens open it through `Show` and `ShowHeroRank` alone, and other folders through `open::排行榜` and
+/// `open::武将国服榜`.
 class 视图_排行榜 final : public BaseViewModel<视图_排行榜> {
 public:
-    VESK_NESTED_ENUM(RankTypeCode, uint8_t, 等级排行榜 = 0, 武将战力榜 = 1, 个人联赛榜 = 2, 通天塔榜 = 3,
-                     帮战积分榜 = 4, 玩家消费榜 = 5, 官职排行榜 = 6, 城堡等级榜 = 7, 杀敌排行榜 = 8, 帮派兵力榜 = 9,
-                     武将国服榜 = 10);
+    using RankTypeCode = vesk::RankTypeCode;
 
     struct ItemViewModel : RankingRow {
         Property<int32_t> Rank{this, "Rank"};

@@ -1,6 +1,5 @@
 #include "client/screens/competitive/register.h"
 
-#include "client/items/leaderboard_entries.h"
 #include "client/screens/competitive/achievement_panel.h"
 #include "client/screens/competitive/bracket.h"
 #include "client/screens/competitive/dungeons.h"
@@ -27,8 +26,9 @@ void RegisterCompetitive() {
     Screens::Add<视图_个人联赛>({.layout = "client/screens/competitive/PersonalLeague.qml", .node = nodes::个人联赛});
     Screens::Add<视图_天梯赛>({.layout = "client/screens/competitive/Ladder.qml", .node = nodes::天梯赛});
 
-    LeaderboardEntries::Show = [](uint8_t board) { 视图_排行榜::Show(static_cast<视图_排行榜::RankTypeCode>(board)); };
-    LeaderboardEntries::ShowHeroRank = [](int32_t id) { 视图_排行榜::ShowHeroRank(id); };
+    ScreenRequests::Answer<open::排行榜>([](const open::排行榜& request) { 视图_排行榜::Show(request.Board); });
+    ScreenRequests::Answer<open::武将国服榜>(
+        [](const open::武将国服榜& request) { 视图_排行榜::ShowHeroRank(request.AnimalType); });
     Screens::Add<视图_巅峰赛>({.layout = "client/screens/competitive/Bracket.qml", .node = nodes::巅峰赛});
     Screens::Add<视图_通天塔>({.layout = "client/screens/competitive/Tower.qml", .node = nodes::通天塔});
     Screens::Add<视图_成就面板>({.layout = "client/screens/competitive/AchievementPanel.qml", .node = nodes::成就面板});

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "client/items/leaderboard_entries.h"
 #include "client/items/rows/gain_row.h"
 #include "client/items/rows/general_row.h"
 #include "client/items/tabs/equipment_slots.h"
 #include "client/items/tabs/skills.h"
 #include "client/items/tabs/skins.h"
 #include "client/screens/generals/formations.h"
+#include "client/ui/framework/screen_requests.h"
 #include "client/ui/screen.h"
 #include "shared/codes/record_keys.h"
 #include "shared/protocol/messages/currency.h"
@@ -111,7 +111,9 @@ public:
     Action 武将改名{this, "武将改名", &视图_武将::On武将改名};
     /// The national board of the selected general's type.
     Action 查看国服排行{this, "查看国服排行", [this] {
-                            if (_selectedViewModel) LeaderboardEntries::OpenHeroRank(_selectedViewModel->AnimalType);
+                            if (_selectedViewModel) {
+                                ScreenRequests::Open(open::武将国服榜{.AnimalType = _selectedViewModel->AnimalType});
+                            }
                         }};
 
     /// Shows a general's record, whichever general it names.

@@ -1,3 +1,5 @@
+// Unreached: no way in the game opens the market's first generation. It stays unopened, beside the live screens, and is
+// no pattern for a new one (docs/architecture.md).
 #include "client/screens/market/bazaar_early_market.h"
 
 #include "client/net/game_utils.h"

@@ -1,3 +1,5 @@
+// Unreached: no way in the game opens the older list of activities. It stays unopened, beside the live screens, and is
+// no pattern for a new one (docs/architecture.md).
 #include "client/screens/shops/older_activities.h"
 
 #include "client/ui/notices/toast.h"

@@ -19,6 +19,8 @@ Panel {
 
             dragCommand: vm.开始拖动
             emptyText: "还没有人说话"
+            // A tall line is laid out after it arrives: the list follows its growth too.
+            followEnd: vm.AutoDown
             handle: row.ScrollRect
             model: row.MessageList
             visible: row.Selected

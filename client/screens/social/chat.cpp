@@ -1,8 +1,8 @@
 #include "client/screens/social/chat.h"
 
-#include "client/items/rows/class_portrait.h"
 #include "client/net/game_manager.h"
 #include "client/screens/social/chat_bar.h"
+#include "client/screens/social/class_portrait.h"
 #include "client/ui/notices/toast.h"
 #include "engine/platform/platform.h"
 #include "foundation/text/rich_text.h"

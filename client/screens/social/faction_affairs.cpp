@@ -84,6 +84,8 @@ void 视图_帮派内政::On帮派_事件记录(const push::帮派_事件记录&
 void 视图_帮派内政::On帮派_内政面板(const push::帮派_内政面板& push) {
     const FactionEntity faction = push.Faction.value_or(FactionEntity{});
     HasFaction = push.Faction.has_value();
+    // A new member's Back leaves the faction's pages, as it would had they come in by the dock.
+    if (HasFaction) GraphNodeLoader::ForgetNode(nodes::帮派列表);
     FactionName = ShownText(faction.Name, kLongestShownName);
     FactionLevel = faction.Level;
     JoinedAmount = faction.JoinedAmount;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/items/rows/class_portrait.h"
+#include "client/screens/social/class_portrait.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
 #include "foundation/text/format.h"

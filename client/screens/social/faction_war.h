@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/items/leaderboard_entries.h"
+#include "client/ui/framework/screen_requests.h"
 #include "client/ui/screen.h"
 #include "shared/codes/codes.h"
 #include "shared/protocol/messages/factions.h"
@@ -40,7 +40,7 @@ public:
 
     Action 挑战{this, "挑战", [] { NetworkFactory::Send(request::帮派_帮战挑战{}); }};
     /// Opens the leaderboard on the factions' war scores.
-    Action 查看排名{this, "查看排名", [] { LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores); }};
+    Action 查看排名{this, "查看排名", [] { ScreenRequests::Open(open::排行榜{.Board = RankTypeCode::帮战积分榜}); }};
     Action OnClickPageTab{this, "OnClickPageTab", &视图_帮派帮战::ClickPageTab};
 
     /// The countdown's text for the seconds that are left.

@@ -1,7 +1,7 @@
 #include "client/screens/social/friends.h"
 
-#include "client/items/rows/class_portrait.h"
 #include "client/net/game_manager.h"
+#include "client/screens/social/class_portrait.h"
 #include "client/ui/notices/toast.h"
 #include "client/world/hud/hud.h"
 #include "foundation/text/rich_text.h"
@@ -72,6 +72,12 @@ void 视图_好友::Apply(const FriendRow& entry) {
     row->Title = Literal(*row->Name);
     row->OnlineStatus = entry.IsOnline;
     row->IsOnline = entry.IsOnline == PlayerOnlineStatus::在线;
+    // Lines that came before the entry, from a friend yet unnamed, take the name and the face now.
+    for (const auto& line : row->ChatList) {
+        if (line->FromMe) continue;
+        line->Name = *row->Name;
+        line->Sprite = *row->Sprite;
+    }
 }
 
 void 视图_好友::Count() {

@@ -1,7 +1,7 @@
 #include "client/screens/social/friends_picker.h"
 
-#include "client/items/rows/class_portrait.h"
 #include "client/net/game_manager.h"
+#include "client/screens/social/class_portrait.h"
 #include "client/screens/social/friends.h"
 #include "client/ui/notices/toast.h"
 #include "foundation/text/rich_text.h"

@@ -1,6 +1,6 @@
 #include "client/screens/social/player_menu.h"
 
-#include "client/items/rows/class_portrait.h"
+#include "client/screens/social/class_portrait.h"
 #include "client/world/avatars/mmo_item_view_model.h"
 #include "foundation/text/rich_text.h"
 

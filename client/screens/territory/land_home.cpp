@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "client/items/leaderboard_entries.h"
 #include "client/net/game_utils.h"
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
+#include "client/ui/framework/screen_requests.h"
 #include "client/ui/framework/screens.h"
 
 namespace vesk {
@@ -50,7 +50,7 @@ void 视图_攻城战_SLG::OnStart() {
     NetworkFactory::Send(request::SLG_城内信息{});
     StartRoutine(Countdown());
     Grid.Build();
-    CanViewRanking = static_cast<bool>(*LeaderboardEntries::Show);
+    CanViewRanking = ScreenRequests::CanOpen<open::排行榜>();
 }
 
 void 视图_攻城战_SLG::OnShowStart() {
@@ -68,7 +68,7 @@ void 视图_攻城战_SLG::AfterBattle() {
 }
 
 void 视图_攻城战_SLG::OpenRanking() {
-    LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores);
+    ScreenRequests::Open(open::排行榜{.Board = RankTypeCode::帮战积分榜});
 }
 
 void 视图_攻城战_SLG::SelectPage(const std::string& name) {

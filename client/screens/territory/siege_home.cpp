@@ -1,6 +1,5 @@
 #include "client/screens/territory/siege_home.h"
 
-#include "client/items/leaderboard_entries.h"
 #include "client/net/game_manager.h"
 #include "client/net/game_utils.h"
 #include "client/net/siege_connection.h"
@@ -8,6 +7,7 @@
 #include "client/ui/framework/battle_state.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/framework/nodes.h"
+#include "client/ui/framework/screen_requests.h"
 #include "client/ui/notices/toast.h"
 #include "foundation/text/rich_text.h"
 
@@ -105,7 +105,7 @@ void 视图_攻城战_首页::AfterBattle() {
 }
 
 void 视图_攻城战_首页::OpenRanking() {
-    LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores);
+    ScreenRequests::Open(open::排行榜{.Board = RankTypeCode::帮战积分榜});
 }
 
 void 视图_攻城战_首页::Swiped(const char* name) {

@@ -1,3 +1,5 @@
+// Unreached: no way in the game opens the older menu of a tile's actions. It stays unopened, beside the live screens,
+// and is no pattern for a new one (docs/architecture.md).
 #include "client/screens/territory/strategic_map.h"
 
 namespace vesk {

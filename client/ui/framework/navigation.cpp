@@ -112,6 +112,14 @@ void GraphNodeLoader::ResetAllGraph(const std::string& graph_name) {
     }
 }
 
+void GraphNodeLoader::ForgetNode(NodeId node) {
+    UiGraph* graph = Graphs::Find(std::string(node.graph));
+    if (!graph || !graph->ActiveNode() || graph->IsAt(std::string(node.name))) return;
+    UiGraph::Place place = graph->Where();
+    if (std::erase_if(place.trail, [&](const GraphNode* each) { return each->name == node.name; }) == 0) return;
+    graph->Return(std::move(place));  // the open node's views are shown already, and show nothing again
+}
+
 bool GraphNodeLoader::HasNode(const std::string& controller_name, const std::string& node_name) {
     const UiGraph* graph = Graphs::Find(controller_name);
     return graph && graph->FindNode(node_name);

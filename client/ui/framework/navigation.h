@@ -29,6 +29,10 @@ public:
     /// Sends every graph but the one named to "default".
     static void ResetAllGraph(const std::string& graph_name);
 
+    /// Takes the node out of its graph's way back, so that Back no longer leads there: a page that the player has
+    /// left for good, such as the list of factions to join once one is joined. The node open stays so.
+    static void ForgetNode(NodeId node);
+
     static bool HasNode(const std::string& controller_name, const std::string& node_name);
     static bool HasNode(NodeId node) { return HasNode(std::string(node.graph), std::string(node.name)); }
 };

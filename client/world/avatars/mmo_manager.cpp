@@ -254,13 +254,13 @@ void MmoManager::Mmo_普通喊话(const push::Mmo_普通喊话& push) {
     if (avatar && avatar->MyBinder) avatar->MyBinder->Say(push.Words);
 }
 
-void MmoManager::OnNPC_列表(const EventData& push) {
-    for (const auto& [map_id, npcs] : push.Parameters) {
+void MmoManager::NPC_列表(const push::NPC_列表& push) {
+    for (const auto& [map_id, npcs] : push.Entries) {
         const MetaRow<MapObject> map = MetaTable<MapObject>::ById(map_id);
-        if (!map || !npcs.IsSequence()) continue;
+        if (!map) continue;
         // Each push names all the NPCs of its maps, so what an earlier one said of them goes.
         std::erase_if(*NpcList, [&](const NpcRecord& npc) { return npc.map && npc.map->Id == map->Id; });
-        for (MmoClientItem& item : npcs.ListOf<MmoClientItem>()) NpcList->push_back({std::move(item), map});
+        for (const MmoClientItem& item : npcs) NpcList->push_back({item, map});
     }
 }
 

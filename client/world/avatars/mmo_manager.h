@@ -64,7 +64,7 @@ private:
     void Mmo_显示战斗(const push::Mmo_显示战斗& push);
     void Mmo_外观刷新(const push::Mmo_外观刷新& push);
     void Mmo_普通喊话(const push::Mmo_普通喊话& push);
-    void OnNPC_列表(const EventData& push);
+    void NPC_列表(const push::NPC_列表& push);
 
     struct Batch;
     Avatar AddBatch(const std::optional<Batch>& batch);
@@ -84,8 +84,7 @@ private:
     PushHandler in_battle_{this, &MmoManager::Mmo_显示战斗};
     PushHandler look_{this, &MmoManager::Mmo_外观刷新};
     PushHandler speech_{this, &MmoManager::Mmo_普通喊话};
-    // Its keys are the maps' ids, so it has no fixed shape to declare.
-    PushHandler npcs_{this, SubEventCode::NPC_列表, &MmoManager::OnNPC_列表};
+    PushHandler npcs_{this, &MmoManager::NPC_列表};
 };
 
 }  // namespace vesk

@@ -10,8 +10,6 @@ namespace {
 constexpr Vec2 kLookAhead{0, 3};
 /// A map too small for the view is enlarged to fill it, but no further than this.
 constexpr float kGreatestZoom = 1.5f * Camera::kStandardZoom;
-/// The canvas units at the bottom and the top that the target's feet stay out of, lest the controls hide it.
-constexpr float kClearBelow = 150, kClearAbove = 210;
 
 }  // namespace
 
@@ -24,13 +22,10 @@ void FollowCamera::LookAt(Vec3 point) {
         const Vec2 foreshortening(1, std::sin(glm::radians(Camera::kStandardPitch)));
         const Vec2 view = camera->View().viewport / foreshortening;
         camera->Zoom = std::clamp(std::max(view.x / size.x, view.y / size.y), Camera::kStandardZoom, kGreatestZoom);
+        // The view stops at the map's edge, where there is nothing beyond to draw, though a hero at the edge then
+        // stands nearer the controls.
         const Vec2 margin = glm::min(view / camera->Zoom, size) / 2.0f;
         focus = glm::clamp(focus, margin, size - margin);
-
-        const float pixels = camera->Zoom * foreshortening.y;
-        const float half = view.y / camera->Zoom / 2;
-        focus.y = std::max(focus.y, point.z - half + kClearAbove / pixels);
-        focus.y = std::min(focus.y, point.z + half - kClearBelow / pixels);
     }
     camera->LookAt({focus.x, point.y, focus.y});
 }

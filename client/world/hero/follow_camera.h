@@ -4,8 +4,7 @@
 
 namespace vesk {
 
-/// Keeps the camera beside it on its target, and looks over the map's edge only to keep the target
-/// clear of the controls.
+/// Keeps the camera beside it on its target, and never looks over the map's edge.
 class FollowCamera final : public Component {
 public:
     /// While it is absent the camera stays where it was.

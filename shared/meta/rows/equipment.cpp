@@ -77,19 +77,17 @@ std::vector<IntItem> EquipmentObject::ParseGain(std::string_view text, const Met
 }
 
 std::vector<RandomEquipRequirementItem> EquipmentObject::ParseProps(std::string_view text, const MetaLog& log) {
-    std::vector<RandomEquipRequirementItem> materials;
-    if (text.empty()) return materials;
-    for (const std::string_view piece : Split(text, "|")) {
-        const auto parts = PartsOf(piece, "#", 3);
-        const auto min = NumberOf<int32_t>(parts[1]);
-        const auto max = NumberOf<int32_t>(parts[2]);
-        if (const auto quality = MemberOf<QualityTypeCode>(parts[0])) {
-            materials.push_back({*quality, min, max});
-        } else {
-            log("装备里发现了错误的品质: {0}", parts[0]);
-        }
-    }
-    return materials;
+    return PiecesOf<RandomEquipRequirementItem>(text, "#", 3,
+                                                [&](const auto& parts) -> std::optional<RandomEquipRequirementItem> {
+                                                    const auto min = NumberOf<int32_t>(parts[1]);
+                                                    const auto max = NumberOf<int32_t>(parts[2]);
+                                                    const auto quality = MemberOf<QualityTypeCode>(parts[0]);
+                                                    if (!quality) {
+                                                        log("装备里发现了错误的品质: {0}", parts[0]);
+                                                        return std::nullopt;
+                                                    }
+                                                    return RandomEquipRequirementItem{*quality, min, max};
+                                                });
 }
 
 void RefineAttributeObject::LoadFromReader(const RowReader& reader, const MetaLog& log) {

@@ -58,40 +58,36 @@ struct 角色_装备_详情 {
 
 namespace vesk::request {
 
-// Each names a part, an EquipmentPartTypeCode.
-
-struct 武将_装备_升级需求 {
-    VESK_MESSAGE(OperationEventCode, 武将_装备_升级需求);
-    VESK_FIELD(1, uint8_t, Part);
-};
-struct 武将_装备_升级 {
-    VESK_MESSAGE(OperationEventCode, 武将_装备_升级);
-    VESK_FIELD(1, uint8_t, Part);
-};
-struct 武将_装备_升十级 {
-    VESK_MESSAGE(OperationEventCode, 武将_装备_升十级);
-    VESK_FIELD(1, uint8_t, Part);
-};
-struct 武将_装备_详情 {
-    VESK_MESSAGE(OperationEventCode, 武将_装备_详情);
+/// What each of the requests below names: a part, an EquipmentPartTypeCode.
+struct EquipmentPartRequest {
+    VESK_RECORD(EquipmentPartRequest);
     VESK_FIELD(1, uint8_t, Part);
 };
 
-struct 角色_装备_升级需求 {
-    VESK_MESSAGE(OperationEventCode, 角色_装备_升级需求);
-    VESK_FIELD(1, uint8_t, Part);
+struct 武将_装备_升级需求 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_升级需求, EquipmentPartRequest, OperationEventCode::武将_装备_升级需求);
 };
-struct 角色_装备_升级 {
-    VESK_MESSAGE(OperationEventCode, 角色_装备_升级);
-    VESK_FIELD(1, uint8_t, Part);
+struct 武将_装备_升级 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_升级, EquipmentPartRequest, OperationEventCode::武将_装备_升级);
 };
-struct 角色_装备_升十级 {
-    VESK_MESSAGE(OperationEventCode, 角色_装备_升十级);
-    VESK_FIELD(1, uint8_t, Part);
+struct 武将_装备_升十级 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_升十级, EquipmentPartRequest, OperationEventCode::武将_装备_升十级);
 };
-struct 角色_装备_详情 {
-    VESK_MESSAGE(OperationEventCode, 角色_装备_详情);
-    VESK_FIELD(1, uint8_t, Part);
+struct 武将_装备_详情 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_详情, EquipmentPartRequest, OperationEventCode::武将_装备_详情);
+};
+
+struct 角色_装备_升级需求 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_升级需求, EquipmentPartRequest, OperationEventCode::角色_装备_升级需求);
+};
+struct 角色_装备_升级 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_升级, EquipmentPartRequest, OperationEventCode::角色_装备_升级);
+};
+struct 角色_装备_升十级 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_升十级, EquipmentPartRequest, OperationEventCode::角色_装备_升十级);
+};
+struct 角色_装备_详情 : EquipmentPartRequest {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_详情, EquipmentPartRequest, OperationEventCode::角色_装备_详情);
 };
 
 }  // namespace vesk::request

@@ -3,6 +3,7 @@
 #include "shared/codes/operation_codes.h"
 #include "shared/model/factions.h"
 #include "shared/protocol/message_contract.h"
+#include "shared/protocol/messages/player_menu.h"
 
 // Factions: the list, founding and joining, the members and their posts, the funds, the log and the faction war.
 
@@ -61,15 +62,9 @@ struct 帮派_申请列表 {
     VESK_FIELD(1, std::vector<FactionCandidate>, Candidates);
 };
 
-/// The menu of a faction member: the keys of every player menu.
-struct 帮派_成员详情 {
-    VESK_MESSAGE(SubEventCode, 帮派_成员详情);
-    VESK_FIELD(1, ObjectId, Id);
-    VESK_FIELD(2, int32_t, Number);
-    VESK_FIELD(3, uint8_t, CharacterId);
-    VESK_FIELD(4, std::string, Name);
-    VESK_FIELD(5, std::string, Faction);
-    VESK_FIELD(6, std::vector<OperationMenuCode>, Actions);
+/// The menu of a faction member.
+struct 帮派_成员详情 : PlayerCard {
+    VESK_DERIVED_MESSAGE_AS(帮派_成员详情, PlayerCard, SubEventCode::帮派_成员详情);
 };
 
 struct 帮派_推送帮战排名 {

@@ -6,10 +6,11 @@
 
 // The menu of another player: what the server lets the player do with them.
 
-namespace vesk::push {
+namespace vesk {
 
-struct 玩家详情 {
-    VESK_MESSAGE(SubEventCode, 玩家详情);
+/// Another player's card and what the server lets the player do with them: the keys of every player menu.
+struct PlayerCard {
+    VESK_RECORD(PlayerCard);
     VESK_FIELD(1, ObjectId, Id);
     VESK_FIELD(2, int32_t, Number);
     VESK_FIELD(3, uint8_t, CharacterId);
@@ -19,15 +20,17 @@ struct 玩家详情 {
     VESK_FIELD(6, std::vector<OperationMenuCode>, Actions);
 };
 
-/// The menu of a friend: the same keys.
-struct 好友_菜单 {
-    VESK_MESSAGE(SubEventCode, 好友_菜单);
-    VESK_FIELD(1, ObjectId, Id);
-    VESK_FIELD(2, int32_t, Number);
-    VESK_FIELD(3, uint8_t, CharacterId);
-    VESK_FIELD(4, std::string, Name);
-    VESK_FIELD(5, std::string, Faction);
-    VESK_FIELD(6, std::vector<OperationMenuCode>, Actions);
+}  // namespace vesk
+
+namespace vesk::push {
+
+struct 玩家详情 : PlayerCard {
+    VESK_DERIVED_MESSAGE_AS(玩家详情, PlayerCard, SubEventCode::玩家详情);
+};
+
+/// The menu of a friend.
+struct 好友_菜单 : PlayerCard {
+    VESK_DERIVED_MESSAGE_AS(好友_菜单, PlayerCard, SubEventCode::好友_菜单);
 };
 
 }  // namespace vesk::push

@@ -88,6 +88,12 @@ struct 角色_皮肤更换成功 {
     VESK_FIELD(1, int16_t, ModelId);
 };
 
+/// The NPCs of some maps, each under its map's id; each push names all the NPCs of its maps.
+struct NPC_列表 {
+    VESK_MESSAGE(SubEventCode, NPC_列表);
+    VESK_KEYED_ENTRIES(uint8_t, std::vector<MmoClientItem>);
+};
+
 }  // namespace push
 
 namespace request {

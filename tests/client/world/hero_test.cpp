@@ -322,15 +322,16 @@ TEST_F(Hero, OfSkinsInOneFrameOnlyTheLastKnownOneIsWorn) {
     EXPECT_EQ(ModelOf(kHero).Object().Name, kZhangFei);
 }
 
-TEST_F(Hero, TheCameraStopsAtTheMapsEdgeUnlessTheControlsWouldHideIt) {
+TEST_F(Hero, TheCameraStopsAtTheMapsEdge) {
     Enter({1, 15});
     EXPECT_THAT(*Camera::Main()->RayThrough({0, 0}).HitLevel(), IsAt(0, 0));
     HeroManager::TeleportMain({99, 0, 80});
     Step();
     EXPECT_THAT(*Camera::Main()->RayThrough({1280, 720}).HitLevel(), IsAt(100, 100));
+    // At the south edge too, though the controls lie nearer the hero there: below the map is only backdrop.
     HeroManager::TeleportMain({50, 0, 1});
     Step();
-    EXPECT_NEAR(Camera::Main()->Project(PlaceOf(kHero)).y, 150, 1);
+    EXPECT_NEAR(Camera::Main()->RayThrough({640, 0}).HitLevel()->z, 0, 0.11);
 }
 
 }  // namespace

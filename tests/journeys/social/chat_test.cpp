@@ -65,6 +65,28 @@ TEST_P(Chat, ALongTabFollowsItsEndUntilItIsDragged) {
     See("第32道军令");
 }
 
+TEST_P(Chat, ALongWorldLineIsFollowedToItsLastLine) {
+    const std::string words =
+        "诸位英雄听真：明日辰时于虎牢关下会师，先破东门，再取粮仓，午后合兵一处直取中军大帐。"
+        "各帮派务必备足伤药与干粮，带齐攻城器械，弓手居后，骑兵两翼包抄，步卒正面压上。"
+        "迟到者罚银百两，临阵脱逃者逐出帮派，立功者重赏黄金千两。此令传遍洛阳，切记切记！";
+    EnterWorld();
+    BareClient other(sandbox, "friend");
+    Tap("chat");
+    Tap("世界");
+    See("记得每日签到");
+    // Enough short lines to fill the tab, so that the long one arrives below its end.
+    for (int line = 1; line <= 12; ++line) {
+        other.Send(OperationEventCode::频道_发送消息,
+                   {{1, ChatChannelTypeCode::世界}, {2, Format("第{0}声号角", line)}});
+    }
+    See("第12声号角");
+    other.Send(OperationEventCode::频道_发送消息, {{1, ChatChannelTypeCode::世界}, {2, words}});
+    See(words);
+    Await("the long line in view to its end", [&] { return SeesWhole(words); });
+    Picture("chat_long_line");
+}
+
 TEST_P(Chat, AVoiceMessageIsSentAsText) {
     EnterWorld();
     LongPress("voice");

@@ -19,6 +19,23 @@ void ApplyTo(BareClient& other, const std::string& name) {
     EXPECT_EQ(other.AwaitToast(), "已向" + name + "提出申请");
 }
 
+TEST_P(Factions, BackFromANewFactionsPagesNeverLeadsToTheListOfFactionsToJoin) {
+    EnterWorld();
+    Tap("帮派");
+    Tap("创建帮派");
+    Type("faction name", "卧龙岗");
+    Tap("创建");
+    See("帮派大事记");
+    Tap("帮派成员");
+    See(Sandbox::kDemoCharacter);
+    Press(Key::Escape);
+    See("帮派大事记");
+    EXPECT_FALSE(Sees("创建帮派"));
+    Press(Key::Escape);
+    SeeNo("帮派大事记");
+    EXPECT_FALSE(Sees("创建帮派"));
+}
+
 TEST_P(Factions, AFoundedFactionTakesInAnotherPlayerWhoIsPromotedAndExpelled) {
     const std::string name = "<b>卧龙岗</b>";
     EnterWorld();

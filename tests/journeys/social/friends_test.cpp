@@ -5,10 +5,21 @@
 namespace vesk::test {
 namespace {
 
-using Friends = Journey;
-VESK_IN_BOTH_ORIENTATIONS(Friends);
-
 constexpr auto kMe = Sandbox::kDemoCharacter, kOther = Sandbox::kFriendCharacter;
+
+class Friends : public Journey {
+protected:
+    /// The other player asks, and the player accepts on the friends' page.
+    void AcceptFriendRequestOf(BareClient& other) {
+        other.Send(OperationEventCode::好友_申请添加好友, {{1, sandbox.Find(kMe).id}});
+        Tap("好友");
+        Tap("申请");
+        Tap(kOther);
+        Tap("同意");
+        other.Await(SubEventCode::好友_新好友通知);
+    }
+};
+VESK_IN_BOTH_ORIENTATIONS(Friends);
 
 TEST_P(Friends, AreAskedFromAWorldLineAndAcceptedOnTheOtherSide) {
     EnterWorld();
@@ -47,17 +58,24 @@ TEST_P(Friends, AreAskedFromAWorldLineAndAcceptedOnTheOtherSide) {
     SeeNo("32级");  // her row; the chat bar may still show her line
 }
 
+TEST_P(Friends, AFriendWhoQuitsTheGameIsShownOfflineAtOnce) {
+    EnterWorld();
+    BareClient other(sandbox, "friend");
+    AcceptFriendRequestOf(other);
+    const auto quit = std::chrono::steady_clock::now();
+    game.reset();
+    const ParameterTable gone = other.Await(SubEventCode::好友_上线);
+    EXPECT_EQ(gone[2], Value(PlayerOnlineStatus::离线));
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(3));
+    Launch();
+}
+
 TEST_P(Friends, ChatPrivatelyBothWaysAndFindTheHistoryKept) {
     const std::string markup = R"(<img src="file:///etc/passwd">)";
     EnterWorld();
     {
         BareClient other(sandbox, "friend");
-        other.Send(OperationEventCode::好友_申请添加好友, {{1, sandbox.Find(kMe).id}});
-        Tap("好友");
-        Tap("申请");
-        Tap(kOther);
-        Tap("同意");
-        other.Await(SubEventCode::好友_新好友通知);
+        AcceptFriendRequestOf(other);
         Tap("好友");
         Tap(kOther);
         AwaitRequest(OperationEventCode::好友_聊天记录);

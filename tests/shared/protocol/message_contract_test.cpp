@@ -75,6 +75,12 @@ struct Kinds {
     VESK_FIELD(7, std::optional<uint8_t>, Maybe);
 };
 
+/// Keyed by data: a number, and the ids under it.
+struct Keyed {
+    VESK_RECORD(Keyed);
+    VESK_KEYED_ENTRIES(uint8_t, std::vector<int16_t>);
+};
+
 namespace {
 
 using MessageContract::Read;
@@ -225,6 +231,18 @@ TEST(MessageContract, CarriesCustomValueRecordsAsValues) {
     LogCapture log;
     EXPECT_EQ(Read<Carrier>(ParameterTable{{1, ParameterTable{{1, 7}}}}).Attribute, CreatureAttribute{})
         << "a table in place of the value is of another type";
+}
+
+TEST(MessageContract, AKeyedMessageIsItsEntriesUnderTheirOwnKeys) {
+    Keyed keyed;
+    keyed.Entries = {{2, {7}}, {18, {}}};
+    const ParameterTable written = Write(keyed);
+    EXPECT_EQ(written, (ParameterTable{{2, List{int16_t{7}}}, {18, List{}}}));
+    EXPECT_EQ(Read<Keyed>(written).Entries, keyed.Entries);
+    // A server's entry of another type is passed over; a client's is refused.
+    EXPECT_EQ(Read<Keyed>({{2, List{int16_t{7}}}, {3, 4}}).Entries,
+              (std::map<uint8_t, std::vector<int16_t>>{{2, {7}}}));
+    EXPECT_THROW(ReadExact<Keyed>({{2, List{int16_t{7}}}, {3, 4}}), WireError);
 }
 
 }  // namespace

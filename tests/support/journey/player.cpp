@@ -68,6 +68,14 @@ bool IsInView(const QQuickItem* item) {
     return Sight::VisibleArea(*item).contains(item->mapToScene({item->width() / 2, item->height() / 2}));
 }
 
+QPointingDevice& TouchScreen() {
+    // As a phone's screen, or a tablet that speaks TUIO, reports its fingers.
+    using enum QInputDevice::Capability;
+    static QPointingDevice* const device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen,
+                                                                    Position | Area | Velocity | NormalizedPosition);
+    return *device;
+}
+
 bool IsUsable(const QQuickItem& item) {
     for (const QQuickItem* control = &item; control; control = control->parentItem()) {
         if (control->property("interactive").toBool() && control->property("usable").isValid()) {
@@ -134,6 +142,14 @@ void Player::Await(std::string_view what, const std::function<bool()>& condition
 
 bool Player::Sees(std::string_view name) {
     return std::ranges::any_of(Sight(shell_->GetWindow()).Named(ToQt(name), true), IsInView);
+}
+
+bool Player::SeesWhole(std::string_view name) {
+    return std::ranges::any_of(Sight(shell_->GetWindow()).Named(ToQt(name), true), [](const QQuickItem* item) {
+        const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF seen = Sight::VisibleArea(*item);
+        return IsInView(item) && seen.height() >= whole.height() - 1 && seen.width() >= whole.width() - 1;
+    });
 }
 
 std::vector<QRectF> Player::PlacesOf(std::string_view name) {
@@ -215,6 +231,19 @@ void Player::MovePointer(Vec2 window_point, std::optional<bool> down) {
     pointer_ = window_point;
     const QPoint point(qRound(pointer_.x), qRound(pointer_.y));
     QWindow* window = &shell_->GetWindow();
+    if (finger_) {
+        if (!down && !touching_) return;  // a finger in the air touches nothing
+        QTest::QTouchEventSequence touch = QTest::touchEvent(window, &TouchScreen());
+        if (!down) {
+            touch.move(0, point, window);
+        } else if (*down) {
+            touch.press(0, point, window);
+        } else {
+            touch.release(0, point, window);
+        }
+        touching_ = down.value_or(touching_);
+        return;  // the sequence is sent as it goes
+    }
     if (!down) return QTest::mouseMove(window, point);
     QTest::mouseEvent(*down ? QTest::MousePress : QTest::MouseRelease, window, Qt::LeftButton, {}, point);
 }

@@ -30,6 +30,9 @@ public:
     /// Presses on a control and moves by `offset` (y up). `Release` lets go.
     void Drag(std::string_view name, Vec2 offset);
     void Release();
+    /// From now on a finger, as on a phone: each press, move and release is a touch event of one touch point, and Qt
+    /// makes mouse events of it only for what does not take the touch itself. A finger leaves no hover behind.
+    void UseFinger(bool finger = true) { finger_ = finger; }
     /// Replaces the text of the field with that label, placeholder or name. ASCII is typed key by key, and the rest
     /// is composed and committed by the input method.
     void Type(std::string_view field, std::string_view text);
@@ -41,6 +44,8 @@ public:
     void ScrollTo(std::string_view name);
 
     bool Sees(std::string_view name);
+    /// Whether one of them is in view whole, not cut by the edge of its list or of the window.
+    bool SeesWhole(std::string_view name);
     /// Where the texts or items of that name that are in view can be seen, in window units.
     std::vector<QRectF> PlacesOf(std::string_view name);
     /// Where they stand with what they are drawn on: the control, card or strip around each.
@@ -84,6 +89,7 @@ private:
     shell::Shell* shell_ = nullptr;
     int waiting_speed_ = 10;
     Vec2 pointer_{0};
+    bool finger_ = false, touching_ = false;
 };
 
 }  // namespace vesk::test

@@ -1,3 +1,5 @@
+// Unreached: no way in the game opens the older character panel. It stays unopened, beside the live screens, and is no
+// pattern for a new one (docs/architecture.md).
 #pragma once
 
 #include "client/ui/screen.h"

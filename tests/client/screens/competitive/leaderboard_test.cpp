@@ -1,7 +1,7 @@
 #include "client/screens/competitive/leaderboard.h"
 
-#include "client/items/leaderboard_entries.h"
 #include "client/screens/competitive/register.h"
+#include "client/ui/framework/screen_requests.h"
 #include "shared/meta/rows/generals.h"
 #include "shared/meta/rows/models.h"
 #include "shared/meta/rows/payments.h"
@@ -165,20 +165,20 @@ TEST_F(LeaderboardTest, OffTheBoardTheOwnLineSaysSoInTheBoardsWords) {
 
 TEST_F(LeaderboardTest, OtherScreensOpenABoardOrAGeneralsNationalBoard) {
     // From the faction war, with the leaderboard closed: the show hook asks for the board.
-    LeaderboardEntries::OpenBoard(LeaderboardEntries::kFactionScores);
+    ScreenRequests::Open(open::排行榜{.Board = Board::帮战积分榜});
     Step(5);
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{2204})});
     EXPECT_EQ(screen.RankType, Board::帮战积分榜);
 
     // Open already: only the board changes.
-    LeaderboardEntries::OpenBoard(2);
+    ScreenRequests::Open(open::排行榜{.Board = Board::个人联赛榜});
     Step(5);
     EXPECT_EQ(server.Take(), Requests{});
     EXPECT_EQ(screen.RankType, Board::个人联赛榜);
 
     // From the picker, open: asked once. A general that the table lacks keeps the selection.
     screen.AnimalList[1]->ClickCommand.Execute();
-    LeaderboardEntries::OpenHeroRank(99);
+    ScreenRequests::Open(open::武将国服榜{.AnimalType = 99});
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{2211}, {{1, int16_t{7}}}),
                                        Request(OperationEventCode{2211}, {{1, int16_t{7}}})}));
     EXPECT_EQ(screen.HeroName, "曹操");
@@ -186,7 +186,7 @@ TEST_F(LeaderboardTest, OtherScreensOpenABoardOrAGeneralsNationalBoard) {
 }
 
 TEST_F(LeaderboardTest, TheGeneralsScreenOpensTheNationalBoardClosedAndItIsAskedForTwice) {
-    LeaderboardEntries::OpenHeroRank(7);
+    ScreenRequests::Open(open::武将国服榜{.AnimalType = 7});
     Step(5);
     const auto hero = Request(OperationEventCode{2211}, {{1, int16_t{7}}});
     EXPECT_EQ(server.Take(), (Requests{hero, hero}));
@@ -196,7 +196,7 @@ TEST_F(LeaderboardTest, TheGeneralsScreenOpensTheNationalBoardClosedAndItIsAsked
 using LeaderboardBeforeStartTest = LeaderboardTables;
 
 TEST_F(LeaderboardBeforeStartTest, ABoardChosenBeforeTheScreenStartsIsTheOneItOpensOn) {
-    LeaderboardEntries::OpenHeroRank(7);  // nothing to open yet: the request is kept
+    ScreenRequests::Open(open::武将国服榜{.AnimalType = 7});  // nothing to open yet: the request is kept
     EXPECT_EQ(server.Take(), (Requests{Request(OperationEventCode{2211}, {{1, int16_t{7}}})}));
     // Its start takes the board and the general in place of the first ones.
     视图_排行榜& screen = Load<视图_排行榜>();

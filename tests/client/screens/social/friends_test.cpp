@@ -125,6 +125,21 @@ TEST_F(FriendsTest, HistoryIsAskedForOnceAndUnreadMarksFollowWhatThePlayerSees) 
     EXPECT_THAT(Texts(a), ElementsAre("早", "好", "在吗", "人呢"));
 }
 
+TEST_F(FriendsTest, LinesShownBeforeTheFriendsEntryTakeItsNameAndFaceWhenItComes) {
+    Say(kC, "还记得我吗");
+    Say(kC, "我说过的", /*type=*/0);
+    const auto& row = *screen.ViewModelList[0];
+    ASSERT_EQ(row.ChatList.size(), 2u);
+    EXPECT_EQ(row.ChatList[0]->Name, "");
+    server.Push(kList, {{1, List{Friend(kC, "丙", kOnlineNow)}}});
+    EXPECT_EQ(row.ChatList[0]->Name, "丙");
+    EXPECT_EQ(row.ChatList[0]->Sprite, "face");
+    EXPECT_NE(row.ChatList[1]->Name, "丙") << "the player's own line keeps the player's name";
+    // A later entry renames them again.
+    server.Push(kList, {{1, List{Friend(kC, "丙二", kOnlineNow)}}});
+    EXPECT_EQ(row.ChatList[0]->Name, "丙二");
+}
+
 TEST_F(FriendsTest, ADeletedFriendLeavesTheChatToThePlaceholderAndNothingMoreIsSentThere) {
     const Bindable* placeholder = ActiveChat();
     ASSERT_NE(placeholder, nullptr);
