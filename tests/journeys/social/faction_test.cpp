@@ -25,6 +25,8 @@ TEST_P(Factions, BackFromANewFactionsPagesNeverLeadsToTheListOfFactionsToJoin) {
     Tap("创建帮派");
     Type("faction name", "卧龙岗");
     Tap("创建");
+    See("需要花费20000银币");
+    Tap("确定");
     See("帮派大事记");
     Tap("帮派成员");
     See(Sandbox::kDemoCharacter);
