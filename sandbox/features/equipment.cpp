@@ -78,7 +78,7 @@ std::vector<PropRequirementItem> Requirements(Player& player, Wearer wearer, con
 template <class Push>
 void SendRequirement(Player& player, Wearer wearer, uint8_t part) {
     const auto row = EquipmentObject::Find(static_cast<EquipmentPartTypeCode>(part), LevelOf(wearer, part));
-    Push push{.RealGold = static_cast<int32_t>(std::min<int64_t>(BalanceOf(player, kSilver), INT32_MAX))};
+    Push push{{.RealGold = static_cast<int32_t>(std::min<int64_t>(BalanceOf(player, kSilver), INT32_MAX))}};
     if (row && EquipmentObject::Find(row->Part, row->Level + 1)) {
         push.TargetGold = wearer.Price(*row);
         push.Props = Requirements(player, wearer, *row);
@@ -113,7 +113,7 @@ void UpgradeTen(Player& player, Wearer wearer, uint8_t part) {
 /// A piece from level 30 on has the first two gains of its part's refine row, and its 护腿 a roll not yet saved.
 template <class Push>
 Push RefineState(Player& player, Wearer wearer, uint8_t part) {
-    Push push{.RealAmount1 = CountItems(player, 25), .RealAmount2 = CountItems(player, 26), .SuperPrice = 200};
+    Push push{{.RealAmount1 = CountItems(player, 25), .RealAmount2 = CountItems(player, 26), .SuperPrice = 200}};
     push.CanRefine = LevelOf(wearer, part) >= kPlainRefineLevel;
     if (!push.CanRefine) return push;
     // The same refines that the reckoning of strength counts.
@@ -147,7 +147,7 @@ const Feature equipment([] {
     OnRequest([](Player& player, const request::武将_装备_详情& request) {
         const auto state = RefineState<push::武将_装备_炼化需求>(player, GeneralWearer(player), request.Part);
         player.State<EquipmentFocus>().part = request.Part;
-        player.Push(push::武将_装备_详情{.RefineGains = state.RefineGains});
+        player.Push(push::武将_装备_详情{{.RefineGains = state.RefineGains}});
     });
     // The refine screen asks for the list alone, and shows the state of the piece that the detail led to.
     OnEquipmentListed([](Player& player, const OwnedGeneral& general) {
@@ -178,7 +178,7 @@ const Feature equipment([] {
     OnRequest([](Player& player, const request::角色_装备_详情& request) {
         const auto state = RefineState<push::角色_装备_炼化需求>(player, CharacterWearer(player), request.Part);
         player.State<EquipmentFocus>().part = request.Part;
-        player.Push(push::角色_装备_详情{.RefineGains = state.RefineGains});
+        player.Push(push::角色_装备_详情{{.RefineGains = state.RefineGains}});
     });
 });
 

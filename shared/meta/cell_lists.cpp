@@ -11,15 +11,7 @@ std::vector<IntItem> MetaFactory::ParseGain(std::string_view text, const MetaLog
     std::vector<IntItem> gains;
     if (!Contains(text, ":")) return gains;
     try {
-        for (const std::string_view piece : Split(text, "|")) {
-            const auto parts = PartsOf(piece, ":", 2);
-            const auto value = NumberOf<int32_t>(parts[1]);
-            if (const auto gain = MetaTable<GainObject>::ByName(parts[0])) {
-                gains.push_back({gain->Id, value});
-            } else {
-                log("错误的属性: {0}", parts[0]);
-            }
-        }
+        GainObject::AddFrom(text, gains, [&](std::string_view name) { log("错误的属性: {0}", name); });
     } catch (const WorkbookError& error) {
         log("解析增益出错:{0},message={1}", text, error.what());
     }

@@ -64,15 +64,7 @@ MetaRow<EquipmentObject> EquipmentObject::Find(EquipmentPartTypeCode part, int32
 
 std::vector<IntItem> EquipmentObject::ParseGain(std::string_view text, const MetaLog& log) {
     std::vector<IntItem> gains;
-    for (const std::string_view piece : Split(text, "|")) {
-        const auto parts = PartsOf(piece, ":", 2);
-        const auto value = NumberOf<int32_t>(parts[1]);
-        if (const auto gain = MetaTable<GainObject>::ByName(parts[0])) {
-            gains.push_back({gain->Id, value});
-        } else {
-            log("装备里发现了错误的属性: {0}", parts[0]);
-        }
-    }
+    GainObject::AddFrom(text, gains, [&](std::string_view name) { log("装备里发现了错误的属性: {0}", name); });
     return gains;
 }
 

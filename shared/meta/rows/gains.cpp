@@ -15,6 +15,19 @@ void GainObject::LoadFromReader(const RowReader& reader, const MetaLog& log) {
     GainType = type.value_or(GainTypeCode::未知);
 }
 
+void GainObject::AddFrom(std::string_view text, std::vector<IntItem>& gains,
+                         const std::function<void(std::string_view)>& unknown) {
+    for (const std::string_view piece : Split(text, "|")) {
+        const auto parts = PartsOf(piece, ":", 2);
+        const auto value = NumberOf<int32_t>(parts[1]);
+        if (const auto gain = MetaTable<GainObject>::ByName(parts[0])) {
+            gains.push_back({gain->Id, value});
+        } else {
+            unknown(parts[0]);
+        }
+    }
+}
+
 std::string GainObject::ToPanelString(int32_t value) const {
     return IsPercentage() ? Format("{0}%", static_cast<float>(value) / 100) : ToText(value);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shared/codes/character_codes.h"
 #include "shared/meta/meta_table.h"
+#include "shared/model/value_types.h"
 
 namespace vesk {
 
@@ -18,6 +22,11 @@ struct GainObject {
     std::string Desc;
 
     void LoadFromReader(const RowReader& reader, const MetaLog& log);
+
+    /// Adds "name:value|…" to `gains`, in order; a name that is no gain is passed to `unknown` and skipped. A piece
+    /// that is not a name and a number throws a WorkbookError, and what came before it stays added.
+    static void AddFrom(std::string_view text, std::vector<IntItem>& gains,
+                        const std::function<void(std::string_view)>& unknown);
 
     /// Whether its values are hundredths of a percent.
     bool IsPercentage() const { return ShowType == "百分比"; }

@@ -8,34 +8,19 @@
 // The plain equipment of a general and of the character: what an upgrade costs, its refine state and its detail.
 // The two sides speak alike; a general's requests mean the general last asked about.
 
-namespace vesk::push {
+namespace vesk {
 
 /// What the next level of the part asked about costs.
-struct 武将_装备_升级需求 {
-    VESK_MESSAGE(SubEventCode, 武将_装备_升级需求);
-    VESK_FIELD(1, int32_t, RealGold);
-    VESK_FIELD(2, int32_t, TargetGold);
-    VESK_FIELD(3, std::vector<PropRequirementItem>, Props);
-};
-struct 角色_装备_升级需求 {
-    VESK_MESSAGE(SubEventCode, 角色_装备_升级需求);
+struct EquipmentUpgradeCost {
+    VESK_RECORD(EquipmentUpgradeCost);
     VESK_FIELD(1, int32_t, RealGold);
     VESK_FIELD(2, int32_t, TargetGold);
     VESK_FIELD(3, std::vector<PropRequirementItem>, Props);
 };
 
 /// The refine state of a piece: its gains, the rolls not yet saved and the two refine materials owned.
-struct 武将_装备_炼化需求 {
-    VESK_MESSAGE(SubEventCode, 武将_装备_炼化需求);
-    VESK_FIELD(1, bool, CanRefine);
-    VESK_FIELD(2, int32_t, RealAmount1);
-    VESK_FIELD(3, int32_t, RealAmount2);
-    VESK_FIELD(4, std::vector<IntItem>, RefineGains);
-    VESK_FIELD(5, std::vector<IntItem>, UnsavedGains);
-    VESK_FIELD(6, int32_t, SuperPrice);
-};
-struct 角色_装备_炼化需求 {
-    VESK_MESSAGE(SubEventCode, 角色_装备_炼化需求);
+struct EquipmentRefineState {
+    VESK_RECORD(EquipmentRefineState);
     VESK_FIELD(1, bool, CanRefine);
     VESK_FIELD(2, int32_t, RealAmount1);
     VESK_FIELD(3, int32_t, RealAmount2);
@@ -45,13 +30,34 @@ struct 角色_装备_炼化需求 {
 };
 
 /// The refine gains of the piece on a part.
-struct 武将_装备_详情 {
-    VESK_MESSAGE(SubEventCode, 武将_装备_详情);
+struct EquipmentRefineGains {
+    VESK_RECORD(EquipmentRefineGains);
     VESK_FIELD(1, std::vector<IntItem>, RefineGains);
 };
-struct 角色_装备_详情 {
-    VESK_MESSAGE(SubEventCode, 角色_装备_详情);
-    VESK_FIELD(1, std::vector<IntItem>, RefineGains);
+
+}  // namespace vesk
+
+namespace vesk::push {
+
+struct 武将_装备_升级需求 : EquipmentUpgradeCost {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_升级需求, EquipmentUpgradeCost, SubEventCode::武将_装备_升级需求);
+};
+struct 角色_装备_升级需求 : EquipmentUpgradeCost {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_升级需求, EquipmentUpgradeCost, SubEventCode::角色_装备_升级需求);
+};
+
+struct 武将_装备_炼化需求 : EquipmentRefineState {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_炼化需求, EquipmentRefineState, SubEventCode::武将_装备_炼化需求);
+};
+struct 角色_装备_炼化需求 : EquipmentRefineState {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_炼化需求, EquipmentRefineState, SubEventCode::角色_装备_炼化需求);
+};
+
+struct 武将_装备_详情 : EquipmentRefineGains {
+    VESK_DERIVED_MESSAGE_AS(武将_装备_详情, EquipmentRefineGains, SubEventCode::武将_装备_详情);
+};
+struct 角色_装备_详情 : EquipmentRefineGains {
+    VESK_DERIVED_MESSAGE_AS(角色_装备_详情, EquipmentRefineGains, SubEventCode::角色_装备_详情);
 };
 
 }  // namespace vesk::push
