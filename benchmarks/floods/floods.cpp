@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "benchmarks/support/list_pushes.h"
 #include "benchmarks/support/report.h"
 #include "client/net/line.h"
 #include "client/screens/competitive/register.h"
@@ -37,10 +38,7 @@ constexpr int kRuns = 11;
 constexpr int32_t kFew = 20, kMany = 100000;
 /// A push is heard if its list shows at least this many of its rows (the bazaar's stall has ten places).
 constexpr size_t kHeard = 10;
-constexpr double kFrameSeconds = 1.0 / Clock::kDefaultFrameRate;
 constexpr int16_t kModel = 1;
-
-constexpr std::array kIcons{"元宝", "草药", "锦囊"};
 
 /// One row of the list, as small as it can be while it shows something: `row` counts from 0, and `edition` makes
 /// every push differ from the one before, so that all rows in view are painted anew.
@@ -187,16 +185,8 @@ struct Result {
 };
 
 void Measure() {
-    const std::filesystem::path build = VESK_BUILD_DIR;
-    const QTemporaryDir data;
-    shell::Shell shell({.data_directory = data.path().toStdString(), .isolated = true});
-    Assets::Open({.packed = build / "assets"});
-
-    VeskProtocol::RegisterCustomTypes();
-    for (int16_t type = 0; const char* icon : kIcons) {
-        MetaTable<PropObject>::Insert(
-            std::make_shared<PropObject>(PropObject{.Id = type++, .Name = icon, .Icon = icon, .Stack = 9999}));
-    }
+    ListPushes pushes(VESK_BUILD_DIR);
+    shell::Shell& shell = pushes.Shell();
     MetaTable<ModelObject>::Insert(std::make_shared<ModelObject>(ModelObject{.Id = kModel, .IconPrefab = "元宝"}));
     RegisterMarket();
     RegisterShops();
@@ -204,8 +194,6 @@ void Measure() {
     RegisterTerritory();
     RegisterSocial();
 
-    int painted = 0;
-    QObject::connect(&shell.GetWindow(), &QQuickWindow::frameSwapped, [&] { ++painted; });
     std::vector<Result> results;
     for (const Flood& flood : kFloods) {
         const ListBase& list = Open(flood, shell);
@@ -213,21 +201,7 @@ void Measure() {
         /// The median frame of pushes of `rows` rows, and the worst one.
         const auto cost = [&](int32_t rows) {
             const std::array editions{Push(flood, rows, 0), Push(flood, rows, 1)};
-            size_t turn = 0;
-            double worst = 0;
-            const double median = MedianMilliseconds(kRuns, [&] {
-                const auto start = std::chrono::steady_clock::now();
-                const int painted_before = painted;
-                QCoreApplication::processEvents();
-                const EventData push = std::get<EventData>(DecodeMessage(editions[turn++ % editions.size()]));
-                main_line.SubEventHandlers.Dispatch(flood.code, push);
-                shell.Step(kFrameSeconds);
-                if (list.Count() < kHeard) throw std::logic_error(Format("{0}: the push was not heard", flood.name));
-                if (painted == painted_before) throw std::logic_error("the frame was not painted");
-                worst = std::max(
-                    worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            });
-            return std::pair{median, worst};
+            return pushes.Frames(kRuns, editions, flood.code, [&] { return list.Count() >= kHeard; }, flood.name);
         };
         // In turns, and the best of each, so that a busy moment of the machine counts against neither.
         Result result{flood.name, most, INFINITY, INFINITY, 0};

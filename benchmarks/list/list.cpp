@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "benchmarks/support/list_pushes.h"
 #include "benchmarks/support/report.h"
 #include "client/items/bag.h"
 #include "client/screens/shops/server_shops.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr int kRuns = 21;
-constexpr double kFrameSeconds = 1.0 / Clock::kDefaultFrameRate;
-
-constexpr std::array kIcons{"元宝", "草药", "锦囊"};
 
 /// Every row differs from the one that the other edition has in its place, so all that are in view are painted anew.
 Bytes ListPush(int32_t count, int32_t edition) {
@@ -62,37 +60,12 @@ T& Open(const char* name, const char* layout, shell::Shell& shell) {
 }
 
 void Measure() {
-    const std::filesystem::path build = VESK_BUILD_DIR;
-    const QTemporaryDir data;
-    shell::Shell shell({.data_directory = data.path().toStdString(), .isolated = true});
-    Assets::Open({.packed = build / "assets"});
-
-    VeskProtocol::RegisterCustomTypes();
-    for (int16_t type = 0; const char* icon : kIcons) {
-        MetaTable<PropObject>::Insert(
-            std::make_shared<PropObject>(PropObject{.Id = type++, .Name = icon, .Icon = icon, .Stack = 9999}));
-    }
-
-    int painted = 0;
-    QObject::connect(&shell.GetWindow(), &QQuickWindow::frameSwapped, [&] { ++painted; });
+    ListPushes pushes(VESK_BUILD_DIR);
+    shell::Shell& shell = pushes.Shell();
     /// The median frame of pushes of `rows` rows, and the worst one; every push differs from the one before.
     const auto cost = [&](int32_t rows, SubEventCode code, auto push, const auto& count) {
         const std::array editions{push(rows, 0), push(rows, 1)};
-        size_t turn = 0;
-        double worst = 0;
-        const double median = MedianMilliseconds(kRuns, [&] {
-            const auto start = std::chrono::steady_clock::now();
-            const int painted_before = painted;
-            QCoreApplication::processEvents();
-            const WireMessage message = DecodeMessage(editions[turn++ % editions.size()]);
-            main_line.SubEventHandlers.Dispatch(code, std::get<EventData>(message));
-            shell.Step(kFrameSeconds);
-            if (std::cmp_not_equal(count(), rows)) throw std::logic_error("the push was not heard");
-            if (painted == painted_before) throw std::logic_error("the frame was not painted");
-            worst = std::max(
-                worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        });
-        return std::pair{median, worst};
+        return pushes.Frames(kRuns, editions, code, [&] { return std::cmp_equal(count(), rows); }, "list");
     };
     // In turns, and the best of each, so that a busy moment of the machine counts against neither.
     {
