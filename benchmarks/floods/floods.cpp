@@ -228,9 +228,5 @@ void Measure() {
 }  // namespace vesk::bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    vesk::OpenLog({});
-    vesk::shell::Shell::Prepare();
-    const QGuiApplication application(argc, argv);
-    vesk::bench::Measure();
+    vesk::bench::RunOffscreen(argc, argv, vesk::bench::Measure);
 }

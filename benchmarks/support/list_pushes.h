@@ -4,6 +4,7 @@
 // a list push from its bytes to the painted frame.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <array>
@@ -18,6 +19,7 @@
 #include "client/net/line.h"
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
+#include "foundation/log/log.h"
 #include "foundation/wire/framing.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/custom_types.h"
@@ -72,5 +74,14 @@ private:
     shell::Shell shell_;
     int painted_ = 0;
 };
+
+/// Runs `measure` in an application on the offscreen window system, prepared as the game's shell prepares it.
+inline void RunOffscreen(int argc, char** argv, void (*measure)()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OpenLog({});
+    shell::Shell::Prepare();
+    const QGuiApplication application(argc, argv);
+    measure();
+}
 
 }  // namespace vesk::bench
