@@ -9,7 +9,11 @@
 namespace vesk::shell {
 namespace {
 
-constexpr qsizetype kMostPictures = 160;
+/// Room for the ground of one map and all the props: those of a map that was left make room for the next one's.
+constexpr qsizetype kPictureBytes = 12 << 20;
+/// What vector art holds for each byte of its text once it has been painted: its shapes, and the copy of each path
+/// that the painter keeps beside them.
+constexpr qsizetype kBytesPerSvgByte = 16;
 constexpr qsizetype kMostPuppets = 64;
 constexpr qsizetype kLeastRasterBytes = 32 << 20;
 /// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
@@ -26,10 +30,21 @@ QByteArray Read(const Art& art) {
     return {};
 }
 
+qsizetype Cost(const SourcePicture& picture) {
+    return picture.Bytes();
+}
+
+qsizetype Cost(const PuppetArt&) {
+    return 1;
+}
+
 template <class Source>
 const Source& Load(QCache<size_t, Source>& cache, const Art& art) {
-    if (!cache.contains(art.Hash())) cache.insert(art.Hash(), new Source(Read(art)));
-    return *cache.object(art.Hash());
+    if (const Source* known = cache.object(art.Hash())) return *known;
+    auto* source = new Source(Read(art));
+    // One that is larger than the whole budget is kept alone, rather than thrown away before it is used.
+    cache.insert(art.Hash(), source, std::clamp<qsizetype>(Cost(*source), 1, cache.maxCost()));
+    return *source;
 }
 
 }  // namespace
@@ -37,8 +52,10 @@ const Source& Load(QCache<size_t, Source>& cache, const Art& art) {
 SourcePicture::SourcePicture(const QByteArray& bytes) {
     if (bytes.trimmed().startsWith('<')) {
         svg_ = std::make_unique<QSvgRenderer>(bytes);
+        bytes_ = kBytesPerSvgByte * bytes.size();
     } else {
         bitmap_.loadFromData(bytes);
+        bytes_ = bitmap_.sizeInBytes();
     }
 }
 
@@ -47,7 +64,7 @@ void SourcePicture::Paint(QPainter& painter, const QRectF& place) const {
     if (!bitmap_.isNull()) painter.drawImage(place, bitmap_);
 }
 
-ArtCache::ArtCache() : pictures_(kMostPictures), puppets_(kMostPuppets), rasters_(kLeastRasterBytes) {}
+ArtCache::ArtCache() : pictures_(kPictureBytes), puppets_(kMostPuppets), rasters_(kLeastRasterBytes) {}
 
 const SourcePicture& ArtCache::PictureOf(const Art& art) {
     return Load(pictures_, art);

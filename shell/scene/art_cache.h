@@ -15,10 +15,13 @@ public:
 
     QSizeF Size() const { return svg_ ? svg_->viewBoxF().size() : bitmap_.size(); }
     void Paint(QPainter& painter, const QRectF& place) const;
+    /// About what it holds once it has been painted.
+    qsizetype Bytes() const { return bytes_; }
 
 private:
     std::unique_ptr<QSvgRenderer> svg_;
     QImage bitmap_;
+    qsizetype bytes_ = 0;
 };
 
 /// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
@@ -52,6 +55,7 @@ public:
     /// Makes sure that there is room for what a view of this size needs.
     void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
+    qsizetype PictureBytes() const { return pictures_.totalCost(); }
 
     /// Of the figures' poses, in all caches of the process; for measuring.
     static Tally& Poses();
