@@ -6,6 +6,10 @@
 #include <QQmlContext>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
@@ -145,6 +149,11 @@ void Shell::Parts::NoteWindowState(Qt::WindowState state) {
 }
 
 void Shell::Prepare() {
+#ifdef __GLIBC__
+    // Each thread that allocates would get a heap of its own, which keeps what it once held: the few threads beside
+    // the game's own (loading layouts, decoding pictures, sound) share one.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The art is flat and little of it moves at once, so the processor draws it with ease, the same on every machine.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The layouts are compiled into the program, where Qt would not use them with its cache of compiled files off.
