@@ -69,7 +69,7 @@ ArtCache::Tally& ArtCache::Poses() {
 
 Raster ArtCache::Keep(size_t key, const Raster& raster) {
     const qsizetype before = rasters_.count();
-    rasters_.insert(key, new Raster(raster), raster.image.sizeInBytes() + kEntryBytes);
+    rasters_.insert(key, new Raster(raster), raster.Bytes() + kEntryBytes);
     Poses().evicted += before + 1 - rasters_.count();
     return raster;
 }
