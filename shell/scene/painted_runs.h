@@ -25,7 +25,8 @@ public:
     void BlendInto(QImage& target, QPoint at, const QRect& clip, int opacity, bool mirrored) const;
 
 private:
-    /// A row's run: of `length` pixels of one colour, or of as many literal ones from `pixels_`.
+    /// A row's run: of `length` pixels of one colour, or of as many literal ones from `pixels_`, which may be
+    /// transparent in short gaps.
     struct Run {
         uint16_t x : 15;
         uint16_t literal : 1;
@@ -33,6 +34,9 @@ private:
         /// A colour, or where its pixels begin.
         uint32_t value;
     };
+
+    template <bool kMirrored>
+    void BlendRows(QRgb* top, int stride, QPoint at, const QRect& rows, uint32_t alpha) const;
 
     QSize size_;
     std::vector<Run> runs_;

@@ -23,17 +23,18 @@ int Difference(const QImage& one, const QImage& other) {
     return most;
 }
 
-/// Rows of what a figure is made of: gaps, runs of one colour, opaque and not, and edges where every pixel differs.
+/// Rows of what a figure is made of: gaps, runs of one colour, opaque and not, edges where every pixel differs, and
+/// holes in them.
 QImage Figure() {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const int band = (x + y / 3) % 12;
-            if (band < 2) continue;
-            if (band < 6) {
+            const int band = (x + y / 3) % 20;
+            if (band < 4 || (band == 17 && y % 4 == 0)) continue;
+            if (band < 12) {
                 image.setPixel(x, y, y % 2 ? 0xff3a5f8c : qPremultiply(qRgba(200, 40, 90, 120)));
-            } else if (band < 8) {
+            } else if (band < 14) {
                 image.setPixel(x, y, 0xff000000 | (x * 7) << 16 | (y * 11) << 8);
             } else {
                 const int alpha = 20 + (x * 13 + y * 29) % 230;
