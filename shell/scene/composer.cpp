@@ -185,16 +185,16 @@ private:
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
         const auto draw = [&] { return Packed(Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint)); };
-        Add(cache_.Get(key_of(frame), draw, &ArtCache::Poses()), puppet.Order, faces_left);
+        Add(cache_.Pose(key_of(frame), draw), puppet.Order, faces_left);
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others
     /// hold the last frame of their loop that is at hand.
     template <class KeyOf>
     int Affordable(int frame, int count, const KeyOf& key_of) {
-        if (cache_.Has(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
+        if (cache_.HasPose(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
         for (int back = 1; back < count; ++back) {
-            if (const int held = (frame + count - back) % count; cache_.Has(key_of(held))) return held;
+            if (const int held = (frame + count - back) % count; cache_.HasPose(key_of(held))) return held;
         }
         return frame;
     }
