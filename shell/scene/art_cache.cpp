@@ -15,9 +15,9 @@ constexpr qsizetype kPictureBytes = 12 << 20;
 /// that the painter keeps beside them.
 constexpr qsizetype kBytesPerSvgByte = 16;
 constexpr qsizetype kMostPuppets = 64;
-constexpr qsizetype kLeastRasterBytes = 32 << 20;
+constexpr qsizetype kLeastRasterBytes = 24 << 20;
 /// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
-constexpr qsizetype kViewsOfRasters = 9;
+constexpr qsizetype kViewsOfRasters = 7;
 /// What an entry costs beside its pixels.
 constexpr qsizetype kEntryBytes = 256;
 
@@ -74,7 +74,35 @@ const PuppetArt& ArtCache::PuppetOf(const Art& art) {
     return Load(puppets_, art);
 }
 
+const Raster* PoseStore::Find(size_t key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    Entry& entry = found->second;
+    entry.used = now_;
+    order_.splice(order_.begin(), order_, entry.place);
+    return &entry.raster;
+}
+
+bool PoseStore::Keep(size_t key, const Raster& raster, int64_t& evicted) {
+    if (entries_.contains(key)) return true;
+    const qsizetype cost = raster.Bytes() + kEntryBytes;
+    // What hasn't been used in the last cycles makes room, down to the least that is always held.
+    while (!order_.empty() && bytes_ + cost > kLeastBytes && now_ - entries_.at(order_.back()).used >= kInUse) {
+        bytes_ -= entries_.at(order_.back()).raster.Bytes() + kEntryBytes;
+        entries_.erase(order_.back());
+        order_.pop_back();
+        ++evicted;
+    }
+    // What is in use stays.
+    if (bytes_ + cost > kMostBytes) return false;
+    order_.push_front(key);
+    entries_.emplace(key, Entry{raster, now_, order_.begin()});
+    bytes_ += cost;
+    return true;
+}
+
 void ArtCache::Reserve(QSize view) {
+    poses_.Tick();
     const qsizetype view_bytes = qsizetype{view.width()} * view.height() * qsizetype{sizeof(QRgb)};
     rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
 }
@@ -85,9 +113,7 @@ ArtCache::Tally& ArtCache::Poses() {
 }
 
 Raster ArtCache::Keep(size_t key, const Raster& raster) {
-    const qsizetype before = rasters_.count();
-    rasters_.insert(key, new Raster(raster), raster.image.sizeInBytes() + kEntryBytes);
-    Poses().evicted += before + 1 - rasters_.count();
+    rasters_.insert(key, new Raster(raster), raster.Bytes() + kEntryBytes);
     return raster;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCache>
 #include <QSvgRenderer>
+#include <list>
+#include <unordered_map>
 
 #include "engine/drawing/art.h"
 #include "shell/scene/puppet_art.h"
@@ -24,6 +26,42 @@ private:
     qsizetype bytes_ = 0;
 };
 
+/// The figures' poses in use. Each figure's loop comes back to every pose of it once a cycle, and a cache that made
+/// room by what was used longest ago would evict, in a loop larger than itself, each pose just before it is next
+/// needed. So whatever was used in the last cycles stays, up to a cap; past the cap, a new pose is drawn but not
+/// kept, and the poses that are kept go on serving their loops.
+class PoseStore {
+public:
+    /// Used within this many compositions, a pose is in use: longer than any loop of a figure takes.
+    static constexpr int64_t kInUse = 250;
+    /// What the store holds whether or not it is in use, and what it never holds more than.
+    static constexpr qsizetype kLeastBytes = 4 << 20;
+    static constexpr qsizetype kMostBytes = 10 << 20;
+
+    /// Begins another composition.
+    void Tick() { ++now_; }
+    /// Marks it as used now, if it is kept.
+    const Raster* Find(size_t key);
+    bool Has(size_t key) const { return entries_.contains(key); }
+    /// Whether it was kept; `evicted` counts the poses that made room for it.
+    bool Keep(size_t key, const Raster& raster, int64_t& evicted);
+    qsizetype Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Raster raster;
+        int64_t used;
+        /// Its place in `order_`.
+        std::list<size_t>::iterator place;
+    };
+
+    std::unordered_map<size_t, Entry> entries_;
+    /// Keys, the last used first.
+    std::list<size_t> order_;
+    qsizetype bytes_ = 0;
+    int64_t now_ = 0;
+};
+
 /// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
 class ArtCache {
 public:
@@ -31,8 +69,10 @@ public:
     struct Tally {
         int64_t asked = 0;
         int64_t drawn = 0;
-        /// Of all kinds, that made room for others.
+        /// That made room for others.
         int64_t evicted = 0;
+        /// Drawn, shown and not kept, for want of room.
+        int64_t unkept = 0;
     };
 
     ArtCache();
@@ -41,21 +81,32 @@ public:
     const SourcePicture& PictureOf(const Art& art);
     const PuppetArt& PuppetOf(const Art& art);
 
-    /// `key` is a hash of all that `draw` depends on. A `tally` counts the call.
+    /// `key` is a hash of all that `draw` depends on.
     template <class Draw>
-    Raster Get(size_t key, const Draw& draw, Tally* tally = nullptr) {
-        if (tally) ++tally->asked;
+    Raster Get(size_t key, const Draw& draw) {
         if (const Raster* known = rasters_.object(key)) return *known;
-        if (tally) ++tally->drawn;
         return Keep(key, draw());
     }
 
     bool Has(size_t key) const { return rasters_.contains(key); }
 
-    /// Makes sure that there is room for what a view of this size needs.
+    /// A figure's pose, kept apart from the other rasters. Counted in `Poses()`.
+    template <class Draw>
+    Raster Pose(size_t key, const Draw& draw) {
+        ++Poses().asked;
+        if (const Raster* known = poses_.Find(key)) return *known;
+        ++Poses().drawn;
+        const Raster raster = draw();
+        if (!poses_.Keep(key, raster, Poses().evicted)) ++Poses().unkept;
+        return raster;
+    }
+    bool HasPose(size_t key) const { return poses_.Has(key); }
+
+    /// Makes sure that there is room for what a view of this size needs, as a composition of it begins.
     void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
     qsizetype PictureBytes() const { return pictures_.totalCost(); }
+    qsizetype PoseBytes() const { return poses_.Bytes(); }
 
     /// Of the figures' poses, in all caches of the process; for measuring.
     static Tally& Poses();
@@ -66,6 +117,7 @@ private:
     QCache<size_t, SourcePicture> pictures_;
     QCache<size_t, PuppetArt> puppets_;
     QCache<size_t, Raster> rasters_;
+    PoseStore poses_;
 };
 
 }  // namespace vesk::shell

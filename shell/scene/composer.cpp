@@ -114,11 +114,11 @@ private:
     }
 
     void Add(Raster raster, int order, bool mirrored = false) {
-        if (mirrored) raster.corner.setX(-raster.corner.x() - raster.image.width());
-        const QRect place(at_ + raster.corner, raster.image.size());
+        if (mirrored) raster.corner.setX(-raster.corner.x() - raster.Size().width());
+        const QRect place(at_ + raster.corner, raster.Size());
         if (!place.intersects(screen_)) return;
-        items_.push_back(
-            {{order, nearness_, drawable_->Serial()}, {std::move(raster.image), place.topLeft(), alpha_, mirrored}});
+        items_.push_back({{order, nearness_, drawable_->Serial()},
+                          {std::move(raster.image), place.topLeft(), alpha_, mirrored, std::move(raster.runs)}});
     }
 
     /// Adds what `draw` gives, tinted as the drawable in hand wants it.
@@ -184,17 +184,17 @@ private:
         }
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
-        const auto draw = [&] { return Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint); };
-        Add(cache_.Get(key_of(frame), draw, &ArtCache::Poses()), puppet.Order, faces_left);
+        const auto draw = [&] { return Packed(Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint)); };
+        Add(cache_.Pose(key_of(frame), draw), puppet.Order, faces_left);
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others
     /// hold the last frame of their loop that is at hand.
     template <class KeyOf>
     int Affordable(int frame, int count, const KeyOf& key_of) {
-        if (cache_.Has(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
+        if (cache_.HasPose(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
         for (int back = 1; back < count; ++back) {
-            if (const int held = (frame + count - back) % count; cache_.Has(key_of(held))) return held;
+            if (const int held = (frame + count - back) % count; cache_.HasPose(key_of(held))) return held;
         }
         return frame;
     }
@@ -238,12 +238,12 @@ private:
     /// Slides a speech bubble sideways into the view, so that its words can be read whole; its tail then points a
     /// little beside the speaker.
     void KeepInView(SceneFrame::Blit& blit) const {
-        const int room = screen_.width() - blit.image.width();
+        const int room = screen_.width() - blit.Size().width();
         if (room >= 0) blit.at.setX(std::clamp(blit.at.x(), 0, room));
     }
 
     void Group(const TextLabel& label, int rank) {
-        const QRect box(items_.back().blit.at, items_.back().blit.image.size());
+        const QRect box(items_.back().blit.at, items_.back().blit.Size());
         const auto found = std::ranges::find(groups_, &label.Object(), &LabelGroup::object);
         if (found == groups_.end()) {
             groups_.push_back({&label.Object(), label.Serial(), rank, box, {items_.size() - 1}});

@@ -67,11 +67,28 @@ Raster Tinted(Raster raster, Color tint) {
     return raster;
 }
 
+Raster Packed(Raster raster) {
+    if (raster.runs || raster.image.isNull() || !raster.image.hasAlphaChannel()) return raster;
+    raster.runs = std::make_shared<const PaintedRuns>(raster.image);
+    raster.image = {};
+    return raster;
+}
+
 Blitter::Blitter(QPainter& painter, const QRect& bounds) : painter_(painter), open_(bounds) {
+    const QTransform to_device = painter.deviceTransform();
     // Scaled pieces would show their seams.
-    if (!painter.hasClipping() || painter.deviceTransform().type() > QTransform::TxTranslate) return;
-    open_ &= painter.clipRegion();
-    painter.setClipping(false);
+    if (to_device.type() > QTransform::TxTranslate) return;
+    if (painter.hasClipping()) {
+        open_ &= painter.clipRegion();
+        painter.setClipping(false);
+    }
+    QPaintDevice* device = painter.device();
+    const QPoint origin(qRound(to_device.dx()), qRound(to_device.dy()));
+    if (device && device->devType() == QInternal::Image && QPointF(origin) == QPointF(to_device.dx(), to_device.dy()) &&
+        PaintedRuns::CanBlendOnto(static_cast<QImage*>(device)->format())) {
+        target_ = static_cast<QImage*>(device);
+        origin_ = origin;
+    }
 }
 
 void Blitter::Fill(const QColor& color) const {
@@ -102,6 +119,16 @@ void Blitter::Draw(QPoint at, const QImage& image, bool mirrored) const {
     }
 }
 
+void Blitter::Draw(QPoint at, const PaintedRuns& runs, bool mirrored) const {
+    if (!target_ || painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return Draw(at, runs.ToImage(), mirrored);
+    }
+    const int opacity = qRound(painter_.opacity() * 256);
+    for (const QRect& open : open_) {
+        runs.BlendInto(*target_, at + origin_, open.translated(origin_) & target_->rect(), opacity, mirrored);
+    }
+}
+
 void SceneFrame::Paint(QPainter& painter) const {
     const qreal opacity = painter.opacity();
     if (round) painter.setClipRegion(QRegion(QRect({}, size), QRegion::Ellipse), Qt::IntersectClip);
@@ -109,7 +136,11 @@ void SceneFrame::Paint(QPainter& painter) const {
     if (background.alpha() > 0) blitter.Fill(background);
     for (const Blit& blit : blits) {
         if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        blitter.Draw(blit.at, blit.image, blit.mirrored);
+        if (blit.runs) {
+            blitter.Draw(blit.at, *blit.runs, blit.mirrored);
+        } else {
+            blitter.Draw(blit.at, blit.image, blit.mirrored);
+        }
     }
     painter.setOpacity(opacity);
 }

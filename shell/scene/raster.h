@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/text/rich_text.h"
+#include "shell/scene/painted_runs.h"
 
 class QPainter;
 
@@ -17,12 +19,19 @@ struct Raster {
     QImage image;
     /// Where its top-left corner lies from the point that it is drawn at.
     QPoint corner;
+    /// In place of the image, if it is kept as its painted runs.
+    std::shared_ptr<const PaintedRuns> runs;
+
+    QSize Size() const { return runs ? runs->Size() : image.size(); }
+    qsizetype Bytes() const { return runs ? runs->Bytes() : image.sizeInBytes(); }
 };
 
 /// Paints what lies within `bounds`, in pixels about the anchor, and crops it to what was painted.
 Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& paint);
 /// Multiplies its colours.
 Raster Tinted(Raster raster, Color tint);
+/// Kept as its painted runs, if it has transparent pixels.
+Raster Packed(Raster raster);
 
 inline QColor ToQt(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -37,10 +46,15 @@ public:
     void Fill(const QColor& color) const;
     /// A `mirrored` image is copied right to left, pixel for pixel.
     void Draw(QPoint at, const QImage& image, bool mirrored = false) const;
+    /// Straight into the painter's image, where it paints on one in pixels, as if it were the image of the runs.
+    void Draw(QPoint at, const PaintedRuns& runs, bool mirrored = false) const;
 
 private:
     QPainter& painter_;
     QRegion open_;
+    /// The image that the painter paints on, pixel for pixel and unclipped, and where its origin lies in it.
+    QImage* target_ = nullptr;
+    QPoint origin_;
 };
 
 /// One camera's view, as a list of plain copies. It refers to nothing in the scene.
@@ -51,10 +65,13 @@ struct SceneFrame {
         float alpha = 1;
         /// Copied right to left, so that one raster serves both facings of a figure.
         bool mirrored = false;
+        /// In place of the image.
+        std::shared_ptr<const PaintedRuns> runs;
 
+        QSize Size() const { return runs ? runs->Size() : image.size(); }
         bool operator==(const Blit& other) const {
-            return image.cacheKey() == other.image.cacheKey() && at == other.at && alpha == other.alpha &&
-                   mirrored == other.mirrored;
+            return image.cacheKey() == other.image.cacheKey() && runs == other.runs && at == other.at &&
+                   alpha == other.alpha && mirrored == other.mirrored;
         }
     };
 
