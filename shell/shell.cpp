@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <thread>
@@ -72,9 +73,13 @@ struct Shell::Parts : Owner {
     void LayOut();
     void NoteWindowState(Qt::WindowState state);
 
-    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the
-    /// engine and the first scene are made.
-    std::jthread font_database{[] { QFontDatabase::families(); }};
+    /// The first text to be laid out waits for the font database, which takes some 10 ms to read, and the first
+    /// picture of a file for Qt to load every reader of pictures that it has; meanwhile the engine and the first
+    /// scene are made.
+    std::jthread warm_up{[] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    }};
     Window window;
     Speaker speaker;
     Desktop desktop;
