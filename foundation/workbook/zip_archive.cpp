@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <zip.h>
 
+#include "foundation/files/shared_library.h"
 #include "foundation/text/format.h"
 
 namespace vesk {
@@ -14,56 +14,40 @@ namespace {
 
 /// libzip, and the libraries that it needs, are loaded with the first archive instead of with the program,
 /// where they would hold up the first frame.
-#define VESK_ZIP_FUNCTIONS(F)      \
-    F(close)                       \
-    F(discard)                     \
-    F(encryption_method_supported) \
-    F(error_code_zip)              \
-    F(error_fini)                  \
-    F(error_init)                  \
-    F(error_strerror)              \
-    F(fclose)                      \
-    F(file_add)                    \
-    F(file_get_error)              \
-    F(file_set_encryption)         \
-    F(fopen_index)                 \
-    F(fread)                       \
-    F(get_error)                   \
-    F(get_name)                    \
-    F(get_num_entries)             \
-    F(open_from_source)            \
-    F(set_default_password)        \
-    F(source_buffer_create)        \
-    F(source_close)                \
-    F(source_free)                 \
-    F(source_keep)                 \
-    F(source_open)                 \
-    F(source_read)                 \
-    F(source_stat)                 \
-    F(stat_index)                  \
-    F(strerror)
+#define VESK_ZIP_FUNCTIONS(F)            \
+    F(zip_, close)                       \
+    F(zip_, discard)                     \
+    F(zip_, encryption_method_supported) \
+    F(zip_, error_code_zip)              \
+    F(zip_, error_fini)                  \
+    F(zip_, error_init)                  \
+    F(zip_, error_strerror)              \
+    F(zip_, fclose)                      \
+    F(zip_, file_add)                    \
+    F(zip_, file_get_error)              \
+    F(zip_, file_set_encryption)         \
+    F(zip_, fopen_index)                 \
+    F(zip_, fread)                       \
+    F(zip_, get_error)                   \
+    F(zip_, get_name)                    \
+    F(zip_, get_num_entries)             \
+    F(zip_, open_from_source)            \
+    F(zip_, set_default_password)        \
+    F(zip_, source_buffer_create)        \
+    F(zip_, source_close)                \
+    F(zip_, source_free)                 \
+    F(zip_, source_keep)                 \
+    F(zip_, source_open)                 \
+    F(zip_, source_read)                 \
+    F(zip_, source_stat)                 \
+    F(zip_, stat_index)                  \
+    F(zip_, strerror)
 
-struct Library {
-#define VESK_ZIP_DECLARE(name) decltype(&zip_##name) name = nullptr;
-    VESK_ZIP_FUNCTIONS(VESK_ZIP_DECLARE)
-#undef VESK_ZIP_DECLARE
-};
+VESK_SHARED_LIBRARY(Library, VESK_ZIP_FUNCTIONS);
 
 /// Loaded once, by the first call; without it no archive can be read or written.
 const Library& Zip() {
-    static const std::optional<Library> loaded = []() -> std::optional<Library> {
-        void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        Library zip;
-        bool found = true;
-#define VESK_ZIP_FIND(name)                                                        \
-    zip.name = reinterpret_cast<decltype(zip.name)>(dlsym(library, "zip_" #name)); \
-    found = found && zip.name;
-        VESK_ZIP_FUNCTIONS(VESK_ZIP_FIND)
-#undef VESK_ZIP_FIND
-        if (!found) return std::nullopt;
-        return zip;
-    }();
+    static const std::optional<Library> loaded = Library::Load("libzip.so.4");
     if (!loaded) throw WorkbookError("archives can't be read: the zip library is missing");
     return *loaded;
 }
