@@ -106,6 +106,7 @@ Shell::Parts::Parts(const ShellOptions& options)
     auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
     qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
+    qml.addImageProvider(HeldPictures::kName, new HeldPictures);
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
     if (!options.first_layout.empty()) {
         first_layout =

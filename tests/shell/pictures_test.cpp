@@ -163,5 +163,38 @@ TEST_F(PictureShelf, DropsTheCopiesThatKilledWritesLeft) {
     EXPECT_THAT(Entries(), testing::ElementsAre(shelf / "notes.partial-a1B2c3"));
 }
 
+// The program's own pictures are shown from these bytes where they lie, so bytes that are not a whole picture are none.
+TEST(RawPicture, IsReadBackWholeOrNotAtAll) {
+    QImage picture(5, 3, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qPremultiply(qRgba(200, 40, 20, 128)));
+    picture.setPixel(4, 2, qRgba(0, 0, 0, 0));
+    const QByteArray whole = shell::RawPicture(picture);
+    EXPECT_EQ(shell::ViewRawPicture(whole), picture);
+    EXPECT_EQ(shell::ViewRawPicture(shell::RawPicture(picture.convertToFormat(QImage::Format_RGB32))).pixel(4, 2),
+              qRgb(0, 0, 0));
+
+    const auto with_header = [&](int field, std::uint32_t value) {
+        QByteArray bytes = whole;
+        std::memcpy(bytes.data() + 4 * field, &value, sizeof value);
+        return bytes;
+    };
+    const std::vector<std::pair<const char*, QByteArray>> damages = {
+        {"empty", {}},
+        {"header only", whole.first(kHeaderBytes)},
+        {"truncated", whole.first(whole.size() - 1)},
+        {"longer", whole + "x"},
+        {"another magic", with_header(0, 0x12345678)},
+        {"no width", with_header(1, 0)},
+        {"a vast width", with_header(1, 0x40000001)},
+        {"a vast height", with_header(2, 0x40000001)},
+        {"another stride", with_header(3, 5 * 4 + 4)},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        EXPECT_TRUE(shell::ViewRawPicture(bytes).isNull());
+    }
+    EXPECT_TRUE(shell::HeldPictures().requestImage("no-such-picture", nullptr, {}).isNull());
+}
+
 }  // namespace
 }  // namespace vesk::test
