@@ -73,13 +73,6 @@ struct Shell::Parts : Owner {
     void LayOut();
     void NoteWindowState(Qt::WindowState state);
 
-    /// The first text to be laid out waits for the font database, which takes some 10 ms to read, and the first
-    /// picture of a file for Qt to load every reader of pictures that it has; meanwhile the engine and the first
-    /// scene are made.
-    std::jthread warm_up{[] {
-        QFontDatabase::families();
-        QImageReader::supportedImageFormats();
-    }};
     Window window;
     Speaker speaker;
     Desktop desktop;
@@ -87,6 +80,12 @@ struct Shell::Parts : Owner {
     std::unique_ptr<HttpClient> http = MakeHttpClient();
     Engine engine;
     QQmlEngine qml;
+    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the first
+    /// scene is compiled and made. Read while the engine is made, it would hold that up instead.
+    std::jthread font_database{[] { QFontDatabase::families(); }};
+    /// Qt loads every reader of pictures that it has for the first picture of a file that it reads, which the first
+    /// frame has none of: they are loaded once it is painted.
+    std::jthread picture_readers;
     Bridge bridge{qml};
     SceneView scene;
     ViewStack views;
@@ -143,6 +142,7 @@ void Shell::Parts::LayOut() {
     if (!window.isExposed() || std::exchange(painted, true)) return;
     LogDebug("the first frame is painted");
     first_layout.reset();
+    picture_readers = std::jthread([] { QImageReader::supportedImageFormats(); });
 }
 
 void Shell::Parts::NoteWindowState(Qt::WindowState state) {
