@@ -160,6 +160,11 @@ void Shell::Prepare() {
     RegisterNativeTypes();
 }
 
+void Shell::AnswerLayoutLoader() {
+    // It asks with an event of the first user type, posted to an object of its own on this thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
 Shell::Shell(const ShellOptions& options) : parts_(std::make_unique<Parts>(options)) {}
 
 Shell::~Shell() = default;
