@@ -85,10 +85,13 @@ Game::Game(const Options& options)
              .isolated = options.isolated,
              .first_layout = options.test_scene == TestScene::None && !options.ladder_app ? kTitleLayout : ""}) {
     const LocalGameSettings settings = LoadSettings(options);
+    AnswerLayoutLoader();
     Assets::Open({.packed = options.installation / "assets",
                   .cache = options.data_directory / "cache",
                   .download_address = settings.DownloadAddress});
+    AnswerLayoutLoader();
     RegisterClient();
+    AnswerLayoutLoader();
     switch (options.test_scene) {
         case TestScene::None:
             CreateSession(settings);

@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <vector>
@@ -92,8 +94,8 @@ QImage Paint(const QByteArray& bytes, QSize size, int flags) {
     return image;
 }
 
-/// A file of the shelf is this, then the rows of premultiplied ARGB32 pixels as they lie in memory.
-struct ShelfHeader {
+/// A raw picture is this, then the rows of premultiplied ARGB32 pixels as they lie in memory.
+struct RawHeader {
     static constexpr std::uint32_t kMagic = 0x31434950;  // "PIC1" on a little-endian machine
 
     std::uint32_t magic = kMagic;
@@ -101,10 +103,10 @@ struct ShelfHeader {
     std::uint32_t height;
     std::uint32_t stride;
 
-    bool operator==(const ShelfHeader&) const = default;
+    bool operator==(const RawHeader&) const = default;
 };
 
-ShelfHeader HeaderOf(const QImage& image) {
+RawHeader HeaderOf(const QImage& image) {
     return {.width = static_cast<std::uint32_t>(image.width()),
             .height = static_cast<std::uint32_t>(image.height()),
             .stride = static_cast<std::uint32_t>(image.bytesPerLine())};
@@ -125,7 +127,7 @@ std::optional<QImage> TakeFromShelf(const std::filesystem::path& entry, QSize si
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const auto pixels = static_cast<qint64>(image.sizeInBytes());
-    ShelfHeader header{};
+    RawHeader header{};
     if (image.isNull() || file.size() != qint64{sizeof header} + pixels) return std::nullopt;
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64{sizeof header}) return std::nullopt;
     if (header != HeaderOf(image)) return std::nullopt;
@@ -134,11 +136,9 @@ std::optional<QImage> TakeFromShelf(const std::filesystem::path& entry, QSize si
 }
 
 void PutOnShelf(const std::filesystem::path& entry, const QImage& image) {
-    const ShelfHeader header = HeaderOf(image);
-    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     try {
-        WriteFileAtomically(entry, bytes);
+        const QByteArray bytes = RawPicture(image);
+        WriteFileAtomically(entry, std::string_view(bytes.constData(), bytes.size()));
     } catch (const std::exception& error) {
         LogDebug("a picture isn't kept: {0}", error.what());
     }
@@ -227,6 +227,40 @@ QByteArray Pictures::ReadArt(const QString& key) const {
     if (path && file.open(QIODevice::ReadOnly)) return file.readAll();
     LogWarning("missing asset: no picture is called {0}", name);
     return {};
+}
+
+QImage HeldPictures::requestImage(const QString& id, QSize* size, const QSize&) {
+    const QResource resource(":/pictures/" + id + ".argb");
+    const QByteArray bytes = resource.uncompressedData();
+    QImage image = ViewRawPicture(bytes);
+    // Packed, the resource was unpacked into bytes that go with this call.
+    if (resource.compressionAlgorithm() != QResource::NoCompression) image = image.copy();
+    if (image.isNull()) LogWarning("missing picture: the program holds none called {0}", id.toStdString());
+    if (size) *size = image.size();
+    return image;
+}
+
+QByteArray RawPicture(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const RawHeader header = HeaderOf(pixels);
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    return bytes;
+}
+
+QImage ViewRawPicture(QByteArrayView bytes) {
+    RawHeader header{};
+    if (bytes.size() < qsizetype{sizeof header}) return {};
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const auto longest = static_cast<std::uint32_t>(kLongestSide);
+    if (header.magic != RawHeader::kMagic || header.width < 1 || header.width > longest || header.height < 1 ||
+        header.height > longest || header.stride != header.width * 4 ||
+        bytes.size() != qsizetype{sizeof header} + qsizetype{header.stride} * header.height) {
+        return {};
+    }
+    return QImage(reinterpret_cast<const uchar*>(bytes.data()) + sizeof header, static_cast<int>(header.width),
+                  static_cast<int>(header.height), static_cast<qsizetype>(header.stride),
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace vesk::shell

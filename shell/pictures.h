@@ -40,4 +40,20 @@ private:
     QThreadPool shelver_;  // last, so that its writes end before the rest goes
 };
 
+/// Gives layouts the pictures that the build made and the program holds: `image://held/NAME` is the resource
+/// `:/pictures/NAME.argb`, shown as it lies, with nothing to decode.
+class HeldPictures final : public QQuickImageProvider {
+public:
+    static constexpr char kName[] = "held";
+
+    HeldPictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+};
+
+/// A picture as its rows of premultiplied ARGB32 pixels, as they lie in memory, behind a header of its size.
+QByteArray RawPicture(const QImage& image);
+/// The picture that `bytes` hold, over them, so that they must outlive it; a null one unless they hold a whole picture.
+QImage ViewRawPicture(QByteArrayView bytes);
+
 }  // namespace vesk::shell

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <thread>
@@ -76,9 +77,6 @@ struct Shell::Parts : Owner {
     void LayOut();
     void NoteWindowState(Qt::WindowState state);
 
-    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the
-    /// engine and the first scene are made.
-    std::jthread font_database{[] { QFontDatabase::families(); }};
     Window window;
     Speaker speaker;
     Desktop desktop;
@@ -86,6 +84,12 @@ struct Shell::Parts : Owner {
     std::unique_ptr<HttpClient> http = MakeHttpClient();
     Engine engine;
     QQmlEngine qml;
+    /// The first text to be laid out waits for the font database, which takes some 10 ms to read; meanwhile the first
+    /// scene is compiled and made. Read while the engine is made, it would hold that up instead.
+    std::jthread font_database{[] { QFontDatabase::families(); }};
+    /// Qt loads every reader of pictures that it has for the first picture of a file that it reads, which the first
+    /// frame has none of: they are loaded once it is painted.
+    std::jthread picture_readers;
     Bridge bridge{qml};
     SceneView scene;
     ViewStack views;
@@ -105,6 +109,7 @@ Shell::Parts::Parts(const ShellOptions& options)
     auto* services = new KitServices(&qml, options.orientation == Orientation::Portrait);
     qml.addImportPath(kLayoutsImportPath);
     qml.addImageProvider(Pictures::kName, new Pictures(Assets::FileOf, PictureShelf(options)));
+    qml.addImageProvider(HeldPictures::kName, new HeldPictures);
     qml.rootContext()->setContextProperty("sources", QVariant::fromValue(bridge.NamedSources()));
     if (!options.first_layout.empty()) {
         first_layout =
@@ -141,6 +146,7 @@ void Shell::Parts::LayOut() {
     if (!window.isExposed() || std::exchange(painted, true)) return;
     LogDebug("the first frame is painted");
     first_layout.reset();
+    picture_readers = std::jthread([] { QImageReader::supportedImageFormats(); });
 }
 
 void Shell::Parts::NoteWindowState(Qt::WindowState state) {
@@ -161,6 +167,11 @@ void Shell::Prepare() {
     // made of had changed, and then crashed.
     qInstallMessageHandler(LogQtMessage);
     RegisterNativeTypes();
+}
+
+void Shell::AnswerLayoutLoader() {
+    // It asks with an event of the first user type, posted to an object of its own on this thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
 }
 
 Shell::Shell(const ShellOptions& options) : parts_(std::make_unique<Parts>(options)) {}

@@ -28,6 +28,11 @@ public:
     /// Chooses the renderer and sends Qt's messages to the log, where those about a layout are errors.
     static void Prepare();
 
+    /// The layout loader's thread waits for this one to set up each module of Qt's layout types that it loads. Called
+    /// between the long steps of making the game, this answers it, so that the first layout is compiled meanwhile
+    /// instead of while the first frame waits.
+    static void AnswerLayoutLoader();
+
     explicit Shell(const ShellOptions& options);
     ~Shell();
 

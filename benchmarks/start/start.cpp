@@ -22,7 +22,10 @@ double MillisecondsToFirstFrame(const QString& program, const QStringList& argum
         if (!process.waitForReadyRead()) throw std::runtime_error("no frame was painted: " + output.toStdString());
     }
     const double milliseconds = timer.nsecsElapsed() / 1e6;
-    process.kill();
+    // Stopped as a player closes it, so that it keeps what it caches for the next start, as it does for a player;
+    // killed, it would lose what it was still writing, and the next run would start as the first did.
+    process.terminate();
+    if (!process.waitForFinished()) process.kill();
     process.waitForFinished();
     return milliseconds;
 }

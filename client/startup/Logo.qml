@@ -18,7 +18,7 @@ Item {
         Image {
             id: picture
             smooth: false
-            source: Shell.pixelRatio === 1 ? "qrc:/pictures/wordmark.png" : ""
+            source: Shell.pixelRatio === 1 ? "image://held/wordmark" : ""
             visible: status === Image.Ready
         }
         Loader {

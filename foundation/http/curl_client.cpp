@@ -4,8 +4,8 @@
 #include <thread>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
+#include "foundation/files/shared_library.h"
 #include "foundation/http/http.h"
 #include "foundation/text/strings.h"
 
@@ -14,43 +14,31 @@ namespace {
 
 /// libcurl, and the score of libraries that it needs, are loaded with the first transfer instead of with the program,
 /// where they would hold up the first frame.
-#define VESK_CURL_FUNCTIONS(F) \
-    F(global_init)             \
-    F(easy_init)               \
-    F(easy_cleanup)            \
-    F(easy_setopt)             \
-    F(easy_getinfo)            \
-    F(easy_strerror)           \
-    F(slist_append)            \
-    F(slist_free_all)          \
-    F(multi_init)              \
-    F(multi_cleanup)           \
-    F(multi_add_handle)        \
-    F(multi_remove_handle)     \
-    F(multi_perform)           \
-    F(multi_info_read)         \
-    F(multi_poll)              \
-    F(multi_wakeup)
+#define VESK_CURL_FUNCTIONS(F)    \
+    F(curl_, global_init)         \
+    F(curl_, easy_init)           \
+    F(curl_, easy_cleanup)        \
+    F(curl_, easy_setopt)         \
+    F(curl_, easy_getinfo)        \
+    F(curl_, easy_strerror)       \
+    F(curl_, slist_append)        \
+    F(curl_, slist_free_all)      \
+    F(curl_, multi_init)          \
+    F(curl_, multi_cleanup)       \
+    F(curl_, multi_add_handle)    \
+    F(curl_, multi_remove_handle) \
+    F(curl_, multi_perform)       \
+    F(curl_, multi_info_read)     \
+    F(curl_, multi_poll)          \
+    F(curl_, multi_wakeup)
 
-struct Curl {
-#define VESK_CURL_DECLARE(name) decltype(&curl_##name) name = nullptr;
-    VESK_CURL_FUNCTIONS(VESK_CURL_DECLARE)
-#undef VESK_CURL_DECLARE
-};
+VESK_SHARED_LIBRARY(Curl, VESK_CURL_FUNCTIONS);
 
 /// Null if the library or one of its functions is missing. Loaded and initialised once, by the first call.
 const Curl* LoadCurl() {
-    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        Curl curl;
-        bool found = true;
-#define VESK_CURL_FIND(name)                                                          \
-    curl.name = reinterpret_cast<decltype(curl.name)>(dlsym(library, "curl_" #name)); \
-    found = found && curl.name;
-        VESK_CURL_FUNCTIONS(VESK_CURL_FIND)
-#undef VESK_CURL_FIND
-        if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+    static const std::optional<Curl> loaded = [] {
+        std::optional<Curl> curl = Curl::Load("libcurl.so.4");
+        if (curl && curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.reset();
         return curl;
     }();
     return loaded ? &*loaded : nullptr;

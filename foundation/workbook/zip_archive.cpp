@@ -1,13 +1,56 @@
 #include "foundation/workbook/zip_archive.h"
 
+#include <optional>
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <zip.h>
 
+#include "foundation/files/shared_library.h"
 #include "foundation/text/format.h"
 
 namespace vesk {
 namespace {
+
+/// libzip, and the libraries that it needs, are loaded with the first archive instead of with the program,
+/// where they would hold up the first frame.
+#define VESK_ZIP_FUNCTIONS(F)            \
+    F(zip_, close)                       \
+    F(zip_, discard)                     \
+    F(zip_, encryption_method_supported) \
+    F(zip_, error_code_zip)              \
+    F(zip_, error_fini)                  \
+    F(zip_, error_init)                  \
+    F(zip_, error_strerror)              \
+    F(zip_, fclose)                      \
+    F(zip_, file_add)                    \
+    F(zip_, file_get_error)              \
+    F(zip_, file_set_encryption)         \
+    F(zip_, fopen_index)                 \
+    F(zip_, fread)                       \
+    F(zip_, get_error)                   \
+    F(zip_, get_name)                    \
+    F(zip_, get_num_entries)             \
+    F(zip_, open_from_source)            \
+    F(zip_, set_default_password)        \
+    F(zip_, source_buffer_create)        \
+    F(zip_, source_close)                \
+    F(zip_, source_free)                 \
+    F(zip_, source_keep)                 \
+    F(zip_, source_open)                 \
+    F(zip_, source_read)                 \
+    F(zip_, source_stat)                 \
+    F(zip_, stat_index)                  \
+    F(zip_, strerror)
+
+VESK_SHARED_LIBRARY(Library, VESK_ZIP_FUNCTIONS);
+
+/// Loaded once, by the first call; without it no archive can be read or written.
+const Library& Zip() {
+    static const std::optional<Library> loaded = Library::Load("libzip.so.4");
+    if (!loaded) throw WorkbookError("archives can't be read: the zip library is missing");
+    return *loaded;
+}
 
 constexpr uint64_t kMaxEntrySize = 32 << 20;
 /// Entries may share their packed bytes, so their sum needs a limit of its own.
@@ -17,7 +60,7 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 Source SourceOf(std::string_view bytes) {
-    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    Source source(Zip().source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), Zip().source_free);
     if (!source) throw std::bad_alloc();
     return source;
 }
@@ -25,18 +68,18 @@ Source SourceOf(std::string_view bytes) {
 /// The archive shares the source with the caller.
 zip_t* Open(const Source& source, int flags) {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_t* archive = zip_open_from_source(source.get(), flags, &error);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    Zip().error_init(&error);
+    zip_t* archive = Zip().open_from_source(source.get(), flags, &error);
+    const std::string reason = Zip().error_strerror(&error);
+    Zip().error_fini(&error);
     if (!archive) throw WorkbookError(Format("the archive is damaged: {0}", reason));
-    zip_source_keep(source.get());
+    Zip().source_keep(source.get());
     return archive;
 }
 
 zip_stat_t StatusOf(zip_t* archive, size_t index) {
     zip_stat_t status;
-    if (zip_stat_index(archive, index, 0, &status) != 0) throw WorkbookError("the archive has no such entry");
+    if (Zip().stat_index(archive, index, 0, &status) != 0) throw WorkbookError("the archive has no such entry");
     return status;
 }
 
@@ -53,8 +96,8 @@ bool IsAuthenticWithoutChecksum(zip_t* archive, const zip_stat_t& status, const 
     if (status.comp_size < start + kCodeSize || status.comp_size > 2 * kMaxEntrySize) return false;
 
     std::vector<unsigned char> raw(status.comp_size);
-    const File file(zip_fopen_index(archive, status.index, ZIP_FL_ENCRYPTED), zip_fclose);
-    if (!file || zip_fread(file.get(), raw.data(), raw.size()) != std::ssize(raw)) return false;
+    const File file(Zip().fopen_index(archive, status.index, ZIP_FL_ENCRYPTED), Zip().fclose);
+    if (!file || Zip().fread(file.get(), raw.data(), raw.size()) != std::ssize(raw)) return false;
 
     // The cipher's key, then the code's.
     unsigned char keys[2 * EVP_MAX_KEY_LENGTH];
@@ -65,23 +108,23 @@ bool IsAuthenticWithoutChecksum(zip_t* archive, const zip_stat_t& status, const 
 }
 
 [[noreturn]] void ThrowUnreadable(std::string_view name, zip_error_t* error) {
-    const int code = zip_error_code_zip(error);
+    const int code = Zip().error_code_zip(error);
     if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD) throw WorkbookError(std::string(kWrongZipPassword));
-    throw WorkbookError(Format("the entry {0} is damaged: {1}", name, zip_error_strerror(error)));
+    throw WorkbookError(Format("the entry {0} is damaged: {1}", name, Zip().error_strerror(error)));
 }
 
 }  // namespace
 
 ZipArchive::ZipArchive(std::string_view bytes, std::string_view password)
-    : archive_(nullptr, zip_discard), password_(password) {
+    : archive_(nullptr, Zip().discard), password_(password) {
     // The library would take no bytes for a new archive.
     if (bytes.empty()) throw WorkbookError("the archive is damaged: it is empty");
     archive_.reset(Open(SourceOf(bytes), ZIP_RDONLY));
-    if (!password.empty()) zip_set_default_password(archive_.get(), password_.c_str());
+    if (!password.empty()) Zip().set_default_password(archive_.get(), password_.c_str());
 
     uint64_t total = 0;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
-        const char* name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_GUESS);
+    for (zip_int64_t index = 0; index < Zip().get_num_entries(archive_.get(), 0); ++index) {
+        const char* name = Zip().get_name(archive_.get(), index, ZIP_FL_ENC_GUESS);
         names_.emplace_back(name ? name : "");
         total += std::min(StatusOf(archive_.get(), index).size, kMaxEntrySize);
     }
@@ -93,11 +136,11 @@ std::string ZipArchive::Read(size_t index) const {
     const std::string& name = names_[index];
     if (status.size > kMaxEntrySize) throw WorkbookError(Format("the entry {0} unpacks to an absurd size", name));
     // libzip would find this too, but leaks when it does.
-    if (!zip_encryption_method_supported(status.encryption_method, 0)) {
+    if (!Zip().encryption_method_supported(status.encryption_method, 0)) {
         throw WorkbookError(Format("the entry {0} has an unknown kind of encryption", name));
     }
-    const File file(zip_fopen_index(archive_.get(), index, 0), zip_fclose);
-    if (!file) ThrowUnreadable(name, zip_get_error(archive_.get()));
+    const File file(Zip().fopen_index(archive_.get(), index, 0), Zip().fclose);
+    if (!file) ThrowUnreadable(name, Zip().get_error(archive_.get()));
 
     // The checksum is only compared by the read that finds the end, so there is room for one byte more.
     std::string content(status.size + 1, '\0');
@@ -105,10 +148,10 @@ std::string ZipArchive::Read(size_t index) const {
     zip_int64_t count = 0;
     do {
         filled += count;
-        count = zip_fread(file.get(), content.data() + filled, content.size() - filled);
+        count = Zip().fread(file.get(), content.data() + filled, content.size() - filled);
     } while (count > 0);
     if (count < 0 && !IsAuthenticWithoutChecksum(archive_.get(), status, password_)) {
-        ThrowUnreadable(name, zip_file_get_error(file.get()));
+        ThrowUnreadable(name, Zip().file_get_error(file.get()));
     }
     if (filled != status.size)
         throw WorkbookError(Format("the entry {0} is damaged: its size is not as declared", name));
@@ -121,27 +164,27 @@ std::string WriteZip(std::span<const ZipEntry> entries, std::string_view passwor
     if (entries.empty()) return std::string("PK\5\6").append(18, '\0');
 
     const Source output = SourceOf({});
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(Open(output, ZIP_TRUNCATE), zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(Open(output, ZIP_TRUNCATE), Zip().discard);
     const auto require = [&](bool succeeded) {
-        if (!succeeded) throw WorkbookError(Format("the archive can't be written: {0}", zip_strerror(archive.get())));
+        if (!succeeded) throw WorkbookError(Format("the archive can't be written: {0}", Zip().strerror(archive.get())));
     };
     for (const ZipEntry& entry : entries) {
         const Source content = SourceOf(entry.content);
-        const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = Zip().file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
         require(index >= 0);
-        zip_source_keep(content.get());
+        Zip().source_keep(content.get());
         if (password.empty()) continue;
-        require(zip_file_set_encryption(archive.get(), index, ZIP_EM_AES_256, std::string(password).c_str()) == 0);
+        require(Zip().file_set_encryption(archive.get(), index, ZIP_EM_AES_256, std::string(password).c_str()) == 0);
     }
-    require(zip_close(archive.get()) == 0);
+    require(Zip().close(archive.get()) == 0);
     std::ignore = archive.release();
 
     zip_stat_t status;
-    zip_source_stat(output.get(), &status);
+    Zip().source_stat(output.get(), &status);
     std::string bytes(status.size, '\0');
-    zip_source_open(output.get());
-    zip_source_read(output.get(), bytes.data(), bytes.size());
-    zip_source_close(output.get());
+    Zip().source_open(output.get());
+    Zip().source_read(output.get(), bytes.data(), bytes.size());
+    Zip().source_close(output.get());
     return bytes;
 }
 

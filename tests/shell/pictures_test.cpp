@@ -24,6 +24,28 @@ constexpr char kNight[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 
 constexpr QSize kLarge(640, 360);
 constexpr qint64 kHeaderBytes = 16;
 
+/// The ways that the bytes of a raw picture of `size` can be damaged, each named.
+std::vector<std::pair<const char*, QByteArray>> Damaged(const QByteArray& whole, QSize size) {
+    const auto with_header = [&](int field, std::uint32_t value) {
+        QByteArray bytes = whole;
+        std::memcpy(bytes.data() + 4 * field, &value, sizeof value);
+        return bytes;
+    };
+    return {
+        {"empty", {}},
+        {"header only", whole.first(kHeaderBytes)},
+        {"truncated", whole.first(whole.size() - 1)},
+        {"longer", whole + "x"},
+        {"another magic", with_header(0, 0x12345678)},
+        {"another width", with_header(1, size.height())},
+        {"another height", with_header(2, size.width())},
+        {"another stride", with_header(3, size.width() * 4 + 4)},
+        {"no width", with_header(1, 0)},
+        {"a vast width", with_header(1, 0x40000001)},
+        {"a vast height", with_header(2, 0x40000001)},
+    };
+}
+
 /// Drawing needs Qt's application, which the players make once for the process.
 struct Process : Player {
     using Player::PrepareProcess;
@@ -97,22 +119,7 @@ TEST_F(PictureShelf, ADamagedEntryIsDrawnAfreshAndReplaced) {
     Request();
     const fs::path entry = OnlyEntry();
     const QByteArray whole = Content(entry);
-    const auto with_header = [&](int field, std::uint32_t value) {
-        QByteArray bytes = whole;
-        std::memcpy(bytes.data() + 4 * field, &value, sizeof value);
-        return bytes;
-    };
-    const std::vector<std::pair<const char*, QByteArray>> damages = {
-        {"empty", {}},
-        {"header only", whole.first(kHeaderBytes)},
-        {"truncated", whole.first(whole.size() - 1)},
-        {"longer", whole + "x"},
-        {"another magic", with_header(0, 0x12345678)},
-        {"another width", with_header(1, kLarge.height())},
-        {"another height", with_header(2, kLarge.width())},
-        {"another stride", with_header(3, kLarge.width() * 4 + 4)},
-    };
-    for (const auto& [damage, bytes] : damages) {
+    for (const auto& [damage, bytes] : Damaged(whole, kLarge)) {
         SCOPED_TRACE(damage);
         WriteFileAtomically(entry, bytes.toStdString());
         EXPECT_EQ(Request(), drawn);
@@ -161,6 +168,23 @@ TEST_F(PictureShelf, DropsTheCopiesThatKilledWritesLeft) {
     WriteFileAtomically(shelf / "notes.partial-a1B2c3", "");
     Request(QSize(16, 16));
     EXPECT_THAT(Entries(), testing::ElementsAre(shelf / "notes.partial-a1B2c3"));
+}
+
+// The program's own pictures are shown from these bytes where they lie, so bytes that are not a whole picture are none.
+TEST(RawPicture, IsReadBackWholeOrNotAtAll) {
+    QImage picture(5, 3, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qPremultiply(qRgba(200, 40, 20, 128)));
+    picture.setPixel(4, 2, qRgba(0, 0, 0, 0));
+    const QByteArray whole = shell::RawPicture(picture);
+    EXPECT_EQ(shell::ViewRawPicture(whole), picture);
+    EXPECT_EQ(shell::ViewRawPicture(shell::RawPicture(picture.convertToFormat(QImage::Format_RGB32))).pixel(4, 2),
+              qRgb(0, 0, 0));
+
+    for (const auto& [damage, bytes] : Damaged(whole, picture.size())) {
+        SCOPED_TRACE(damage);
+        EXPECT_TRUE(shell::ViewRawPicture(bytes).isNull());
+    }
+    EXPECT_TRUE(shell::HeldPictures().requestImage("no-such-picture", nullptr, {}).isNull());
 }
 
 }  // namespace

@@ -6,10 +6,14 @@ Item {
         text: vm.Message
         visible: !vm.HasError && !sources.视图_更新进度?.HasError
     }
-    ActionButton {
+    // Made only when it is needed, so that the first frame doesn't wait for it.
+    Loader {
+        active: vm.HasError
         anchors.centerIn: parent
-        command: vm.RestartGame
-        text: "重新开始"
-        visible: vm.HasError
+
+        sourceComponent: ActionButton {
+            command: vm.RestartGame
+            text: "重新开始"
+        }
     }
 }

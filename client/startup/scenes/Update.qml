@@ -2,14 +2,22 @@ import Kit
 import ".."
 
 Item {
-    LoadingBar {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 130
-        anchors.horizontalCenter: parent.horizontalCenter
-        caption: `资源包 ${vm.FinishedPackageCount}/${vm.TotalPackageCount}，剩余 ${vm.RemainSize.toFixed(2)} MB`
-        detail: vm.ProgressText
-        progress: vm.Progress
-        visible: vm.IsUpdating
+    // Made only while there is something to download, so that the first frame, which checks for updates, doesn't wait
+    // for it.
+    Loader {
+        active: vm.IsUpdating
+        anchors.fill: parent
+
+        sourceComponent: Item {
+            LoadingBar {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 130
+                anchors.horizontalCenter: parent.horizontalCenter
+                caption: `资源包 ${vm.FinishedPackageCount}/${vm.TotalPackageCount}，剩余 ${vm.RemainSize.toFixed(2)} MB`
+                detail: vm.ProgressText
+                progress: vm.Progress
+            }
+        }
     }
     // Made only when it is needed, so that the first frame doesn't wait for it.
     Loader {

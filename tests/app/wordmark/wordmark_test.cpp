@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 
 #include <gmock/gmock.h>
 
+#include "shell/pictures.h"
 #include "shell/shell.h"
 
 namespace vesk {
@@ -41,7 +43,10 @@ TEST(Wordmark, ItsPictureLooksAsTheTextOnAnyGround) {
     shell::Shell::Prepare();
 
     const QImage drawn = DrawWordmark();
-    const QImage held(":/pictures/wordmark.png");
+    const QResource resource(":/pictures/wordmark.argb");
+    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << "the title would unpack it at each start";
+    const QByteArray bytes = resource.uncompressedData();
+    const QImage held = shell::ViewRawPicture(bytes);
     ASSERT_FALSE(held.isNull()) << "the program holds no picture of the wordmark";
     // Light and dark grounds, and two hues between.
     for (const QColor ground : {QColor("#fff8e2"), QColor("#241d1a"), QColor("#c83c2c"), QColor("#3c7a6e")}) {
