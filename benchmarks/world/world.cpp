@@ -94,10 +94,12 @@ double FrameMilliseconds(CrowdedGame& game, int avatars) {
 
 /// How the pose cache fares once the crowd has settled.
 void ReportPoses(const shell::ArtCache::Tally& poses, int frames) {
-    fmt::print("poses a frame: {0:.1f} asked, {1:.2f} drawn ({2:.1f}% hits), {3:.2f} evicted, {4:.2f} not kept\n",
-               double(poses.asked) / frames, double(poses.drawn) / frames,
-               100.0 * double(poses.asked - poses.drawn) / double(std::max<int64_t>(poses.asked, 1)),
-               double(poses.evicted) / frames, double(poses.unkept) / frames);
+    fmt::print(
+        "poses a frame: {0:.1f} asked, {1:.2f} drawn in the frame and {2:.2f} ahead ({3:.1f}% hits), "
+        "{4:.2f} evicted, {5:.2f} not kept\n",
+        double(poses.asked) / frames, double(poses.drawn) / frames, double(poses.ahead) / frames,
+        100.0 * double(poses.asked - poses.drawn - poses.ahead) / double(std::max<int64_t>(poses.asked, 1)),
+        double(poses.evicted) / frames, double(poses.unkept) / frames);
 }
 
 void Measure() {

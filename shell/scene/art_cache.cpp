@@ -34,10 +34,6 @@ qsizetype Cost(const SourcePicture& picture) {
     return picture.Bytes();
 }
 
-qsizetype Cost(const PuppetArt&) {
-    return 1;
-}
-
 template <class Source>
 const Source& Load(QCache<size_t, Source>& cache, const Art& art) {
     if (const Source* known = cache.object(art.Hash())) return *known;
@@ -70,8 +66,11 @@ const SourcePicture& ArtCache::PictureOf(const Art& art) {
     return Load(pictures_, art);
 }
 
-const PuppetArt& ArtCache::PuppetOf(const Art& art) {
-    return Load(puppets_, art);
+std::shared_ptr<const PuppetArt> ArtCache::PuppetOf(const Art& art) {
+    if (const auto* known = puppets_.object(art.Hash())) return *known;
+    auto puppet = std::make_shared<const PuppetArt>(Read(art));
+    puppets_.insert(art.Hash(), new std::shared_ptr<const PuppetArt>(puppet));
+    return puppet;
 }
 
 const Raster* PoseStore::Find(size_t key) {
@@ -103,6 +102,7 @@ bool PoseStore::Keep(size_t key, const Raster& raster, int64_t& evicted) {
 
 void ArtCache::Reserve(QSize view) {
     poses_.Tick();
+    ahead_.Begin();
     const qsizetype view_bytes = qsizetype{view.width()} * view.height() * qsizetype{sizeof(QRgb)};
     rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
 }

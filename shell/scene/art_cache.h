@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/drawing/art.h"
+#include "shell/scene/pose_drawer.h"
 #include "shell/scene/puppet_art.h"
 
 namespace vesk::shell {
@@ -73,13 +74,16 @@ public:
         int64_t evicted = 0;
         /// Drawn, shown and not kept, for want of room.
         int64_t unkept = 0;
+        /// Drawn ahead, off the main thread, and then shown; not counted in `drawn`.
+        int64_t ahead = 0;
     };
 
     ArtCache();
 
     /// Good until the next call.
     const SourcePicture& PictureOf(const Art& art);
-    const PuppetArt& PuppetOf(const Art& art);
+    /// Shared with what draws it ahead, which may outlive its place in the cache.
+    std::shared_ptr<const PuppetArt> PuppetOf(const Art& art);
 
     /// `key` is a hash of all that `draw` depends on.
     template <class Draw>
@@ -90,17 +94,25 @@ public:
 
     bool Has(size_t key) const { return rasters_.contains(key); }
 
-    /// A figure's pose, kept apart from the other rasters. Counted in `Poses()`.
+    /// A figure's pose, kept apart from the other rasters: drawn ahead, or else drawn now. Counted in `Poses()`.
     template <class Draw>
     Raster Pose(size_t key, const Draw& draw) {
         ++Poses().asked;
         if (const Raster* known = poses_.Find(key)) return *known;
-        ++Poses().drawn;
-        const Raster raster = draw();
-        if (!poses_.Keep(key, raster, Poses().evicted)) ++Poses().unkept;
-        return raster;
+        std::optional<Raster> raster = ahead_.Take(key);
+        ++(raster ? Poses().ahead : Poses().drawn);
+        if (!raster) raster = draw();
+        if (!poses_.Keep(key, *raster, Poses().evicted)) ++Poses().unkept;
+        return *raster;
     }
+    /// Whether it is kept. One that was drawn ahead is still new: which poses a frame shows never depends on how
+    /// soon the threads drew them.
     bool HasPose(size_t key) const { return poses_.Has(key); }
+    /// Has a pose that the next composition will want drawn meanwhile, if it isn't at hand. `draw` runs on another
+    /// thread.
+    void PoseAhead(size_t key, PoseDrawer::Draw draw) {
+        if (!poses_.Has(key)) ahead_.Ask(key, std::move(draw));
+    }
 
     /// Makes sure that there is room for what a view of this size needs, as a composition of it begins.
     void Reserve(QSize view);
@@ -115,9 +127,11 @@ private:
     Raster Keep(size_t key, const Raster& raster);
 
     QCache<size_t, SourcePicture> pictures_;
-    QCache<size_t, PuppetArt> puppets_;
+    QCache<size_t, std::shared_ptr<const PuppetArt>> puppets_;
     QCache<size_t, Raster> rasters_;
     PoseStore poses_;
+    /// Last, so that its threads are done before the rest goes.
+    PoseDrawer ahead_;
 };
 
 }  // namespace vesk::shell

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "engine/core/clock.h"
 #include "engine/drawing/drawables.h"
 #include "engine/motion/clip.h"
 #include "shell/scene/marks.h"
@@ -163,29 +164,41 @@ private:
     void Visit(const Puppet& puppet) override {
         const bool faces_left = puppet.FacesLeft(view_.right);
         if (puppet.Figure.IsEmpty() || !IsNear(kReach * unit_)) return;
-        const PuppetArt& art = cache_.PuppetOf(puppet.Figure);
+        std::shared_ptr<const PuppetArt> art = cache_.PuppetOf(puppet.Figure);
         const ClipState* clip = puppet.Player ? puppet.Player->Current() : nullptr;
         const bool loops = !clip || clip->Loops();
-        const PuppetArt::Poses poses = art.PosesOf(clip ? clip->Name() : "idle");
+        const PuppetArt::Poses poses = art->PosesOf(clip ? clip->Name() : "idle");
         if (poses.count == 0) return;
         const bool armed = !puppet.Weapon || puppet.Weapon->IsActiveSelf();
         const auto key_of = [&](int frame) {
             return Key(Kind::Pose, puppet.Figure.Hash(), poses.first + frame, unit_, armed, Rgb(puppet.Tint));
         };
+        const auto drawing = [art, first = poses.first, unit = unit_, armed, tint = puppet.Tint](int frame) {
+            return [art, pose = first + frame, unit, armed, tint] {
+                return Packed(Tinted(art->Draw(pose, unit, armed), tint));
+            };
+        };
 
         int frame = 0;
+        std::optional<int> next;
         if (clip && loops) {
             // Each figure has a phase of its own, or a crowd would breathe and blink as one.
             const auto phase = static_cast<int>(puppet.Serial() * kPhaseStride % poses.count);
-            frame = (qRound(clip->NormalizedTime() * static_cast<float>(poses.count)) + phase) % poses.count;
+            const auto frame_at = [&](float time) {
+                return (qRound(time * static_cast<float>(poses.count)) + phase) % poses.count;
+            };
+            frame = frame_at(clip->NormalizedTime());
+            if (const float then = clip->NormalizedTime() + Clock::DeltaTime() / clip->Length(); std::isfinite(then))
+                next = frame_at(then - std::floor(then));
             frame = Affordable(frame, poses.count, key_of);
         } else if (clip) {
             frame = qRound(clip->NormalizedTime() * static_cast<float>(poses.count - 1));
         }
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
-        const auto draw = [&] { return Packed(Tinted(art.Draw(poses.first + frame, unit_, armed), puppet.Tint)); };
-        Add(cache_.Pose(key_of(frame), draw), puppet.Order, faces_left);
+        Add(cache_.Pose(key_of(frame), drawing(frame)), puppet.Order, faces_left);
+        // What the next frame will most likely want, and then needn't stop to draw.
+        if (next) cache_.PoseAhead(key_of(*next), drawing(*next));
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others

@@ -135,6 +135,23 @@ TEST_P(SceneTest, APuppetFollowsItsClipItsFacingAndItsWeapon) {
     EXPECT_NE(ColourAt({-2, 0.3f, 0}), nothing);
 }
 
+TEST_P(SceneTest, APoseDrawnAheadIsTheOneThatWouldHaveBeenDrawnInPlace) {
+    Puppet& puppet = Put<Puppet>({0, 0, 0}, "puppets/武将系列/关羽.json");
+    puppet.Tint = {255, 200, 160};
+    puppet.Player = puppet.Object().Add<ClipPlayer>();
+    puppet.Player->Play({.name = "walk", .length = 0.6f, .loops = true, .fade = 0});
+    shell::ArtCache cache;
+    const int64_t ahead = shell::ArtCache::Poses().ahead;
+    // Twice round the loop: the first time its poses are drawn ahead, the second they are kept.
+    for (int frame = 0; frame < 36; ++frame) {
+        Frames();
+        const QImage drawn = shell::Compose(camera, {1280, 720}, 1, cache).ToImage();
+        shell::ArtCache in_place;
+        ASSERT_EQ(drawn, shell::Compose(camera, {1280, 720}, 1, in_place).ToImage()) << frame;
+    }
+    EXPECT_GE(shell::ArtCache::Poses().ahead - ahead, 8) << "most of the loop's twelve poses were drawn ahead";
+}
+
 TEST_P(SceneTest, NumbersThatMakeNoSenseDrawNothing) {
     const QImage empty = Look();
     for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1e30f}) {
