@@ -4,12 +4,9 @@
 #include <span>
 
 #include "engine/binding/bindable.h"
+#include "foundation/wire/value.h"
 
 namespace vesk {
-
-/// The most rows that a list takes of what came from outside, where it names no bound of its own: more than any list
-/// of the game holds, and few enough to be made in one frame.
-inline constexpr size_t kMostOutsideRows = 500;
 
 /// The first `most` of `records`, which came from outside for the list `list`: a list is bounded where it is read,
 /// before it costs a frame. A cut is logged once, with its count.

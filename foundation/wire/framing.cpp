@@ -1,6 +1,9 @@
 #include "foundation/wire/framing.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
+#include <optional>
 
 #include "foundation/text/format.h"
 #include "foundation/wire/custom_type_registry.h"
@@ -134,7 +137,8 @@ private:
 
 class Decoder {
 public:
-    explicit Decoder(WireReader& in) : in_(in) {}
+    /// `message` is all that `in` reads, to its end.
+    Decoder(WireReader& in, std::span<const uint8_t> message) : in_(in), message_(message) {}
 
     WireMessage ReadMessage(MessageKind kind, uint8_t code) {
         switch (kind) {
@@ -148,15 +152,45 @@ public:
         throw WireError("unknown kind of message");
     }
 
-private:
     /// What comes before a value's body.
     struct Header {
         ValueKind kind;
         const CustomType* custom = nullptr;
     };
 
+    /// Continues where another decoder of the same bytes stood, as deep as it was.
+    Decoder(WireReader& in, std::shared_ptr<const Bytes> owned, int depth)
+        : in_(in), message_(*owned), owned_(std::move(owned)), depth_(depth) {}
+
+    Value ReadValue() { return ReadBody(ReadHeader()); }
+
+    Value ReadBody(Header header) {
+        // clang-format off
+        switch (header.kind) {
+            case ValueKind::Null: break;
+            case ValueKind::Bool: return in_.Read<bool>();
+            case ValueKind::Byte: return in_.Read<uint8_t>();
+            case ValueKind::Short: return in_.Read<int16_t>();
+            case ValueKind::Int: return in_.Read<int32_t>();
+            case ValueKind::Long: return in_.Read<int64_t>();
+            case ValueKind::Float: return in_.Read<float>();
+            case ValueKind::Double: return in_.Read<double>();
+            case ValueKind::Text: return in_.ReadText(ReadSize());
+            case ValueKind::Custom: return ReadCustom(*header.custom);
+            case ValueKind::Table: return ReadTable();
+            case ValueKind::Map: return ReadMap();
+            case ValueKind::List: return ReadElements(std::nullopt);
+            case ValueKind::Array: return ReadArray();
+        }
+        // clang-format on
+        return {};
+    }
+
+private:
     /// Nested containers could each claim all the bytes that are left, so room beyond this must be earned.
     static constexpr size_t kMaxReserved = 256;
+
+    class Deferred;
 
     ParameterTable ReadParameters() {
         ParameterTable parameters = ReadTable();
@@ -178,38 +212,17 @@ private:
         throw WireError("a size is too long");
     }
 
-    Header ReadHeader() {
-        const auto kind = static_cast<ValueKind>(in_.Read<uint8_t>());
+    Header ReadHeader() { return HeaderOf(in_.Read<uint8_t>()); }
+
+    /// The header that begins with the tag `tag`.
+    Header HeaderOf(uint8_t tag) {
+        const auto kind = static_cast<ValueKind>(tag);
         if (kind > ValueKind::Array) throw WireError(Format("unknown type tag {0}", kind));
         if (kind != ValueKind::Custom) return {kind};
         const auto code = in_.Read<uint8_t>();
         const CustomType* custom = MessageCustomTypes().Find(code);
         if (!custom) throw WireError(Format("unknown custom type {0}", code));
         return {kind, custom};
-    }
-
-    Value ReadValue() { return ReadBody(ReadHeader()); }
-
-    Value ReadBody(Header header) {
-        // clang-format off
-        switch (header.kind) {
-            case ValueKind::Null: break;
-            case ValueKind::Bool: return in_.Read<bool>();
-            case ValueKind::Byte: return in_.Read<uint8_t>();
-            case ValueKind::Short: return in_.Read<int16_t>();
-            case ValueKind::Int: return in_.Read<int32_t>();
-            case ValueKind::Long: return in_.Read<int64_t>();
-            case ValueKind::Float: return in_.Read<float>();
-            case ValueKind::Double: return in_.Read<double>();
-            case ValueKind::Text: return in_.ReadText(ReadSize());
-            case ValueKind::Custom: return ReadCustom(*header.custom);
-            case ValueKind::Table: return ReadTable();
-            case ValueKind::Map: return ReadMap();
-            case ValueKind::List: return ReadElements([this] { return ReadValue(); });
-            case ValueKind::Array: return ReadArray();
-        }
-        // clang-format on
-        return {};
     }
 
     Value ReadCustom(const CustomType& custom) {
@@ -237,20 +250,87 @@ private:
         return map;
     }
 
-    template <class ReadElement>
-    List ReadElements(ReadElement read_element) {
+    /// The elements of a list, or of an array of `element`s.
+    Value ReadElements(std::optional<Header> element) {
+        const ValueType* element_type = element ? &ElementType(*element) : nullptr;
         const WireNesting nesting(depth_);
         const size_t count = ReadSize();
+        if (count > kMostBuiltAtOnce) return Defer(count, element, element_type);
         List elements;
         elements.reserve(std::min(count, kMaxReserved));
-        while (elements.size() < count) elements.push_back(read_element());
-        return elements;
+        while (elements.size() < count) elements.push_back(element ? ReadBody(*element) : ReadValue());
+        if (!element_type) return elements;
+        return TypedArray{element_type, std::move(elements)};
     }
 
-    TypedArray ReadArray() {
-        const Header header = ReadHeader();
-        return {&ElementType(header), ReadElements([&] { return ReadBody(header); })};
+    Value ReadArray() { return ReadElements(ReadHeader()); }
+
+    Value Defer(size_t count, std::optional<Header> element, const ValueType* element_type);
+
+    // Walking over a value checks all that reading it would, and builds nothing.
+
+    /// The width of the body of a null or a number, by its tag; the tags of the others are greater.
+    static constexpr std::array<uint8_t, 8> kWidths = {0, 1, 1, 2, 4, 8, 4, 8};
+
+    void SkipValue() {
+        const auto tag = in_.Read<uint8_t>();
+        if (tag < kWidths.size()) return void(in_.ReadBytes(kWidths[tag]));
+        SkipBody(HeaderOf(tag));
     }
+
+    void SkipBody(Header header) {
+        // clang-format off
+        switch (header.kind) {
+            case ValueKind::Null: case ValueKind::Bool: case ValueKind::Byte: case ValueKind::Short:
+            case ValueKind::Int: case ValueKind::Long: case ValueKind::Float: case ValueKind::Double:
+                return void(in_.ReadBytes(kWidths[ToNumber(header.kind)]));
+            case ValueKind::Text: return void(in_.ReadBytes(ReadSize()));
+            case ValueKind::Custom: return void(ReadCustom(*header.custom));
+            case ValueKind::Table: return SkipTable();
+            case ValueKind::Map: return SkipMap();
+            case ValueKind::List: return SkipElements(std::nullopt);
+            case ValueKind::Array: return SkipElements(ReadHeader());
+        }
+        // clang-format on
+    }
+
+    void SkipTable() {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        std::bitset<256> keys;
+        for (size_t index = 0; index < count; ++index) {
+            const auto key = in_.Read<uint8_t>();
+            SkipValue();
+            if (keys.test(key)) throw WireError(Format("the key {0} occurs twice", key));
+            keys.set(key);
+        }
+    }
+
+    void SkipMap() {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        for (size_t index = 0; index < 2 * count; ++index) SkipValue();
+    }
+
+    void SkipElements(std::optional<Header> element) {
+        if (element) ElementType(*element);
+        const WireNesting nesting(depth_);
+        SkipEach(ReadSize(), element);
+    }
+
+    void SkipEach(size_t count, std::optional<Header> element) {
+        if (!element) {
+            for (size_t index = 0; index < count; ++index) SkipValue();
+        } else if (ToNumber(element->kind) < kWidths.size()) {
+            // An array of numbers, at once: the count is no more than the bytes left, and a width is at most 8.
+            in_.ReadBytes(count * kWidths[ToNumber(element->kind)]);
+        } else {
+            for (size_t index = 0; index < count; ++index) SkipBody(*element);
+        }
+    }
+
+    /// Where `in_` stands in the message.
+    size_t Position() const { return message_.size() - in_.Remaining(); }
 
     static const ValueType& ElementType(Header header) {
         if (header.custom) return *header.custom->type;
@@ -264,8 +344,44 @@ private:
     }
 
     WireReader& in_;
+    std::span<const uint8_t> message_;
+    /// A copy of the message, made for the first list that is left for later.
+    std::shared_ptr<const Bytes> owned_;
     int depth_ = 0;
 };
+
+/// The elements of a list that the decoder walked over, built from a copy of the message as they are asked for.
+class Decoder::Deferred final : public DeferredElements {
+public:
+    Deferred(size_t count, const ValueType* element_type, std::shared_ptr<const Bytes> message, size_t first,
+             std::optional<Header> element, int depth)
+        : DeferredElements(count, element_type),
+          message_(std::move(message)),
+          first_(first),
+          element_(element),
+          depth_(depth) {}
+
+private:
+    void Build(size_t count, const std::function<void(Value&&)>& take) const override {
+        WireReader in(std::span<const uint8_t>(*message_).subspan(first_));
+        Decoder decoder(in, message_, depth_);
+        for (size_t index = 0; index < count; ++index)
+            take(element_ ? decoder.ReadBody(*element_) : decoder.ReadValue());
+    }
+
+    std::shared_ptr<const Bytes> message_;
+    size_t first_;
+    std::optional<Header> element_;
+    int depth_;
+};
+
+Value Decoder::Defer(size_t count, std::optional<Header> element, const ValueType* element_type) {
+    const size_t first = Position();
+    SkipEach(count, element);
+    if (!owned_) owned_ = std::make_shared<const Bytes>(message_.begin(), message_.end());
+    return Value::Deferred(std::make_shared<Deferred>(count, element_type, owned_, first, element, depth_),
+                           element_type);
+}
 
 }  // namespace
 
@@ -289,7 +405,7 @@ WireMessage DecodeMessage(std::span<const uint8_t> bytes) {
     const auto code = in.Read<uint8_t>();
     try {
         CheckMessageSize(bytes.size());
-        return Decoder(in).ReadMessage(kind, code);
+        return Decoder(in, bytes).ReadMessage(kind, code);
     } catch (const WireError& error) {
         throw WireError(Format("{0} {1}: {2}", kind, code, error.what()));
     }

@@ -51,6 +51,50 @@ Value& Value::operator=(Value&& other) noexcept {
     return *this;
 }
 
+Value Value::Deferred(std::shared_ptr<const DeferredElements> elements, const ValueType* element_type) {
+    Value value;
+    value.type_ = element_type ? &kValueType<TypedArray> : &kValueType<List>;
+    value.small_[0] = std::byte{1};
+    value.large_ = std::move(elements);
+    return value;
+}
+
+size_t Value::ElementCount() const {
+    if (IsSequence() && IsDeferred()) return static_cast<const DeferredElements*>(large_.get())->Count();
+    return Elements().size();
+}
+
+void Value::ForFirstElements(size_t count, const std::function<void(const Value&)>& visit) const {
+    if (IsSequence() && IsDeferred()) return static_cast<const DeferredElements*>(large_.get())->ForFirst(count, visit);
+    const std::span<const Value> elements = Elements();
+    for (const Value& element : elements.first(std::min(count, elements.size()))) visit(element);
+}
+
+bool Value::FirstToCut() const {
+    return !IsSequence() || !IsDeferred() || static_cast<const DeferredElements*>(large_.get())->FirstToCut();
+}
+
+void DeferredElements::ForFirst(size_t count, const std::function<void(const Value&)>& visit) const {
+    count = std::min(count, count_);
+    if (built_whole_) {
+        for (const Value& element : std::span<const Value>(built_.elements).first(count)) visit(element);
+    } else {
+        // Each is let go once it is read: the rows of a long list are never all held at once.
+        Build(count, [&](Value&& element) { visit(element); });
+    }
+}
+
+const TypedArray& DeferredElements::Whole() const {
+    if (built_whole_) return built_;
+    const std::scoped_lock lock(building_);
+    if (!built_whole_) {
+        built_.elements.reserve(count_);
+        Build(count_, [&](Value&& element) { built_.elements.push_back(std::move(element)); });
+        built_whole_ = true;
+    }
+    return built_;
+}
+
 std::span<const Value> Value::Elements() const {
     if (const List* list = If<List>()) return *list;
     if (const TypedArray* array = If<TypedArray>()) return array->elements;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -50,6 +53,16 @@ struct TypedArray;
 using List = std::vector<Value>;
 /// A map with keys of any type, in its sender's order.
 using ValueMap = std::vector<std::pair<Value, Value>>;
+
+/// The most rows that a list takes of what came from outside, where it names no bound of its own: more than any list
+/// of the game holds, and few enough to be made in one frame.
+inline constexpr size_t kMostOutsideRows = 500;
+
+/// A list or array of more elements that comes from the wire is walked over and checked as it is decoded, and its
+/// elements are built only as they are asked for: most readers of a long list take only its first rows.
+inline constexpr size_t kMostBuiltAtOnce = 64;
+
+class DeferredElements;
 
 /// The numbers are the tags on the wire.
 enum class ValueKind : uint8_t {
@@ -150,10 +163,16 @@ public:
     ValueKind Kind() const { return type_->kind; }
     bool IsNull() const { return Kind() == ValueKind::Null; }
 
+    /// A list, or a typed array of `element_type`, whose elements are built when they are first asked for.
+    static Value Deferred(std::shared_ptr<const DeferredElements> elements, const ValueType* element_type);
+
     /// The held object if it is exactly a T. It lives as long as this value.
     template <HeldType T>
     const T* If() const {
         if (type_ != &kValueType<T>) return nullptr;
+        if constexpr (std::same_as<T, List> || std::same_as<T, TypedArray>) {
+            if (IsDeferred()) return WholeDeferred<T>();
+        }
         if constexpr (kFitsInside<T>) return std::launder(reinterpret_cast<const T*>(small_));
         return static_cast<const T*>(large_.get());
     }
@@ -181,6 +200,14 @@ public:
     bool IsSequence() const { return Kind() == ValueKind::List || Kind() == ValueKind::Array; }
     /// The elements of a list or typed array; anything else has none.
     std::span<const Value> Elements() const;
+    /// How many elements there are, without building those that the decoder left for later.
+    size_t ElementCount() const;
+    /// Calls `visit(const Value&)` for the first `count` elements (all, if there are fewer), in order. Of a list that
+    /// the decoder left for later, each is built for the call and let go after it: no more are built than those.
+    void ForFirstElements(size_t count, const std::function<void(const Value&)>& visit) const;
+    /// True unless this is a list from the wire whose cut was told before: however many handlers read a long list,
+    /// its cut is told once.
+    bool FirstToCut() const;
 
     /// Those elements that are exactly a T.
     template <class T>
@@ -206,6 +233,10 @@ private:
     static constexpr bool kFitsInside = sizeof(T) <= kSmallSize && std::is_trivially_copyable_v<T>;
 
     bool Equals(const Value& other) const;
+    /// A list or array whose `large_` is a DeferredElements, which `small_`, otherwise unused by them, marks.
+    bool IsDeferred() const { return small_[0] != std::byte{0}; }
+    template <class T>
+    const T* WholeDeferred() const;
 
     const ValueType* type_ = &kValueType<std::nullptr_t>;
     alignas(int64_t) std::byte small_[kSmallSize]{};
@@ -229,6 +260,47 @@ struct TypedArray {
 
     bool operator==(const TypedArray&) const = default;
 };
+
+/// The elements of a long list or array that a decoder walked over and checked but did not build: a message of many
+/// rows costs only the rows that its reader takes. They are built for each reader of the first of them, and once
+/// and kept for a reader of them all.
+class DeferredElements {
+public:
+    DeferredElements(size_t count, const ValueType* element_type) : count_(count) {
+        if (element_type) built_.element_type = element_type;
+    }
+    virtual ~DeferredElements() = default;
+    DeferredElements(const DeferredElements&) = delete;
+    DeferredElements& operator=(const DeferredElements&) = delete;
+
+    size_t Count() const { return count_; }
+    /// True the first time only.
+    bool FirstToCut() const { return !cut_.exchange(true); }
+    /// Builds the first `count` elements (no more than there are) in order, for `visit` to take.
+    void ForFirst(size_t count, const std::function<void(const Value&)>& visit) const;
+    const TypedArray& Whole() const;
+
+protected:
+    /// Builds the first `count` elements, in order, and gives each to `take`.
+    virtual void Build(size_t count, const std::function<void(Value&&)>& take) const = 0;
+
+private:
+    size_t count_;
+    mutable std::atomic<bool> cut_ = false;
+    mutable std::mutex building_;
+    mutable std::atomic<bool> built_whole_ = false;
+    mutable TypedArray built_;
+};
+
+template <class T>
+const T* Value::WholeDeferred() const {
+    const TypedArray& whole = static_cast<const DeferredElements*>(large_.get())->Whole();
+    if constexpr (std::same_as<T, List>) {
+        return &whole.elements;
+    } else {
+        return &whole;
+    }
+}
 
 template <class T>
 TypedArray ArrayOf(const std::vector<T>& elements) {

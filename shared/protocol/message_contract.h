@@ -33,6 +33,12 @@
 // A field may be anything that a Value holds, an enumeration, a record (a nested table), a `std::vector` of either (a
 // list), an `ArrayList` (a typed array), a `std::map` (a map), a `std::optional` of any of them (the key may be
 // absent), or a `Value` (any type, for a key that comes in several forms).
+//
+// A list of records from a server is read as far as its bound, `kMostOutsideRows`, and the rest is not built; the cut
+// is logged once, with its count. A list whose bound is another says so where it is declared, with its reason:
+//
+//     /// More places than any stall has are not shown.
+//     using TradeStallSlots = AtMost<TradeStallSlotRow, 100>;
 
 #define VESK_MESSAGE(Kind, Name) VESK_MESSAGE_AS(Name, Kind::Name)
 
@@ -62,6 +68,17 @@ template <class T>
 struct ArrayList : std::vector<T> {
     using std::vector<T>::vector;
     ArrayList(std::vector<T> elements) : std::vector<T>(std::move(elements)) {}
+};
+
+/// A list of records that reads at most `Most` of what a server sent, where the shared bound does not fit it: more
+/// for a list that rightly holds more, fewer for one of which no more are shown.
+template <class T, size_t Most>
+struct AtMost : std::vector<T> {
+    // A shorter list from the wire is built whole, and so would have its cut told by each of its readers.
+    static_assert(Most > kMostBuiltAtOnce);
+    using std::vector<T>::vector;
+    AtMost(std::vector<T> elements) : std::vector<T>(std::move(elements)) {}
+    static constexpr size_t kMost = Most;
 };
 
 template <class T>
@@ -96,6 +113,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T, size_t Most>
+struct IsVector<AtMost<T, Most>> : std::true_type {};
 
 /// A record that travels as a table of its coded fields; one that is also a custom value travels as that value.
 template <class T>
@@ -104,6 +123,26 @@ concept TableRecord = Record<T> && !CustomValue<T>;
 /// Vectors that a Value holds as they are (a list of values, a map).
 template <class T>
 inline constexpr bool kIsHeldVector = std::same_as<T, List> || std::same_as<T, ValueMap>;
+
+/// The most elements that a list field reads of what a server sent: its own bound, or the shared one for records.
+template <class T>
+constexpr size_t MostRead() {
+    if constexpr (requires { T::kMost; }) {
+        return T::kMost;
+    } else if constexpr (Record<typename T::value_type>) {
+        return kMostOutsideRows;
+    } else {
+        return SIZE_MAX;
+    }
+}
+
+/// Names a list in the line that logs its cut: its message, if its record is one, and its field.
+struct ListName {
+    std::string (*message)() = nullptr;
+    std::string_view field;
+};
+
+void LogCut(const ListName& list, size_t count, size_t most);
 
 [[noreturn]] void ThrowWrong(TableKey key, std::string_view expected, const Value& found);
 [[noreturn]] void ThrowUnexpected(TableKey key);
@@ -172,16 +211,17 @@ Value ToValue(const T& field) {
 // Reading what a server sent: a value of another type is logged and leaves the field as it was. In a list, each element
 // of another type, and each null, is skipped.
 
-/// Sets `field` from `value` if it has the field's type; returns false (without logging) if it has not.
+/// Sets `field` from `value` if it has the field's type; returns false (without logging) if it has not. A list that is
+/// cut is logged, once, under the name `list`.
 template <class T>
-bool FromValue(const Value& value, T& field) {
+bool FromValue(const Value& value, T& field, const detail::ListName& list = {}) {
     using namespace detail;
     if constexpr (std::same_as<T, Value>) {
         field = value;
         return true;
     } else if constexpr (IsOptional<T>::value) {
         typename T::value_type inner{};
-        if (!FromValue(value, inner)) return false;
+        if (!FromValue(value, inner, list)) return false;
         field = std::move(inner);
         return true;
     } else if constexpr (TableRecord<T>) {
@@ -206,13 +246,16 @@ bool FromValue(const Value& value, T& field) {
     } else if constexpr ((IsVector<T>::value || IsArrayList<T>::value) && !kIsHeldVector<T>) {
         if (value.IsNull()) return field = T{}, true;
         if (!value.IsSequence()) return false;
+        constexpr size_t most = MostRead<T>();
+        const size_t count = value.ElementCount();
+        if (count > most && value.FirstToCut()) LogCut(list, count, most);
         field.clear();
-        field.reserve(value.Elements().size());
-        for (const Value& element : value.Elements()) {
+        field.reserve(std::min(count, most));
+        value.ForFirstElements(most, [&](const Value& element) {
             typename T::value_type item{};
             // A null element stands for nothing, as in `ListOf`, even where a key that is null reads as empty.
             if (!element.IsNull() && FromValue(element, item)) field.push_back(std::move(item));
-        }
+        });
         return true;
     } else {
         if (kIsNullable<T> && value.IsNull()) return field = T{}, true;
@@ -237,11 +280,18 @@ bool ReadInto(const ParameterTable& table, R& record) {
             }
         }
     }
-    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
+    const auto message = [] {
+        if constexpr (requires { R::kCode; }) {
+            return EnumName(R::kCode);
+        } else {
+            return std::string();
+        }
+    };
+    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code> info, Field& field) {
         if constexpr (Code != kNoWireCode) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
-            if (!FromValue(*entry, field)) {
+            if (!FromValue(*entry, field, {message, info.name})) {
                 LogMistypedKey(static_cast<uint8_t>(Code), detail::Expected<Field>(), detail::Empty<Field>(), *entry);
                 whole = false;
             }

@@ -24,6 +24,10 @@ bool LogCapture::Has(std::string_view part) const {
     return std::ranges::any_of(lines_, [&](const std::string& line) { return Contains(line, part); });
 }
 
+size_t LogCapture::Count(std::string_view part) const {
+    return std::ranges::count_if(lines_, [&](const std::string& line) { return Contains(line, part); });
+}
+
 size_t LogCapture::TakeErrors(std::string_view part) {
     return std::erase_if(errors_, [&](const std::string& line) { return Contains(line, part); });
 }

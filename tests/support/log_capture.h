@@ -16,6 +16,8 @@ public:
 
     /// Whether a line of any level contains `part`.
     bool Has(std::string_view part) const;
+    /// How many lines of any level contain `part`.
+    size_t Count(std::string_view part) const;
     /// Forgets the errors that contain `part` and tells how many there were.
     size_t TakeErrors(std::string_view part = {});
     /// Errors that contain `part` don't fail the test.

@@ -11,7 +11,6 @@ namespace vesk {
 namespace {
 
 constexpr std::string_view kActivityName = "个人联赛";
-constexpr size_t kMostRows = 200;
 
 }  // namespace
 
@@ -51,8 +50,7 @@ void 视图_个人联赛::On个人联赛_页面数据(const push::个人联赛_�
     Rank = push.Rank;
     Score = push.Score;
     RankItemList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Ranking.size(), kMostRows); ++i) {
-            const LeagueRankRow& line = push.Ranking[i];
+        for (const LeagueRankRow& line : push.Ranking) {
             const auto row = RankItemList.Emplace();
             row->Rank = line.Rank;
             row->Score = line.Score;

@@ -205,7 +205,7 @@ void 视图_商品列表::交易_商品列表(const push::交易_商品列表& p
     TotalPage = push.TotalPage;
     PageText = Format("{0}/{1}", push.CurrentPage, push.TotalPage);
     ViewModelList.Rebuild([&] {
-        for (const TradeGoodsRow& goods : Bounded(push.Goods, "交易_商品列表", kMostOffers)) AddItem(goods);
+        for (const TradeGoodsRow& goods : push.Goods) AddItem(goods);
     });
     ShowPageInfo = true;
 }
@@ -309,7 +309,7 @@ void 视图_集市_商品列表::AskGoods(const CategoryViewModel& category, con
 void 视图_集市_商品列表::On集市_商品列表(const push::集市_商品列表& push) {
     LogDebug("交易_商品列表");
     std::vector<Offer> offers;
-    for (const BazaarGoodsRow& goods : Bounded(push.Goods, "集市_商品列表", kMostOffers)) {
+    for (const BazaarGoodsRow& goods : push.Goods) {
         const auto meta = MetaTable<PropObject>::ById(goods.PropId);
         if (!meta) continue;
         // The price is money: a price that is no number is no offer.

@@ -173,8 +173,6 @@ class 视图_商品列表 final : public BaseViewModel<视图_商品列表, Good
 public:
     static constexpr int16_t k公示 = 10001;
     static constexpr int16_t k收藏 = 10002;
-    /// More offers than a page holds are not shown.
-    static constexpr size_t kMostOffers = 200;
 
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
     Property<bool> ShowPageInfo{this, "ShowPageInfo"};
@@ -227,8 +225,6 @@ class 视图_集市_商品列表 final : public BaseViewModel<视图_集市_商�
 
 public:
     using Offer = BazaarGoods::Offer;
-    /// More offers than a category lists are not shown.
-    static constexpr size_t kMostOffers = 2000;
 
     /// Its rows are made as they are seen: the server decides how many offers a category has.
     EntryList<Offer, ItemViewModel> ViewModelList{this, "ViewModelList",

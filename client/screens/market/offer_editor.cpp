@@ -239,7 +239,7 @@ std::optional<int64_t> TradeSaleTotal(const Editor& editor) {
 std::vector<OfferEntry> TradeListing::Entries(const ListPush& push) {
     LogDebug("交易_列出未上架物品 {0}", push.Items.size());
     std::vector<OfferEntry> entries;
-    for (const TradeOwnItemRow& item : Bounded(push.Items, "交易_列出未上架物品", Editor::kMostRows)) {
+    for (const TradeOwnItemRow& item : push.Items) {
         entries.push_back({.id = item.Id, .type = item.PropTypeId, .amount = item.Amount});
     }
     return entries;
@@ -265,7 +265,7 @@ void TradeListing::OpenItem(const Row* row) {
 std::vector<OfferEntry> TradeRelist::Entries(const ListPush& push) {
     LogDebug("交易_列出已上架物品 {0}", push.Items.size());
     std::vector<OfferEntry> entries;
-    for (const TradeOnSaleRow& item : Bounded(push.Items, "交易_列出已上架物品", Editor::kMostRows)) {
+    for (const TradeOnSaleRow& item : push.Items) {
         entries.push_back({.id = item.Id, .prop_id = item.PropId, .type = item.PropTypeId, .amount = item.Amount});
     }
     return entries;
@@ -297,7 +297,7 @@ void TradeRelist::OpenItem(const Row* row) {
 std::vector<OfferEntry> BazaarListing::Entries(const ListPush& push) {
     LogDebug("On集市_获取未上架物品 {0}", push.Items.size());
     std::vector<OfferEntry> entries;
-    for (const BazaarUnlistedRow& item : Bounded(push.Items, "集市_获取未上架物品", Editor::kMostRows)) {
+    for (const BazaarUnlistedRow& item : push.Items) {
         entries.push_back({.id = item.Id, .type = item.PropId, .amount = item.Amount, .units = 10000});
     }
     return entries;
@@ -323,7 +323,7 @@ void BazaarListing::Sell(Editor& editor) {
 
 std::vector<OfferEntry> BazaarRelist::Entries(const ListPush& push) {
     std::vector<OfferEntry> entries;
-    for (const BazaarGoodsRow& goods : Bounded(push.Goods, "集市_列出摊位", Editor::kMostRows)) {
+    for (const BazaarGoodsRow& goods : push.Goods) {
         // The price is money: one that is no number leaves the offer out.
         const auto cents = market::CentsOf(goods.Price);
         if (!cents) continue;

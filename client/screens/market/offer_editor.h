@@ -152,9 +152,6 @@ public:
     std::optional<int64_t> AmountInField() const;
     std::optional<int64_t> UnitsInField() const;
 
-    /// More rows than a bag or a stall holds are not shown.
-    static constexpr size_t kMostRows = 500;
-
 protected:
     void OnStart() override;
     void OnShowStart() override { NetworkFactory::Send(typename Kind::ListRequest{}); }

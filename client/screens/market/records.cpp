@@ -9,8 +9,7 @@ template <class Screen>
 void TradeRecords::Feed<Screen>::Fill(ObservableList<RecordViewModel>& list, const std::vector<TradeLogContract>& logs,
                                       bool sold) {
     list.Rebuild([&] {
-        for (const TradeLogContract& log :
-             Bounded(logs, sold ? "交易_卖出记录" : "交易_买入记录", Screen::kMostRecords)) {
+        for (const TradeLogContract& log : logs) {
             const auto meta = MetaTable<PropObject>::ById(log.PropTypeId);
             if (!meta) continue;
             const auto row = list.Emplace();

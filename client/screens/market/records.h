@@ -53,9 +53,6 @@ public:
     Property<std::string> SellerEmptyText{this, "SellerEmptyText", Market::kSellerEmpty};
     Property<std::string> BuyerEmptyText{this, "BuyerEmptyText", Market::kBuyerEmpty};
 
-    /// More records than a history keeps are not shown.
-    static constexpr size_t kMostRecords = 500;
-
 protected:
     typename Market::template Feed<MarketRecords> feed_{*this};
 };

@@ -36,7 +36,7 @@ void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
     LogDebug("{0} {1}", Market::kList, rows.size());
     size_t taken = 0;
     const auto fill = [&] {
-        for (const auto& row : Bounded(rows, Market::kList, Market::kMostRead)) {
+        for (const auto& row : rows) {
             // A stall of no fixed size has one place for each row; a fixed one fills its free places from the first.
             std::shared_ptr<ItemViewModel> slot;
             if constexpr (Market::kPlaces == 0) {

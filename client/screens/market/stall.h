@@ -88,8 +88,6 @@ struct TradeStall {
     };
     /// One place for each that the server reports: none are kept between lists.
     static constexpr size_t kPlaces = 0;
-    /// More places than any stall has are not shown.
-    static constexpr size_t kMostRead = 100;
     static constexpr const char* kList = "交易_列出摊位";
     static constexpr Status kNeverFilled = MarketSlotStatus::空闲中;
     static constexpr Status kFree = MarketSlotStatus::空闲中;
@@ -130,8 +128,6 @@ struct BazaarStall {
         Property<std::string> AmountText{this, "AmountText"};
     };
     static constexpr size_t kPlaces = 10;
-    /// The offers read of a push: ten places are filled long before, however many a server skips.
-    static constexpr size_t kMostRead = 200;
     static constexpr const char* kList = "On集市_列出摊位";
     static constexpr Status kNeverFilled = BazaarStatusTypeCode::强制关闭;
     static constexpr Status kFree = BazaarStatusTypeCode::待扣除;
@@ -158,8 +154,6 @@ struct BazaarStall {
 /// The seller's own stall on the trade market. "上架新物品" asks the server for the listing.
 class 视图_列出摊位 final : public BaseViewModel<视图_列出摊位, MarketStall<TradeStall>> {
 public:
-    static constexpr size_t kMostSlots = TradeStall::kMostRead;
-
     /// Prepares the relisting's views, then asks the server to open it on the place's offer.
     void OpenSlot(const ObjectId& id) { StartRoutine(ClickSlotAsync(id)); }
     /// The same for the listing, with no offer.
@@ -179,7 +173,6 @@ private:
 class 视图_集市_列出摊位 final : public BaseViewModel<视图_集市_列出摊位, MarketStall<BazaarStall>> {
 public:
     static constexpr size_t kSlots = BazaarStall::kPlaces;
-    static constexpr size_t kMostRead = BazaarStall::kMostRead;
 };
 
 }  // namespace vesk

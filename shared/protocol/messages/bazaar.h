@@ -21,6 +21,11 @@ struct BazaarGoodsRow {
     VESK_FIELD(6, BazaarStatusTypeCode, Status);
 };
 
+/// The offers of a category, made as they are seen: more than a category lists are not shown.
+using BazaarGoodsList = AtMost<BazaarGoodsRow, 2'000>;
+/// The player's own offers: a stall's ten places are filled long before, however many rows a server skips.
+using BazaarStallGoods = AtMost<BazaarGoodsRow, 200>;
+
 /// An item that the player holds and does not offer yet.
 struct BazaarUnlistedRow {
     VESK_RECORD(BazaarUnlistedRow);
@@ -34,7 +39,7 @@ namespace push {
 /// The offers of a category.
 struct 集市_商品列表 {
     VESK_MESSAGE(SubEventCode, 集市_商品列表);
-    VESK_FIELD(1, std::vector<BazaarGoodsRow>, Goods);
+    VESK_FIELD(1, BazaarGoodsList, Goods);
 };
 
 struct 集市_获取未上架物品 {
@@ -45,7 +50,7 @@ struct 集市_获取未上架物品 {
 /// The player's own offers.
 struct 集市_列出摊位 {
     VESK_MESSAGE(SubEventCode, 集市_列出摊位);
-    VESK_FIELD(1, std::vector<BazaarGoodsRow>, Goods);
+    VESK_FIELD(1, BazaarStallGoods, Goods);
 };
 
 }  // namespace push

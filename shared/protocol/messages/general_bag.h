@@ -17,7 +17,7 @@ namespace push {
 
 struct 武将_背包_列表 {
     VESK_MESSAGE(SubEventCode, 武将_背包_列表);
-    VESK_FIELD(1, std::vector<BagItemRow>, Items);
+    VESK_FIELD(1, BagItems, Items);
 };
 
 }  // namespace push

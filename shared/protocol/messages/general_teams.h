@@ -20,13 +20,16 @@ struct TeamGeneralRow {
     VESK_FIELD(7, int16_t, ModelId);
 };
 
+/// The free list shows 1,000 generals, and the ten placed ones may come after them.
+using TeamGenerals = AtMost<TeamGeneralRow, 1'010>;
+
 namespace push {
 
 struct 武将队伍_队伍信息 {
     VESK_MESSAGE(SubEventCode, 武将队伍_队伍信息);
     /// A `TeamTypeCode`; a value outside it leaves the shown team as it was.
     VESK_FIELD(1, uint8_t, TeamType);
-    VESK_FIELD(2, std::vector<TeamGeneralRow>, Generals);
+    VESK_FIELD(2, TeamGenerals, Generals);
     /// The team that tasks use.
     VESK_FIELD(3, TeamTypeCode, TaskTeam);
 };

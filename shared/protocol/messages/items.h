@@ -18,13 +18,16 @@ struct BagItemRow {
     VESK_FIELD(5, bool, Lock);
 };
 
+/// A bag lists every stack that it holds, however many one message brings.
+using BagItems = AtMost<BagItemRow, 100'000>;
+
 }  // namespace vesk
 
 namespace vesk::push {
 
 struct 道具_列表 {
     VESK_MESSAGE(SubEventCode, 道具_列表);
-    VESK_FIELD(1, std::vector<BagItemRow>, Items);
+    VESK_FIELD(1, BagItems, Items);
 };
 
 struct 道具_添加 {
@@ -62,7 +65,7 @@ struct 道具_显示背包 {
 
 struct 道具_临时_列表 {
     VESK_MESSAGE(SubEventCode, 道具_临时_列表);
-    VESK_FIELD(1, std::vector<BagItemRow>, Items);
+    VESK_FIELD(1, BagItems, Items);
 };
 
 struct 道具_临时_添加 {

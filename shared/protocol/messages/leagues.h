@@ -31,6 +31,9 @@ struct LeagueRankRow {
     VESK_FIELD(3, int16_t, Score);
 };
 
+/// More places than the page's board shows are not read.
+using LeagueRanking = AtMost<LeagueRankRow, 200>;
+
 namespace push {
 
 /// The personal league's page, which the activity menu's requests answer.
@@ -42,7 +45,7 @@ struct 个人联赛_页面数据 {
     VESK_FIELD(4, bool, Matching);
     VESK_FIELD(5, uint8_t, Rank);
     VESK_FIELD(6, int16_t, Score);
-    VESK_FIELD(7, std::vector<LeagueRankRow>, Ranking);
+    VESK_FIELD(7, LeagueRanking, Ranking);
 };
 
 /// The ranked page. A count that is absent stays as the page shows it.

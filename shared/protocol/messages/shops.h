@@ -16,6 +16,10 @@ struct ShopEntryRow {
     VESK_FIELD(3, int16_t, PropId);
 };
 
+/// The mall and the static shops list every offer that they have, and make a row only as it is seen: up to 100,000,
+/// about as many as one message holds.
+using ShopItems = AtMost<ShopItemContract, 100'000>;
+
 namespace push {
 
 /// The server names the shop that a currency's plus button opens.
@@ -28,7 +32,7 @@ struct 打开货币商店 {
 
 struct 静态货币商店_获取列表V2 {
     VESK_MESSAGE(SubEventCode, 静态货币商店_获取列表V2);
-    VESK_FIELD(1, std::vector<ShopItemContract>, Items);
+    VESK_FIELD(1, ShopItems, Items);
 };
 
 struct 静态货币商店_物品更新V2 {
@@ -46,7 +50,7 @@ struct 选中道具 {
 
 struct 官方商城_获取列表V2 {
     VESK_MESSAGE(SubEventCode, 官方商城_获取列表V2);
-    VESK_FIELD(1, std::vector<ShopItemContract>, Items);
+    VESK_FIELD(1, ShopItems, Items);
 };
 
 struct 官方商城_物品更新 {

@@ -21,6 +21,9 @@ struct TradeGoodsRow {
     VESK_FIELD(8, int32_t, Minutes);  ///< of the offer's current state
 };
 
+/// More offers than a page holds are not shown.
+using TradeGoodsPage = AtMost<TradeGoodsRow, 200>;
+
 /// One place of the seller's stall; an empty id for a free one.
 struct TradeStallSlotRow {
     VESK_RECORD(TradeStallSlotRow);
@@ -32,6 +35,9 @@ struct TradeStallSlotRow {
     VESK_FIELD(6, bool, HasPayment);
     VESK_FIELD(7, MarketSlotStatus, Status);
 };
+
+/// More places than any stall has are not shown.
+using TradeStallSlots = AtMost<TradeStallSlotRow, 100>;
 
 /// An item of the bag that can be put on sale.
 struct TradeOwnItemRow {
@@ -65,7 +71,7 @@ struct 交易_请求二级分类 {
 
 struct 交易_商品列表 {
     VESK_MESSAGE(SubEventCode, 交易_商品列表);
-    VESK_FIELD(1, std::vector<TradeGoodsRow>, Goods);
+    VESK_FIELD(1, TradeGoodsPage, Goods);
     VESK_FIELD(2, int32_t, CurrentPage);
     VESK_FIELD(3, int32_t, TotalPage);
 };
@@ -81,7 +87,7 @@ struct 交易_商品列表_刷新单个商品 {
 
 struct 交易_列出摊位 {
     VESK_MESSAGE(SubEventCode, 交易_列出摊位);
-    VESK_FIELD(1, std::vector<TradeStallSlotRow>, Slots);
+    VESK_FIELD(1, TradeStallSlots, Slots);
 };
 
 /// An offer was withdrawn.

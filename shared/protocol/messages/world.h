@@ -7,6 +7,10 @@
 // The maps, the avatars on them, and how the hero moves between and across them.
 
 namespace vesk {
+
+/// A team that comes into view may be as great as a map's whole crowd (the world shows 2,000 avatars).
+using TeamMembers = AtMost<MmoClientItem, 2'000>;
+
 namespace push {
 
 /// The hero is to be shown the map, standing at the position.
@@ -20,7 +24,7 @@ struct 加载地图 {
 struct Mmo_设置主控 {
     VESK_MESSAGE(SubEventCode, Mmo_设置主控);
     VESK_FIELD(1, std::optional<MmoClientItem>, Leader);
-    VESK_FIELD(2, std::optional<std::vector<MmoClientItem>>, Members);
+    VESK_FIELD(2, std::optional<TeamMembers>, Members);
     VESK_FIELD(3, std::optional<uint8_t>, MapId);
     VESK_FIELD(4, std::optional<Vector>, Position);
     VESK_FIELD(5, std::optional<ObjectId>, ControllerId);  ///< who moves the team; the hero when absent
@@ -30,7 +34,7 @@ struct Mmo_设置主控 {
 struct Mmo_实例_添加 {
     VESK_MESSAGE(SubEventCode, Mmo_实例_添加);
     VESK_FIELD(1, std::optional<MmoClientItem>, Leader);
-    VESK_FIELD(2, std::optional<std::vector<MmoClientItem>>, Members);
+    VESK_FIELD(2, std::optional<TeamMembers>, Members);
     VESK_FIELD(3, std::optional<uint8_t>, MapId);
     VESK_FIELD(4, std::optional<Vector>, Position);
     VESK_FIELD(5, std::optional<ObjectId>, TeamId);

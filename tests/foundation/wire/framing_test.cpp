@@ -128,6 +128,67 @@ TEST_F(Framing, LimitsDepthAndSizeBothWays) {
     EXPECT_THAT([&] { DecodeMessage(large); }, ThrowsMessage<WireError>(HasSubstr("too many")));
 }
 
+/// A list long enough that its elements are built only when they are asked for.
+List LongList(size_t count, const Value& element, const Value& last = nullptr) {
+    List elements(count, element);
+    elements.push_back(last);
+    return elements;
+}
+
+TEST_F(Framing, BuildsALongListAsItIsRead) {
+    const Value row = ParameterTable{{1, Seal{3}}, {2, "武"}, {3, ValueMap{{1, List{2}}}}};
+    const Value rows = LongList(400, row, LongList(300, ArrayOf<int16_t>({1, 2})));
+    const Value array = ArrayOf(std::vector<std::string>(300, "a"));
+    const EventData event{0, {{1, rows}, {2, array}}};
+    const auto decode = [&] { return std::get<EventData>(DecodeMessage(EncodeMessage(event))).Parameters; };
+
+    const ParameterTable read = decode();
+    const auto first = [](const Value& list, size_t count) {
+        List elements;
+        list.ForFirstElements(count, [&](const Value& element) { elements.push_back(element); });
+        return elements;
+    };
+    EXPECT_EQ(read[1].ElementCount(), 401u);
+    EXPECT_EQ(first(read[1], 2), List(2, row));
+    EXPECT_EQ(first(read[1], 1000), *rows.If<List>()) << "all of them, and no more";
+    EXPECT_EQ(read, event.Parameters);
+    EXPECT_EQ(first(read[1], 1).front(), row) << "once built whole, as it was kept";
+    EXPECT_EQ(decode()[2].ListOf<std::string>(), std::vector<std::string>(300, "a"));
+}
+
+TEST_F(Framing, RefusesAMalformedElementOfALongList) {
+    Value nested;
+    for (int depth = 1; depth < WireNesting::kMaxDepth - 1; ++depth) nested = List(1, nested);
+    const Bytes deepest = EncodeMessage(EventData{0, {{1, LongList(300, nullptr, nested)}}});
+    EXPECT_NO_THROW(DecodeMessage(deepest));
+    // One level deeper than the encoder writes: the long list is the one element of a list.
+    Bytes deep = deepest;
+    const auto list_tag = static_cast<uint8_t>(ValueKind::List);
+    const size_t at = 4;  // after the kind, the code, the table's size and the key
+    ASSERT_EQ(deep[at], list_tag);
+    deep.insert(deep.begin() + at, {list_tag, 1});
+    EXPECT_THAT([&] { DecodeMessage(deep); }, ThrowsMessage<WireError>(HasSubstr("too deeply")));
+
+    const Bytes list = EncodeMessage(EventData{7, {{1, LongList(300, uint8_t{1}, nullptr)}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"0E", "unknown type tag 14"},      {"09 71 00", "unknown custom type 113"},
+        {"09 70 00", "1 bytes are needed"}, {"0A 02 01 00 01 00", "occurs twice"},
+        {"0D 00 01 00", "nulls"},           {"0C 02 00", "2 bytes are needed"},
+    };
+    for (const auto& [hex, reason] : cases) {
+        Bytes bytes = list;
+        bytes.pop_back();  // the last element, a null
+        const Bytes last = Hex(hex);
+        bytes.insert(bytes.end(), last.begin(), last.end());
+        EXPECT_THAT([&] { DecodeMessage(bytes); },
+                    ThrowsMessage<WireError>(testing::AllOf(HasSubstr(" 7: "), HasSubstr(reason))))
+            << hex;
+    }
+    for (size_t size = 0; size < list.size(); ++size) {
+        EXPECT_THROW(DecodeMessage(std::span(list).first(size)), WireError) << size;
+    }
+}
+
 TEST_F(Framing, StopsWritingAMessageOnceItPassesTheLimit) {
     MessageCustomTypes().Register<Bulky, Bulky::Write, Bulky::Read>(0x71);
     Bulky::writes = 0;

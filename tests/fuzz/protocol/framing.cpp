@@ -23,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const WireError&) {
         return 0;
     }
+    // A reader of a long list's first rows builds them from the bytes that the decoder walked: that can't fail either.
+    std::visit(
+        [](const auto& kind) {
+            for (const auto& entry : kind.Parameters) {
+                entry.value.ForFirstElements(kMostOutsideRows, [](const Value& element) { element.ToString(); });
+            }
+        },
+        message);
     std::visit([](const auto& kind) { kind.ToString(); }, message);
     const Bytes encoded = Encode(message);
     if (Encode(DecodeMessage(encoded)) != encoded) std::abort();

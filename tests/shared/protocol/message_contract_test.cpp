@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/wire/framing.h"
 #include "shared/codes/activity_codes.h"
 #include "shared/model/avatars.h"
 #include "shared/model/object_id.h"
@@ -54,6 +55,15 @@ struct Lists {
     VESK_FIELD(1, std::vector<ListedRow>, Rows);
     VESK_FIELD(2, std::vector<std::string>, Texts);
     VESK_FIELD(3, std::vector<IntItem>, Gains);
+};
+
+using ManyRows = AtMost<ListedRow, 1000>;
+
+struct Bounds {
+    VESK_RECORD(Bounds);
+    VESK_FIELD(1, std::vector<ListedRow>, Rows);
+    VESK_FIELD(2, ManyRows, Many);
+    VESK_FIELD(3, std::vector<int16_t>, Ids);
 };
 
 // A record that is also a custom value travels as that value, not as a table of its (uncoded) members.
@@ -187,6 +197,35 @@ TEST(MessageContract, ANullOrMistypedElementIsSkippedAsListOfSkipsIt) {
     EXPECT_EQ(lists.Texts, (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(lists.Gains, table.ListOf<IntItem>(3));
     EXPECT_EQ(lists.Gains, (std::vector<IntItem>{{2, 150}}));
+}
+
+TEST(MessageContract, AServersListOfRecordsIsReadAsFarAsItsBound) {
+    const auto rows = [](int32_t count) {
+        List rows;
+        for (int32_t row = 0; row < count; ++row) rows.emplace_back(ParameterTable{{1, row}});
+        return rows;
+    };
+    const ParameterTable sent{{1, rows(600)}, {2, rows(1200)}, {3, List(700, int16_t{4})}};
+    // As a message brings it, with its long lists left for later, and as it was made.
+    const Bytes bytes = EncodeMessage(EventData{0, sent});
+    for (const ParameterTable& table : {sent, std::get<EventData>(DecodeMessage(bytes)).Parameters}) {
+        LogCapture log;
+        const Bounds bounds = Read<Bounds>(table);
+        ASSERT_EQ(bounds.Rows.size(), kMostOutsideRows);
+        for (int32_t row = 0; row < 500; ++row) ASSERT_EQ(bounds.Rows[row].Amount, row) << "in the sender's order";
+        ASSERT_EQ(bounds.Many.size(), 1000u);
+        EXPECT_EQ(bounds.Many.back().Amount, 999);
+        EXPECT_EQ(bounds.Ids.size(), 700u) << "a list of numbers costs little, and is not cut";
+        EXPECT_EQ(log.Count("rows came"), 2u);
+        EXPECT_TRUE(log.Has("Rows: 600 rows came, of which the first 500 are kept"));
+        EXPECT_TRUE(log.Has("Many: 1200 rows came, of which the first 1000 are kept"));
+        EXPECT_EQ(ReadExact<Bounds>(table).Rows.size(), 600u) << "the sandbox reads what a client sent whole";
+    }
+    // However many handlers read one push, each of its lists is cut and told once.
+    const ParameterTable pushed = std::get<EventData>(DecodeMessage(bytes)).Parameters;
+    LogCapture log;
+    for (int reader = 0; reader < 3; ++reader) EXPECT_EQ(Read<Bounds>(pushed).Rows.size(), kMostOutsideRows);
+    EXPECT_EQ(log.Count("rows came"), 2u);
 }
 
 TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {

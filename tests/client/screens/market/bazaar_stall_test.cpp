@@ -62,13 +62,14 @@ TEST_F(BazaarStallTest, TenPlacesFillFromTheFirstWithoutGaps) {
 
 TEST_F(BazaarStallTest, AFloodOfUnknownOffersIsReadOnlyToItsBound) {
     List flood;
-    for (size_t i = 0; i < 视图_集市_列出摊位::kMostRead - 1; ++i) flood.push_back(Offer(Format("X{0}", i), 99));
+    for (size_t i = 0; i < BazaarStallGoods::kMost - 1; ++i) flood.push_back(Offer(Format("X{0}", i), 99));
     flood.push_back(Offer("A", 1));
     for (int i = 0; i < 5000; ++i) flood.push_back(Offer("Z", 99));
     flood.push_back(Offer("B", 1));
     PushStall(flood);
     EXPECT_EQ(Serials(), (std::vector<std::string>{"A", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_TRUE(log.Has("集市_列出摊位: 5201 rows came, of which the first 200 are kept"));
+    EXPECT_TRUE(log.Has("集市_列出摊位.Goods: 5201 rows came, of which the first 200 are kept"));
+    EXPECT_EQ(log.Count("rows came"), 1u) << "one cut, where the push is read, though two screens hear it";
 }
 
 TEST_F(BazaarStallTest, AFilledPlaceOpensTheRelistOnItsOfferAndAFreeOneTheListing) {

@@ -304,9 +304,14 @@ TEST_F(MarketTest, AFloodOfRowsIsCutWhereItIsRead) {
     server.Push(Se{2906}, {{1, offers}, {2, 1}, {3, 1}});
     server.Push(Se{2900}, {{1, slots}});
     server.Push(Se{2913}, {{1, logs}});
-    EXPECT_EQ(goods.ViewModelList.size(), 视图_商品列表::kMostOffers);
-    EXPECT_EQ(stall.ViewModelList.size(), 视图_列出摊位::kMostSlots);
-    EXPECT_EQ(records.SellerViewModelList.size(), 视图_交易记录::kMostRecords);
+    EXPECT_EQ(goods.ViewModelList.size(), TradeGoodsPage::kMost);
+    EXPECT_EQ(stall.ViewModelList.size(), TradeStallSlots::kMost);
+    EXPECT_EQ(records.SellerViewModelList.size(), kMostOutsideRows);
+    // Each list is cut once, where its message is read.
+    EXPECT_EQ(log.Count("rows came"), 3u);
+    EXPECT_TRUE(log.Has("交易_商品列表.Goods: 1000 rows came, of which the first 200 are kept"));
+    EXPECT_TRUE(log.Has("交易_列出摊位.Slots: 1000 rows came, of which the first 100 are kept"));
+    EXPECT_TRUE(log.Has("交易_卖出记录.Logs: 1000 rows came, of which the first 500 are kept"));
 }
 
 struct StallTest : MarketTest {
