@@ -28,8 +28,9 @@ public:
         Command ClickCommand{this, "ClickCommand"};
     };
 
-    /// More rows than a server's list of players needs.
-    static constexpr size_t kMostRows = 200;
+    /// As many rows as a pushed list of players holds; requests that come one by one stop there too.
+    static constexpr size_t kMostRows = FriendPlayers::kMost;
+    static_assert(FriendCandidates::kMost == kMostRows);
 
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
     ObjectId selectedId;

@@ -25,6 +25,10 @@ struct FriendPlayerRow {
 /// Whether the player takes a friend request.
 VESK_ENUM(FriendRequestDecision, uint8_t, 同意 = 1, 拒绝 = 2);
 
+/// More players to ask, or asking, than a page of the friends screen lists are not shown.
+using FriendPlayers = AtMost<FriendPlayerRow, 200>;
+using FriendCandidates = AtMost<FriendCandidateEntity, 200>;
+
 namespace push {
 
 struct 好友_好友列表 {
@@ -72,17 +76,17 @@ struct Alert_新邮件 {
 
 struct 好友_推荐 {
     VESK_MESSAGE(SubEventCode, 好友_推荐);
-    VESK_FIELD(1, std::vector<FriendPlayerRow>, Players);
+    VESK_FIELD(1, FriendPlayers, Players);
 };
 
 struct 好友_搜索玩家 {
     VESK_MESSAGE(SubEventCode, 好友_搜索玩家);
-    VESK_FIELD(1, std::vector<FriendPlayerRow>, Players);
+    VESK_FIELD(1, FriendPlayers, Players);
 };
 
 struct 好友_申请列表 {
     VESK_MESSAGE(SubEventCode, 好友_申请列表);
-    VESK_FIELD(1, std::vector<FriendCandidateEntity>, Requests);
+    VESK_FIELD(1, FriendCandidates, Requests);
 };
 
 /// A request's keys at the top level.

@@ -252,6 +252,17 @@ TEST_F(FriendPickerTest, AChoiceLastsOnlyUntilTheNextListAndNothingIsSentWithout
     EXPECT_EQ(server.Take(), Requests{Request(OperationEventCode{2600}, {{1, ""}})});
 }
 
+TEST_F(FriendPickerTest, AFloodOfPlayersIsReadToThePagesBoundAndItsCutToldOnce) {
+    List players;
+    for (uint32_t i = 1; i <= 5 * FriendPicker::kMostRows; ++i)
+        players.push_back(Player(ObjectId::FromNumber(i), "某"));
+    server.Push(SubEventCode{2613}, {{1, std::move(players)}});
+    ASSERT_EQ(suggested.ViewModelList.size(), FriendPicker::kMostRows);
+    EXPECT_EQ(suggested.ViewModelList[FriendPicker::kMostRows - 1]->Id, ObjectId::FromNumber(FriendPicker::kMostRows));
+    EXPECT_TRUE(log.Has("好友_推荐.Players: 1000 rows came, of which the first 200 are kept"));
+    EXPECT_FALSE(log.Has("is left out"));
+}
+
 TEST_F(FriendPickerTest, RequestsAreDecidedAndTheFriendsDotFollowsWhetherAnyIsLeft) {
     constexpr SubEventCode kRequests{2602}, kNewRequest{2610}, kHandled{2603};
     const ObjectId r1 = ObjectId::FromNumber(11), r2 = ObjectId::FromNumber(12);
