@@ -67,10 +67,17 @@ void CrowdedGame::VisitEveryMap() {
         walk_to(teleporter->TeleportPosition);
         Await("the next map", [&] { return MapManager::Meta()->Name == teleporter->Target; });
     }
+    ComeHome();
+}
+
+void CrowdedGame::ComeHome() {
+    Input::FeedStick("Movement", {0, 0});
     const Vector home = MapManager::Meta()->BornPosition;
-    walk_to(home);
+    HeroManager::Instance->SetPositionByClient(VectorConverter::VectorToVector2(home), ObjectId::Empty);
     Await("the way home",
           [&] { return Vector::Distance(VectorConverter::Vector2ToVector(*HeroManager::Position()), home) < 1; });
+    // It paces one way in even seconds and back in odd ones.
+    frame_ += (2 * kFramesASecond - frame_ % (2 * kFramesASecond)) % (2 * kFramesASecond);
 }
 
 void CrowdedGame::SetCrowd(int avatars) {
@@ -115,6 +122,7 @@ int CrowdedGame::MakeEveryView() {
     const auto shown = [] { return std::views::filter(Views::All(), &UiView::IsVisible); };
     std::vector<Handle<UiView>> shown_before;
     for (UiView* view : shown()) shown_before.emplace_back(view);
+    Input::FeedStick("Movement", {0, 0});
     int made = 0;
     for (const std::string& key : Assets::AllKeys()) {
         const ViewId* view = Screens::ViewWithKey(key);

@@ -22,10 +22,13 @@ public:
 
     /// Walks through their teleporters, and ends where it began.
     void VisitEveryMap();
+    /// Walks the hero back to the birthplace, where its pacing starts afresh, so that what follows sees the same ground
+    /// as what came before.
+    void ComeHome();
     /// In place of the last one. All are drawn, and each is sent somewhere else in view once a second.
     void SetCrowd(int avatars);
-    /// Makes each view of the world that isn't there yet, as the loader does when one is asked for, shows it so that
-    /// its layout is built, and hides it again. How many it made.
+    /// Makes each view of the world that isn't there yet, as the loader does when one is asked for, and hides again
+    /// those that showed themselves meanwhile. The hero stands still. How many it made.
     int MakeEveryView();
     /// From now on a frame is only its logic.
     void StopDrawing();

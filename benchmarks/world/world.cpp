@@ -6,7 +6,9 @@
 //                 at 25 a second that no flood may pass, whatever the floor.
 //   memory        the peak, after all three maps and the crowd of 200, against an empty window's
 //   idle-views    a frame in the world without a crowd once every view has been made by the loader and hidden again,
-//                 against the same before any was made
+//                 against the same before any was made. Both pace the same ground, and each is the median of many
+//                 seconds: a second of the game takes under a tenth of one here, so that a dozen could all fall within
+//                 one of the machine's slower spells.
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -79,17 +81,25 @@ double EmptyWindowMegabytes() {
 
 constexpr int kWarmingSeconds = 4;
 constexpr int kSettlingSeconds = 10;
+constexpr int kIdleSeconds = 120;
 
 /// Of the crowd as it stands, timed by the second, in which every avatar gets one move and the cap makes one pass.
-double StandingFrameMilliseconds(CrowdedGame& game) {
+double StandingFrameMilliseconds(CrowdedGame& game, int seconds = kFrames / CrowdedGame::kFramesASecond) {
     const auto second = [&] { game.Frames(CrowdedGame::kFramesASecond); };
     for (int i = 0; i < kWarmingSeconds; ++i) second();
-    return MedianMilliseconds(kFrames / CrowdedGame::kFramesASecond, second) / CrowdedGame::kFramesASecond;
+    return MedianMilliseconds(seconds, second) / CrowdedGame::kFramesASecond;
 }
 
 double FrameMilliseconds(CrowdedGame& game, int avatars) {
     game.SetCrowd(avatars);
     return StandingFrameMilliseconds(game);
+}
+
+/// Without a crowd, from the birthplace.
+double IdleFrameMilliseconds(CrowdedGame& game) {
+    game.SetCrowd(0);
+    game.ComeHome();
+    return StandingFrameMilliseconds(game, kIdleSeconds);
 }
 
 /// How the pose cache fares once the crowd has settled.
@@ -128,9 +138,9 @@ void Measure() {
         CrowdedGame game;
         // The world makes its own screens one a frame once the hero is there.
         game.Frames(kSettlingSeconds * CrowdedGame::kFramesASecond);
-        const double none = FrameMilliseconds(game, 0);
+        const double none = IdleFrameMilliseconds(game);
         game.MakeEveryView();
-        Report("idle-views", StandingFrameMilliseconds(game), none, "ms");
+        Report("idle-views", IdleFrameMilliseconds(game), none, "ms");
     }
     Report("crowd", crowd, PlainFrameMilliseconds(), "ms");
 }
