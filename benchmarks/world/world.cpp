@@ -1,5 +1,7 @@
 // The whole client in the world, signed in to a sandbox of its own, with a crowd walking round the hero.
-//   crowd         a frame with 200 named avatars, against a plain Qt Quick scene of one Image and one Text for each
+//   crowd         a frame with 200 named avatars, against a plain Qt Quick scene of one Image and one Text for each.
+//                 Each is the median of a span of the machine's time long enough that its slower spells don't decide
+//                 it: a minute of the game's (a quarter of one here), and 750 frames of the plain scene's.
 //   crowd-growth  a frame's logic with 1,000 avatars, against that with 100
 //   crowd-burst   the longest frame's logic while 1,000 arrive at once, each in a push of its own, onto a crowd of
 //                 100, against a frame of the 1,100 that stand then. It is to stay under 40 ms, the budget of a frame
@@ -26,6 +28,7 @@ namespace vesk::bench {
 namespace {
 
 constexpr int kFrames = 300;
+constexpr int kPlainFrames = 750;
 
 constexpr char kPlainScene[] = R"(
     import QtQuick
@@ -63,7 +66,7 @@ double PlainFrameMilliseconds() {
     qobject_cast<QQuickItem*>(scene.get())->setParentItem(&window.Stage());
     window.show();
     double time = 0;
-    return MedianMilliseconds(kFrames, [&] {
+    return MedianMilliseconds(kPlainFrames, [&] {
         QCoreApplication::processEvents();
         scene->setProperty("time", time += CrowdedGame::kFrameSeconds);
         window.Present();
@@ -82,6 +85,7 @@ double EmptyWindowMegabytes() {
 constexpr int kWarmingSeconds = 4;
 constexpr int kSettlingSeconds = 10;
 constexpr int kIdleSeconds = 120;
+constexpr int kCrowdSeconds = 60;
 
 /// Of the crowd as it stands, timed by the second, in which every avatar gets one move and the cap makes one pass.
 double StandingFrameMilliseconds(CrowdedGame& game, int seconds = kFrames / CrowdedGame::kFramesASecond) {
@@ -121,9 +125,10 @@ void Measure() {
         game.SetCrowd(200);
         game.Frames(kWarmingSeconds * CrowdedGame::kFramesASecond);
         shell::ArtCache::Poses() = {};
-        crowd = StandingFrameMilliseconds(game);
+        game.Frames(kWarmingSeconds * CrowdedGame::kFramesASecond + kFrames);
         ReportPoses(shell::ArtCache::Poses(), kWarmingSeconds * CrowdedGame::kFramesASecond + kFrames);
         Report("memory", PeakMegabytes(), empty_window, "MB");
+        crowd = StandingFrameMilliseconds(game, kCrowdSeconds);
 
         game.StopDrawing();
         const double few = FrameMilliseconds(game, 100);
