@@ -31,15 +31,36 @@ float Cost(Vec2 shift) {
     return std::abs(shift.x) + (shift.y > 0 ? kUpwardCost : 1) * std::abs(shift.y);
 }
 
+/// Another label or control near the one searched, with its far edges and the gap beyond them summed once, as
+/// `Overlap` sums them.
+struct Near {
+    float x, y, far_x, far_y;
+    const Rect* rect;
+};
+
+/// What the searches of one frame reuse, so that each label's search allocates nothing.
+struct Scratch {
+    std::vector<Near> near;
+    std::vector<Vec2> candidates;
+};
+
 /// The search for the nearest free place of one label.
 class Search {
 public:
-    Search(const Rect& box, std::span<const Rect> taken, std::span<const Rect> covers)
-        : box_(box), reach_(LabelLayout::kReach * Vec2(box.width, box.height)) {
+    Search(const Rect& box, std::span<const Rect> taken, std::span<const Rect> covers, Scratch& scratch)
+        : box_(box),
+          reach_(LabelLayout::kReach * Vec2(box.width, box.height)),
+          near_(scratch.near),
+          candidates_(scratch.candidates) {
+        near_.clear();
+        candidates_.clear();
         const Rect area{box.x - reach_.x, box.y - reach_.y, box.width + 2 * reach_.x, box.height + 2 * reach_.y};
         for (const auto others : {taken, covers}) {
             for (const Rect& other : others) {
-                if (Overlap(area, other, LabelLayout::kGap)) near_.push_back(&other);
+                if (Overlap(area, other, LabelLayout::kGap)) {
+                    near_.push_back({other.x, other.y, other.x + other.width + LabelLayout::kGap,
+                                     other.y + other.height + LabelLayout::kGap, &other});
+                }
             }
         }
     }
@@ -48,7 +69,7 @@ public:
     std::optional<Vec2> Run(Vec2 previous) {
         if (!InTheWay({0, 0})) return Vec2(0);
         if (previous != Vec2(0) && IsWithinReach(previous) && !InTheWay(previous)) return previous;
-        for (const Rect* other : near_) AddClearing({0, 0}, *other);
+        for (const Near& other : near_) AddClearing({0, 0}, *other.rect);
         // One step may lead into another label's way; the next one steps round that too.
         for (size_t i = 0, first = candidates_.size(); i < first; ++i) {
             if (const Rect* other = InTheWay(candidates_[i])) AddClearing(candidates_[i], *other);
@@ -65,11 +86,15 @@ private:
         return std::abs(shift.x) <= reach_.x + kSlack && std::abs(shift.y) <= reach_.y + kSlack;
     }
 
+    /// The first of the near ones that `Overlap` finds in the way of the label moved by `shift`.
     const Rect* InTheWay(Vec2 shift) const {
         const Rect moved = Moved(box_, shift);
-        const auto found =
-            std::ranges::find_if(near_, [&](const Rect* other) { return Overlap(moved, *other, LabelLayout::kGap); });
-        return found != near_.end() ? *found : nullptr;
+        const float far_x = moved.x + moved.width + LabelLayout::kGap;
+        const float far_y = moved.y + moved.height + LabelLayout::kGap;
+        for (const Near& other : near_) {
+            if (moved.x < other.far_x && other.x < far_x && moved.y < other.far_y && other.y < far_y) return other.rect;
+        }
+        return nullptr;
     }
 
     /// The four shifts from `from` that each just clear `other`.
@@ -85,8 +110,8 @@ private:
 
     Rect box_;
     Vec2 reach_;
-    std::vector<const Rect*> near_;
-    std::vector<Vec2> candidates_;
+    std::vector<Near>& near_;
+    std::vector<Vec2>& candidates_;
 };
 
 float Toward(float alpha, float wanted) {
@@ -107,14 +132,17 @@ std::vector<LabelLayout::Placement> LabelLayout::Place(std::span<const Label> la
 
     std::vector<Placement> placements(labels.size());
     std::unordered_map<uint64_t, Placement> now;
+    now.reserve(labels.size());
     std::vector<Rect> taken;
+    taken.reserve(labels.size());
+    Scratch scratch;
     for (const size_t index : order) {
         const Label& label = labels[index];
         Placement& placement = placements[index];
         const auto before = last_.find(label.key);
         if (IsUsable(label.box)) {
             const std::optional<Vec2> shift =
-                Search(label.box, taken, controls).Run(before != last_.end() ? before->second.shift : Vec2(0));
+                Search(label.box, taken, controls, scratch).Run(before != last_.end() ? before->second.shift : Vec2(0));
             const float wanted = shift ? 1 : kFaded;
             placement.shift = shift.value_or(Vec2(0));
             placement.alpha = before != last_.end() ? Toward(before->second.alpha, wanted) : wanted;
