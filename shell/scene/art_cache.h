@@ -94,16 +94,22 @@ public:
 
     bool Has(size_t key) const { return rasters_.contains(key); }
 
-    /// A figure's pose, kept apart from the other rasters: drawn ahead, or else drawn now. Counted in `Poses()`.
-    template <class Draw>
-    Raster Pose(size_t key, const Draw& draw) {
+    /// A figure's pose that is at hand, kept apart from the other rasters: kept, or drawn ahead (and then kept, if
+    /// there is room). Counted in `Poses()`, as is `KeepPose`.
+    std::optional<Raster> PoseAtHand(size_t key) {
         ++Poses().asked;
         if (const Raster* known = poses_.Find(key)) return *known;
         std::optional<Raster> raster = ahead_.Take(key);
-        ++(raster ? Poses().ahead : Poses().drawn);
-        if (!raster) raster = draw();
-        if (!poses_.Keep(key, *raster, Poses().evicted)) ++Poses().unkept;
-        return *raster;
+        if (raster) {
+            ++Poses().ahead;
+            Store(key, *raster);
+        }
+        return raster;
+    }
+    /// Keeps, if there is room, a pose that was not at hand and has been drawn for the composition.
+    void KeepPose(size_t key, const Raster& raster) {
+        ++Poses().drawn;
+        Store(key, raster);
     }
     /// Whether it is kept. One that was drawn ahead is still new: which poses a frame shows never depends on how
     /// soon the threads drew them.
@@ -125,6 +131,9 @@ public:
 
 private:
     Raster Keep(size_t key, const Raster& raster);
+    void Store(size_t key, const Raster& pose) {
+        if (!poses_.Keep(key, pose, Poses().evicted)) ++Poses().unkept;
+    }
 
     QCache<size_t, SourcePicture> pictures_;
     QCache<size_t, std::shared_ptr<const PuppetArt>> puppets_;

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/drawing/drawables.h"
 #include "engine/motion/clip.h"
+#include "shell/scene/crew.h"
 #include "shell/scene/marks.h"
 
 namespace vesk::shell {
@@ -69,7 +70,9 @@ public:
         for (const Drawable* drawable : Drawable::Enabled()) {
             if (camera_.Draws(drawable->Object()) && Locate(*drawable)) drawable->Accept(*this);
         }
+        // Labels are laid out while the crew finishes the poses, which they don't move.
         if (labels_) LayOutLabels();
+        AddDrawnPoses();
         std::ranges::sort(items_, {}, &Item::rank);
         frame.blits.reserve(items_.size() + 1);
         for (Item& item : items_) frame.blits.push_back(std::move(item.blit));
@@ -80,6 +83,19 @@ private:
     struct Item {
         std::tuple<int, float, uint64_t> rank;
         SceneFrame::Blit blit;
+    };
+    /// A pose that the crew draws, and where it goes.
+    struct DrawnMeanwhile {
+        std::shared_ptr<crew::Later<Raster>> drawing;
+        size_t key;
+        /// Of the drawables that want it, the first, which keeps it.
+        bool first;
+        const Drawable* drawable;
+        QPoint at;
+        float nearness;
+        float alpha;
+        int order;
+        bool mirrored;
     };
     /// The labels of one object that are laid out, which move as one.
     struct LabelGroup {
@@ -196,18 +212,44 @@ private:
         }
         Add(cache_.Get(Key(Kind::Shadow, unit_), [&] { return DrawShadow(unit_); }),
             puppet.Order + DrawOrder::kShadow - DrawOrder::kStanding);
-        Add(cache_.Pose(key_of(frame), drawing(frame)), puppet.Order, faces_left);
+        if (std::optional<Raster> pose = cache_.PoseAtHand(key_of(frame))) {
+            Add(std::move(*pose), puppet.Order, faces_left);
+        } else {
+            DrawMeanwhile(key_of(frame), drawing(frame), puppet.Order, faces_left);
+        }
         // What the next frame will most likely want, and then needn't stop to draw.
-        if (next) cache_.PoseAhead(key_of(*next), drawing(*next));
+        if (next && !drawing_.contains(key_of(*next))) cache_.PoseAhead(key_of(*next), drawing(*next));
+    }
+
+    /// Has the crew draw a pose that isn't at hand while the rest is composed, and remembers where it goes.
+    void DrawMeanwhile(size_t key, std::function<Raster()> draw, int order, bool mirrored) {
+        std::shared_ptr<crew::Later<Raster>>& drawing = drawing_[key];
+        const bool first = !drawing;
+        if (first) drawing = std::make_shared<crew::Later<Raster>>(std::move(draw));
+        meanwhile_.push_back({drawing, key, first, drawable_, at_, nearness_, alpha_, order, mirrored});
+    }
+
+    /// Adds the poses drawn meanwhile, as the drawables that wanted them stood.
+    void AddDrawnPoses() {
+        for (const DrawnMeanwhile& pose : meanwhile_) {
+            const Raster& raster = pose.drawing->Get();
+            if (pose.first) cache_.KeepPose(pose.key, raster);
+            drawable_ = pose.drawable;
+            at_ = pose.at;
+            nearness_ = pose.nearness;
+            alpha_ = pose.alpha;
+            Add(raster, pose.order, pose.mirrored);
+        }
     }
 
     /// When a crowd of new figures comes into view, only a few of their poses are rasterised at a time. The others
     /// hold the last frame of their loop that is at hand.
     template <class KeyOf>
     int Affordable(int frame, int count, const KeyOf& key_of) {
-        if (cache_.HasPose(key_of(frame)) || new_poses_++ < kNewPosesAFrame) return frame;
+        const auto at_hand = [&](int pose) { return cache_.HasPose(key_of(pose)) || drawing_.contains(key_of(pose)); };
+        if (at_hand(frame) || new_poses_++ < kNewPosesAFrame) return frame;
         for (int back = 1; back < count; ++back) {
-            if (const int held = (frame + count - back) % count; cache_.HasPose(key_of(held))) return held;
+            if (const int held = (frame + count - back) % count; at_hand(held)) return held;
         }
         return frame;
     }
@@ -311,6 +353,9 @@ private:
     std::vector<Item> items_;
     std::vector<LabelGroup> groups_;
     int new_poses_ = 0;
+    /// The poses that the crew draws for this composition, by key.
+    std::unordered_map<size_t, std::shared_ptr<crew::Later<Raster>>> drawing_;
+    std::vector<DrawnMeanwhile> meanwhile_;
 
     // The drawable in hand.
     const Drawable* drawable_ = nullptr;

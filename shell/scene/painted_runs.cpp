@@ -2,36 +2,19 @@
 
 #include <algorithm>
 
+#include "shell/scene/blend.h"
+
 namespace vesk::shell {
 namespace {
+
+using blend::ByteMul;
+using blend::kLeastOpaque;
+using blend::Over;
 
 /// Pixels of one colour from this many on make a run of their own; fewer are cheaper as literal pixels, and so are
 /// transparent ones in a gap narrower than this many: a run costs more to start than a few pixels to blend.
 constexpr int kLeastRepeats = 8;
 constexpr int kLeastGap = 4;
-constexpr int kFullOpacity = 256;
-/// Of a pixel that is opaque, and of none that isn't.
-constexpr uint32_t kLeastOpaque = 0xff000000;
-
-/// Each channel times `alpha` / 255, rounded as the painter rounds it.
-inline uint32_t ByteMul(uint32_t pixel, uint32_t alpha) {
-    constexpr uint32_t kEven = 0x00ff00ff, kHalf = 0x00800080;
-    uint32_t low = (pixel & kEven) * alpha;
-    low = ((low + ((low >> 8) & kEven) + kHalf) >> 8) & kEven;
-    uint32_t high = ((pixel >> 8) & kEven) * alpha;
-    high = (high + ((high >> 8) & kEven) + kHalf) & ~kEven;
-    return low | high;
-}
-
-/// A premultiplied pixel over another.
-inline uint32_t Over(uint32_t source, uint32_t target) {
-    return source + ByteMul(target, (~source) >> 24);
-}
-
-/// A premultiplied pixel at an opacity of `alpha` / 255 over another.
-inline uint32_t Over(uint32_t source, uint32_t alpha, uint32_t target) {
-    return Over(ByteMul(source, alpha), target);
-}
 
 }  // namespace
 
@@ -85,27 +68,21 @@ QImage PaintedRuns::ToImage() const {
     QImage image(size_, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(Qt::transparent);
-    BlendInto(image, {}, image.rect(), kFullOpacity, false);
+    BlendInto(image, {}, image.rect(), blend::kFullOpacity, false);
     return image;
-}
-
-bool PaintedRuns::CanBlendOnto(QImage::Format format) {
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
 }
 
 void PaintedRuns::BlendInto(QImage& target, QPoint at, const QRect& clip, int opacity, bool mirrored) const {
     const QRect rows = clip & QRect(at, size_);
     if (rows.isEmpty() || opacity <= 0) return;
-    // As the painter does, to a scale of 255.
-    const uint32_t alpha = opacity >= kFullOpacity ? 255 : static_cast<uint32_t>(opacity * 255 >> 8);
+    const uint32_t alpha = blend::Alpha(opacity);
     const int stride = static_cast<int>(target.bytesPerLine() / sizeof(QRgb));
-    // The painter's own pixels, which it paints in place: going through bits() could detach the image from it.
-    auto* const top = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constBits()));
+    QRgb* const top = blend::PixelsOf(target);
     if (mirrored) return BlendRows<true>(top, stride, at, rows, alpha);
     BlendRows<false>(top, stride, at, rows, alpha);
 }
 
-/// Each kind of run has a loop of its own without branches, which the compiler makes into vector code.
+/// Each kind of run has a loop of its own without branches, in vector code.
 template <bool kMirrored>
 void PaintedRuns::BlendRows(QRgb* const top, int stride, QPoint at, const QRect& rows, uint32_t alpha) const {
     const bool full = alpha == 255;
@@ -132,12 +109,7 @@ void PaintedRuns::BlendRows(QRgb* const top, int stride, QPoint at, const QRect&
             // target's pixel as it is, and an opaque one replaces it.
             const QRgb* const source =
                 pixels_.data() + run.value + (kMirrored ? left + run.length - 1 - from : from - left);
-            const auto in = [source](int i) { return kMirrored ? source[-i] : source[i]; };
-            if (full) {
-                for (int i = 0; i < count; ++i) out[i] = Over(in(i), out[i]);
-            } else {
-                for (int i = 0; i < count; ++i) out[i] = Over(in(i), alpha, out[i]);
-            }
+            blend::OverRow<kMirrored>(out, source, count, alpha);
         }
     }
 }

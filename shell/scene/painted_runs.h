@@ -18,8 +18,6 @@ public:
     qsizetype Bytes() const;
     QImage ToImage() const;
 
-    /// Whether `BlendInto` can paint on an image of this format.
-    static bool CanBlendOnto(QImage::Format format);
     /// Blends its pixels over the target's within `clip` (which lies within the target), its top-left corner at `at`,
     /// exactly as a painter draws an image at an opacity of `opacity` / 256. A `mirrored` one is copied right to left.
     void BlendInto(QImage& target, QPoint at, const QRect& clip, int opacity, bool mirrored) const;

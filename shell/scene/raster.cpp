@@ -3,11 +3,18 @@
 #include <QPainter>
 #include <span>
 
+#include "shell/scene/blend.h"
+#include "shell/scene/crew.h"
+
 namespace vesk::shell {
 namespace {
 
 /// Whatever the scene asks for, no raster is larger.
 constexpr QRectF kLargest(-4096, -4096, 8192, 8192);
+/// A frame is painted in at most so many bands of at least so many rows: more bands than threads, as what is painted
+/// crowds into some rows more than into others.
+constexpr int kMostBands = 3 * crew::kThreads;
+constexpr int kLeastBandRows = 32;
 
 std::span<const QRgb> Row(const QImage& image, int y) {
     return {reinterpret_cast<const QRgb*>(image.constScanLine(y)), static_cast<size_t>(image.width())};
@@ -74,7 +81,12 @@ Raster Packed(Raster raster) {
     return raster;
 }
 
-Blitter::Blitter(QPainter& painter, const QRect& bounds) : painter_(painter), open_(bounds) {
+Blitter::Blitter(QPainter& painter, const QRect& bounds)
+    : painter_(&painter),
+      open_(bounds),
+      opacity_(painter.opacity()),
+      hints_(painter.renderHints()),
+      mode_(painter.compositionMode()) {
     const QTransform to_device = painter.deviceTransform();
     // Scaled pieces would show their seams.
     if (to_device.type() > QTransform::TxTranslate) return;
@@ -85,63 +97,127 @@ Blitter::Blitter(QPainter& painter, const QRect& bounds) : painter_(painter), op
     QPaintDevice* device = painter.device();
     const QPoint origin(qRound(to_device.dx()), qRound(to_device.dy()));
     if (device && device->devType() == QInternal::Image && QPointF(origin) == QPointF(to_device.dx(), to_device.dy()) &&
-        PaintedRuns::CanBlendOnto(static_cast<QImage*>(device)->format())) {
+        blend::CanPaintOn(static_cast<QImage*>(device)->format())) {
         target_ = static_cast<QImage*>(device);
         origin_ = origin;
     }
 }
 
+Blitter::Blitter(const Blitter& whole, QImage& rows, int top)
+    : painter_(nullptr),
+      open_(whole.open_ & QRect(whole.open_.boundingRect().left(), top - whole.origin_.y(),
+                                whole.open_.boundingRect().width(), rows.height())),
+      opacity_(whole.opacity_),
+      hints_(whole.hints_),
+      mode_(whole.mode_),
+      target_(&rows),
+      origin_(whole.origin_.x(), whole.origin_.y() - top) {}
+
+QPainter& Blitter::Painter() const {
+    if (!painter_ && !band_painter_) {
+        band_painter_ = std::make_unique<QPainter>(target_);
+        band_painter_->setRenderHints(hints_);
+        band_painter_->setCompositionMode(mode_);
+        band_painter_->translate(origin_);
+    }
+    QPainter& painter = painter_ ? *painter_ : *band_painter_;
+    if (painter.opacity() != opacity_) painter.setOpacity(opacity_);
+    return painter;
+}
+
 void Blitter::Fill(const QColor& color) const {
-    for (const QRect& open : open_) painter_.fillRect(open, color);
+    const bool copied =
+        target_ && mode_ == QPainter::CompositionMode_SourceOver && opacity_ == 1 && color.alpha() == 255;
+    for (const QRect& open : open_) {
+        if (!copied) {
+            Painter().fillRect(open, color);
+            continue;
+        }
+        const QRect rows = open.translated(origin_) & target_->rect();
+        QRgb* const top = blend::PixelsOf(*target_);
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            std::fill_n(top + y * (target_->bytesPerLine() / ptrdiff_t{sizeof(QRgb)}) + rows.left(), rows.width(),
+                        color.rgba());
+        }
+    }
 }
 
 void Blitter::Draw(QPoint at, const QImage& image, bool mirrored) const {
     const QRect place(at, image.size());
+    const int opacity = blend::Opacity(opacity_);
     for (const QRect& open : open_) {
         const QRect piece = open & place;
         if (piece.isEmpty()) continue;
+        if (target_ && mode_ == QPainter::CompositionMode_SourceOver &&
+            BlendImage(*target_, at + origin_, image, piece.translated(origin_) & target_->rect(), opacity, mirrored)) {
+            continue;
+        }
+        QPainter& painter = Painter();
         if (!mirrored) {
-            painter_.drawImage(piece.topLeft(), image, piece.translated(-at));
+            painter.drawImage(piece.topLeft(), image, piece.translated(-at));
             continue;
         }
         // The columns of the piece, counted from the image's right edge, drawn through a flip about the piece's
         // middle. Pixel for pixel, smoothing would change nothing but the time that it takes.
         const QRect source(at.x() + image.width() - 1 - piece.right(), piece.top() - at.y(), piece.width(),
                            piece.height());
-        const QTransform before = painter_.transform();
+        const QTransform before = painter.transform();
         const bool smooth =
-            painter_.testRenderHint(QPainter::SmoothPixmapTransform) && before.type() <= QTransform::TxTranslate;
-        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter_.setTransform(QTransform(-1, 0, 0, 1, piece.left() + piece.right() + 1, 0), true);
-        painter_.drawImage(piece.topLeft(), image, source);
-        painter_.setTransform(before);
-        if (smooth) painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.testRenderHint(QPainter::SmoothPixmapTransform) && before.type() <= QTransform::TxTranslate;
+        if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setTransform(QTransform(-1, 0, 0, 1, piece.left() + piece.right() + 1, 0), true);
+        painter.drawImage(piece.topLeft(), image, source);
+        painter.setTransform(before);
+        if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
 }
 
 void Blitter::Draw(QPoint at, const PaintedRuns& runs, bool mirrored) const {
-    if (!target_ || painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        return Draw(at, runs.ToImage(), mirrored);
-    }
-    const int opacity = qRound(painter_.opacity() * 256);
+    if (!target_ || mode_ != QPainter::CompositionMode_SourceOver) return Draw(at, runs.ToImage(), mirrored);
+    const int opacity = blend::Opacity(opacity_);
     for (const QRect& open : open_) {
         runs.BlendInto(*target_, at + origin_, open.translated(origin_) & target_->rect(), opacity, mirrored);
     }
 }
 
+void Blitter::InBands(const std::function<void(Blitter&)>& paint) {
+    const QRect rows = target_ ? open_.boundingRect().translated(origin_) & target_->rect() : QRect();
+    const int bands = std::min(kMostBands, rows.height() / kLeastBandRows);
+    if (bands <= 1) return paint(*this);
+    // The views of the image are made here, where nothing else paints on it.
+    struct Band {
+        QImage rows;
+        int top;
+    };
+    std::vector<Band> views;
+    views.reserve(bands);
+    for (int band = 0; band < bands; ++band) {
+        const int top = rows.top() + rows.height() * band / bands;
+        const int bottom = rows.top() + rows.height() * (band + 1) / bands;
+        uchar* const first = reinterpret_cast<uchar*>(blend::PixelsOf(*target_)) + top * target_->bytesPerLine();
+        views.push_back(
+            {QImage(first, target_->width(), bottom - top, target_->bytesPerLine(), target_->format()), top});
+    }
+    crew::SideBySide(bands, [&](int band) {
+        Blitter blitter(*this, views[band].rows, views[band].top);
+        paint(blitter);
+    });
+}
+
 void SceneFrame::Paint(QPainter& painter) const {
     const qreal opacity = painter.opacity();
     if (round) painter.setClipRegion(QRegion(QRect({}, size), QRegion::Ellipse), Qt::IntersectClip);
-    const Blitter blitter(painter, QRect({}, size));
-    if (background.alpha() > 0) blitter.Fill(background);
-    for (const Blit& blit : blits) {
-        if (painter.opacity() != opacity * blit.alpha) painter.setOpacity(opacity * blit.alpha);
-        if (blit.runs) {
-            blitter.Draw(blit.at, *blit.runs, blit.mirrored);
-        } else {
-            blitter.Draw(blit.at, blit.image, blit.mirrored);
+    Blitter(painter, QRect({}, size)).InBands([&](Blitter& blitter) {
+        if (background.alpha() > 0) blitter.Fill(background);
+        for (const Blit& blit : blits) {
+            blitter.SetOpacity(opacity * blit.alpha);
+            if (blit.runs) {
+                blitter.Draw(blit.at, *blit.runs, blit.mirrored);
+            } else {
+                blitter.Draw(blit.at, blit.image, blit.mirrored);
+            }
         }
-    }
+    });
     painter.setOpacity(opacity);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <functional>
 #include <memory>
@@ -9,8 +10,6 @@
 
 #include "foundation/text/rich_text.h"
 #include "shell/scene/painted_runs.h"
-
-class QPainter;
 
 namespace vesk::shell {
 
@@ -38,20 +37,38 @@ inline QColor ToQt(Color color) {
 }
 
 /// Takes a painter's clip over, and copies images one open rectangle at a time. Under any clip but a single rectangle,
-/// Qt hands each image to its threads row by row, which takes several times as long.
+/// Qt hands each image to its threads row by row, which takes several times as long. Where the painter paints on an
+/// image in pixels, what it can, it copies straight into the image's pixels, exactly as the painter would.
 class Blitter {
 public:
+    /// Paints at the painter's opacity.
     Blitter(QPainter& painter, const QRect& bounds);
 
+    void SetOpacity(qreal opacity) { opacity_ = opacity; }
     void Fill(const QColor& color) const;
     /// A `mirrored` image is copied right to left, pixel for pixel.
     void Draw(QPoint at, const QImage& image, bool mirrored = false) const;
-    /// Straight into the painter's image, where it paints on one in pixels, as if it were the image of the runs.
     void Draw(QPoint at, const PaintedRuns& runs, bool mirrored = false) const;
 
+    /// Calls `paint` once for each band of the rows that are open, side by side on several threads, with a blitter
+    /// that paints on that band alone and stands as this one does. As every pixel takes the same steps in the same
+    /// order, this gives what one call with this blitter gives, which it is where the painter paints on anything but
+    /// an image in pixels, or on too few rows to be worth sharing out.
+    void InBands(const std::function<void(Blitter&)>& paint);
+
 private:
-    QPainter& painter_;
+    /// Of one band of the rows of the image that `whole` paints on, a view of which is `rows`.
+    Blitter(const Blitter& whole, QImage& rows, int top);
+
+    /// Made for a band when first needed, for what only it can paint.
+    QPainter& Painter() const;
+
+    QPainter* painter_;
+    mutable std::unique_ptr<QPainter> band_painter_;
     QRegion open_;
+    qreal opacity_;
+    QPainter::RenderHints hints_;
+    QPainter::CompositionMode mode_;
     /// The image that the painter paints on, pixel for pixel and unclipped, and where its origin lies in it.
     QImage* target_ = nullptr;
     QPoint origin_;

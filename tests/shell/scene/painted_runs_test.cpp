@@ -1,6 +1,7 @@
 #include "shell/scene/painted_runs.h"
 
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,18 @@ TEST(PaintedRunsTest, KeepsEveryPixelInLessRoom) {
     EXPECT_EQ(shell::PaintedRuns(QImage(5, 4, QImage::Format_ARGB32_Premultiplied)).Size(), QSize(5, 4));
 }
 
-/// Painted through a blitter, the runs give what the painter gives for the image: clipped by a region and by the
-/// canvas's edges, translated, mirrored, at any opacity, on canvases with and without alpha. Only when faded may a
-/// channel round to its neighbour, as it does between the painter's own ways of blending.
+/// An opaque picture, to be copied rather than blended.
+QImage Opaque(const QImage& figure) {
+    QImage image(figure.size(), QImage::Format_RGB32);
+    image.fill(0xff204060);
+    QPainter(&image).drawImage(0, 0, figure);
+    return image;
+}
+
+/// Painted through a blitter, which copies them itself, the runs and the images of both kinds give what the painter
+/// gives for the image: translated, mirrored, at any opacity, on canvases with and without alpha, clipped by the
+/// canvas's edges and by a region. Only under a region, and faded, may a channel round to its neighbour, as the
+/// painter's own ways of blending then differ.
 TEST(PaintedRunsTest, AreBlittedExactlyAsThePainterDrawsTheirImage) {
     struct Case {
         QPoint at;
@@ -68,31 +78,72 @@ TEST(PaintedRunsTest, AreBlittedExactlyAsThePainterDrawsTheirImage) {
     };
     const QImage figure = Figure();
     const shell::PaintedRuns runs(figure);
+    const QImage opaque = Opaque(figure);
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        for (const Case& test : cases) {
-            const auto paint = [&](const std::function<void(QPainter&)>& draw) {
-                QImage canvas(60, 50, format);
-                canvas.fill(qPremultiply(qRgba(30, 200, 70, 160)));
-                QPainter painter(&canvas);
-                painter.setClipRegion(QRegion(5, 5, 50, 40, QRegion::Ellipse) - QRect(20, 20, 6, 9));
-                painter.translate(3, 7);
-                painter.setOpacity(test.opacity);
-                draw(painter);
-                painter.end();
-                return canvas;
-            };
-            const QImage blitted = paint([&](QPainter& painter) {
-                shell::Blitter(painter, {-10, -10, 60, 60}).Draw(test.at, runs, test.mirrored);
-            });
-            const QImage drawn = paint([&](QPainter& painter) {
-                painter.setClipRegion(QRect(-10, -10, 60, 60), Qt::IntersectClip);
-                painter.drawImage(test.at, figure.mirrored(test.mirrored, false));
-            });
-            EXPECT_LE(Difference(blitted, drawn), test.opacity < 1 ? 1 : 0)
-                << format << " at " << test.at.x() << "," << test.at.y() << " mirrored " << test.mirrored << " opacity "
-                << test.opacity;
+        for (const bool region : {false, true}) {
+            for (const Case& test : cases) {
+                const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                    QImage canvas(60, 50, format);
+                    canvas.fill(qPremultiply(qRgba(30, 200, 70, 160)));
+                    QPainter painter(&canvas);
+                    if (region) painter.setClipRegion(QRegion(5, 5, 50, 40, QRegion::Ellipse) - QRect(20, 20, 6, 9));
+                    painter.translate(3, 7);
+                    painter.setOpacity(test.opacity);
+                    draw(painter);
+                    painter.end();
+                    return canvas;
+                };
+                const auto drawn = [&](const QImage& image) {
+                    return paint(
+                        [&](QPainter& painter) { painter.drawImage(test.at, image.mirrored(test.mirrored, false)); });
+                };
+                const auto blitted = [&](const auto& source) {
+                    return paint([&](QPainter& painter) {
+                        shell::Blitter(painter, {-10, -10, 80, 80}).Draw(test.at, source, test.mirrored);
+                    });
+                };
+                const int most = region && test.opacity < 1 ? 1 : 0;
+                const auto where = [&](const char* what) {
+                    return testing::Message()
+                           << what << " on " << format << (region ? " in a region" : "") << " at " << test.at.x() << ","
+                           << test.at.y() << " mirrored " << test.mirrored << " opacity " << test.opacity;
+                };
+                EXPECT_LE(Difference(blitted(runs), drawn(figure)), most) << where("runs");
+                EXPECT_LE(Difference(blitted(figure), drawn(figure)), most) << where("image");
+                EXPECT_LE(Difference(blitted(opaque), drawn(opaque)), most) << where("opaque image");
+            }
         }
     }
+}
+
+/// A frame tall enough to be painted in bands on several threads, and what crosses their edges, gives the same
+/// pixels as the painter that draws it whole, through a picture.
+TEST(PaintedRunsTest, AFramePaintedInBandsIsTheFramePaintedWhole) {
+    const QImage figure = Figure();
+    const auto runs = std::make_shared<const shell::PaintedRuns>(figure);
+    shell::SceneFrame frame{.size = {301, 457}, .background = QColor(90, 120, 40)};
+    frame.blits.push_back({.image = Opaque(figure).scaled(280, 300), .at = {11, 40}});
+    for (int i = 0; i < 60; ++i) {
+        const QPoint at(i * 53 % 320 - 20, i * 31 % 480 - 15);
+        if (i % 3) {
+            frame.blits.push_back({.at = at, .mirrored = i % 2 == 0, .runs = runs});
+        } else {
+            frame.blits.push_back({.image = figure, .at = at, .mirrored = i % 2 == 0});
+        }
+    }
+    const auto paint = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        painter.setClipRegion(QRegion(0, 0, 301, 457) - QRect(100, 200, 40, 30));
+        frame.Paint(painter);
+    };
+    QImage whole(frame.size, QImage::Format_RGB32), banded(frame.size, QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    banded.fill(Qt::black);
+    QPicture picture;
+    paint(picture);
+    QPainter(&whole).drawPicture(0, 0, picture);
+    paint(banded);
+    EXPECT_EQ(banded, whole);
 }
 
 /// Where the painter paints through a scale, the runs go the way of an image.

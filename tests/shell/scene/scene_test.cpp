@@ -135,11 +135,18 @@ TEST_P(SceneTest, APuppetFollowsItsClipItsFacingAndItsWeapon) {
     EXPECT_NE(ColourAt({-2, 0.3f, 0}), nothing);
 }
 
+/// A pose drawn ahead, and one that the crew draws while the rest is composed, are what would have been drawn in
+/// place, and stand where and as near as a pose at hand would: a cache that is new to each frame draws all of its
+/// overlapping figures that way.
 TEST_P(SceneTest, APoseDrawnAheadIsTheOneThatWouldHaveBeenDrawnInPlace) {
     Puppet& puppet = Put<Puppet>({0, 0, 0}, "puppets/武将系列/关羽.json");
     puppet.Tint = {255, 200, 160};
-    puppet.Player = puppet.Object().Add<ClipPlayer>();
-    puppet.Player->Play({.name = "walk", .length = 0.6f, .loops = true, .fade = 0});
+    for (Puppet* figure : {&puppet, &Put<Puppet>({0.4f, 0, -0.3f}, "puppets/武将系列/关羽.json"),
+                           &Put<Puppet>({-0.5f, 0, 0.2f}, "puppets/武将系列/关羽.json")}) {
+        figure->Player = figure->Object().Add<ClipPlayer>();
+        figure->Player->Play({.name = "walk", .length = 0.6f, .loops = true, .fade = 0});
+    }
+    puppet.Object().LocalRotation = Euler(0, 270, 0);
     shell::ArtCache cache;
     const int64_t ahead = shell::ArtCache::Poses().ahead;
     // Twice round the loop: the first time its poses are drawn ahead, the second they are kept.
@@ -149,7 +156,7 @@ TEST_P(SceneTest, APoseDrawnAheadIsTheOneThatWouldHaveBeenDrawnInPlace) {
         shell::ArtCache in_place;
         ASSERT_EQ(drawn, shell::Compose(camera, {1280, 720}, 1, in_place).ToImage()) << frame;
     }
-    EXPECT_GE(shell::ArtCache::Poses().ahead - ahead, 8) << "most of the loop's twelve poses were drawn ahead";
+    EXPECT_GE(shell::ArtCache::Poses().ahead - ahead, 8) << "most of the loops' poses were drawn ahead";
 }
 
 TEST_P(SceneTest, NumbersThatMakeNoSenseDrawNothing) {
