@@ -1,7 +1,8 @@
 // The whole client in the world, signed in to a sandbox of its own, with a crowd walking round the hero.
 //   crowd         a frame with 200 named avatars, against a plain Qt Quick scene of one Image and one Text for each.
 //                 Each is the median of a span of the machine's time long enough that its slower spells don't decide
-//                 it: a minute of the game's (a quarter of one here), and 750 frames of the plain scene's.
+//                 it: two and a half minutes of the game's (about half of one here), and 750 frames of the plain
+//                 scene's (about as long).
 //   crowd-growth  a frame's logic with 1,000 avatars, against that with 100
 //   crowd-burst   the longest frame's logic while 1,000 arrive at once, each in a push of its own, onto a crowd of
 //                 100, against a frame of the 1,100 that stand then. It is to stay under 40 ms, the budget of a frame
@@ -85,7 +86,7 @@ double EmptyWindowMegabytes() {
 constexpr int kWarmingSeconds = 4;
 constexpr int kSettlingSeconds = 10;
 constexpr int kIdleSeconds = 120;
-constexpr int kCrowdSeconds = 60;
+constexpr int kCrowdSeconds = 150;
 
 /// Of the crowd as it stands, timed by the second, in which every avatar gets one move and the cap makes one pass.
 double StandingFrameMilliseconds(CrowdedGame& game, int seconds = kFrames / CrowdedGame::kFramesASecond) {
