@@ -30,11 +30,12 @@ struct LandTile {
 };
 
 /// A tile that a character holds, saved with the character: the land is laid out afresh each run, and then handed
-/// back to those who held it.
+/// back to those who held it, less what has been gathered from it.
 struct HeldTile {
     int16_t x = 0, y = 0;
+    int32_t collected = 0;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(HeldTile, x, y)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(HeldTile, x, y, collected)
 };
 
 /// One building of a castle. `ends` is when its work is done, as an ISO text; empty while idle.
