@@ -66,14 +66,16 @@ void Player::After(Duration delay, std::function<void()> action) {
     });
 }
 
-void Player::Keep(const std::string& key, const std::function<void(const nlohmann::json&)>& restore,
+bool Player::Keep(const std::string& key, const std::function<void(const nlohmann::json&)>& restore,
                   std::function<nlohmann::json()> save) {
     try {
         if (saved_states_.contains(key)) restore(saved_states_[key]);
-    } catch (const nlohmann::json::exception& error) {
-        LogWarning("the saved {0} of {1} can't be read in full: {2}", key, name, error.what());
+    } catch (const std::exception& error) {
+        damaged_.push_back({key, error.what()});
+        return false;
     }
     savers_[key] = std::move(save);
+    return true;
 }
 
 nlohmann::json Player::Save() const {

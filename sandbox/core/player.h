@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,21 +66,25 @@ public:
     void After(Duration delay, std::function<void()> action);
 
     /// This character's T, made on first use: from the player if it has such a constructor. A T that has a
-    /// `static constexpr auto kSavedAs = "name"` and a JSON mapping outlasts the sandbox's run.
+    /// `static constexpr auto kSavedAs = "name"` and a JSON mapping outlasts the sandbox's run. One whose saved part
+    /// can't be read in full starts afresh, and that part is saved again as it was, never with what is done meanwhile.
     template <class T>
     T& State() {
         std::shared_ptr<void>& slot = states_[typeid(T)];
         if (!slot) {
-            std::shared_ptr<T> state;
-            if constexpr (requires { T(*this); } && !std::is_aggregate_v<T>) {
-                state = std::make_shared<T>(*this);
-            } else {
-                state = std::make_shared<T>();
-            }
+            const auto make = [&] {
+                if constexpr (requires { T(*this); } && !std::is_aggregate_v<T>) {
+                    return std::make_shared<T>(*this);
+                } else {
+                    return std::make_shared<T>();
+                }
+            };
+            std::shared_ptr<T> state = make();
             if constexpr (requires { T::kSavedAs; }) {
-                Keep(
+                const bool whole = Keep(
                     T::kSavedAs, [state](const nlohmann::json& saved) { saved.get_to(*state); },
                     [state] { return nlohmann::json(*state); });
+                if (!whole) state = make();
             }
             slot = state;
         }
@@ -89,10 +94,19 @@ public:
     nlohmann::json Save() const;
     void Restore(const nlohmann::json& saved);
 
+    /// A saved part that its feature could not read in full, and what was wrong with it.
+    struct DamagedPart {
+        std::string key, fault;
+    };
+    /// Those found since the last call.
+    std::vector<DamagedPart> TakeDamagedParts() { return std::exchange(damaged_, {}); }
+
 private:
     friend class Session;
 
-    void Keep(const std::string& key, const std::function<void(const nlohmann::json&)>& restore,
+    /// Restores the part that was saved under `key`, if any, and saves it with `save` from now on. False if it
+    /// can't be read in full: it is then saved again as it was.
+    bool Keep(const std::string& key, const std::function<void(const nlohmann::json&)>& restore,
               std::function<nlohmann::json()> save);
 
     Session* game_ = nullptr;
@@ -101,8 +115,9 @@ private:
     unsigned visit_ = 0;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     std::map<std::string, std::function<nlohmann::json()>> savers_;
-    /// As loaded. What no feature has asked for yet is saved again as it is.
+    /// As loaded. What no feature has asked for yet, or could not read, is saved again as it is.
     nlohmann::json saved_states_ = nlohmann::json::object();
+    std::vector<DamagedPart> damaged_;
 };
 
 /// The character has entered the game. Its client is still loading the world and would miss most pushes.

@@ -65,6 +65,11 @@ const Feature currencies([] {
     });
     OnSiegeReady([](Player& player) { player.PushSiege(Balances(player)); });
     OnPurseChanged([](Player& player, int16_t, TransactionTypeCode) { SendBalances(player); });
+    // The named character's balance of a currency, for a test to see what was charged.
+    OnCommand("balance", [](Command& command, CurrencyTypeCode currency) {
+        Player& player = Need(FindPlayer(command.target), "no such character");
+        command.result = {{1, BalanceOf(player, PurseItemOf(currency))}};
+    });
 });
 
 }  // namespace

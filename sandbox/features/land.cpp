@@ -1,6 +1,6 @@
 // The strategic map's land, castles, marches and royal court. Nothing is random: the land is laid out by a fixed
-// rule, and marches take fixed times. Who holds a tile is kept with the holder, and handed back when the land is laid
-// out again.
+// rule, and marches take fixed times. Who holds a tile, and what has been gathered from it, is kept with the holder,
+// and handed back when the land is laid out again.
 
 #include "sandbox/features/land.h"
 
@@ -38,6 +38,8 @@ const LandFaction kFactions[] = {
 
 void SettleResidents();
 void ReturnHoldings();
+void SettleNeighbours(Player& player, const LandCastle& castle);
+void Occupy(Player& player);
 
 std::map<std::pair<int, int>, LandTile> LaidOut() {
     return [] {
@@ -95,20 +97,40 @@ void SettleResidents() {
     }
 }
 
-/// Every character's castle and held tiles, as saved.
+/// Every character's castle and held tiles, as saved, with what is left of them; then the residents around each
+/// castle, as they were around it when it was built.
 void ReturnHoldings() {
+    std::vector<Player*> builders;
     for (Player& player : Players()) {
         if (player.account_id == 0) continue;
         const LandCastle& castle = player.State<LandCastle>();
         for (const HeldTile& held : castle.held) {
-            if (LandTile* tile = TileAt(held.x, held.y); tile && tile->kind != SLGResourceType::城堡)
-                tile->holder = player.number;
-        }
-        if (LandTile* tile = castle.x < 0 ? nullptr : TileAt(castle.x, castle.y)) {
-            tile->kind = SLGResourceType::城堡;
+            LandTile* tile = TileAt(held.x, held.y);
+            if (!tile || tile->kind == SLGResourceType::城堡) continue;
             tile->holder = player.number;
+            tile->collected = std::clamp(held.collected, 0, tile->remain);
+            tile->remain -= tile->collected;
+        }
+        if (castle.x >= 0) {
+            Occupy(player);
+            builders.push_back(&player);
         }
     }
+    for (Player* player : builders) SettleNeighbours(*player, player->State<LandCastle>());
+}
+
+/// Takes what a march gathered from its tile, as far as the tile's stock goes, and gives what was taken. The holder
+/// keeps the count.
+int32_t TakeFrom(LandTile& tile, int32_t amount) {
+    const int32_t taken = std::clamp(amount, 0, tile.remain);
+    tile.remain -= taken;
+    tile.collected += taken;
+    if (Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr) {
+        for (HeldTile& held : holder->State<LandCastle>().held) {
+            if (held.x == tile.cell.X && held.y == tile.cell.Y) held.collected = tile.collected;
+        }
+    }
+    return taken;
 }
 
 int FactionOf(int32_t number) {
@@ -155,8 +177,11 @@ void Furnish(Player& player, LandCastle& castle) {
 }
 
 /// Residents hold some of the land around a castle, so that its region shows whose land is whose. The land is made
-/// afresh each run, so this is done again for a castle that was saved.
+/// afresh each run, so this is done again for a castle that was saved, once its castle and the holdings are back:
+/// each time it gives the same tiles to the same residents.
 void SettleNeighbours(Player& player, const LandCastle& castle) {
+    static std::set<int32_t> settled;
+    if (!settled.insert(player.number).second) return;
     const std::vector<Player*> residents = Residents();
     const int column = castle.x / kColumns + 1, row = castle.y / kRows + 1;
     int given = 0;
@@ -301,10 +326,7 @@ void NextLeg(Player& player, LandMarch& march) {
         TellAttacked(march, QueueChange::Updated);
     } else if (march.status != FormationStatus::返回) {
         if (march.action == FormationAction::采集 && tile) {
-            const int32_t taken = std::clamp(march.gathered, 0, tile->remain);
-            march.gathered = taken;
-            tile->remain -= taken;
-            tile->collected += taken;
+            march.gathered = TakeFrom(*tile, march.gathered);
         } else if (march.action == FormationAction::攻击) {
             FightAttack(player, march);
         }
@@ -525,9 +547,8 @@ LandCastle& CastleOf(Player& player) {
     LandCastle& castle = player.State<LandCastle>();
     if (castle.x < 0) Furnish(player, castle);
     SettleResidents();
-    static std::set<int32_t> settled;
-    if (settled.insert(player.number).second) SettleNeighbours(player, castle);
     Occupy(player);
+    SettleNeighbours(player, castle);
     return castle;
 }
 
@@ -694,11 +715,7 @@ void Recall(Player& player, LandMarch& march) {
         const int32_t total = SecondsBetween(Parsed(march.started), Parsed(march.ends));
         LandTile* tile = TileAt(march.target_x, march.target_y);
         march.gathered = total > 0 ? static_cast<int32_t>(int64_t{march.gathered} * std::min(gone, total) / total) : 0;
-        if (tile) {
-            march.gathered = std::clamp(march.gathered, 0, tile->remain);
-            tile->remain -= march.gathered;
-            tile->collected += march.gathered;
-        }
+        if (tile) march.gathered = TakeFrom(*tile, march.gathered);
         HeadHome(player, march);
         if (tile) SendTile(*tile);
     } else {
@@ -723,7 +740,7 @@ void Hold(LandTile& tile, int32_t holder) {
     Player* player = holder ? FindPlayer(holder) : nullptr;
     if (player && player->account_id != 0 && tile.kind != SLGResourceType::城堡) {
         drop(holder);
-        player->State<LandCastle>().held.push_back({tile.cell.X, tile.cell.Y});
+        player->State<LandCastle>().held.push_back({tile.cell.X, tile.cell.Y, tile.collected});
     }
 }
 

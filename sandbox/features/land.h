@@ -30,11 +30,12 @@ struct LandTile {
 };
 
 /// A tile that a character holds, saved with the character: the land is laid out afresh each run, and then handed
-/// back to those who held it.
+/// back to those who held it, less what has been gathered from it.
 struct HeldTile {
     int16_t x = 0, y = 0;
+    int32_t collected = 0;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(HeldTile, x, y)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(HeldTile, x, y, collected)
 };
 
 /// One building of a castle. `ends` is when its work is done, as an ISO text; empty while idle.
@@ -117,9 +118,13 @@ struct LandReport {
     /// `attacker` unnamed.
     LandSide attacker, defending;
     LandFight fight;
+    /// The battle as it was fought, for its replay after a restart (`SavedRecording`). A report kept before this was
+    /// written fights it again.
+    std::string recording;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LandReport, id, action, win, title, content, x, y, created, battle,
-                                                grain, wood, soldiers, generals, defender, attacker, defending, fight)
+                                                grain, wood, soldiers, generals, defender, attacker, defending, fight,
+                                                recording)
 };
 
 /// A character's castle on the land, saved with the character.
@@ -212,7 +217,7 @@ void FightAttack(Player& owner, LandMarch& march);
 void FightRaid(Player& defender, LandMarch& raid);
 /// Keeps a report, newest first, and tells the player.
 void AddReport(Player& player, LandReport report);
-/// The replay of a report's battle; fought again from the report after a restart. Empty for none.
+/// The replay of a report's battle, as it was fought, also after a restart. Empty for none.
 ObjectId ReplayOf(Player& player, const LandReport& report);
 
 /// How many marches the castle may send at once: its castle's level.

@@ -1,6 +1,7 @@
 // Battles on the land, and who hears of them: the fight where an attack arrives, the reports of both sides, the
 // attacked queues of the one whose land is marched on and of that one's faction, and the robots that a game master
-// sends. Nothing in a fight is random, so a report can fight its battle again for a replay.
+// sends. A report keeps its battle's recording, so that its replay is the battle that was fought, also after a
+// restart.
 
 #include <algorithm>
 #include <map>
@@ -148,6 +149,7 @@ void Lose(Player& player, int32_t soldiers) {
 void ReportBattle(Player* attacker, Player* defender, const LandMarch& march, const LandFight& fight, Fought& fought,
                   const LandSide& attacking, const LandSide& defending) {
     const std::string where = LandVector::GetLvName(march.target_x, march.target_y);
+    const std::string recording = SavedRecording(fought.recording);
     const ObjectId replay = KeepReplay(std::move(fought.recording));
     const auto report = [&](bool win, std::string title, std::string content) {
         LandReport made{.id = NewId().ToString(),
@@ -166,7 +168,8 @@ void ReportBattle(Player* attacker, Player* defender, const LandMarch& march, co
                         .defender = defending.name,
                         .attacker = attacking,
                         .defending = defending,
-                        .fight = fight};
+                        .fight = fight,
+                        .recording = recording};
         Replays()[made.id] = replay;
         return made;
     };
@@ -352,8 +355,11 @@ void AddReport(Player& player, LandReport report) {
 ObjectId ReplayOf(Player& player, const LandReport& report) {
     if (report.battle.empty()) return {};
     if (const auto kept = Replays().find(report.id); kept != Replays().end()) return kept->second;
-    // Kept before a restart: the same armies fight the same battle again. A report older than its armies was the
-    // player's hero against the garrison.
+    if (std::optional<Recording> recording = RestoredRecording(report.recording)) {
+        return Replays()[report.id] = KeepReplay(std::move(*recording));
+    }
+    // Kept before its recording was: the same armies fight the same battle again, as they are now. A report older
+    // than its armies was the player's hero against the garrison.
     LandFight fight = report.fight;
     if (fight.attacker.player == 0 && fight.attacker.line_up.empty()) {
         fight = {.attacker = {.player = player.number}, .defender = {.line_up = kGarrison}};

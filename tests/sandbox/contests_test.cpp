@@ -5,7 +5,9 @@
 
 #include "shared/codes/activity_codes.h"
 #include "shared/codes/battle_codes.h"
+#include "shared/codes/trade_codes.h"
 #include "shared/model/battle_unit_id.h"
+#include "shared/protocol/messages/hud.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
@@ -43,6 +45,10 @@ protected:
     ParameterTable RankedPage() {
         demo.Send(OperationEventCode::新联赛_排位赛_打开面板);
         return demo.Await(SubEventCode::新联赛_挑战赛_参赛列表);
+    }
+
+    int64_t Balance(CurrencyTypeCode currency) {
+        return sandbox.Call("balance", {{1, currency}}, Sandbox::kDemoCharacter).Read<int64_t>(1);
     }
 
     Sandbox sandbox;
@@ -84,6 +90,37 @@ TEST_F(SandboxContests, ARankedVictoryTakesTheChallengersPointsAndThePlayerHasIt
     EXPECT_EQ(demo.AwaitToast(), "不能挑战自己");
 }
 
+TEST_F(SandboxContests, ARankedChallengerFightsAsStrongAsItIs) {
+    BareClient rival(sandbox, "friend");
+    rival.Send(OperationEventCode::新联赛_排位赛_打开面板);  // which enters the season
+    rival.Await(SubEventCode::新联赛_挑战赛_参赛列表);
+    rival.Send(OperationEventCode::角色_详情);
+    const CreatureAttribute strength =
+        MessageContract::Read<push::角色_详情>(rival.Await(SubEventCode::角色_详情)).Attribute.value();
+
+    std::optional<ObjectId> entry;
+    for (const ParameterTable& row : RankedPage().Rows(1)) {
+        if (row.Read<std::string>(3) == Sandbox::kFriendCharacter) entry = row.Read<ObjectId>(0);
+    }
+    ASSERT_TRUE(entry);
+    demo.Send(OperationEventCode::新联赛_排位赛_挑战开始, {{1, *entry}});
+    ParameterTable start;
+    do start = demo.Await(EventCode::FightChanelEvent);
+    while (start[0] != Value(FightEventCode::BattleStart));
+    // The snapshot's keys: 1 the seat, 2 the name, 4 to 7 health, most health, mana and most mana.
+    std::optional<ParameterTable> opponent;
+    for (const ParameterTable& unit : start.Rows(6)) {
+        if (unit.Read<BattleUnitId>(1) == BattleUnitId::B_F_3) opponent = unit;
+    }
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(opponent->Read<std::string>(2), Sandbox::kFriendCharacter);
+    EXPECT_EQ(std::tuple(opponent->Read<int32_t>(4), opponent->Read<int32_t>(5), opponent->Read<int32_t>(6),
+                         opponent->Read<int32_t>(7)),
+              std::tuple(strength.Hp, strength.HpMax, strength.Mp, strength.MpMax));
+    demo.Send(OperationCode::SetBattleVideoDone);
+    PlayOut();
+}
+
 TEST_F(SandboxContests, ADungeonsSweepsSpendItsDailyEntriesAndStopAtTheLimit) {
     constexpr uint8_t kHerbGarden = 2;  // three entries a day
     demo.Send(OperationEventCode::竖版_获取副本详情, {{1, kHerbGarden}});
@@ -98,9 +135,12 @@ TEST_F(SandboxContests, ADungeonsSweepsSpendItsDailyEntriesAndStopAtTheLimit) {
     ASSERT_EQ(demo.Await(SubEventCode::礼物提示框).Read<std::string>(1), "战斗胜利");
     EXPECT_EQ(demo.Await(SubEventCode::竖版_发送副本详情).Read<std::string>(14), "今日剩余2/3次");
     for (const char* left : {"今日剩余1/3次", "今日剩余0/3次"}) {
+        const int64_t stamina = Balance(CurrencyTypeCode::体力), silver = Balance(CurrencyTypeCode::银币);
         demo.Send(OperationEventCode::活动_扫荡, {{1, kHerbGarden}, {2, ActivityDifficultyType::普通}});
         EXPECT_EQ(demo.AwaitToast(), "扫荡完成：神农百草园，获得银币×500");
         EXPECT_EQ(demo.Await(SubEventCode::竖版_发送副本详情).Read<std::string>(14), left);
+        EXPECT_EQ(Balance(CurrencyTypeCode::体力), stamina - 5);
+        EXPECT_EQ(Balance(CurrencyTypeCode::银币), silver + 500);
     }
     for (const auto code : {OperationEventCode::活动_扫荡, OperationEventCode::竖版_开始挑战副本}) {
         demo.Send(code, {{1, kHerbGarden}, {2, ActivityDifficultyType::普通}});

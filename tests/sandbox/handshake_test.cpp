@@ -1,6 +1,9 @@
 #include "foundation/files/files.h"
 #include "foundation/text/format.h"
+#include "foundation/text/json.h"
 #include "foundation/text/strings.h"
+#include "shared/model/land.h"
+#include "shared/protocol/network_data_contract.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
@@ -96,16 +99,79 @@ TEST(SandboxHandshake, ANewCharacterAndItsTokenOutlastTheRun) {
     EXPECT_EQ(client.Ask(EnterGame, {{1, 0}}).Parameters[3], Value("常山客"));
 }
 
-TEST(SandboxHandshake, ADamagedSaveIsSetAside) {
+TEST(SandboxHandshake, ADamagedSaveIsSetAsideWhereNoEarlierCopyIs) {
     const std::string too_deep =
         R"({"accounts": [], "characters": [], "notes": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const TemporaryDirectory data;
+    int copies = 0;
     for (const std::string& damaged : {std::string(R"({"accounts": [], "characters": [{"number": "x"}]})"), too_deep}) {
-        const TemporaryDirectory data;
         WriteFileAtomically(data / "sandbox.json", damaged);
         Sandbox sandbox(data.Path());
         EXPECT_EQ(sandbox.Find().number, 10001);
-        EXPECT_TRUE(exists(data / "sandbox.json.damaged")) << damaged.substr(0, 40);
+        EXPECT_TRUE(ReadFile(data / Format("sandbox.json.damaged-{0}", ++copies)) == damaged) << damaged.substr(0, 40);
     }
+    EXPECT_THAT(ReadFile(data / "sandbox.log").value_or(""), testing::HasSubstr("set aside as"));
+}
+
+/// The demo character's part of a save.
+nlohmann::json& DemoPart(nlohmann::json& saved, const std::string& key) {
+    for (nlohmann::json& character : saved.at("characters")) {
+        if (character.at("name") == Sandbox::kDemoCharacter) return character.at("features").at(key);
+    }
+    throw std::runtime_error("no demo character");
+}
+
+TEST(SandboxStore, APartThatCantBeReadIsKeptAsItWasAndEachDamageIsSetAsideAgain) {
+    const TemporaryDirectory data;
+    LandVector held;
+    {
+        Sandbox sandbox(data.Path());
+        BareClient demo(sandbox, "demo");
+        const ParameterTable near = sandbox.Call("land-near");
+        held = LandVector(near.Read<int16_t>(1), near.Read<int16_t>(2));
+        sandbox.Call("land-march", {{1, uint8_t{0}}, {2, held.X}, {3, held.Y}});
+        sandbox.Call("land-finish");
+    }
+    nlohmann::json saved = ParseJson(ReadFile(data / "sandbox.json").value());
+    const nlohmann::json whole = DemoPart(saved, "land");
+    ASSERT_FALSE(whole.at("held").empty());
+    DemoPart(saved, "land")["soldiers"] = "many";
+    const nlohmann::json damaged = DemoPart(saved, "land");
+    WriteFileAtomically(data / "sandbox.json", saved.dump());
+
+    for (const int copy : {1, 2}) {
+        SCOPED_TRACE(copy);
+        {
+            Sandbox sandbox(data.Path());
+            BareClient demo(sandbox, "demo");
+            // What is done meanwhile with a castle laid out afresh is not what is kept.
+            sandbox.Call("land-march", {{1, uint8_t{0}}, {2, held.X}, {3, held.Y}});
+            sandbox.SkipTime(std::chrono::seconds(1));
+            EXPECT_THAT(
+                sandbox.Call("errors").ListOf<std::string>(1),
+                ElementsAre(testing::AllOf(
+                    testing::HasSubstr(Format("the saved land of {0} can't be read in full", Sandbox::kDemoCharacter)),
+                    testing::HasSubstr(Format("sandbox.json.damaged-{0}", copy)))));
+        }
+        nlohmann::json after = ParseJson(ReadFile(data / "sandbox.json").value());
+        EXPECT_EQ(DemoPart(after, "land"), damaged);
+        nlohmann::json aside = ParseJson(ReadFile(data / Format("sandbox.json.damaged-{0}", copy)).value());
+        EXPECT_EQ(DemoPart(aside, "land"), damaged);
+    }
+
+    // Mended, it is whole again, with the tiles that were saved after the damaged field.
+    saved = ParseJson(ReadFile(data / "sandbox.json").value());
+    DemoPart(saved, "land") = whole;
+    WriteFileAtomically(data / "sandbox.json", saved.dump());
+    Sandbox sandbox(data.Path());
+    BareClient demo(sandbox, "demo");
+    demo.Send(OperationEventCode::SLG_城外信息, {{1, held.Region}});
+    bool holds = false;
+    for (const ParameterTable& row : demo.Await(SubEventCode::SLG_城外信息).Rows(2)) {
+        const auto tile = NetworkDataContract::Deserialize<LandInfo>(row);
+        holds |= tile.Lv == held && tile.MasterName == Sandbox::kDemoCharacter;
+    }
+    EXPECT_TRUE(holds);
 }
 
 TEST(SandboxHandshake, TheCopyThatAKilledSaveLeftIsRemovedAtTheNextStart) {

@@ -1,5 +1,8 @@
 // What the land answers to a player's marches and buildings.
 
+#include <functional>
+
+#include "shared/codes/trade_codes.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
@@ -78,6 +81,59 @@ TEST(SandboxLandActions, AMineThatIsReadyPaysItsOreIntoTheStockOnce) {
     EXPECT_EQ(player.Await(SubEventCode::SLG_建筑物更新).Read<uint8_t>(1), 0);  // idle
     player.Send(SLG_建筑物领取产物, {{1, uint8_t{4}}});
     EXPECT_EQ(player.AwaitToast(), "没有可领取的产物");
+}
+
+/// Something that gold buys: what is asked, with the push that tells that it was done.
+struct Purchase {
+    const char* name;
+    /// Sets the stage, and gives the request that asks the price.
+    std::function<std::pair<RequestCode, ParameterTable>(Sandbox&, BareClient&)> stage;
+    PushCode done;
+    int64_t price;
+};
+
+TEST(SandboxLandActions, WhatGoldBuysTakesThePriceOnceAcceptedAndNothingWhenDeclined) {
+    const Purchase purchases[] = {
+        {"a march hurried to its tile",
+         [](Sandbox& sandbox, BareClient& player) -> std::pair<RequestCode, ParameterTable> {
+             const ParameterTable near = sandbox.Call("land-near");
+             sandbox.Call("land-march", {{1, uint8_t{0}}, {2, near.Read<int16_t>(1)}, {3, near.Read<int16_t>(2)}});
+             return {SLG_队列_元宝加速, {{1, player.Await(SubEventCode::SLG_出征队列_增加).Read<ObjectId>(1)}}};
+         },
+         SubEventCode::SLG_队列加速, 1},
+        // Ninety seconds left of the farm's upgrade: two minutes begun.
+        {"the farm's upgrade finished now",
+         [](Sandbox&, BareClient&) -> std::pair<RequestCode, ParameterTable> {
+             return {SLG_建筑物加速完成, {{1, uint8_t{2}}}};
+         },
+         SubEventCode::SLG_建筑物更新, 2},
+        // Its four minutes.
+        {"an upgrade done at once",
+         [](Sandbox&, BareClient&) -> std::pair<RequestCode, ParameterTable> {
+             return {SLG_建筑物立即完成升级, {{1, uint8_t{3}}}};
+         },
+         SubEventCode::SLG_建筑物更新, 4},
+    };
+    Sandbox sandbox;
+    BareClient player(sandbox, "demo");
+    const auto gold = [&] {
+        return sandbox.Call("balance", {{1, CurrencyTypeCode::元宝}}, Sandbox::kDemoCharacter).Read<int64_t>(1);
+    };
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.name);
+        const auto [code, arguments] = purchase.stage(sandbox, player);
+        const int64_t before = gold();
+        player.Send(code, arguments);
+        player.Await(EventCode::OpenConfirmPanelEvent);
+        player.Send(OperationCode::ConfirmOperation, {{1, false}});
+        // The second question comes once the first answer has been heard.
+        player.Send(code, arguments);
+        player.Await(EventCode::OpenConfirmPanelEvent);
+        EXPECT_EQ(gold(), before);
+        player.Send(OperationCode::ConfirmOperation, {{1, true}});
+        player.Await(purchase.done);
+        EXPECT_EQ(gold(), before - purchase.price);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Battles on the land, as the attacker, the defender and the defender's faction hear of them.
 
+#include "foundation/files/files.h"
+#include "foundation/text/json.h"
 #include "shared/model/land.h"
 #include "shared/protocol/network_data_contract.h"
 #include "tests/support/sandbox/bare_client.h"
@@ -87,9 +89,20 @@ TEST(SandboxLandBattles, AMarchOnAPlayersCastleFillsItsAttackedQueuesUntilItIsOv
     }
 }
 
-TEST(SandboxLandBattles, AnAttackReportsTheBattleThatWasFoughtAndTheCaptureOutlastsARestart) {
+/// The replay of the newest report's battle, as the detail leads to it.
+ParameterTable ReplayOfNewest(BareClient& client) {
+    client.Send(SLG_战报_列表, {{1, uint8_t{2}}});
+    const auto reports = client.Await(SubEventCode::SLG_战报_列表).Rows(2);
+    if (reports.empty()) return {};
+    client.Send(SLG_战报_详情, {{1, reports[0].Read<ObjectId>(1)}});
+    client.Send(战斗_战斗录像, {{1, client.Await(SubEventCode::SLG_战报_详情).Read<ObjectId>(6)}});
+    return client.Await(SubEventCode::战斗_战斗录像);
+}
+
+TEST(SandboxLandBattles, AnAttackReportsTheBattleThatWasFoughtAndTheCaptureAndReplayOutlastARestart) {
     const TemporaryDirectory data;
     LandVector target;
+    ParameterTable replay;
     {
         Sandbox sandbox(data.Path());
         BareClient demo(sandbox, "demo");
@@ -115,12 +128,23 @@ TEST(SandboxLandBattles, AnAttackReportsTheBattleThatWasFoughtAndTheCaptureOutla
         ASSERT_TRUE(won) << "the first general and the hero beat the garrison";
         // Its replay is that battle.
         demo.Send(战斗_战斗录像, {{1, detail.Read<ObjectId>(6)}});
-        EXPECT_FALSE(demo.Await(SubEventCode::战斗_战斗录像).Read<List>(2).empty());
+        replay = demo.Await(SubEventCode::战斗_战斗录像);
+        EXPECT_FALSE(replay.Read<List>(2).empty());
         EXPECT_EQ(TileAt(demo, target).MasterName, Sandbox::kDemoCharacter);
     }
+    // The generals that fought it have grown since.
+    nlohmann::json saved = ParseJson(ReadFile(data / "sandbox.json").value());
+    for (nlohmann::json& character : saved.at("characters")) {
+        if (character.at("name") != Sandbox::kDemoCharacter) continue;
+        for (nlohmann::json& general : character.at("features").at("generals").at("generals")) {
+            general.at("level") = general.at("level").get<int>() + 20;
+        }
+    }
+    WriteFileAtomically(data / "sandbox.json", saved.dump());
     Sandbox sandbox(data.Path());
     BareClient demo(sandbox, "demo");
     EXPECT_EQ(TileAt(demo, target).MasterName, Sandbox::kDemoCharacter);
+    EXPECT_EQ(ReplayOfNewest(demo), replay) << "the battle as it was fought";
 }
 
 TEST(SandboxLandBattles, GatheredOreIsCreditedAndATileGathersOnlyWhileAMarchWorksIt) {

@@ -1,11 +1,45 @@
 // The strategic map, as a player hears of it.
 
+#include "shared/model/land.h"
+
+#include "foundation/files/files.h"
+#include "foundation/text/format.h"
+#include "foundation/text/json.h"
+#include "shared/protocol/network_data_contract.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
 namespace {
 
 using enum OperationEventCode;
+
+/// The tiles of a region as the map shows them.
+std::vector<LandInfo> Region(BareClient& client, LandRegion region) {
+    client.Send(SLG_城外信息, {{1, region}});
+    std::vector<LandInfo> tiles;
+    for (const ParameterTable& row : client.Await(SubEventCode::SLG_城外信息).Rows(2)) {
+        tiles.push_back(NetworkDataContract::Deserialize<LandInfo>(row));
+    }
+    return tiles;
+}
+
+/// Each tile of the region: where, what, and whose.
+std::vector<std::string> Holders(BareClient& client, LandRegion region) {
+    std::vector<std::string> lines;
+    for (const LandInfo& tile : Region(client, region)) {
+        lines.push_back(Format("{0},{1} {2} {3}/{4} {5}", tile.Lv.X, tile.Lv.Y, EnumName(tile.ResourceType),
+                               tile.TotalRemain, tile.TotalCollected, tile.MasterName));
+    }
+    return lines;
+}
+
+LandInfo TileAt(BareClient& client, LandVector cell) {
+    for (const LandInfo& tile : Region(client, cell.Region)) {
+        if (tile.Lv == cell) return tile;
+    }
+    ADD_FAILURE() << "no tile at " << cell.X << "," << cell.Y;
+    return {};
+}
 
 TEST(SandboxLand, TheCastleBringsItsStockAndQueuesAndAMarchRunsItsCourse) {
     const TemporaryDirectory data;
@@ -32,6 +66,55 @@ TEST(SandboxLand, TheCastleBringsItsStockAndQueuesAndAMarchRunsItsCourse) {
     EXPECT_EQ(demo.Await(SubEventCode::SLG_出征队列_更新).Read<uint8_t>(3), 2);  // 返回
     sandbox.Call("skip-time", {{1, int64_t{seconds} * 1000 + 1000}});
     EXPECT_EQ(demo.Await(SubEventCode::SLG_出征队列_删除).Read<ObjectId>(1), added.Read<ObjectId>(1));
+}
+
+TEST(SandboxLand, ARestartKeepsWhatATileHoldsAndWhoseTheTilesAre) {
+    const TemporaryDirectory data;
+    LandVector gathered;
+    int32_t full = 0;
+    // The game master's castle stands where the land bore ore; the residents settle around it as they did.
+    LandRegion other;
+    std::vector<std::string> neighbours;
+    {
+        Sandbox sandbox(data.Path());
+        BareClient demo(sandbox, "demo");
+        const ParameterTable near = sandbox.Call("land-near");
+        gathered = LandVector(near.Read<int16_t>(1), near.Read<int16_t>(2));
+        full = TileAt(demo, gathered).TotalRemain;
+        sandbox.Call("land-march", {{1, uint8_t{0}}, {2, gathered.X}, {3, gathered.Y}});
+        sandbox.Call("land-finish");
+        const LandInfo tile = TileAt(demo, gathered);
+        EXPECT_EQ(tile.MasterName, Sandbox::kDemoCharacter);
+        EXPECT_EQ(tile.TotalCollected, 1000);
+        EXPECT_EQ(tile.TotalRemain, full - 1000);
+
+        BareClient admin(sandbox, "admin");
+        const ParameterTable castle = sandbox.Call("land-castle", {}, "太史令");
+        other = LandVector(castle.Read<int16_t>(1), castle.Read<int16_t>(2)).Region;
+        neighbours = Holders(admin, other);
+    }
+    {
+        // Seen by another, before the game master has come back.
+        Sandbox sandbox(data.Path());
+        BareClient demo(sandbox, "demo");
+        EXPECT_EQ(Holders(demo, other), neighbours);
+        const LandInfo tile = TileAt(demo, gathered);
+        EXPECT_EQ(tile.TotalCollected, 1000);
+        EXPECT_EQ(tile.TotalRemain, full - 1000);
+    }
+    // A save from before the land kept what was gathered: the tile is held, and full.
+    nlohmann::json saved = ParseJson(ReadFile(data / "sandbox.json").value());
+    for (nlohmann::json& character : saved.at("characters")) {
+        if (!character.at("features").contains("land")) continue;
+        for (nlohmann::json& held : character["features"]["land"]["held"]) held.erase("collected");
+    }
+    WriteFileAtomically(data / "sandbox.json", saved.dump());
+    Sandbox sandbox(data.Path());
+    BareClient demo(sandbox, "demo");
+    const LandInfo tile = TileAt(demo, gathered);
+    EXPECT_EQ(tile.MasterName, Sandbox::kDemoCharacter);
+    EXPECT_EQ(tile.TotalCollected, 0);
+    EXPECT_EQ(tile.TotalRemain, full);
 }
 
 TEST(SandboxLand, OnlyTheKingGivesPosts) {

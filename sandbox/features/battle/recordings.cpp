@@ -1,7 +1,9 @@
 #include "sandbox/features/battle/recordings.h"
 
+#include "foundation/wire/framing.h"
 #include "sandbox/features/encounters.h"
 #include "sandbox/features/world.h"
+#include "shared/model/hex.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -124,6 +126,40 @@ void Replay(Player& player, const Recording& recording, bool over_siege) {
 
 ObjectId KeepReplay(Recording recording) {
     return replays.emplace(NewId(), std::move(recording)).first->first;
+}
+
+// Saved as the bytes of a message, in hexadecimal: the description, then each round's units and records.
+std::string SavedRecording(const Recording& recording) {
+    Bytes bytes;
+    try {
+        bytes = EncodeMessage(EventData{.Code = {},
+                                        .Parameters = {{1, recording.description},
+                                                       {2, List(recording.units.begin(), recording.units.end())},
+                                                       {3, List(recording.records.begin(), recording.records.end())}}});
+    } catch (const WireError&) {
+        return {};
+    }
+    std::string text;
+    text.reserve(2 * bytes.size());
+    for (const uint8_t byte : bytes) text += {ProtocolUtils::ToHexChar(byte >> 4), ProtocolUtils::ToHexChar(byte & 15)};
+    return text;
+}
+
+std::optional<Recording> RestoredRecording(std::string_view saved) {
+    const std::optional<Bytes> bytes = saved.empty() ? std::nullopt : ProtocolUtils::TryParseHexString(saved);
+    if (!bytes) return std::nullopt;
+    try {
+        const WireMessage message = DecodeMessage(*bytes);
+        const EventData* event = std::get_if<EventData>(&message);
+        if (!event) return std::nullopt;
+        Recording recording{event->Read<std::string>(1)};
+        for (const Value& round : event->Read<List>(2)) recording.units.push_back(round.As<List>().value_or(List{}));
+        for (const Value& round : event->Read<List>(3)) recording.records.push_back(round.As<List>().value_or(List{}));
+        if (recording.units.empty() || recording.units.size() != recording.records.size()) return std::nullopt;
+        return recording;
+    } catch (const WireError&) {
+        return std::nullopt;
+    }
 }
 
 void PushRoundStage(Player& player, int round, RoundStageTypeCode stage, uint8_t seconds) {

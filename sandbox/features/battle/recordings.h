@@ -24,6 +24,10 @@ void Watch(Player& player, Recording recording, bool over_siege = false);
 void Replay(Player& player, const Recording& recording, bool over_siege = false);
 /// For a list of finished battles: the id with which a client asks for the replay.
 ObjectId KeepReplay(Recording recording);
+/// The recording as text, to be saved with what tells of it; empty for one too long to send.
+std::string SavedRecording(const Recording& recording);
+/// Null for a text that holds no recording whole.
+std::optional<Recording> RestoredRecording(std::string_view saved);
 
 void PushRoundStage(Player& player, int round, RoundStageTypeCode stage, uint8_t seconds = 0);
 /// The client has played the round that it was sent.
