@@ -32,11 +32,16 @@ struct Adverts {
     int32_t pending = 0;   ///< the privilege of the advert on its way
     int32_t offers = 0;    ///< counts the adverts offered, so that a late timer knows its own
     bool showing = false;  ///< the client was told to show it
-    /// The network's id of the last watch credited, which it may call back with again.
-    std::string last_watch;
+    /// The network's ids of the watches credited, newest last, which it may call back with again; the oldest are
+    /// let go.
+    std::vector<std::string> watches;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Adverts, day, today, total, used, earned, crystal)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Adverts, day, today, total, used, earned, crystal, watches)
 };
+
+/// The watches whose ids are kept, far more than a day's privileges can take.
+constexpr size_t kKeptWatches = 100;
+constexpr size_t kLongestWatch = 128;
 
 constexpr uint8_t kCrystalMultiple = 2;
 /// The adverts of a day that find a crystal: every third.
@@ -137,15 +142,17 @@ WebAnswer HearNetwork(const WebRequest& request) {
     const auto number = Parse<int32_t>(user);
     Player* player = number ? FindPlayer(*number) : nullptr;
     bool under_way = false;
-    if (player && !watch.empty()) {
+    if (player && !watch.empty() && watch.size() <= kLongestWatch) {
         const Adverts& state = AdvertsOf(*player);
         const auto privilege = MetaTable<AdVipObject>::ById(state.pending);
-        under_way = privilege && privilege->RequestAdId == slot && state.showing && state.last_watch != watch;
+        under_way = privilege && privilege->RequestAdId == slot && state.showing &&
+                    std::ranges::find(state.watches, watch) == state.watches.end();
     }
     if (!under_way) return Json{{"isValid", false}};
     Adverts& state = AdvertsOf(*player);
     state.showing = false;
-    state.last_watch = watch;
+    state.watches.push_back(watch);
+    if (state.watches.size() > kKeptWatches) state.watches.erase(state.watches.begin());
     // The game's connection is the main thread's: the credit goes there.
     After(0ms, [number = *number] {
         if (Player* found = FindPlayer(number)) Credit(*found);
@@ -189,7 +196,12 @@ const Feature adverts([] {
         const Adverts& state = AdvertsOf(player);
         player.Push(push::福利_观看广告进度{.Price = 100, .FinishAmount = state.today, .MaxAmount = 10});
     });
-    OnRequest<request::福利_观看广告奖励>([](Player& player) { Toast(player, "观看广告的奖励已发放"); });
+    // An advert's reward is the privilege that the network's word earned, claimed from the list: the client's word
+    // that one was watched earns nothing more, and the toast says where the reward is.
+    OnRequest<request::福利_观看广告奖励>([](Player& player) {
+        Toast(player,
+              AdvertsOf(player).earned.empty() ? "没有待领取的广告奖励" : "广告的奖励是特权，请到广告特权中领取");
+    });
 });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The codes that a game master types into the panel's free-form field, for what no play brings about: the tables read
-// again, and the counts of the world's instances that the server has sent.
+// The codes that a game master types into the panel's free-form field, for what no play brings about: the tables
+// listed afresh, and the counts of the world's instances that the server has sent.
 
 #include "sandbox/feature.h"
 #include "shared/protocol/messages/admin.h"
@@ -21,11 +21,12 @@ void RequireGameMaster(const Player& player) {
 
 void ReloadTables(Player& player, const request::管理员_刷新配置文件&) {
     RequireGameMaster(player);
-    // Nothing changed on disk: each table that the client keeps is said to be listed afresh.
+    // The sandbox reads its tables once, as it starts; it tells the client to list the tables that it keeps afresh,
+    // as a server that read them again would, and the game master that nothing was read.
     for (const TableTypeCode table : {TableTypeCode::Character, TableTypeCode::Prop, TableTypeCode::Animal}) {
         player.Push(push::DbEvent{.Table = table, .Operation = TableOperationCode::List});
     }
-    Toast(player, "配置文件已重新读取");
+    Toast(player, "沙盒只在启动时读取配置文件，这次没有重新读取");
 }
 
 void SendCounts(Player& player, const request::管理员_回收内存&) {

@@ -233,6 +233,19 @@ bool Settle(LandBuilding& building) {
 
 namespace {
 
+/// What a scout tells of its tile: the land, who holds it and what it still yields, and who would defend it.
+std::string Scouted(const Player& scout, const LandMarch& march, const std::string& where) {
+    const LandTile* tile = TileAt(march.target_x, march.target_y);
+    if (!tile) return Format("{0}什么也没有", where);
+    const Player* holder = tile->holder ? FindPlayer(tile->holder) : nullptr;
+    std::string text = Format("{0}是{1}级{2}，{3}", where, tile->level, EnumName(tile->kind),
+                              holder ? holder->name + "占领" : std::string("无人占领"));
+    if (tile->remain > 0) text += Format("，还可采集{0}", tile->remain);
+    const LandDefence defence = DefenceOf(*tile, scout);
+    if (defence.fighters.empty()) return text + "，无人把守";
+    return text + Format("；守军{0}，士兵{1}名", Join(defence.fighters, "、"), defence.soldiers);
+}
+
 /// The report of a march that came home from gathering or scouting; an attack reports when its battle ends.
 void Report(Player& player, const LandMarch& march) {
     LandReport report{.id = NewId().ToString(),
@@ -253,7 +266,7 @@ void Report(Player& player, const LandMarch& march) {
             break;
         case FormationAction::侦查:
             report.title = "侦查完成";
-            report.content = Format("{0}的守军不多", where);
+            report.content = Scouted(player, march, where);
             break;
         default:
             return;

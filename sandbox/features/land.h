@@ -215,6 +215,12 @@ inline constexpr auto kRaidersName = "黄巾贼";
 void FightAttack(Player& owner, LandMarch& march);
 /// The robots' march on `defender` has arrived: the same, and then the robots are gone.
 void FightRaid(Player& defender, LandMarch& raid);
+/// Who would meet an attack of `attacker` on the tile now: its fighters' names, and the soldiers behind them.
+struct LandDefence {
+    std::vector<std::string> fighters;
+    int32_t soldiers = 0;
+};
+LandDefence DefenceOf(const LandTile& tile, const Player& attacker);
 /// Keeps a report, newest first, and tells the player.
 void AddReport(Player& player, LandReport report);
 /// The replay of a report's battle, as it was fought, also after a restart. Empty for none.

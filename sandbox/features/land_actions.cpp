@@ -198,10 +198,22 @@ void Charge(Player& player, const std::string& title, const std::string& what, i
     Confirm(player, title, question, std::move(act));
 }
 
+/// What a hurry does to the march's leg.
+std::string HurriedTo(const LandMarch& march) {
+    switch (march.status) {
+        case FormationStatus::途中:
+            return "让队伍立即抵达";
+        case FormationStatus::进行中:
+            return Format("让队伍立即完成{0}", EnumName(march.action));
+        default:
+            return "让队伍立即回城";
+    }
+}
+
 void HurryWithGold(Player& player, const ObjectId& id) {
     const LandMarch& march = OwnMarch(player, id);
     Require(RemainOf(march) > 0, "队伍马上就到");
-    Charge(player, "元宝加速", "让队伍立即抵达", GoldFor(RemainOf(march)), [&player, id] {
+    Charge(player, "元宝加速", HurriedTo(march), GoldFor(RemainOf(march)), [&player, id] {
         LandMarch& hurried = Need(FindMarch(player, id), "队列已不存在");
         const int32_t remain = RemainOf(hurried);
         Require(remain > 0, "队伍马上就到");
@@ -231,8 +243,9 @@ int LevelNamed(Player& player, const std::string& name) {
     return 0;
 }
 
-/// Checks what the next level needs and takes the resources. The row of the next level.
-MetaRow<SLGBuildingObject> PayForUpgrade(Player& player, const LandBuilding& building) {
+/// Refuses an upgrade that the building can't take now: busy, at the top, short of a building's level or of
+/// resources. The row of the next level.
+MetaRow<SLGBuildingObject> NextLevel(Player& player, const LandBuilding& building) {
     Require(building.status == SLGWorkingStatus::空闲中, "该建筑物不可升级");
     const auto next = SLGBuildingObject::Find(building.id, building.level + 1);
     Require(next != nullptr, "已是最高等级");
@@ -240,10 +253,17 @@ MetaRow<SLGBuildingObject> PayForUpgrade(Player& player, const LandBuilding& bui
         Require(LevelNamed(player, next->RequireBuilding) >= next->RequireBuildingLevel,
                 Format("需要{0}达到{1}级", next->RequireBuilding, next->RequireBuildingLevel));
     }
-    LandCastle& castle = CastleOf(player);
+    const LandCastle& castle = CastleOf(player);
     Require(castle.wood >= next->RequireWood && castle.grain >= next->RequireGrain && castle.ore >= next->RequireMine &&
                 castle.iron >= next->RequireIron,
             "资源不足");
+    return next;
+}
+
+/// Checks what the next level needs and takes the resources. The row of the next level.
+MetaRow<SLGBuildingObject> PayForUpgrade(Player& player, const LandBuilding& building) {
+    const auto next = NextLevel(player, building);
+    LandCastle& castle = CastleOf(player);
     castle.wood -= std::max(0, next->RequireWood);
     castle.grain -= std::max(0, next->RequireGrain);
     castle.ore -= std::max(0, next->RequireMine);
@@ -261,10 +281,8 @@ void Upgrade(Player& player, uint8_t id) {
 }
 
 void UpgradeNow(Player& player, uint8_t id) {
-    const LandBuilding& building = BuildingOf(player, id);
-    Require(building.status == SLGWorkingStatus::空闲中, "该建筑物不可升级");
-    const auto next = SLGBuildingObject::Find(building.id, building.level + 1);
-    Require(next != nullptr, "已是最高等级");
+    // What the upgrade needs is checked before its price is asked, and again once it is accepted.
+    const auto next = NextLevel(player, BuildingOf(player, id));
     Charge(player, "立即完成", Format("立即把{0}升到{1}级", next->Name, next->Level), GoldFor(next->Duration),
            [&player, id] {
                LandBuilding& upgraded = BuildingOf(player, id);

@@ -283,6 +283,18 @@ SeenAttack FindAttack(Player& player, const ObjectId& id) {
     return {};
 }
 
+LandDefence DefenceOf(const LandTile& tile, const Player& attacker) {
+    Player* holder = tile.holder ? FindPlayer(tile.holder) : nullptr;
+    if (holder == &attacker) holder = nullptr;
+    LandDefence defence;
+    for (const Fighter& fighter : FightersOf(DefendersOf(holder), BattleCamp::蓝方))
+        defence.fighters.push_back(fighter.name);
+    const bool player_defends = holder && holder->account_id != 0;
+    defence.soldiers = player_defends ? std::min(SoldiersAtHome(*holder), kMostDefenders)
+                                      : static_cast<int32_t>(defence.fighters.size()) * kSoldiersPerFighter;
+    return defence;
+}
+
 void FightAttack(Player& owner, LandMarch& march) {
     LandTile* tile = TileAt(march.target_x, march.target_y);
     Player* holder = tile && tile->holder ? FindPlayer(tile->holder) : nullptr;

@@ -3,13 +3,17 @@
 // under "公示", is then on sale for a day, and expires. Made-up residents keep sample goods in their stalls.
 
 #include <algorithm>
+#include <set>
 
+#include "sandbox/core/realms.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/admin.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/purse.h"
 #include "shared/codes/item_codes.h"
 #include "shared/meta/rows/items.h"
 #include "shared/meta/rows/shops.h"
+#include "shared/protocol/messages/admin.h"
 #include "shared/protocol/messages/trade.h"
 
 namespace vesk::sandbox {
@@ -123,10 +127,15 @@ Offer FindOffer(const ObjectId& id) {
     throw Refusal("该货品已经下架了");
 }
 
+void SendOnSale(Player& player);
+
+/// The seller's own offer. One that is gone, sold out or taken back while the seller's screen showed it, is refused
+/// with the seller's list as it is now.
 Place& OwnPlace(Player& player, const ObjectId& id) {
     for (Place& place : ShelfOf(player).places) {
         if (!id.IsEmpty() && place.id == id.ToString()) return place;
     }
+    SendOnSale(player);
     throw Refusal("这件货品不在你的摊位上");
 }
 
@@ -234,8 +243,12 @@ void Buy(Player& buyer, const request::交易_购买物品& request) {
     Place& place = *offer.place;
     Require(offer.seller != &buyer, "不能购买自己摊位上的货品");
     Require(StandingOf(place).status == MarketSlotStatus::出售中, "该货品还不能购买");
-    Require(request.Price == place.price, "该货品的价格已经变了");
-    Require(request.Amount >= 1 && request.Amount <= place.amount, "该货品的数量不够了");
+    // A price or an amount that changed since the buyer's page was sent: the row is sent again with the refusal.
+    if (request.Price != place.price || request.Amount > place.amount) {
+        SendRefresh(buyer, place, place.id);
+        throw Refusal(request.Price != place.price ? "该货品的价格已经变了" : "该货品的数量不够了");
+    }
+    Require(request.Amount >= 1, "该货品的数量不够了");
     const auto category = CategoryOf(place.type);
     const int64_t total = int64_t{request.Price} * request.Amount;
     Require(total <= std::numeric_limits<int32_t>::max(), "总价太高了");
@@ -358,10 +371,8 @@ void Withdraw(Player& player, const request::交易_物品下架& request) {
     SendOnSale(player);
 }
 
-/// Sample goods in the residents' stalls, so that a new market has something of every kind.
-void StockResidents() {
-    static bool stocked = false;
-    if (std::exchange(stocked, true)) return;
+/// The residents' sample goods: a few of every category.
+std::vector<MetaRow<PropObject>> SampleGoods() {
     std::vector<MetaRow<PropObject>> goods;
     std::map<std::string, int> per_category;
     for (const auto& meta : MetaTable<PropObject>::ItemList()) {
@@ -370,6 +381,25 @@ void StockResidents() {
         const int most = IsShownTogether(category->CategoryName) ? 9 : 4;
         if (per_category[category->CategoryName]++ < most) goods.push_back(meta);
     }
+    return goods;
+}
+
+/// The `index`th sample offer, listed `since` ago.
+Place SampleOffer(const PropObject& meta, size_t index, Duration since) {
+    const auto category = CommonTools::GetTradeCategoryObject(meta);
+    const int32_t step = category->SuggestPrice / 20 * static_cast<int32_t>(index % 3);
+    return {.id = NewId().ToString(),
+            .type = meta.Id,
+            .amount = meta.Stack > 1 ? 5 + static_cast<int32_t>(index * 7 % 20) : 1,
+            .price = std::clamp(category->SuggestPrice + step, category->MinPrice, category->MaxPrice),
+            .listed = Stamp(DateTime::Now() - since)};
+}
+
+/// Sample goods in the residents' stalls, so that a new market has something of every kind.
+void StockResidents() {
+    static bool stocked = false;
+    if (std::exchange(stocked, true)) return;
+    const std::vector<MetaRow<PropObject>> goods = SampleGoods();
     std::vector<Player*> sellers;
     for (Player* resident : Residents()) {
         if (!std::exchange(ShelfOf(*resident).sampled, true)) sellers.push_back(resident);
@@ -385,13 +415,52 @@ void StockResidents() {
         // One offer waits out its publicity; the rest are on sale.
         const bool in_publicity = category->PublicityDuration > 0 && !std::exchange(publicity_shown, true);
         const Duration since = in_publicity ? Duration(0) : std::chrono::minutes(category->PublicityDuration) + 5min;
-        const int32_t step = category->SuggestPrice / 20 * static_cast<int32_t>(index % 3);
-        *free = {.id = NewId().ToString(),
-                 .type = meta->Id,
-                 .amount = meta->Stack > 1 ? 5 + static_cast<int32_t>(index * 7 % 20) : 1,
-                 .price = std::clamp(category->SuggestPrice + step, category->MinPrice, category->MaxPrice),
-                 .listed = Stamp(DateTime::Now() - since)};
+        *free = SampleOffer(*meta, index, since);
     }
+}
+
+/// The game master's helping hand: the residents take back their expired offers and list again, on sale at once,
+/// the sample goods that none of them offers any more. Gives how many offers were listed.
+int RestockResidents() {
+    StockResidents();
+    const std::vector<Player*> residents = Residents();
+    std::set<int16_t> offered;
+    for (Player* resident : residents) {
+        for (Place& place : ShelfOf(*resident).places) {
+            if (StandingOf(place).status == MarketSlotStatus::已到期) place = {};
+            if (!place.id.empty()) offered.insert(place.type);
+        }
+    }
+    int listed = 0;
+    size_t next_seller = 0;
+    const std::vector<MetaRow<PropObject>> goods = SampleGoods();
+    for (size_t index = 0; index < goods.size() && !residents.empty(); ++index) {
+        const PropObject& meta = *goods[index];
+        if (offered.contains(meta.Id)) continue;
+        // The next resident with a free place, in turn.
+        for (size_t tried = 0; tried < residents.size(); ++tried) {
+            auto& places = ShelfOf(*residents[next_seller++ % residents.size()]).places;
+            const auto free = std::ranges::find_if(places, [](const Place& place) { return place.id.empty(); });
+            if (free == places.end()) continue;
+            const auto category = CommonTools::GetTradeCategoryObject(meta);
+            *free = SampleOffer(meta, index, std::chrono::minutes(category->PublicityDuration) + 5min);
+            ++listed;
+            break;
+        }
+    }
+    return listed;
+}
+
+/// The market is one for every server; the server named must be one of the list, and of the group named, if any.
+void HelpList(Player& player, const request::管理员_辅助上架& request) {
+    RequireGameMaster(player);
+    const auto realm = std::ranges::find(Realms(), request.ServerName, &Realm::name);
+    Require(realm != Realms().end(), Format("没有名为{0}的服务器", request.ServerName));
+    Require(request.GroupName.empty() || realm->category == request.GroupName,
+            Format("{0}不在{1}中", realm->name, request.GroupName));
+    const int listed = RestockResidents();
+    Toast(player, listed > 0 ? Format("{0}：居民重新上架了{1}件货品", realm->name, listed)
+                             : Format("{0}：居民的货品都在架上", realm->name));
 }
 
 const Feature market([] {
@@ -428,6 +497,7 @@ const Feature market([] {
     OnRequest(List);
     OnRequest(Relist);
     OnRequest(Withdraw);
+    OnRequest(HelpList);
     OnRequest([](Player& player, const request::交易_卖出记录&) {
         push::交易_卖出记录 push;
         std::ranges::transform(ShelfOf(player).sold, std::back_inserter(push.Logs), LogRow);

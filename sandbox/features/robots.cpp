@@ -212,7 +212,11 @@ const Feature robots([] {
     });
     OnRequest(Create);
     OnRequest<request::管理员_机器人移动>(Walk);
-    OnRobot<request::管理员_机器人附身>([](Player&, Player&) { return "：附身成功"; });
+    // A robot has no client to hand over, and the game master's connection stays the game master's: nothing is
+    // changed, and the game master is told so.
+    OnRobot<request::管理员_机器人附身>([](Player&, Player& robot) -> std::string {
+        throw Refusal(robot.name + "不能附身：沙盒不会把你的连接交给机器人");
+    });
     OnRobot<request::管理员_机器人上线>(GoOnline);
     OnRobot<request::管理员_机器人下线>(GoOffline);
     OnRobot<request::管理员_机器人组队>(JoinTeam);

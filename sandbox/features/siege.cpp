@@ -1,12 +1,15 @@
 // The siege war on the battle server: the cities of the static table, held by residents or by players, the generals
 // that players send against them, their battles and battle logs, and the alert of an attack. Nothing is random:
 // a march takes a fixed time, a recall half of it, and a speed-up ends the way in three seconds. A general must be
-// as strong as the city asks and costs the city's grain to send; a speed-up costs gold, asked for first.
+// as strong as the city asks and costs the city's grain to send; a speed-up costs gold, asked for first. A city's
+// battle is fought out whenever a general reaches its walls: all the generals there against its holder's first
+// three, or a garrison; it is watched while they stand there, and its log keeps it.
 
 #include "shared/protocol/messages/siege.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
+#include <optional>
 
 #include "foundation/text/format.h"
 #include "foundation/text/rich_text.h"
@@ -29,8 +32,10 @@ constexpr int32_t kMarchSeconds = 300, kSpedUpSeconds = 3;
 constexpr int64_t kGoldPerMinute = 2;
 /// The generals that a player can send.
 constexpr size_t kSiegeGenerals = 3;
-/// The garrison that a city's battle is fought against.
+/// The garrison of a city whose holder has no generals to send to its walls.
 constexpr auto kDefenders = "黄巾大营";
+/// The most generals on a side of a city's battle, and the battles that its log keeps.
+constexpr size_t kMostAttackers = 10, kKeptLogs = 10;
 
 struct CityLog {
     ObjectId battle;
@@ -45,9 +50,13 @@ struct SiegeCity {
     CityStatus status = CityStatus::空闲中;
     /// When its next fight begins, while idle.
     DateTime fight_at;
+    /// Newest first.
     std::vector<CityLog> logs;
-    /// The generals of every player that stand at its walls: while there are any, it is fought over.
-    std::set<ObjectId> attackers;
+    /// The generals of every player that stand at its walls, with their owners' numbers: while there are any, it is
+    /// fought over.
+    std::map<ObjectId, int32_t> attackers;
+    /// The battle fought when the last of them arrived, to be watched while they stand there.
+    std::optional<Recording> fight;
     /// Since when its holder's reward has been made: one of its goods each period, up to the city's stock.
     DateTime producing_since;
 
@@ -157,6 +166,80 @@ std::string SideOf(Player& player) {
     return faction.empty() ? player.name : faction;
 }
 
+/// Who holds a city's walls: its holder's first three generals, or else the garrison.
+struct Garrison {
+    std::string name;
+    std::vector<Fighter> fighters;
+    /// Of the holder's generals.
+    int64_t power = 0;
+};
+
+Garrison GarrisonOf(const SiegeCity& city) {
+    Garrison garrison{.name = city.holder ? city.holder_name : std::string("守军")};
+    if (Player* holder = city.holder ? FindPlayer(city.holder) : nullptr) {
+        std::vector<General> generals = GeneralsOf(*holder);
+        generals.resize(std::min(generals.size(), kSiegeGenerals));
+        for (const General& general : generals) {
+            const BattleUnitOrder order{static_cast<uint8_t>(garrison.fighters.size() + 1)};
+            garrison.fighters.push_back(GeneralFighter(general, {BattleCamp::蓝方, BattleRow::前排, order}));
+            if (const OwnedGeneral* owned = FindGeneral(*holder, general.id)) garrison.power += owned->Power();
+        }
+    }
+    if (garrison.fighters.empty()) garrison.fighters = LineUpFighters(LineUpNamed(kDefenders), BattleCamp::蓝方);
+    return garrison;
+}
+
+/// The generals at a city's walls, as they fight, and the sides that they fight for.
+struct Assault {
+    std::vector<Fighter> fighters;
+    std::vector<std::string> sides;
+};
+
+Assault AssaultOn(const SiegeCity& city) {
+    Assault assault;
+    for (const auto& [id, number] : city.attackers) {
+        Player* owner = FindPlayer(number);
+        if (!owner || assault.fighters.size() == kMostAttackers) continue;
+        for (const General& general : GeneralsOf(*owner)) {
+            if (general.id != id) continue;
+            const size_t index = assault.fighters.size();
+            const BattleRow row = index < 5 ? BattleRow::前排 : BattleRow::后排;
+            const BattleUnitOrder order{static_cast<uint8_t>(index % 5 + 1)};
+            assault.fighters.push_back(GeneralFighter(general, {BattleCamp::红方, row, order}));
+            const std::string side = SideOf(*owner);
+            if (std::ranges::find(assault.sides, side) == assault.sides.end()) assault.sides.push_back(side);
+        }
+    }
+    return assault;
+}
+
+std::string CityName(int16_t id) {
+    const auto meta = MetaTable<CityObject>::ById(id);
+    return meta ? meta->Name : "";
+}
+
+/// Fights out the battle at the city's walls as they stand now, and keeps it to be watched and in the log, which
+/// tells its outcome.
+void FightAt(int16_t id) {
+    SiegeCity& city = CityOf(id);
+    Assault assault = AssaultOn(city);
+    if (assault.fighters.empty()) return;
+    Garrison garrison = GarrisonOf(city);
+    Field field{std::move(assault.fighters)};
+    for (Fighter& fighter : garrison.fighters) field.fighters.push_back(std::move(fighter));
+    Recording recording{Format("攻城战 · {0}", CityName(id))};
+    while (!field.Winner()) recording.PlayRound(field);
+    const std::string attackers = Literal(Join(assault.sides, "、")), defender = Literal(garrison.name);
+    const std::optional<BattleCamp> winner = field.Winner();
+    const std::string content =
+        winner == BattleCamp::红方   ? Format("{0}进攻{1}，击败了{2}", attackers, CityName(id), defender)
+        : winner == BattleCamp::蓝方 ? Format("{0}进攻{1}，{2}守住了城池", attackers, CityName(id), defender)
+                                     : Format("{0}进攻{1}，与{2}不分胜负", attackers, CityName(id), defender);
+    city.fight = recording;
+    city.logs.insert(city.logs.begin(), {KeepReplay(std::move(recording)), content});
+    if (city.logs.size() > kKeptLogs) city.logs.resize(kKeptLogs);
+}
+
 void SendGrain(Player& player) {
     player.PushSiege(push::货币_更新粮食{.Grain = CastleOf(player).grain});
 }
@@ -170,7 +253,7 @@ void SendDetail(Player& player, int16_t id) {
         .Second = SecondsUntil(city.fight_at),
         .CityAward = RecordOf(id, city).CityAward,
         .BlueFactionName = city.holder ? city.holder_name : "守军",
-        .BlueFactionCount = 5,
+        .BlueFactionCount = static_cast<int16_t>(GarrisonOf(city).fighters.size()),
         .RedFactionName = SideOf(player),
         .RedFactionCount = static_cast<int16_t>(std::min<size_t>(city.attackers.size(), INT16_MAX))});
     SendGrain(player);
@@ -182,14 +265,17 @@ void TellCity(int16_t id) {
     for (Player* player : OnlinePlayers()) player->PushSiege(update);
 }
 
-/// A general comes to the walls of a city or leaves them; the city's row follows when that starts or ends its fight.
-void StandAt(int16_t id, const ObjectId& general, bool standing) {
+/// A general comes to the walls of a city, whose battle is fought again, or leaves them; the city's row follows
+/// when that starts or ends its fight.
+void StandAt(int16_t id, const Player& owner, const ObjectId& general, bool standing) {
     SiegeCity& city = CityOf(id);
     const CityStatus before = city.Status();
     if (standing) {
-        city.attackers.insert(general);
+        city.attackers[general] = owner.number;
+        FightAt(id);
     } else {
         city.attackers.erase(general);
+        if (city.attackers.empty()) city.fight.reset();
     }
     if (city.Status() != before) TellCity(id);
 }
@@ -269,7 +355,7 @@ void Tell(Player& player, const ObjectId& id, const SiegeGeneral& general, bool 
 /// The general's way ends after `seconds`: at the city, or back home.
 void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t seconds, bool added = false) {
     SiegeGeneral& general = SiegeGeneralOf(player, id);
-    if (general.status == CityAnimalStatus::已抵达) StandAt(general.city, id, false);
+    if (general.status == CityAnimalStatus::已抵达) StandAt(general.city, player, id, false);
     general.status = status;
     general.ends = DateTime::Now() + std::chrono::seconds(seconds);
     const int order = ++general.order;
@@ -281,7 +367,7 @@ void Travel(Player& player, const ObjectId& id, CityAnimalStatus status, int32_t
             arriving.status == CityAnimalStatus::进攻中 ? CityAnimalStatus::已抵达 : CityAnimalStatus::空闲中;
         const int16_t city = arriving.city;
         if (arriving.status == CityAnimalStatus::空闲中) arriving.city = 0;
-        if (arriving.status == CityAnimalStatus::已抵达) StandAt(city, id, true);
+        if (arriving.status == CityAnimalStatus::已抵达) StandAt(city, player, id, true);
         Tell(player, id, arriving);
         if (arriving.status == CityAnimalStatus::已抵达) player.Push(push::红点_攻城按钮{});  // its attack waits
         if (city != 0 && city == GeneralsIn(player).viewed) SendDetail(player, city);
@@ -341,43 +427,30 @@ void SpeedUp(Player& player, const request::攻城战_加速& request) {
         });
 }
 
-/// A city's fight between the player's side and its garrison.
-Recording FightAt(Player& player, int16_t id) {
-    const auto meta = MetaTable<CityObject>::ById(id);
-    Field field{{HeroFighter(player, BattleUnitId::R_B_3)}};
-    for (Fighter& fighter : LineUpFighters(LineUpNamed(kDefenders), BattleCamp::蓝方))
-        field.fighters.push_back(std::move(fighter));
-    return FightOut(Format("攻城战 · {0}", meta ? meta->Name : ""), std::move(field));
-}
-
-/// Each city's log starts with one battle, fought out when it is first asked for.
 void SendLog(Player& player, int16_t id) {
-    SiegeCity& city = CityOf(id);
-    if (city.logs.empty()) {
-        const auto meta = MetaTable<CityObject>::ById(id);
-        const std::string defender = city.holder ? city.holder_name : std::string("守军");
-        city.logs.push_back(
-            {KeepReplay(FightAt(player, id)), Format("{0}的部队进攻{1}，{2}守住了城池", Literal(player.name),
-                                                     meta ? meta->Name : "", Literal(defender))});
-    }
+    const SiegeCity& city = CityOf(id);
     push::攻城战_城池战报 push;
     for (const CityLog& log : city.logs) push.Logs.push_back({.BattleId = log.battle, .Content = log.content});
     player.PushSiege(push);
 }
 
 void Watch(Player& player, const request::攻城战_观战& request) {
-    CityOf(request.CityId);
-    Watch(player, FightAt(player, request.CityId), /*over_siege=*/true);
+    const SiegeCity& city = CityOf(request.CityId);
+    Require(city.fight.has_value(), CityName(request.CityId) + "现在没有战斗");
+    Watch(player, *city.fight, /*over_siege=*/true);
 }
 
 void SendRanks(Player& player, const request::攻城战_获取战力排名& request) {
     const SiegeCity& city = CityOf(request.CityId);
     push::攻城战_占城武将战力排名 push;
-    if (city.holder) {
-        push.Ranks.push_back(
-            {.PlayerName = city.holder_name, .AnimalAmount = 3, .TotalPower = 36000, .Percent = 75, .Score = 90});
-        push.Ranks.push_back(
-            {.PlayerName = "守军", .AnimalAmount = 2, .TotalPower = 12000, .Percent = 25, .Score = 30});
+    // The holder's generals hold all of its walls; a garrison is nobody's.
+    const Garrison garrison = GarrisonOf(city);
+    if (city.holder && garrison.power > 0) {
+        push.Ranks.push_back({.PlayerName = city.holder_name,
+                              .AnimalAmount = static_cast<uint8_t>(garrison.fighters.size()),
+                              .TotalPower = static_cast<int32_t>(std::min<int64_t>(garrison.power, INT32_MAX)),
+                              .Percent = 100,
+                              .Score = RecordOf(request.CityId, city).DynamicScore});
     }
     player.PushSiege(push);
 }

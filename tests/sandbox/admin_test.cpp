@@ -11,6 +11,7 @@ namespace vesk::test {
 namespace {
 
 using enum OperationEventCode;
+using namespace std::chrono_literals;
 
 struct Counts {
     int32_t total, online, offline;
@@ -142,6 +143,13 @@ TEST_F(SandboxRobots, APlayerWhoComesLaterFindsTheRobotWhereItWalked) {
     }
 }
 
+TEST_F(SandboxRobots, APossessionThatTheSandboxCantMakeIsRefusedAndChangesNothing) {
+    admin.Send(管理员_机器人附身, {{1, id}});
+    EXPECT_EQ(admin.AwaitToast(), name + "不能附身：沙盒不会把你的连接交给机器人");
+    admin.Send(管理员_机器人列表);
+    EXPECT_FALSE(AwaitRobots(admin).front().Read<bool>(6));
+}
+
 TEST_F(SandboxRobots, ACreatedRobotCountsAsAnOfflinePlayer) {
     const Counts before = AskCounts(admin);
     admin.Send(管理员_创建机器人, {{1, std::string("铁甲")}, {2, uint8_t{1}}});
@@ -177,6 +185,36 @@ TEST(SandboxAdmin, AGameMasterAloneRefreshesTheDaysDrawsAndTheSignInCalendar) {
         player.Send(code);
         EXPECT_EQ(player.AwaitToast(), "你没有管理员权限");
     }
+}
+
+// The game master's codes say what they did: the tables are not read again, and the helping hand on the market lists
+// again what the residents no longer offer.
+TEST(SandboxAdmin, TheGameMastersCodesSayWhatTheyDid) {
+    Sandbox sandbox;
+    BareClient admin{sandbox, "admin"}, buyer{sandbox, "demo"};
+    admin.Send(管理员_刷新配置文件, {{1, sandbox.Find("太史令").number}});
+    EXPECT_EQ(admin.AwaitToast(), "沙盒只在启动时读取配置文件，这次没有重新读取");
+
+    const auto help = [&](const std::string& server, const std::string& group) {
+        admin.Send(管理员_辅助上架, {{1, server}, {2, group}});
+        return admin.AwaitToast();
+    };
+    const auto on_sale = [&] {
+        buyer.Send(交易_商品列表, {{1, int16_t{100}}, {2, 1}});  // the first category
+        return buyer.Await(SubEventCode::交易_商品列表).Rows(1).size();
+    };
+    EXPECT_EQ(help("洛阳", ""), "没有名为洛阳的服务器");
+    EXPECT_EQ(help("桃园结义", "掌上江山"), "桃园结义不在掌上江山中");
+    EXPECT_EQ(help("桃园结义", "群雄逐鹿"), "桃园结义：居民的货品都在架上");
+    const size_t offered = on_sale();
+    ASSERT_GT(offered, 0u);
+    // A day on, the residents' offers have expired, until the game master lends a hand.
+    sandbox.SkipTime(25h);
+    EXPECT_EQ(on_sale(), 0u);
+    EXPECT_THAT(help("桃园结义", ""), testing::MatchesRegex("桃园结义：居民重新上架了[0-9]+件货品"));
+    EXPECT_GE(on_sale(), offered);
+    buyer.Send(管理员_辅助上架, {{1, std::string("桃园结义")}, {2, std::string()}});
+    EXPECT_EQ(buyer.AwaitToast(), "你没有管理员权限");
 }
 
 }  // namespace

@@ -136,5 +136,30 @@ TEST(SandboxLandActions, WhatGoldBuysTakesThePriceOnceAcceptedAndNothingWhenDecl
     }
 }
 
+// A price is asked only for what can be done, in the words of what it buys.
+TEST(SandboxLandActions, APriceIsAskedOnlyForWhatCanBeDoneAndSaysWhatItBuys) {
+    Sandbox sandbox;
+    BareClient player(sandbox, "demo");
+    const auto asked = [&] { return player.Await(EventCode::OpenConfirmPanelEvent).Read<std::string>(1); };
+    // The castle's next level needs a farm of the second, which the farm is still upgrading to.
+    player.Send(SLG_建筑物立即完成升级, {{1, uint8_t{1}}});
+    EXPECT_EQ(player.AwaitToast(), "需要农田达到2级");
+    player.Send(SLG_建筑物立即完成升级, {{1, uint8_t{3}}});
+    EXPECT_THAT(asked(), testing::HasSubstr("立即把伐木场升到2级"));  // the first question asked
+    player.Send(OperationCode::ConfirmOperation, {{1, false}});
+
+    const ParameterTable near = sandbox.Call("land-near");
+    sandbox.Call("land-march", {{1, uint8_t{0}}, {2, near.Read<int16_t>(1)}, {3, near.Read<int16_t>(2)}});
+    const ObjectId march = player.Await(SubEventCode::SLG_出征队列_增加).Read<ObjectId>(1);
+    const std::string legs[] = {"让队伍立即抵达", "让队伍立即完成采集", "让队伍立即回城"};
+    for (const std::string& leg : legs) {
+        player.Send(SLG_队列_元宝加速, {{1, march}});
+        EXPECT_THAT(asked(), testing::HasSubstr(leg));
+        const bool last = &leg == &legs[2];
+        player.Send(OperationCode::ConfirmOperation, {{1, !last}});
+        if (!last) player.Await(SubEventCode::SLG_出征队列_更新);
+    }
+}
+
 }  // namespace
 }  // namespace vesk::test

@@ -237,5 +237,29 @@ TEST(SandboxLandBattles, EachReportIsToldAsItComesAndTheOldestAsItGoes) {
     EXPECT_EQ(demo.Await(SubEventCode::SLG_战报_列表).Rows(2).size(), 30u);
 }
 
+// A scout tells what stands where it went: the land, who holds it, what it still yields and who would defend it.
+TEST(SandboxLandBattles, AScoutTellsWhatStandsWhereItWent) {
+    Sandbox sandbox;
+    BareClient demo(sandbox, "demo");
+    BareClient other(sandbox, "friend");
+    const LandVector castle = CastleOf(other);
+    const ParameterTable near = sandbox.Call("land-near");
+    const struct {
+        LandVector at;
+        std::vector<std::string> told;
+    } cases[] = {
+        {castle, {"城堡，柳如烟占领", "；守军", "士兵"}},
+        {{near.Read<int16_t>(1), near.Read<int16_t>(2)}, {"无人占领", "还可采集", "；守军"}},
+    };
+    for (const auto& test : cases) {
+        sandbox.Call("land-march", {{1, uint8_t{1}}, {2, test.at.X}, {3, test.at.Y}}, Sandbox::kDemoCharacter);
+        sandbox.Call("land-finish", {}, Sandbox::kDemoCharacter);
+        demo.Await(SubEventCode::SLG_战报_增加);
+        demo.Send(SLG_战报_列表, {{1, uint8_t{1}}});
+        const std::string told = demo.Await(SubEventCode::SLG_战报_列表).Rows(2).at(0).Read<std::string>(5);
+        for (const std::string& part : test.told) EXPECT_THAT(told, testing::HasSubstr(part));
+    }
+}
+
 }  // namespace
 }  // namespace vesk::test

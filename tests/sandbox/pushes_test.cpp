@@ -287,5 +287,27 @@ TEST_F(SandboxAdverts, OnlyTheNetworksWordOfAWatchedAdvertEarnsItsPrivilege) {
     EXPECT_EQ(demo->Await(SubEventCode::福利_观看广告进度).Read<int32_t>(2), 1);
 }
 
+// The network may call again with any watch that it made, not only with the last one; and the client's word of a
+// reward earns nothing beyond the privilege, which the toast points to.
+TEST_F(SandboxAdverts, AWatchIsTakenOnceAndTheClientsWordOfARewardEarnsNothingMore) {
+    Play play{sandbox, demo, *http};
+    play.Enter();
+    play.Send(request::福利_观看广告奖励{});
+    EXPECT_EQ(demo->AwaitToast(), "没有待领取的广告奖励");
+    std::string slot = play.ShowAdvert();
+    EXPECT_EQ(play.Watched(slot, "w1").body, R"({"isValid":true})");
+    EXPECT_EQ(demo->AwaitToast(), "获得特权：" + play.EarnedName());
+    slot = play.ShowAdvert();
+    EXPECT_EQ(play.Watched(slot, "w2").body, R"({"isValid":true})");
+    EXPECT_THAT(demo->AwaitToast(), testing::StartsWith("获得特权："));
+    play.Send(request::福利_观看广告奖励{});
+    EXPECT_EQ(demo->AwaitToast(), "广告的奖励是特权，请到广告特权中领取");
+
+    slot = play.ShowAdvert();
+    EXPECT_EQ(play.Watched(slot, "w1").body, R"({"isValid":false})");
+    EXPECT_EQ(play.Watched(slot, std::string(200, 'w')).body, R"({"isValid":false})");
+    EXPECT_EQ(play.Watched(slot, "w3").body, R"({"isValid":true})");
+}
+
 }  // namespace
 }  // namespace vesk::test

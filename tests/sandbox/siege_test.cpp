@@ -25,6 +25,17 @@ struct SiegeClients {
         game.Send(OperationCode::ConfirmOperation, {{1, true}});
         EXPECT_EQ(siege.Await(SubEventCode::攻城战_我的武将_更新).Read<int16_t>(4), 3);
     }
+    /// Sends the first general against the city and lets it reach the walls, where the city's battle is fought. Gives
+    /// the general's row.
+    ParameterTable Besiege(Sandbox& sandbox, int16_t city) {
+        siege.Send(攻城战_我的武将);
+        const ParameterTable general = siege.Await(SubEventCode::攻城战_我的武将).Rows(1).at(0);
+        siege.Send(攻城战_进攻, {{1, city}, {2, general[1]}});
+        siege.Await(SubEventCode::攻城战_我的武将_更新);
+        sandbox.Call("skip-time", {{1, int64_t{301000}}});
+        EXPECT_EQ(siege.Await(SubEventCode::攻城战_我的武将_更新).Read<uint8_t>(2), 3);  // 已抵达
+        return general;
+    }
     BareClient game, siege;
 };
 
@@ -60,19 +71,52 @@ TEST(SandboxSiege, AGeneralMarchesOnACityIsSpedUpAndRecalled) {
     EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_进攻列表_删除).Read<ObjectId>(1), general);
 }
 
-TEST(SandboxSiege, ACitysBattleIsWatchedAndReplayedOverTheBattleServer) {
+// A city's battle is the one fought at its walls: none while nobody stands there, and then the generals there against
+// its holder's first three, whom the city's screens count; the log tells how it ended.
+TEST(SandboxSiege, ACitysBattleIsTheOneAtItsWallsWatchedAndReplayedOverTheBattleServer) {
     const TemporaryDirectory data;
     Sandbox sandbox(data.Path());
     SiegeClients demo(sandbox);
     demo.siege.Send(攻城战_观战, {{1, int16_t{3}}});
-    EXPECT_EQ(demo.siege.Await(EventCode::FightChanelEvent).Read<uint8_t>(0), ToNumber(FightEventCode::BattleStart));
+    EXPECT_EQ(demo.siege.AwaitToast(), "柴桑现在没有战斗");
+    demo.siege.Send(攻城战_城池战报, {{1, int16_t{3}}});
+    EXPECT_TRUE(demo.siege.Await(SubEventCode::攻城战_城池战报).Rows(1).empty());
+    // A resident holds 柴桑, with three generals at its walls.
+    demo.siege.Send(攻城战_城池详情, {{1, int16_t{3}}});
+    EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_城池详情).Read<int16_t>(6), 3);
+    demo.siege.Send(攻城战_获取战力排名, {{1, int16_t{3}}});
+    const auto ranks = demo.siege.Await(SubEventCode::攻城战_占城武将战力排名).Rows(1);
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].Read<uint8_t>(3), 3);
+    EXPECT_GT(ranks[0].Read<int32_t>(4), 0);
+
+    const ParameterTable general = demo.Besiege(sandbox, 3);
+    demo.siege.Send(攻城战_观战, {{1, int16_t{3}}});
+    const ParameterTable start = demo.siege.Await(EventCode::FightChanelEvent);
+    EXPECT_EQ(start.Read<uint8_t>(0), ToNumber(FightEventCode::BattleStart));
+    std::vector<std::string> attackers;
+    for (const Value& unit : start.Get<List>(6).value_or(List{})) {
+        const ParameterTable snapshot = unit.As<ParameterTable>().value_or(ParameterTable{});
+        if (snapshot.Read<BattleUnitId>(1).Camp == BattleCamp::红方) attackers.push_back(snapshot.Read<std::string>(2));
+    }
+    EXPECT_EQ(attackers, std::vector{general.Read<std::string>(3)});  // the general sent, and not the hero
 
     demo.siege.Send(攻城战_城池战报, {{1, int16_t{3}}});
     const auto logs = demo.siege.Await(SubEventCode::攻城战_城池战报).Rows(1);
     ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0].Read<std::string>(2),
+                testing::MatchesRegex(".*进攻柴桑，(击败了.*|.*守住了城池|与.*不分胜负)"));
     demo.siege.Send(战斗_退出观战);
     demo.siege.Send(战斗_战斗录像, {{1, logs[0].Read<ObjectId>(1)}});
     EXPECT_TRUE(demo.siege.Await(SubEventCode::战斗_战斗录像).Get<List>(1).has_value());
+
+    // Once the general has left the walls there is nothing to watch, and the log keeps what was fought.
+    demo.siege.Send(攻城战_撤退, {{1, general[1]}});
+    demo.siege.Await(SubEventCode::攻城战_我的武将_更新);
+    demo.siege.Send(攻城战_观战, {{1, int16_t{3}}});
+    EXPECT_EQ(demo.siege.AwaitToast(), "柴桑现在没有战斗");
+    demo.siege.Send(攻城战_城池战报, {{1, int16_t{3}}});
+    EXPECT_EQ(demo.siege.Await(SubEventCode::攻城战_城池战报).Rows(1).size(), 1u);
 }
 
 // 柴桑 asks for power from 2000 to 30000 and 200 grain an attack; 建业 for 10000 and more.
@@ -188,6 +232,7 @@ TEST(SandboxSiege, AWatchedBattlesEndComesBeforeTheAvatarsThatFollowIt) {
         demo.game.Await(SubEventCode::加载地图);
         demo.game.Send(地图加载完成);
         demo.game.Await(SubEventCode::Mmo_实例_添加);  // someone is about
+        demo.Besiege(sandbox, 3);
         demo.siege.Send(攻城战_观战, {{1, int16_t{3}}});
         demo.siege.Await(EventCode::FightChanelEvent);
         demo.game.Await(SubEventCode::Mmo_显示战斗);

@@ -1,5 +1,7 @@
 #include "client/platform/stand_ins/adverts.h"
 
+#include <random>
+
 #include "client/net/game_manager.h"
 #include "engine/platform/web_call.h"
 #include "foundation/log/log.h"
@@ -8,6 +10,14 @@
 
 namespace vesk {
 namespace {
+
+/// A network's transaction id: unique, also across the runs of the game, as a count from 1 each run would not be.
+std::string NewWatchId(const std::string& user) {
+    std::random_device entropy;
+    std::string id = user + "-";
+    for (int i = 0; i < 4; ++i) id += ToText(entropy(), "X8");
+    return id;
+}
 
 Routine Call(std::string address, std::string query) {
     const HttpResponse answer = co_await WebCall({.url = address + query});
@@ -77,7 +87,7 @@ bool AdvertStandIn::Show(int32_t scene, ShowListener listener) {
 
 void AdvertStandIn::TellGameServer(const std::string& slot, const std::string& user) {
     // The id of this watch, which the server takes once.
-    const std::string watch = Format("{0}-{1}", user, ++watched_);
+    const std::string watch = NewWatchId(user);
     const std::string& address = GameManager::Instance->LocalSettings.AdvertRewardCallback;
     if (!Record(Format("Reward {0} {1}", slot, user)) || address.empty()) return;
     GameManager::Run(Call(address, Format("?user_id={0}&slot_id={1}&trans_id={2}", PercentEncode(user),

@@ -45,7 +45,6 @@ private:
     void TellGameServer(const std::string& slot, const std::string& user);
 
     std::string slot_, user_;
-    int32_t watched_ = 0;
 };
 
 /// Offers no app: every share is cancelled.

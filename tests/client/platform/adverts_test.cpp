@@ -1,5 +1,7 @@
 #include "client/platform/adverts.h"
 
+#include <set>
+
 #include "client/platform/register.h"
 #include "client/platform/stand_ins/adverts.h"
 #include "engine/core/messages.h"
@@ -134,6 +136,24 @@ TEST_F(AdvertStandInTest, OnlyAVideoWatchedThroughIsToldToTheGameServerForThePla
     EXPECT_EQ(std::tuple(closed, completed, Calls()), std::tuple(2, 1, 1u));
     const std::string& url = http.requests.back().url;
     EXPECT_TRUE(url.starts_with("http://game.test/advert/reward?user_id=4321&slot_id=slot-3&trans_id=")) << url;
+}
+
+// The server takes a watch's id once, so no watch may carry the id of an earlier one: not in this run, nor in one
+// before it, whose stand-in started afresh.
+TEST_F(AdvertStandInTest, EveryWatchHasAnIdOfItsOwnAlsoAfterARestart) {
+    std::set<std::string> ids;
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) RewardedAdverts::Current = network = std::make_shared<AdvertStandIn>();
+        for (int watch = 0; watch < 2; ++watch) {
+            Show();
+            Step(4 * 25);
+            视图_广告演示::Instance->看完.Execute();
+            Step(2);
+            const std::string& url = http.requests.back().url;
+            ids.insert(url.substr(url.find("trans_id=")));
+        }
+    }
+    EXPECT_EQ(ids.size(), 4u);
 }
 
 }  // namespace

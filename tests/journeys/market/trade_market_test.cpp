@@ -1,4 +1,5 @@
 #include "tests/support/journey/journey.h"
+#include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::test {
 namespace {
@@ -120,6 +121,39 @@ TEST_P(TradeMarket, WhatOnePlayerListsAnotherFindsAndBuys) {
     See("我的摊位");
     SeeNo("千年灵芝");
     EXPECT_TRUE(sandbox.Received(OperationEventCode::交易_物品下架));
+}
+
+// In two windows: the seller relists while the buyer's page shows the old price. The buy at that price is refused,
+// and the row shows the new one, at which the next try buys.
+TEST_P(TradeMarket, ABuyRefusedForANewPriceShowsTheNewPrice) {
+    BareClient seller(sandbox, "demo");
+    seller.Send(OperationEventCode::交易_列出未上架物品);
+    ObjectId herbs;
+    for (const ParameterTable& row : seller.Await(SubEventCode::交易_列出未上架物品).Rows(1)) {
+        if (row[2] == Value(int16_t{11})) herbs = row.Read<ObjectId>(1);  // 千年灵芝
+    }
+    seller.Send(OperationEventCode::交易_物品上架, {{1, herbs}, {2, 3}, {3, 3333}});
+    ASSERT_EQ(seller.AwaitToast(), "上架成功");
+    seller.Send(OperationEventCode::交易_列出已上架物品);
+    const Value offer = seller.Await(SubEventCode::交易_列出已上架物品).Rows(1).at(0)[1];
+
+    EnterWorld("friend");
+    sandbox.Call("give", {{1, kSilver}, {2, int32_t{500000}}}, Sandbox::kFriendCharacter);
+    sandbox.Call("talk", {{1, std::string("钱掌柜")}}, Sandbox::kFriendCharacter);
+    Tap("逛逛交易市场");
+    Tap("药品");
+    Tap("千年灵芝");
+    See("3,333");
+    seller.Send(OperationEventCode::交易_重新上架, {{1, offer}, {2, 3 * 3444}});
+    ASSERT_EQ(seller.AwaitToast(), "重新上架成功");
+    Tap("3,333");
+    Tap("购买");
+    See("该货品的价格已经变了");
+    See("3,444");
+    SeeNo("3,333");
+    Picture("trade_price_changed");
+    Tap("购买");
+    See("购买成功");
 }
 
 }  // namespace

@@ -27,6 +27,18 @@ struct Siege : Journey {
         AwaitRequest(OperationEventCode::攻城战_城池详情);
         See("开战倒计时");
     }
+    /// Sends the first general from the open city's page to its walls, hurried there, and gives its name.
+    std::string Besiege(const std::string& city) {
+        const std::string general = sandbox.Call("show-first-general").Get<std::string>(2).value_or("");
+        Tap("我的武将");
+        See(general);
+        TapBeside(general, "进攻");
+        See("抵达\n" + city);
+        TapBeside(general, "加速");
+        Tap("确定");
+        See("已抵达" + city);
+        return general;
+    }
     void AwaitWorldAgain() {
         See("背包");
         EXPECT_FALSE(BattleState::IsBattleActive);
@@ -123,26 +135,30 @@ TEST_P(Siege, WatchesTheCitysBattleOverTheBattleServerAndReplaysAPastOne) {
     const auto people = People();
     OpenSiege();
     OpenCity("扬州", "柴桑");
+    // The battle is that of the generals at its walls, against its holder's three.
+    Besiege("柴桑");
+    Tap("城池概况");
+    See("防守方3人");
     Tap("观战");
     AwaitRequest(OperationEventCode::攻城战_观战);
     See("退出观战");
     EXPECT_TRUE(BattleState::IsBattleActive);
     Picture("siege_watch");
     Tap("退出观战");
-    See("开战倒计时");  // back at the city
+    See("战斗中");  // back at the city
     EXPECT_FALSE(BattleState::IsBattleActive);
     AwaitPeople(people);
 
     Tap("战报");
     AwaitRequest(OperationEventCode::攻城战_城池战报);
-    See("守住了城池");
+    See("进攻柴桑");
     Picture("siege_log");
     Tap("回放");
     AwaitRequest(OperationEventCode::战斗_战斗录像);
     EXPECT_TRUE(AskedOfBattleServer(OperationEventCode::战斗_战斗录像));
     See("退出录像");
     Tap("退出录像");
-    See("开战倒计时");  // the city opens again on its overview
+    See("战斗中");  // the city opens again on its overview
     AwaitPeople(people);
 }
 
