@@ -22,6 +22,7 @@ std::string 视图_帮派帮战::TimeLeftText(int32_t seconds) {
 }
 
 void 视图_帮派帮战::OnStart() {
+    CanViewRanking = ScreenRequests::CanOpen<open::排行榜>();
     // Once, for the life of the screen: hiding it doesn't stop the clock, and a push only sets it.
     StartRoutine(Countdown());
 }
