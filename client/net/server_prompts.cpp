@@ -6,13 +6,6 @@
 
 namespace vesk {
 
-std::function<void(const EventData&)> ServerPrompts::Opens(Prompt prompt) {
-    return [this, prompt](const EventData& push) {
-        const auto opener = PromptOpeners->find(prompt);
-        if (opener != PromptOpeners->end()) StartRoutine(opener->second(push.Parameters));
-    };
-}
-
 void ServerPrompts::OnOpenUiNode(const push::OpenUiNode& push) {
     LogDebug("will open graph {0},node {1}", push.Graph, push.Node);
     SessionUi::Get().LoadNode(push.Graph, push.Node);

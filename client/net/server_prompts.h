@@ -1,18 +1,31 @@
 #pragma once
 
+#include "client/net/game_manager.h"
 #include "client/net/handlers.h"
 #include "client/net/session_news.h"
+#include "engine/views/requests.h"
 #include "shared/protocol/messages/prompts.h"
 #include "shared/protocol/messages/system.h"
 
 namespace vesk {
 
+/// Answers a dialog's request of `session_news.h` with the routine that loads the dialog and hands it the push; the
+/// session's manager runs it.
+template <class Request>
+void AnswerPrompt(std::function<Routine(ParameterTable)> show) {
+    ScreenRequests::Answer<Request>(
+        [show = std::move(show)](const Request& request) { GameManager::Run(show(request.Push)); });
+}
+
 /// The pushes by which the server opens and closes screens. It sits beside the session manager, so they work on
 /// every scene.
 class ServerPrompts final : public Component {
 private:
-    /// A handler that starts the dialog's routine with a copy of the push, which the dialog reads as it is declared.
-    std::function<void(const EventData&)> Opens(Prompt prompt);
+    /// A handler that asks for the dialog with a copy of the push.
+    template <class Request>
+    static std::function<void(const EventData&)> Opens() {
+        return [](const EventData& push) { ScreenRequests::Open(Request{.Push = push.Parameters}); };
+    }
 
     void OnOpenUiNode(const push::OpenUiNode& push);
     void Ui_打开视图(const push::Ui_打开视图& push);
@@ -30,13 +43,13 @@ private:
     PushHandler browser_{this, &ServerPrompts::On打开浏览器};
     PushHandler shop_{this, &ServerPrompts::On打开淘宝};
     PushHandler chat_group_{this, &ServerPrompts::On打开QQ群};
-    PushHandler npc_menu_{this, push::OpenNpcMenu::kCode, Opens(Prompt::NpcMenu)};
-    PushHandler story_{this, push::任务对话_展示::kCode, Opens(Prompt::Story)};
-    PushHandler alert_{this, push::OpenAlertPanelEvent::kCode, Opens(Prompt::Alert), Via::Both};
-    PushHandler activity_{this, SubEventCode::提示_获得活动, Opens(Prompt::ActivityNotice)};
-    PushHandler confirm_{this, push::OpenConfirmPanelEvent::kCode, Opens(Prompt::Confirm), Via::Both};
-    PushHandler quiz_{this, push::答题任务::kCode, Opens(Prompt::Quiz)};
-    PushHandler amount_{this, push::道具_输入使用数量::kCode, Opens(Prompt::PropAmount)};
+    PushHandler npc_menu_{this, push::OpenNpcMenu::kCode, Opens<open::NPC交互面板>()};
+    PushHandler story_{this, push::任务对话_展示::kCode, Opens<open::剧情对话>()};
+    PushHandler alert_{this, push::OpenAlertPanelEvent::kCode, Opens<open::提示框>(), Via::Both};
+    PushHandler activity_{this, SubEventCode::提示_获得活动, Opens<open::获得活动提示>()};
+    PushHandler confirm_{this, push::OpenConfirmPanelEvent::kCode, Opens<open::确认框>(), Via::Both};
+    PushHandler quiz_{this, push::答题任务::kCode, Opens<open::答题界面>()};
+    PushHandler amount_{this, push::道具_输入使用数量::kCode, Opens<open::道具数量输入框>()};
 };
 
 }  // namespace vesk

@@ -85,11 +85,40 @@ public:
     virtual Routine LoadDependencyByViewName(const std::string& category, const std::string& name);
 };
 
-/// The dialogs that the server opens with a push.
-enum class Prompt { Alert, Confirm, Story, Quiz, PropAmount, NpcMenu, ActivityNotice };
+/// The dialogs that the server opens with a push. The session asks for each through `ScreenRequests` with a copy of
+/// the push, which the dialog reads as it is declared; the folder that owns the dialog answers it when it registers:
+/// `AnswerPrompt<open::提示框>(&视图_提示框::ShowAsync);` (`server_prompts.h`).
+namespace open {
 
-/// The routine that loads each dialog and hands it the push. A folder enters its own when it registers its screens:
-/// `PromptOpeners->emplace(Prompt::Alert, &视图_提示框::ShowAsync);`
-inline Static<std::map<Prompt, std::function<Routine(ParameterTable)>>> PromptOpeners;
+struct 提示框 {
+    static constexpr const char* kName = "提示框";
+    ParameterTable Push;
+};
+struct 确认框 {
+    static constexpr const char* kName = "确认框";
+    ParameterTable Push;
+};
+struct 剧情对话 {
+    static constexpr const char* kName = "剧情对话";
+    ParameterTable Push;
+};
+struct 答题界面 {
+    static constexpr const char* kName = "答题界面";
+    ParameterTable Push;
+};
+struct 道具数量输入框 {
+    static constexpr const char* kName = "道具数量输入框";
+    ParameterTable Push;
+};
+struct NPC交互面板 {
+    static constexpr const char* kName = "NPC交互面板";
+    ParameterTable Push;
+};
+struct 获得活动提示 {
+    static constexpr const char* kName = "获得活动提示";
+    ParameterTable Push;
+};
+
+}  // namespace open
 
 }  // namespace vesk

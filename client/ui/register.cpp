@@ -1,6 +1,6 @@
 #include "client/ui/register.h"
 
-#include "client/net/session_news.h"
+#include "client/net/server_prompts.h"
 #include "client/ui/badges/badges.h"
 #include "client/ui/binders/converters.h"
 #include "client/ui/controls/audio_manager.h"
@@ -76,11 +76,11 @@ void RegisterUi() {
     });
 
     SessionUi::Current = std::make_shared<FrameworkForSession>();
-    PromptOpeners->insert({{Prompt::Confirm, 视图_确认框::ShowAsync},
-                           {Prompt::Alert, 视图_提示框::ShowAsync},
-                           {Prompt::Story, 视图_剧情对话::ShowAsync},
-                           {Prompt::Quiz, 视图_答题界面::ShowAsync},
-                           {Prompt::PropAmount, 视图_道具数量输入框::ShowAsync}});
+    AnswerPrompt<open::确认框>(&视图_确认框::ShowAsync);
+    AnswerPrompt<open::提示框>(&视图_提示框::ShowAsync);
+    AnswerPrompt<open::剧情对话>(&视图_剧情对话::ShowAsync);
+    AnswerPrompt<open::答题界面>(&视图_答题界面::ShowAsync);
+    AnswerPrompt<open::道具数量输入框>(&视图_道具数量输入框::ShowAsync);
 }
 
 }  // namespace vesk

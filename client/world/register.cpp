@@ -4,6 +4,7 @@
 #include "client/ui/framework/screens.h"
 #include "client/world/avatars/mmo_item_binder.h"
 #include "client/world/avatars/mmo_manager.h"
+#include "client/world/avatars/mounted_widgets.h"
 #include "client/world/hero/follow_camera.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/hero/movement_stick.h"
@@ -11,7 +12,6 @@
 #include "client/world/map/arrival_cover.h"
 #include "client/world/map/map_manager.h"
 #include "client/world/map/teleporter.h"
-#include "client/world/older/mounted_widgets.h"
 #include "engine/assets/assets.h"
 #include "engine/binding/object_list.h"
 

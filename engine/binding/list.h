@@ -1,27 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <span>
 
 #include "engine/binding/bindable.h"
-#include "foundation/wire/value.h"
 
 namespace vesk {
-
-/// The first `most` of `records`, which came from outside for the list `list`: a list is bounded where it is read,
-/// before it costs a frame. A cut is logged once, with its count.
-template <class Record>
-std::span<const Record> Bounded(std::span<const Record> records, std::string_view list,
-                                size_t most = kMostOutsideRows) {
-    if (records.size() <= most) return records;
-    LogWarning("{0}: {1} rows came, of which the first {2} are kept", list, records.size(), most);
-    return records.first(most);
-}
-template <class Record>
-std::span<const Record> Bounded(const std::vector<Record>& records, std::string_view list,
-                                size_t most = kMostOutsideRows) {
-    return Bounded(std::span<const Record>(records), list, most);
-}
 
 struct ListChange {
     enum class Kind { Inserted, Removed, Reset };
@@ -131,12 +114,12 @@ public:
             fill();
         });
     }
-    /// Clears the list and lets `fill(const Record&)` add the rows of the records, as one change. It is given no more
-    /// than the first `most` records, and a cut is logged once (`Bounded`).
-    template <class Record, class Fill>
-    void Refill(const std::vector<Record>& records, Fill fill, size_t most = kMostOutsideRows) {
+    /// Clears the list and lets `fill(record)` add the rows of each of the records, as one change. A list from
+    /// outside comes already bounded, where its message was read: the list holds what it is given.
+    template <class Records, class Fill>
+    void Refill(const Records& records, Fill fill) {
         Rebuild([&] {
-            for (const Record& record : Bounded(records, MemberName(), most)) fill(record);
+            for (const auto& record : records) fill(record);
         });
     }
     /// Stable. `before` takes two `const T&`.

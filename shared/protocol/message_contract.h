@@ -70,8 +70,8 @@ struct ArrayList : std::vector<T> {
     ArrayList(std::vector<T> elements) : std::vector<T>(std::move(elements)) {}
 };
 
-/// A list of records that reads at most `Most` of what a server sent, where the shared bound does not fit it: more
-/// for a list that rightly holds more, fewer for one of which no more are shown.
+/// A list that reads at most `Most` of what a server sent, where the shared bound does not fit it: more for a list that
+/// rightly holds more, fewer for one of which no more are shown, and any for a list of texts, which it leaves whole.
 template <class T, size_t Most>
 struct AtMost : std::vector<T> {
     // A shorter list from the wire is built whole, and so would have its cut told by each of its readers.

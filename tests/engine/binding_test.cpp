@@ -151,29 +151,29 @@ TEST_F(BindingTest, AListWithABoundBuildsTheRestOverTheNextFramesInTheOrderOfArr
     EXPECT_EQ(objects.Waiting(), 0u);
 }
 
-TEST_F(BindingTest, AListFromOutsideIsReadOnlyUpToItsBoundAndACutIsToldOnce) {
+TEST_F(BindingTest, ARefillReplacesTheRowsWithThoseOfTheRecordsAsOneChange) {
     Model& model = Spawn<Model>();
+    model.Rows.Emplace("old");
     int changes = 0;
-    model.Rows.Changed.Listen(&model, [&](ListChange) { ++changes; });
+    model.Rows.Changed.Listen(&model, [&](ListChange change) {
+        ++changes;
+        EXPECT_EQ(change.kind, ListChange::Kind::Reset);
+    });
     std::vector<std::string> warnings;
     const LogListener listener([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
-    const std::vector<std::string> names(100000, "n");
+    // Its message bounded the list as it was read: the list takes it all, and a record may give no row.
+    const std::vector<std::string> names(1000, "n");
     size_t read = 0;
     model.Rows.Refill(names, [&](const std::string& name) {
-        if (++read % 2 == 0) model.Rows.Emplace(name);  // a record may give no row; it still counts as read
+        if (++read % 2 == 0) model.Rows.Emplace(name);
     });
-    EXPECT_EQ(read, kMostOutsideRows);
-    EXPECT_EQ(model.Rows.size(), kMostOutsideRows / 2);
+    EXPECT_EQ(read, names.size());
+    EXPECT_EQ(model.Rows.size(), names.size() / 2);
+    EXPECT_EQ(*model.Rows[0]->Name, "n");
     EXPECT_EQ(changes, 1);
-    EXPECT_THAT(warnings, ElementsAre("Rows: 100000 rows came, of which the first 500 are kept"));
-
-    model.Rows.Refill(
-        std::vector<std::string>{"a", "b"}, [&](const std::string& name) { model.Rows.Emplace(name); },
-        /*most=*/2);
-    EXPECT_EQ(model.Rows.size(), 2u);
-    EXPECT_EQ(warnings.size(), 1u);  // no cut
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(BindingTest, AnEntryListMakesOnlyTheRowsAskedForAndKeepsAHeldRowForItsEntry) {

@@ -1,4 +1,5 @@
 #include "engine/views/graph.h"
+#include "engine/views/requests.h"
 #include "tests/engine/probe.h"
 
 namespace vesk::test {
@@ -95,6 +96,28 @@ TEST_F(ViewsTest, AShowHookMayEnterAnotherNodeAndEventsApplyAFrameLate) {
     EXPECT_TRUE(graph.IsAt("default"));
     Step();
     EXPECT_THAT(trace, ElementsAre("a+", "a-", "c+"));
+}
+
+struct Opened {
+    static constexpr const char* kName = "opened";
+    int Page = 0;
+};
+
+TEST_F(ViewsTest, ARequestHasOneAnswerAndSaysSoWhenItHasNone) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_FALSE(ScreenRequests::CanOpen<Opened>());
+    ScreenRequests::Open(Opened{.Page = 1});
+
+    ScreenRequests::Answer<Opened>([&](const Opened& request) { trace.push_back(Format("first {0}", request.Page)); });
+    ScreenRequests::Answer<Opened>([&](const Opened& request) { trace.push_back(Format("second {0}", request.Page)); });
+    EXPECT_TRUE(ScreenRequests::CanOpen<Opened>());
+    ScreenRequests::Open(Opened{.Page = 2});
+    EXPECT_THAT(trace, ElementsAre("first 2"));
+    EXPECT_THAT(warnings,
+                ElementsAre("no folder opens opened", "opened is answered already: a second answer is refused"));
 }
 
 }  // namespace

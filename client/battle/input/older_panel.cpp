@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older command panel of a battle. It stays unused, beside the live code, and
+// is no pattern for new code (docs/architecture.md).
 #include "client/battle/input/older_panel.h"
 
 #include "client/battle/input/timers.h"

@@ -10,13 +10,6 @@
 
 namespace vesk {
 
-namespace {
-
-/// More rows than an event's page shows.
-constexpr size_t kMostRows = 200;
-
-}  // namespace
-
 void 视图_我是单挑王::OnShowStart() {
     LogDebug("我是单挑王_请求数据");
     OnClickPageTab(EnumName(*Stage));
@@ -32,8 +25,7 @@ void 视图_我是单挑王::OnClickPageTab(const std::string& stage) {
 void 视图_我是单挑王::On我是单挑王_查看我的武将(const push::我是单挑王_查看我的武将& push) {
     LogDebug("On我是单挑王_返回数据:{0}", push.Generals.size());
     ViewModelList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Generals.size(), kMostRows); ++i) {
-            const DuelGeneralRow& general = push.Generals[i];
+        for (const DuelGeneralRow& general : push.Generals) {
             const auto row = ViewModelList.Emplace();
             row->Win = general.Won;
             row->BattleVideoId = general.BattleId;
@@ -63,8 +55,7 @@ void 视图_诸侯混战::On诸侯混战_面板信息(const push::诸侯混战_�
     Score = push.Score;
     Rank = push.Rank;
     RecordList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Battles.size(), kMostRows); ++i) {
-            const MeleeBattleRow& battle = push.Battles[i];
+        for (const MeleeBattleRow& battle : push.Battles) {
             const auto row = RecordList.Emplace();
             row->BattleId = battle.BattleId;
             row->BluePlayerName = ShownText(battle.BluePlayerName, kLongestShownName);
@@ -75,8 +66,7 @@ void 视图_诸侯混战::On诸侯混战_面板信息(const push::诸侯混战_�
         }
     });
     RankList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Ranking.size(), kMostRows); ++i) {
-            const MeleeRankRow& line = push.Ranking[i];
+        for (const MeleeRankRow& line : push.Ranking) {
             const auto row = RankList.Emplace();
             row->ShowName(line.PlayerName);
             row->Score = line.Score;

@@ -11,8 +11,6 @@ namespace vesk {
 
 namespace {
 
-/// More lines than a region's ranking or the log shows.
-constexpr size_t kMostLines = 200;
 /// The tier whose first three are crowned.
 constexpr uint8_t kTopTier = 4;
 constexpr int32_t kCrowned = 3;
@@ -78,8 +76,7 @@ void 视图_天梯赛::On天梯赛_我的排名(const push::天梯赛_我的排�
 
 void 视图_天梯赛::On天梯赛_天梯排行(const push::天梯赛_天梯排行& push) {
     RankList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Lines.size(), kMostLines); ++i) {
-            const HighLadderRaceEntityContract& line = push.Lines[i];
+        for (const HighLadderRaceEntityContract& line : push.Lines) {
             const bool crowned = line.sectionId == kTopTier && line.rank <= kCrowned;
             RankList.Emplace()->Show(line, crowned ? "无敌爸爸" : StepNameOf(line.sectionId));
         }
@@ -93,8 +90,7 @@ void 视图_天梯赛::On天梯赛_天梯排行(const push::天梯赛_天梯排�
 
 void 视图_天梯赛::On天梯赛_战报列表(const push::天梯赛_战报列表& push) {
     BattleLogList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Battles.size(), kMostLines); ++i) {
-            const HighLadderBattleLogContract& battle = push.Battles[i];
+        for (const HighLadderBattleLogContract& battle : push.Battles) {
             const auto row = BattleLogList.Emplace();
             row->Level = battle.Level;
             row->Stage = battle.Stage;

@@ -14,9 +14,6 @@ namespace vesk {
 
 namespace {
 
-/// More lines than a board shows.
-constexpr size_t kMostLines = 200;
-
 /// What a line of a board shows beside its place. An empty column is one that the board doesn't have: a board's
 /// line leaves it empty, the own line shows a dash.
 struct Columns {
@@ -222,8 +219,7 @@ void 视图_排行榜::Fill(const Push& push) {
 
     ObservableList<ItemViewModel>& list = this->*board.list;
     list.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Lines.size(), kMostLines); ++i) {
-            const auto& line = push.Lines[i];
+        for (const auto& line : push.Lines) {
             const Columns columns = LineOf(line);
             const auto row = list.Emplace();
             row->Rank = line.Rank;

@@ -6,13 +6,6 @@
 
 namespace vesk {
 
-namespace {
-
-/// More challengers than a season's page shows.
-constexpr size_t kMostChallengers = 200;
-
-}  // namespace
-
 void 视图_排位赛::OnStart() {
     LogDebug("OnStart");
     TestCommand = [] { LogDebug("点击了测试按钮"); };
@@ -45,8 +38,7 @@ void 视图_排位赛::On新联赛_挑战赛_参赛列表(const push::新联赛_
         MyScore = *push.MyScore;
     }
     LeagueEntityList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Challengers.size(), kMostChallengers); ++i) {
-            const LeagueEntityRow& line = push.Challengers[i];
+        for (const LeagueEntityRow& line : push.Challengers) {
             const auto row = LeagueEntityList.Emplace();
             row->LeagueMemberId = line.LeagueMemberId;
             row->Score = line.Score;

@@ -102,6 +102,7 @@ VBox {
             compact: true
             kind: "secondary"
             text: "国服排行"
+            visible: vm.CanViewHeroRank
         }
         ActionButton {
             command: vm.献祭武将

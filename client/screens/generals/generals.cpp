@@ -34,6 +34,7 @@ auto Is(const T& row) {
 }  // namespace
 
 void 视图_武将::OnStart() {
+    CanViewHeroRank = ScreenRequests::CanOpen<open::武将国服榜>();
     // Each leads to a screen that may be missing from a build.
     auto& stars = *LinkList.Emplace();
     stars.Title = "升星详情";

@@ -109,6 +109,8 @@ public:
     Action ClickAnimalPageTab{this, "ClickAnimalPageTab", [this](AnimalPageTab tab) { Skills.ShowPage(tab); }};
     Action 添加经验值{this, "添加经验值", &视图_武将::On添加经验值};
     Action 武将改名{this, "武将改名", &视图_武将::On武将改名};
+    /// Whether a folder opens the national board: its button hides otherwise.
+    Property<bool> CanViewHeroRank{this, "CanViewHeroRank"};
     /// The national board of the selected general's type.
     Action 查看国服排行{this, "查看国服排行", [this] {
                             if (_selectedViewModel) {

@@ -1,6 +1,6 @@
 #include "client/screens/shops/register.h"
 
-#include "client/net/session_news.h"
+#include "client/net/server_prompts.h"
 #include "client/screens/shops/activities.h"
 #include "client/screens/shops/adverts.h"
 #include "client/screens/shops/claim_lists.h"
@@ -55,7 +55,7 @@ void RegisterShops() {
     // Both are made when first opened.
     Screens::Add<视图_活动详情>({.layout = "client/screens/shops/ActivityDetail.qml", .layer = Dialog});
     Screens::Add<视图_获得活动提示>({.layout = "client/screens/shops/ActivityNotice.qml", .layer = Dialog});
-    PromptOpeners->emplace(Prompt::ActivityNotice, &视图_获得活动提示::ShowAsync);
+    AnswerPrompt<open::获得活动提示>(&视图_获得活动提示::ShowAsync);
     // It exists from the world's load, so that a finished advert and the world's start refresh it.
     Screens::Add<视图_广告特权>(
         {.layout = "client/screens/shops/AdvertPrivileges.qml", .node = nodes::广告特权, .with = world});

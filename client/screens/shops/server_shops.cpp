@@ -22,10 +22,9 @@ void 视图_商城::OnClickBuy() {
 }
 
 void ShowEntryRows(ShopBase& shop, const std::vector<ShopEntryRow>& entries, const std::string& currency_name) {
-    const auto bounded = Bounded(entries, Format("{0}商店", currency_name));
     std::vector<ShopOffer> offers;
-    offers.reserve(bounded.size());
-    for (const ShopEntryRow& entry : bounded) {
+    offers.reserve(entries.size());
+    for (const ShopEntryRow& entry : entries) {
         if (!MetaTable<PropObject>::ById(entry.PropId)) {
             LogDebug("没有找到 {0}", entry.PropId);
             continue;

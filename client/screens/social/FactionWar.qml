@@ -36,6 +36,7 @@ Panel {
                 command: vm.查看排名
                 kind: "secondary"
                 text: "查看排名"
+                visible: vm.CanViewRanking
             }
         }
         Pane {

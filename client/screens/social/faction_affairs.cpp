@@ -9,13 +9,6 @@
 
 namespace vesk {
 
-namespace {
-
-/// More lines than any faction writes in a season; a longer log shows its first ones.
-constexpr size_t kMostLogEntries = 500;
-
-}  // namespace
-
 std::string RoleText(FactionRoleType role) {
     return IsEnumMember(role) ? std::string(EnumName(role)) : "";
 }
@@ -73,8 +66,8 @@ void 视图_帮派_捐献资金::OnShowStart() {
 
 void 视图_帮派内政::On帮派_事件记录(const push::帮派_事件记录& push) {
     std::string log;
-    for (size_t i = 0; i < std::min(push.Entries.size(), kMostLogEntries); ++i) {
-        log += ShownText(push.Entries[i]);
+    for (const std::string& entry : push.Entries) {
+        log += ShownText(entry);
         log += "\n";
     }
     EventLogText = Literal(log);

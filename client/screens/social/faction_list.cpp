@@ -1,19 +1,10 @@
 #include "client/screens/social/faction_list.h"
 
-#include <ranges>
-
 #include "client/net/game_manager.h"
 #include "foundation/text/format.h"
 #include "foundation/text/rich_text.h"
 
 namespace vesk {
-
-namespace {
-
-/// More factions than a server holds; a longer list shows its first ones.
-constexpr size_t kMostFactions = 500;
-
-}  // namespace
 
 视图_帮派列表::FactionMemberAmountStatus 视图_帮派列表::StatusOf(uint8_t joined, uint8_t maximum) {
     // Single precision as the ratio was always reckoned, so that a faction at a threshold falls on the same side.
@@ -27,7 +18,7 @@ void 视图_帮派列表::帮派列表(const push::帮派_帮派列表& push) {
     LogDebug("dis list count is {0}", push.Factions.size());
     // The selection outlives the list: the apply button still means the faction chosen before the refresh.
     ViewModelList.Rebuild([&] {
-        for (const FactionEntity& faction : push.Factions | std::views::take(kMostFactions)) {
+        for (const FactionEntity& faction : push.Factions) {
             const auto row = ViewModelList.Emplace(faction.Id);
             row->FactionName = ShownText(faction.Name, kLongestShownName);
             row->Level = faction.Level;

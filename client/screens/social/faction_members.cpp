@@ -12,9 +12,6 @@ namespace vesk {
 
 namespace {
 
-/// More than a faction holds, or than anyone reviews in one sitting.
-constexpr size_t kMostRows = 500;
-
 std::string RaceText(RaceTypeCode race) {
     return IsEnumMember(race) ? std::string(EnumName(race)) : "";
 }
@@ -42,8 +39,7 @@ void 视图_帮派成员列表::成员列表(const push::帮派_成员列表& pu
                      ? "未归附"
                      : Format("归附{0}国", EnumName(push.Nation));
     ViewModelList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Members.size(), kMostRows); ++i) {
-            const FactionMemberRow& member = push.Members[i];
+        for (const FactionMemberRow& member : push.Members) {
             const auto row = ViewModelList.Emplace(member.Id);
             row->MemberName = ShownText(member.PlayerName, kLongestShownName);
             row->Role = member.Role;
@@ -92,8 +88,7 @@ void 视图_帮派成员列表::OnOpenApplications() {
 void 视图_帮派申请列表::帮派_申请列表(const push::帮派_申请列表& push) {
     LogDebug("帮派_申请列表 member count is {0}", push.Candidates.size());
     ViewModelList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Candidates.size(), kMostRows); ++i) {
-            const FactionCandidate& candidate = push.Candidates[i];
+        for (const FactionCandidate& candidate : push.Candidates) {
             const auto row = ViewModelList.Emplace(candidate.Id);
             row->MemberName = ShownText(candidate.PlayerName, kLongestShownName);
             row->Level = candidate.PlayerLevel;

@@ -12,8 +12,6 @@ namespace {
 
 /// The model that the page shows beside the rankings.
 constexpr int16_t kPageModel = 60;
-/// More lines than a ranking shows.
-constexpr size_t kMostRanks = 200;
 
 }  // namespace
 
@@ -24,6 +22,7 @@ std::string 视图_帮派帮战::TimeLeftText(int32_t seconds) {
 }
 
 void 视图_帮派帮战::OnStart() {
+    CanViewRanking = ScreenRequests::CanOpen<open::排行榜>();
     // Once, for the life of the screen: hiding it doesn't stop the clock, and a push only sets it.
     StartRoutine(Countdown());
 }
@@ -37,8 +36,7 @@ void 视图_帮派帮战::帮派_推送帮战排名(const push::帮派_推送帮
     _leftSeconds = push.LeftSeconds;
     MyScore = push.MyScore;
     FactionViewModelList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Factions.size(), kMostRanks); ++i) {
-            const FactionBattleRankContract& line = push.Factions[i];
+        for (const FactionBattleRankContract& line : push.Factions) {
             const auto row = FactionViewModelList.Emplace();
             row->Rank = line.Rank;
             row->FactionName = ShownText(line.FactionName, kLongestShownName);
@@ -48,8 +46,7 @@ void 视图_帮派帮战::帮派_推送帮战排名(const push::帮派_推送帮
         }
     });
     MemberViewModelList.Rebuild([&] {
-        for (size_t i = 0; i < std::min(push.Members.size(), kMostRanks); ++i) {
-            const FactionMemberRankContract& line = push.Members[i];
+        for (const FactionMemberRankContract& line : push.Members) {
             const auto row = MemberViewModelList.Emplace();
             row->Rank = line.Rank;
             row->PlayerName = ShownText(line.PlayerName, kLongestShownName);

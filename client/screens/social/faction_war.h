@@ -39,6 +39,8 @@ public:
     Property<int32_t> PageIndex{this, "PageIndex"};
 
     Action 挑战{this, "挑战", [] { NetworkFactory::Send(request::帮派_帮战挑战{}); }};
+    /// Whether a folder opens the leaderboard: its button hides otherwise.
+    Property<bool> CanViewRanking{this, "CanViewRanking"};
     /// Opens the leaderboard on the factions' war scores.
     Action 查看排名{this, "查看排名", [] { ScreenRequests::Open(open::排行榜{.Board = RankTypeCode::帮战积分榜}); }};
     Action OnClickPageTab{this, "OnClickPageTab", &视图_帮派帮战::ClickPageTab};

@@ -99,7 +99,7 @@ void 视图_好友::AddLine(ItemViewModel& row, const FriendChatHistoryEntity& l
 
 void 视图_好友::好友_好友列表(const push::好友_好友列表& push) {
     size_t left_out = 0;
-    for (const FriendRow& entry : Bounded(push.Friends, "好友_好友列表", kMostFriends)) {
+    for (const FriendRow& entry : push.Friends) {
         // A full list is told of once, not once a friend.
         if (ViewModelList.size() >= kMostFriends && !Find(entry.FriendId)) {
             ++left_out;

@@ -60,10 +60,9 @@ std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Find(const ObjectId
 
 void 视图_邮件::邮件_邮件列表(const push::邮件_邮件列表& push) {
     ShowDetail = false;
-    ViewModelList.Refill(
-        push.Mails,
-        [&](const MailEntity& mail) { Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived); },
-        kMostMails);
+    ViewModelList.Refill(push.Mails, [&](const MailEntity& mail) {
+        Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived);
+    });
     TotalAmount = StepCount(push.Total, 0);
     UnreadAmount = StepCount(push.Unread, 0);
 }

@@ -13,7 +13,6 @@ void 视图_称谓::OnStart() {
 void 视图_称谓::角色_称谓列表(const push::角色_称谓列表& push) {
     ViewModelList.Rebuild([&] {
         for (const TitleRow& title : push.Titles) {
-            if (ViewModelList.size() == kMostTitles) break;
             const Row row = ViewModelList.Emplace();
             row->Id = title.Id;
             row->Title = ShownText(title.Name, kLongestShownName);

@@ -19,9 +19,6 @@ public:
     };
     using Row = std::shared_ptr<TitleItemViewModel>;
 
-    /// Those beyond are left out: nobody earns so many.
-    static constexpr size_t kMostTitles = 200;
-
     ObservableList<TitleItemViewModel> ViewModelList{this, "ViewModelList"};
     Property<std::string> Content{this, "Content"};
     /// Whether the chosen title is worn, as the last answer to wearing or taking off said.

@@ -23,6 +23,7 @@ Panel {
         LinkButton {
             command: vm.查看排名
             text: "排行榜"
+            visible: vm.CanViewRanking
         }
     }
     Tabs {

@@ -239,7 +239,6 @@ void 视图_攻城战_城池详情::On攻城战_进攻列表_删除(const push::
 void 视图_攻城战_城池详情::On攻城战_城池战报(const push::攻城战_城池战报& push) {
     LogList.Rebuild([&] {
         for (const SiegeBattleLogRecord& record : push.Logs) {
-            if (LogList.size() == kMostRows) break;
             const auto row = LogList.Emplace();
             row->BattleId = record.BattleId;
             row->Content = record.Content;

@@ -78,6 +78,7 @@ void 视图_攻城战_首页::CityItemViewModel::Tick() {
 }
 
 void 视图_攻城战_首页::OnStart() {
+    CanViewRanking = ScreenRequests::CanOpen<open::排行榜>();
     if (攻城战守护进程::Instance) 攻城战守护进程::Instance->StartBattle();
     StartRoutine(Countdown());
 }

@@ -77,6 +77,8 @@ public:
     ObservableList<CityItemViewModel> CityList{this, "CityList"};
     ObservableList<PowerRankItemViewModel> PowerRankList{this, "PowerRankList"};
     Property<bool> ShowRankList{this, "ShowRankList"};
+    /// Whether a folder opens the leaderboard: its link hides otherwise.
+    Property<bool> CanViewRanking{this, "CanViewRanking"};
     Property<CityPageTab> PageTab{this, "PageTab", CityPageTab::豫州};
     /// The layout's pages: the cities, the court.
     Property<int32_t> PageIndex{this, "PageIndex"};

@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older home, sign-in and user panels. They stay unused, beside the live
+// code, and are no pattern for new code (docs/architecture.md).
 #include "client/startup/account/older_panels.h"
 
 #include "client/startup/web_service.h"

@@ -40,7 +40,8 @@ void 视图_我要变强::OnStart() {
 }
 
 void 视图_我要变强::OnShowStart() {
-    ShowQQ = *PlayerLevel && (*PlayerLevel)() >= kLevelForChatGroup;
+    Messages::Send(HeroLevelAskedMessage{});
+    ShowQQ = hero_level_ >= kLevelForChatGroup;
 }
 
 }  // namespace vesk

@@ -8,6 +8,13 @@
 
 namespace vesk {
 
+/// The hero's level, which the HUD tells whenever it changes, and again whenever it is asked.
+struct HeroLevelMessage {
+    int32_t Level = 0;
+};
+/// Asks for the hero's level to be told again: a screen that is made later missed the news.
+struct HeroLevelAskedMessage {};
+
 /// "I want to become stronger": the ways to grow, and from level 30 on the players' chat group.
 class 视图_我要变强 final : public BaseViewModel<视图_我要变强> {
 public:
@@ -28,9 +35,6 @@ public:
     };
     static std::span<const Way> Ways();
 
-    /// Set by the HUD, which knows the hero's level.
-    static inline Static<std::function<int32_t()>> PlayerLevel;
-
     ObservableList<Advice> AdviceList{this, "AdviceList"};
     Property<bool> ShowQQ{this, "ShowQQ"};
     Button 加入QQ群{this, "加入QQ群"};
@@ -40,6 +44,9 @@ private:
     void OnShowStart() override;
 
     SubOperationSender join_{加入QQ群, "申请加入QQ群"};
+    /// The hero's level, as the HUD last told it; none without a HUD.
+    int32_t hero_level_ = 0;
+    MessageHandler<HeroLevelMessage> level_{this, [this](const HeroLevelMessage& news) { hero_level_ = news.Level; }};
 };
 
 }  // namespace vesk

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-#include "engine/core/statics.h"
-#include "foundation/log/log.h"
+#include "engine/views/requests.h"
 #include "foundation/text/enum.h"
 
 namespace vesk {
@@ -15,8 +13,9 @@ VESK_ENUM(RankTypeCode, uint8_t, 等级排行榜 = 0, 武将战力榜 = 1, 个�
 
 /// The screens that a folder opens in another, with what each needs to open. A screen folder includes no sibling, so
 /// a screen that others open with arguments is asked for by one of these requests, declared here below them all: its
-/// own folder answers it when it registers, and every other sends it through `ScreenRequests::Open`. A screen that
-/// needs no argument is a node of `nodes.h` instead.
+/// own folder answers it when it registers, and every other sends it through `ScreenRequests::Open`, having asked
+/// `ScreenRequests::CanOpen` whether to show the button that sends it. A screen that needs no argument is a node of
+/// `nodes.h` instead; the dialogs that the server opens are requested by the session (`client/net/session_news.h`).
 namespace open {
 
 /// The leaderboard, on a board.
@@ -32,35 +31,5 @@ struct 武将国服榜 {
 };
 
 }  // namespace open
-
-/// Carries a request of `open` to the folder that answers it. Until one answers, a request does nothing.
-class ScreenRequests {
-public:
-    /// For the folder that owns the screen, when it registers.
-    template <class Request>
-    static void Answer(std::function<void(const Request&)> answer) {
-        *AnswerOf<Request>() = std::move(answer);
-    }
-
-    template <class Request>
-    static void Open(const Request& request) {
-        const auto& answer = *AnswerOf<Request>();
-        if (!answer) return LogDebug("no folder opens {0} yet", Request::kName);
-        answer(request);
-    }
-
-    /// Whether a folder answers the request: a button that would send it otherwise hides.
-    template <class Request>
-    static bool CanOpen() {
-        return static_cast<bool>(*AnswerOf<Request>());
-    }
-
-private:
-    template <class Request>
-    static Static<std::function<void(const Request&)>>& AnswerOf() {
-        static Static<std::function<void(const Request&)>> answer;
-        return answer;
-    }
-};
 
 }  // namespace vesk

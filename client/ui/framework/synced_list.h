@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
@@ -10,6 +11,8 @@
 
 #include "engine/binding/list.h"
 #include "engine/binding/property.h"
+#include "foundation/log/log.h"
+#include "foundation/wire/value.h"
 #include "shared/model/object_id.h"
 
 namespace vesk {
@@ -158,8 +161,12 @@ private:
         cut_told_ = false;
     }
     void Fill(const std::vector<Record>& records) {
+        const size_t kept = std::min(records.size(), options_.most);
+        if (kept < records.size()) {
+            LogWarning("{0}: {1} rows came, of which the first {2} are kept", Name(), records.size(), kept);
+        }
         rows_.Batch([&] {
-            for (const Record& record : Bounded(records, Name(), options_.most)) Append(traits_.make(record));
+            for (size_t i = 0; i < kept; ++i) Append(traits_.make(records[i]));
         });
         indexed_at_ = rows_.Changes();
         Recount();

@@ -6,9 +6,9 @@
 #include "client/net/session_news.h"
 #include "client/startup/system/settings.h"
 #include "client/world/avatars/mmo_item_binder.h"
+#include "client/world/avatars/team_member.h"
 #include "client/world/hero/hero_manager.h"
 #include "client/world/map/vector_converter.h"
-#include "client/world/older/team_member.h"
 
 namespace vesk {
 namespace {

@@ -19,7 +19,10 @@ float Percent(uint8_t percent) {
 }  // namespace
 
 void 视图_HUD::OnStart() {
-    PlayerLevel.Bind(this, [this](int32_t level) { PlayerLevelText = level > 0 ? Format("{0}", level) : ""; });
+    PlayerLevel.Bind(this, [this](int32_t level) {
+        PlayerLevelText = level > 0 ? Format("{0}", level) : "";
+        TellLevel();
+    });
     PlayerName = *HeroIdentity::HeroName;
     NetworkFactory::Send(request::角色_详情{});
 }

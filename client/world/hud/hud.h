@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/startup/system/stronger.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/screen.h"
 #include "shared/protocol/messages/hud.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     void OnStart() override;
+    void TellLevel() { Messages::Send(HeroLevelMessage{*PlayerLevel}); }
     void 角色_详情(const push::角色_详情& push);
     void 角色_HUD(const push::角色_HUD& push);
     void 角色_经验值(const push::角色_经验值& push);
@@ -41,6 +43,7 @@ private:
     void On武将_血量更新(const push::武将_血量更新& push);
     void On武将_法量更新(const push::武将_法量更新& push);
 
+    MessageHandler<HeroLevelAskedMessage> level_asked_{this, [this](const HeroLevelAskedMessage&) { TellLevel(); }};
     PushHandler detail_{this, &视图_HUD::角色_详情};
     PushHandler hero_{this, &视图_HUD::角色_HUD};
     PushHandler experience_{this, &视图_HUD::角色_经验值};

@@ -1,7 +1,6 @@
 #include "client/world/hud/register.h"
 
-#include "client/net/session_news.h"
-#include "client/startup/system/stronger.h"
+#include "client/net/server_prompts.h"
 #include "client/ui/framework/navigation.h"
 #include "client/world/hud/attribute_tip.h"
 #include "client/world/hud/dock.h"
@@ -42,7 +41,6 @@ void RegisterHud() {
     Screens::Add<视图_小地图HUD>(
         {.layout = "client/world/hud/MinimapDial.qml", .layer = Hud, .node = dock, .with = world});
     ConnectDockNodes();
-    视图_我要变强::PlayerLevel = [] { return 视图_HUD::Instance ? *视图_HUD::Instance->PlayerLevel : 0; };
 
     Screens::Add<视图_小地图>({.layout = "client/world/hud/Minimap.qml", .node = nodes::小地图, .with = world});
     Screens::Add<视图_选择点击目标>({.layout = "client/world/hud/TargetPicker.qml", .with = world});
@@ -52,8 +50,7 @@ void RegisterHud() {
     Screens::Add<视图_初始剧情>(
         {.layout = "client/world/hud/OpeningStory.qml", .layer = Dialog, .node = {"其他", "初始剧情"}});
     Screens::Add<视图_属性提升提示>({.layout = "client/world/hud/AttributeTip.qml", .layer = Toast, .with = world});
-    PromptOpeners->emplace(Prompt::NpcMenu, 视图_NPC交互面板::OnOpenNpcMenuAsync);
-    视图_我要变强::PlayerLevel = [] { return 视图_HUD::Instance ? *视图_HUD::Instance->PlayerLevel : 0; };
+    AnswerPrompt<open::NPC交互面板>(&视图_NPC交互面板::OnOpenNpcMenuAsync);
 }
 
 }  // namespace vesk

@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older avatar, which walks and steers its own labels. It stays unused,
+// beside the live code, and is no pattern for new code (docs/architecture.md).
 #include "client/world/older/mmo_item.h"
 
 #include "client/net/network_factory.h"

@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older shapes of a polygon. They stay unused, beside the live code, and are
+// no pattern for new code (docs/architecture.md).
 #include "client/world/older/polygon_shape.h"
 
 #include <numeric>

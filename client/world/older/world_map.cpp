@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older picture of the whole country. It stays unused, beside the live code,
+// and is no pattern for new code (docs/architecture.md).
 #include "client/world/older/world_map.h"
 
 #include "client/net/network_factory.h"

@@ -34,19 +34,24 @@ struct MeleeRankRow {
     VESK_FIELD(3, int32_t, Rank);
 };
 
+/// More rows than an event's page shows are not read.
+using DuelGenerals = AtMost<DuelGeneralRow, 200>;
+using MeleeBattles = AtMost<MeleeBattleRow, 200>;
+using MeleeRanking = AtMost<MeleeRankRow, 200>;
+
 namespace push {
 
 struct 我是单挑王_查看我的武将 {
     VESK_MESSAGE(SubEventCode, 我是单挑王_查看我的武将);
-    VESK_FIELD(1, std::vector<DuelGeneralRow>, Generals);
+    VESK_FIELD(1, DuelGenerals, Generals);
 };
 
 struct 诸侯混战_面板信息 {
     VESK_MESSAGE(SubEventCode, 诸侯混战_面板信息);
     VESK_FIELD(1, int32_t, Score);
     VESK_FIELD(2, int32_t, Rank);
-    VESK_FIELD(3, std::vector<MeleeBattleRow>, Battles);
-    VESK_FIELD(4, std::vector<MeleeRankRow>, Ranking);
+    VESK_FIELD(3, MeleeBattles, Battles);
+    VESK_FIELD(4, MeleeRanking, Ranking);
 };
 
 }  // namespace push

@@ -27,6 +27,12 @@ struct FactionMemberRow {
     VESK_FIELD(21, std::string, ServerName);
 };
 
+/// More lines than the faction war's rankings show are not read.
+using FactionWarFactions = AtMost<FactionBattleRankContract, 200>;
+using FactionWarMembers = AtMost<FactionMemberRankContract, 200>;
+/// The log's lines are text, which a list would otherwise read whole.
+using FactionLogEntries = AtMost<std::string, 500>;
+
 namespace push {
 
 struct 帮派_帮派列表 {
@@ -69,15 +75,15 @@ struct 帮派_成员详情 : PlayerCard {
 
 struct 帮派_推送帮战排名 {
     VESK_MESSAGE(SubEventCode, 帮派_推送帮战排名);
-    VESK_FIELD(1, std::vector<FactionBattleRankContract>, Factions);
-    VESK_FIELD(2, std::vector<FactionMemberRankContract>, Members);
+    VESK_FIELD(1, FactionWarFactions, Factions);
+    VESK_FIELD(2, FactionWarMembers, Members);
     VESK_FIELD(3, int64_t, MyScore);
     VESK_FIELD(4, int32_t, LeftSeconds);
 };
 
 struct 帮派_事件记录 {
     VESK_MESSAGE(SubEventCode, 帮派_事件记录);
-    VESK_FIELD(1, std::vector<std::string>, Entries);
+    VESK_FIELD(1, FactionLogEntries, Entries);
 };
 
 }  // namespace push

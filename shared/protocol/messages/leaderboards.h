@@ -11,10 +11,14 @@
 
 namespace vesk {
 
+/// A board's lines: more than a board shows are not read.
+template <class Line>
+using BoardLines = AtMost<Line, 200>;
+
 template <class Line>
 struct RankingBoard {
     VESK_RECORD(RankingBoard);
-    VESK_FIELD(1, std::vector<Line>, Lines);
+    VESK_FIELD(1, BoardLines<Line>, Lines);
     VESK_FIELD(2, std::optional<Line>, Mine);
 };
 

@@ -33,6 +33,10 @@ struct LeagueRankRow {
 
 /// More places than the page's board shows are not read.
 using LeagueRanking = AtMost<LeagueRankRow, 200>;
+/// More challengers, ladder lines or battles than their pages show are not read.
+using LeagueChallengers = AtMost<LeagueEntityRow, 200>;
+using LadderLines = AtMost<HighLadderRaceEntityContract, 200>;
+using LadderBattles = AtMost<HighLadderBattleLogContract, 200>;
 
 namespace push {
 
@@ -51,7 +55,7 @@ struct 个人联赛_页面数据 {
 /// The ranked page. A count that is absent stays as the page shows it.
 struct 新联赛_挑战赛_参赛列表 {
     VESK_MESSAGE(SubEventCode, 新联赛_挑战赛_参赛列表);
-    VESK_FIELD(1, std::vector<LeagueEntityRow>, Challengers);
+    VESK_FIELD(1, LeagueChallengers, Challengers);
     VESK_FIELD(2, std::optional<int16_t>, RemainCount);
     VESK_FIELD(3, std::optional<int16_t>, MyRank);
     VESK_FIELD(4, std::optional<int16_t>, MyScore);
@@ -72,14 +76,14 @@ struct 天梯赛_我的排名 : HighLadderRaceEntityContract {
 /// The ranking of one region. Regions count from 1 here.
 struct 天梯赛_天梯排行 {
     VESK_MESSAGE(SubEventCode, 天梯赛_天梯排行);
-    VESK_FIELD(1, std::vector<HighLadderRaceEntityContract>, Lines);
+    VESK_FIELD(1, LadderLines, Lines);
     VESK_FIELD(2, uint8_t, ShownRegion);
     VESK_FIELD(3, uint8_t, OwnRegion);
 };
 
 struct 天梯赛_战报列表 {
     VESK_MESSAGE(SubEventCode, 天梯赛_战报列表);
-    VESK_FIELD(1, std::vector<HighLadderBattleLogContract>, Battles);
+    VESK_FIELD(1, LadderBattles, Battles);
 };
 
 }  // namespace push

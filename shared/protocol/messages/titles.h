@@ -14,11 +14,14 @@ struct TitleRow {
     VESK_FIELD(3, bool, Worn);
 };
 
+/// More titles than the title screen lists are not read.
+using TitleList = AtMost<TitleRow, 200>;
+
 namespace push {
 
 struct 角色_称谓列表 {
     VESK_MESSAGE(SubEventCode, 角色_称谓列表);
-    VESK_FIELD(1, std::vector<TitleRow>, Titles);
+    VESK_FIELD(1, TitleList, Titles);
 };
 
 struct 角色_称谓详情 {

@@ -1,6 +1,7 @@
 #include "client/net/session.h"
 
 #include "client/net/device_identity.h"
+#include "client/net/server_prompts.h"
 #include "client/services/qq_group_bridge.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
@@ -191,11 +192,13 @@ Routine ShowLater(std::string dialog, ParameterTable push) {
 
 TEST_F(Session, EachPromptOpensItsDialogWithItsOwnCopyOfThePush) {
     server.Push(EventCode{55});  // no such dialog yet
-    const std::pair<Prompt, std::string> dialogs[] = {{Prompt::Alert, "alert"},          {Prompt::Confirm, "confirm"},
-                                                      {Prompt::Story, "story"},          {Prompt::Quiz, "quiz"},
-                                                      {Prompt::NpcMenu, "npc"},          {Prompt::PropAmount, "amount"},
-                                                      {Prompt::ActivityNotice, "notice"}};
-    for (const auto& [prompt, name] : dialogs) PromptOpeners->emplace(prompt, std::bind_front(ShowLater, name));
+    AnswerPrompt<open::提示框>(std::bind_front(ShowLater, "alert"));
+    AnswerPrompt<open::确认框>(std::bind_front(ShowLater, "confirm"));
+    AnswerPrompt<open::剧情对话>(std::bind_front(ShowLater, "story"));
+    AnswerPrompt<open::答题界面>(std::bind_front(ShowLater, "quiz"));
+    AnswerPrompt<open::NPC交互面板>(std::bind_front(ShowLater, "npc"));
+    AnswerPrompt<open::道具数量输入框>(std::bind_front(ShowLater, "amount"));
+    AnswerPrompt<open::获得活动提示>(std::bind_front(ShowLater, "notice"));
     ConnectSiege();
     ui.Take();
     for (const int code : {55, 38, 36}) {

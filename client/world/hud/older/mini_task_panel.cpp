@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older overlay's pieces. They stay unused, beside the live code, and are no
+// pattern for new code (docs/architecture.md).
 #include "client/world/hud/older/mini_task_panel.h"
 
 #include "client/ui/framework/battle_state.h"

@@ -1,3 +1,5 @@
+// Unreached: no scene of the game holds the older overlay's pieces. They stay unused, beside the live code, and are no
+// pattern for new code (docs/architecture.md).
 #pragma once
 
 #include "client/ui/screen.h"

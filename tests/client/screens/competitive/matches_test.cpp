@@ -2,6 +2,7 @@
 #include "client/screens/competitive/ranked_match.h"
 #include "client/screens/competitive/register.h"
 #include "engine/core/random.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/screens/screen_test.h"
 
 namespace vesk::test {
@@ -49,6 +50,17 @@ TEST_F(LadderTest, RegionsCountFromOneOnTheWireAndOnlyAnotherRegionIsAskedFor) {
 
     PushRegion(0, 0);  // regions that are missing read as none
     EXPECT_EQ(screen.SelectedRegionId, -1);
+}
+
+TEST_F(LadderTest, ARegionShowsTheFirstTwoHundredLinesCutOnceWhereThePushIsRead) {
+    LogCapture log;
+    List lines;
+    for (int32_t rank = 1; rank <= 300; ++rank) lines.push_back(Line(rank, 1));
+    PushRegion(1, 1, lines);
+    ASSERT_EQ(screen.RankList.size(), 200u);
+    EXPECT_EQ(*screen.RankList[199]->Rank, 200);
+    EXPECT_EQ(log.Count("rows came"), 1u);
+    EXPECT_TRUE(log.Has("天梯赛_天梯排行.Lines: 300 rows came, of which the first 200 are kept"));
 }
 
 TEST_F(LadderTest, MatchingWaitsOneToFiveSecondsAndStoppingSendsNothing) {

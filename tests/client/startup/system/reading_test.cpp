@@ -145,7 +145,7 @@ TEST_F(Community, ListsTheLatestPushAndJoinsByTheUnionId) {
 TEST_F(Stronger, OffersTheChatGroupFromLevelThirty) {
     auto& screen = Load<视图_我要变强>();
     for (const auto& [level, offered] : {std::pair{30, true}, {29, false}}) {
-        视图_我要变强::PlayerLevel = [level] { return level; };
+        Messages::Send(HeroLevelMessage{level});
         screen.View->Show(true);
         EXPECT_EQ(*screen.ShowQQ, offered);
         screen.View->Hide(true);

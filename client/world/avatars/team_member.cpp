@@ -1,4 +1,4 @@
-#include "client/world/older/team_member.h"
+#include "client/world/avatars/team_member.h"
 
 #include "engine/binding/data_context.h"
 

@@ -1,4 +1,4 @@
-#include "client/world/older/mounted_widgets.h"
+#include "client/world/avatars/mounted_widgets.h"
 
 #include "engine/motion/tween.h"
 
