@@ -6,6 +6,7 @@
 #include <latch>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vesk::shell {
 
