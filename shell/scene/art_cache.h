@@ -139,7 +139,7 @@ private:
     QCache<size_t, std::shared_ptr<const PuppetArt>> puppets_;
     QCache<size_t, Raster> rasters_;
     PoseStore poses_;
-    /// Last, so that its threads are done before the rest goes.
+    /// Last, so that what the crew draws for it is done, or dropped, before the rest goes.
     PoseDrawer ahead_;
 };
 

@@ -232,13 +232,15 @@ private:
     /// Adds the poses drawn meanwhile, as the drawables that wanted them stood.
     void AddDrawnPoses() {
         for (const DrawnMeanwhile& pose : meanwhile_) {
-            const Raster& raster = pose.drawing->Get();
-            if (pose.first) cache_.KeepPose(pose.key, raster);
+            // A drawing that failed leaves its figures without the pose, and the frame goes on.
+            const Raster* raster = pose.drawing->Get();
+            if (!raster) continue;
+            if (pose.first) cache_.KeepPose(pose.key, *raster);
             drawable_ = pose.drawable;
             at_ = pose.at;
             nearness_ = pose.nearness;
             alpha_ = pose.alpha;
-            Add(raster, pose.order, pose.mirrored);
+            Add(*raster, pose.order, pose.mirrored);
         }
     }
 

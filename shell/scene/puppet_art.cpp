@@ -141,8 +141,11 @@ Raster PuppetArt::Draw(int pose, qreal pixels_per_unit, bool armed) const {
             for (const Shape& shape : layers_[part.layer].shapes) {
                 painter.setTransform(shape.transform * place);
                 painter.setOpacity(shape.opacity);
-                // The painter keeps a converted copy with each path that it is given, for as long as the path
-                // lives. A path of the moment, not the puppet's own, keeps the puppet as small as its recording.
+                // The painter keeps a converted copy with each path that it is given, made when the path is first
+                // painted, for as long as the path lives. A path of the moment, not the puppet's own, keeps the
+                // puppet as small as its recording, and it also keeps the crew's threads apart: they draw poses of
+                // one puppet at once, and two painters given the same path would both make its copy. A plain copy
+                // shares the puppet's path; setting its first point where it lies makes it this drawing's own.
                 QPainterPath outline = shape.outline;
                 if (!outline.isEmpty()) outline.setElementPositionAt(0, outline.elementAt(0).x, outline.elementAt(0).y);
                 if (shape.pen) {

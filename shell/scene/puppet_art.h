@@ -34,7 +34,7 @@ public:
 
     /// The frames of a clip; none if it has no such clip.
     Poses PosesOf(const std::string& clip) const;
-    /// Facing right, about the point between its feet.
+    /// Facing right, about the point between its feet. Several threads may draw one puppet at once.
     Raster Draw(int pose, qreal pixels_per_unit, bool armed) const;
 
 private:
