@@ -88,7 +88,10 @@ bool RasterStore<Terms>::Keep(size_t key, const Raster& raster, int64_t& evicted
     if (entries_.contains(key)) return true;
     const qsizetype cost = raster.Bytes() + kEntryBytes;
     // What hasn't been used in the last compositions makes room, down to the least that is always held.
-    while (!order_.empty() && bytes_ + cost > kLeastBytes && now_ - entries_.at(order_.back()).used >= kInUse) {
+    const auto unused = [&](const Entry& entry) {
+        return now_ - entry.used >= (bytes_ + cost > most_ ? Terms::kInUseWhenFull : kInUse);
+    };
+    while (!order_.empty() && bytes_ + cost > kLeastBytes && unused(entries_.at(order_.back()))) {
         bytes_ -= entries_.at(order_.back()).raster.Bytes() + kEntryBytes;
         entries_.erase(order_.back());
         order_.pop_back();

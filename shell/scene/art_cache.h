@@ -29,8 +29,10 @@ private:
 
 /// How long a raster of some kind stays in use, and what room its store has.
 struct PoseTerms {
-    /// Used within this many compositions, a pose is in use: longer than any loop of a figure takes.
+    /// Used within this many compositions, a pose is in use: longer than any loop of a figure takes. So it is when
+    /// the store is full, as a pose is used only once each loop.
     static constexpr int64_t kInUse = 250;
+    static constexpr int64_t kInUseWhenFull = kInUse;
     /// What the store holds whether or not it is in use, and what it never holds more than.
     static constexpr qsizetype kLeastBytes = 4 << 20;
     static constexpr qsizetype kMostBytes = 10 << 20;
@@ -38,8 +40,11 @@ struct PoseTerms {
     static constexpr qsizetype kViewsOfRoom = 0;
 };
 struct LabelTerms {
-    /// A name that has been out of view for a second or two is no longer in use.
+    /// A name that has been out of view for a second or two is no longer in use. When the store is full, one that the
+    /// present composition hasn't shown isn't either: the view's new zoom or pixel ratio draws each name anew, and
+    /// those must be kept from the next frame on, not once the old ones have aged.
     static constexpr int64_t kInUse = 50;
+    static constexpr int64_t kInUseWhenFull = 1;
     static constexpr qsizetype kLeastBytes = 1 << 20;
     /// Room for a name of each of the most players that the client keeps, all in view at the world camera's
     /// greatest zoom: as its painted runs, one takes about 11 KB in a view of 1280 by 720 (2,000 take 22 MB), and
