@@ -95,16 +95,28 @@ ParameterTable CrowdedGame::Arrival(int avatar) {
     return {{1, item}, {2, List{}}, {3, MapManager::Meta()->Id}, {4, Somewhere()}};
 }
 
+namespace {
+
+bool EachHasItsFigure() {
+    return std::ranges::all_of(MmoManager::Instance->MmoViewModelList, [](const auto& avatar) {
+        return avatar->MyBinder && avatar->MyBinder->ModelBox->Model;
+    });
+}
+
+}  // namespace
+
+void CrowdedGame::AwaitFigures() {
+    for (const QDeadlineTimer deadline(kPatience); !EachHasItsFigure(); ++frame_) {
+        if (deadline.hasExpired()) throw std::runtime_error("the crowd was not built");
+        Frame();
+    }
+}
+
 double CrowdedGame::Burst(int arrivals) {
     std::vector<ParameterTable> pushes;
     for (int avatar = crowd_; avatar < crowd_ + arrivals; ++avatar) pushes.push_back(Arrival(avatar));
-    const auto built = [] {
-        return std::ranges::all_of(MmoManager::Instance->MmoViewModelList, [](const auto& avatar) {
-            return avatar->MyBinder && avatar->MyBinder->ModelBox->Model;
-        });
-    };
     double worst = 0;
-    for (const QDeadlineTimer deadline(kPatience); !pushes.empty() || !built(); ++frame_) {
+    for (const QDeadlineTimer deadline(kPatience); !pushes.empty() || !EachHasItsFigure(); ++frame_) {
         if (deadline.hasExpired()) throw std::runtime_error("the burst was not built");
         const auto start = std::chrono::steady_clock::now();
         for (ParameterTable& push : std::exchange(pushes, {})) Push(SubEventCode::Mmo_实例_添加, std::move(push));
@@ -147,7 +159,7 @@ void CrowdedGame::Frames(int count) {
 }
 
 void CrowdedGame::Frame() {
-    for (int avatar = frame_ % kFramesASecond; avatar < crowd_; avatar += kFramesASecond)
+    for (int avatar = frame_ % kFramesASecond; walking_ && avatar < crowd_; avatar += kFramesASecond)
         Push(SubEventCode::Mmo_实例_移动, {{1, ObjectId::FromNumber(kFirstId + avatar)}, {2, Somewhere()}});
     Input::FeedStick("Movement", {frame_ / kFramesASecond % 2 ? -1 : 1, 0});
     Step();

@@ -25,8 +25,13 @@ public:
     /// Walks the hero back to the birthplace, where its pacing starts afresh, so that what follows sees the same ground
     /// as what came before.
     void ComeHome();
-    /// In place of the last one. All are drawn, and each is sent somewhere else in view once a second.
+    /// In place of the last one. All are drawn, and each is sent somewhere else in view once a second while the crowd
+    /// walks.
     void SetCrowd(int avatars);
+    /// Whether the crowd is sent anywhere from now on; it walks unless told to stand.
+    void SetWalking(bool walking) { walking_ = walking; }
+    /// Goes on until each of the crowd has its figure.
+    void AwaitFigures();
     /// Makes each view of the world that isn't there yet, as the loader does when one is asked for, and hides again
     /// those that showed themselves meanwhile. The hero stands still. How many it made.
     int MakeEveryView();
@@ -54,6 +59,7 @@ private:
     std::mt19937 random_{1};
     int crowd_ = 0;
     int frame_ = 0;
+    bool walking_ = true;
 };
 
 }  // namespace vesk::bench

@@ -12,6 +12,8 @@
 //                 against the same before any was made. Both pace the same ground, and each is the median of many
 //                 seconds: a second of the game takes under a tenth of one here, so that a dozen could all fall within
 //                 one of the machine's slower spells.
+//   crowd-spread  a frame with the most avatars that the client keeps, 2,000, walking apart across the view, each
+//                 sent somewhere else once a second, against a frame of the same 2,000 standing where they arrived
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -22,6 +24,7 @@
 
 #include "benchmarks/support/report.h"
 #include "benchmarks/world/crowded_game.h"
+#include "client/world/avatars/mmo_manager.h"
 #include "shell/scene/art_cache.h"
 #include "shell/window.h"
 
@@ -107,6 +110,28 @@ double IdleFrameMilliseconds(CrowdedGame& game) {
     return StandingFrameMilliseconds(game, kIdleSeconds);
 }
 
+/// How the labels' store fares while the crowd walks, and the peak of the memory since the process began.
+void ReportLabels(const shell::ArtCache::Tally& labels, int frames) {
+    fmt::print("labels a frame: {0:.1f} asked, {1:.2f} drawn, {2:.2f} evicted, {3:.2f} not kept; peak {4:.0f} MB\n",
+               double(labels.asked) / frames, double(labels.drawn) / frames, double(labels.evicted) / frames,
+               double(labels.unkept) / frames, PeakMegabytes());
+}
+
+/// Of the largest crowd, first standing where it arrived in view and then walking apart.
+void ReportSpread() {
+    CrowdedGame game;
+    game.SetWalking(false);
+    // The hero is one of them.
+    game.SetCrowd(int(MmoManager::kMostAvatars) - 1);
+    game.AwaitFigures();
+    const double standing = StandingFrameMilliseconds(game);
+    game.SetWalking(true);
+    shell::ArtCache::Labels() = {};
+    const double walking = StandingFrameMilliseconds(game);
+    ReportLabels(shell::ArtCache::Labels(), kFrames + kWarmingSeconds * CrowdedGame::kFramesASecond);
+    Report("crowd-spread", walking, standing, "ms");
+}
+
 /// How the pose cache fares once the crowd has settled.
 void ReportPoses(const shell::ArtCache::Tally& poses, int frames) {
     fmt::print(
@@ -149,6 +174,7 @@ void Measure() {
         Report("idle-views", IdleFrameMilliseconds(game), none, "ms");
     }
     Report("crowd", crowd, PlainFrameMilliseconds(), "ms");
+    ReportSpread();
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ std::shared_ptr<const PuppetArt> ArtCache::PuppetOf(const Art& art) {
     return puppet;
 }
 
-const Raster* PoseStore::Find(size_t key) {
+template <class Terms>
+const Raster* RasterStore<Terms>::Find(size_t key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
     Entry& entry = found->second;
@@ -82,26 +83,34 @@ const Raster* PoseStore::Find(size_t key) {
     return &entry.raster;
 }
 
-bool PoseStore::Keep(size_t key, const Raster& raster, int64_t& evicted) {
+template <class Terms>
+bool RasterStore<Terms>::Keep(size_t key, const Raster& raster, int64_t& evicted) {
     if (entries_.contains(key)) return true;
     const qsizetype cost = raster.Bytes() + kEntryBytes;
-    // What hasn't been used in the last cycles makes room, down to the least that is always held.
-    while (!order_.empty() && bytes_ + cost > kLeastBytes && now_ - entries_.at(order_.back()).used >= kInUse) {
+    // What hasn't been used in the last compositions makes room, down to the least that is always held.
+    const auto unused = [&](const Entry& entry) {
+        return now_ - entry.used >= (bytes_ + cost > most_ ? Terms::kInUseWhenFull : kInUse);
+    };
+    while (!order_.empty() && bytes_ + cost > kLeastBytes && unused(entries_.at(order_.back()))) {
         bytes_ -= entries_.at(order_.back()).raster.Bytes() + kEntryBytes;
         entries_.erase(order_.back());
         order_.pop_back();
         ++evicted;
     }
     // What is in use stays.
-    if (bytes_ + cost > kMostBytes) return false;
+    if (bytes_ + cost > most_) return false;
     order_.push_front(key);
     entries_.emplace(key, Entry{raster, now_, order_.begin()});
     bytes_ += cost;
     return true;
 }
 
+template class RasterStore<PoseTerms>;
+template class RasterStore<LabelTerms>;
+
 void ArtCache::Reserve(QSize view) {
     poses_.Tick();
+    labels_.Tick(view);
     ahead_.Begin();
     const qsizetype view_bytes = qsizetype{view.width()} * view.height() * qsizetype{sizeof(QRgb)};
     rasters_.setMaxCost(std::max(rasters_.maxCost(), kViewsOfRasters * view_bytes));
@@ -110,6 +119,11 @@ void ArtCache::Reserve(QSize view) {
 ArtCache::Tally& ArtCache::Poses() {
     static Tally poses;
     return poses;
+}
+
+ArtCache::Tally& ArtCache::Labels() {
+    static Tally labels;
+    return labels;
 }
 
 Raster ArtCache::Keep(size_t key, const Raster& raster) {

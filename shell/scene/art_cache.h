@@ -27,24 +27,53 @@ private:
     qsizetype bytes_ = 0;
 };
 
-/// The figures' poses in use. Each figure's loop comes back to every pose of it once a cycle, and a cache that made
-/// room by what was used longest ago would evict, in a loop larger than itself, each pose just before it is next
-/// needed. So whatever was used in the last cycles stays, up to a cap; past the cap, a new pose is drawn but not
-/// kept, and the poses that are kept go on serving their loops.
-class PoseStore {
-public:
-    /// Used within this many compositions, a pose is in use: longer than any loop of a figure takes.
+/// How long a raster of some kind stays in use, and what room its store has.
+struct PoseTerms {
+    /// Used within this many compositions, a pose is in use: longer than any loop of a figure takes. So it is when
+    /// the store is full, as a pose is used only once each loop.
     static constexpr int64_t kInUse = 250;
+    static constexpr int64_t kInUseWhenFull = kInUse;
     /// What the store holds whether or not it is in use, and what it never holds more than.
     static constexpr qsizetype kLeastBytes = 4 << 20;
     static constexpr qsizetype kMostBytes = 10 << 20;
+    /// Nor does it grow with the view.
+    static constexpr qsizetype kViewsOfRoom = 0;
+};
+struct LabelTerms {
+    /// A name that has been out of view for a second or two is no longer in use. When the store is full, one that the
+    /// present composition hasn't shown isn't either: the view's new zoom or pixel ratio draws each name anew, and
+    /// those must be kept from the next frame on, not once the old ones have aged.
+    static constexpr int64_t kInUse = 50;
+    static constexpr int64_t kInUseWhenFull = 1;
+    static constexpr qsizetype kLeastBytes = 1 << 20;
+    /// Room for a name of each of the most players that the client keeps, all in view at the world camera's
+    /// greatest zoom: as its painted runs, one takes about 11 KB in a view of 1280 by 720 (2,000 take 22 MB), and
+    /// four times that at twice the pixel ratio. So the room grows with the view, to this many views' worth of pixels.
+    static constexpr qsizetype kMostBytes = 32 << 20;
+    static constexpr qsizetype kViewsOfRoom = 8;
+};
 
-    /// Begins another composition.
-    void Tick() { ++now_; }
+/// The rasters of some kind in use. Each figure's loop comes back to every pose of it once a cycle, and each frame
+/// shows the names of the crowd one after another; a cache that made room by what was used longest ago would evict,
+/// in a round larger than itself, each raster just before it is next needed. So whatever was used in the last
+/// compositions stays, up to a cap; past the cap, a new raster is drawn but not kept, and those that are kept go on
+/// serving their rounds.
+template <class Terms>
+class RasterStore {
+public:
+    static constexpr int64_t kInUse = Terms::kInUse;
+    static constexpr qsizetype kLeastBytes = Terms::kLeastBytes;
+    static constexpr qsizetype kMostBytes = Terms::kMostBytes;
+
+    /// Begins another composition, of a view of this size.
+    void Tick(QSize view = {}) {
+        ++now_;
+        most_ = std::max(most_, Terms::kViewsOfRoom * view.width() * view.height() * qsizetype{sizeof(QRgb)});
+    }
     /// Marks it as used now, if it is kept.
     const Raster* Find(size_t key);
     bool Has(size_t key) const { return entries_.contains(key); }
-    /// Whether it was kept; `evicted` counts the poses that made room for it.
+    /// Whether it was kept; `evicted` counts the rasters that made room for it.
     bool Keep(size_t key, const Raster& raster, int64_t& evicted);
     qsizetype Bytes() const { return bytes_; }
 
@@ -60,8 +89,13 @@ private:
     /// Keys, the last used first.
     std::list<size_t> order_;
     qsizetype bytes_ = 0;
+    /// What it never holds more than.
+    qsizetype most_ = kMostBytes;
     int64_t now_ = 0;
 };
+
+using PoseStore = RasterStore<PoseTerms>;
+using LabelStore = RasterStore<LabelTerms>;
 
 /// The art that the scene has used lately, and what was rasterised of it. Whatever was used longest ago makes room.
 class ArtCache {
@@ -120,14 +154,28 @@ public:
         if (!poses_.Has(key)) ahead_.Ask(key, std::move(draw));
     }
 
+    /// A label, kept apart from the other rasters as its painted runs. Counted in `Labels()`.
+    template <class Draw>
+    Raster LabelOf(size_t key, const Draw& draw) {
+        ++Labels().asked;
+        if (const Raster* known = labels_.Find(key)) return *known;
+        ++Labels().drawn;
+        Raster label = Packed(draw());
+        if (!labels_.Keep(key, label, Labels().evicted)) ++Labels().unkept;
+        return label;
+    }
+
     /// Makes sure that there is room for what a view of this size needs, as a composition of it begins.
     void Reserve(QSize view);
     qsizetype RasterBytes() const { return rasters_.totalCost(); }
     qsizetype PictureBytes() const { return pictures_.totalCost(); }
     qsizetype PoseBytes() const { return poses_.Bytes(); }
+    qsizetype LabelBytes() const { return labels_.Bytes(); }
 
     /// Of the figures' poses, in all caches of the process; for measuring.
     static Tally& Poses();
+    /// Of the labels, likewise.
+    static Tally& Labels();
 
 private:
     Raster Keep(size_t key, const Raster& raster);
@@ -139,6 +187,7 @@ private:
     QCache<size_t, std::shared_ptr<const PuppetArt>> puppets_;
     QCache<size_t, Raster> rasters_;
     PoseStore poses_;
+    LabelStore labels_;
     /// Last, so that what the crew draws for it is done, or dropped, before the rest goes.
     PoseDrawer ahead_;
 };

@@ -286,7 +286,7 @@ private:
         const size_t key = Key(Kind::Label, std::hash<std::string>()(label.Text), unit_, label.FontSize, label.MaxWidth,
                                Rgb(label.Tint), label.Bubble ? ToQt(*label.Bubble).rgba() : 0);
         const size_t count = items_.size();
-        Add(cache_.Get(key, [&] { return DrawLabel(label, unit_); }), label.Order);
+        Add(cache_.LabelOf(key, [&] { return DrawLabel(label, unit_); }), label.Order);
         if (items_.size() == count) return;
         if (label.Bubble) KeepInView(items_.back().blit);
         if (labels_ && label.LayoutRank) Group(label, *label.LayoutRank);

@@ -21,6 +21,11 @@ Art Halves(std::string_view left, std::string_view right) {
                   left, right);
 }
 
+/// What a blit copies, whether it is kept as an image or as its painted runs.
+QImage PixelsOf(const shell::SceneFrame::Blit& blit) {
+    return blit.runs ? blit.runs->ToImage() : blit.image;
+}
+
 class SceneTest : public test::StageTest {
 protected:
     SceneTest() { camera.LookAt({0, 0, 0}); }
@@ -194,13 +199,13 @@ TEST_P(SceneTest, NamesOfOneObjectGiveWayTogetherAndANameUnderAControlFades) {
             std::vector<shell::SceneFrame::Blit> blits;
             for (const TextLabel* label : std::initializer_list<const TextLabel*>{&hero, &npc, &title, &passer_by}) {
                 const QImage image = shell::DrawLabel(*label, Camera::kStandardZoom * ratio).image;
-                const auto found = std::ranges::find(frame.blits, image, &shell::SceneFrame::Blit::image);
+                const auto found = std::ranges::find(frame.blits, image, PixelsOf);
                 EXPECT_NE(found, frame.blits.end());
                 blits.push_back(found != frame.blits.end() ? *found : shell::SceneFrame::Blit());
             }
             return blits;
         };
-        const auto box = [](const shell::SceneFrame::Blit& blit) { return QRect(blit.at, blit.image.size()); };
+        const auto box = [](const shell::SceneFrame::Blit& blit) { return QRect(blit.at, blit.Size()); };
 
         const auto natural = blits_of(shell::Compose(camera, pixels, ratio, cache));
         ASSERT_TRUE(box(natural[0]).intersects(box(natural[1]))) << ratio;
@@ -223,7 +228,7 @@ TEST_P(SceneTest, ASpeechBubbleAtTheEdgeSlidesIntoTheViewAndANameDoesNot) {
     const auto blit_of = [&](const TextLabel& label) {
         const QImage image = shell::DrawLabel(label, Camera::kStandardZoom).image;
         const shell::SceneFrame frame = shell::Compose(camera, pixels, 1, cache);
-        const auto found = std::ranges::find(frame.blits, image, &shell::SceneFrame::Blit::image);
+        const auto found = std::ranges::find(frame.blits, image, PixelsOf);
         return found != frame.blits.end() ? std::optional(*found) : std::nullopt;
     };
     // Just inside each edge of the view, so that half of a text hangs over it.
@@ -235,13 +240,40 @@ TEST_P(SceneTest, ASpeechBubbleAtTheEdgeSlidesIntoTheViewAndANameDoesNot) {
         TextLabel& name = Put<TextLabel>({x, 0, 0}, "今天的签到领了没有？");
         const auto said = blit_of(bubble);
         ASSERT_TRUE(said) << x;
-        EXPECT_TRUE(QRect({}, pixels).contains(QRect(said->at, said->image.size()))) << x;
+        EXPECT_TRUE(QRect({}, pixels).contains(QRect(said->at, said->Size()))) << x;
         const auto named = blit_of(name);
         ASSERT_TRUE(named) << x;
-        EXPECT_FALSE(QRect({}, pixels).contains(QRect(named->at, named->image.size()))) << x;
+        EXPECT_FALSE(QRect({}, pixels).contains(QRect(named->at, named->Size()))) << x;
         bubble.Object().Destroy();
         name.Object().Destroy();
     }
+}
+
+/// The names of the most players that the client keeps, at the world camera's greatest zoom, take more room than the
+/// general cache of rasters has: a cache that made room by what was used longest ago would draw every one of them
+/// again in each frame. Walking apart changes none of them.
+TEST_P(SceneTest, NoFrameDrawsANameOfTheLargestCrowdAgainThatTheFrameBeforeDrew) {
+    constexpr int kCrowd = 2000;
+    constexpr int kRows = 40;
+    camera.Zoom = 1.5f * Camera::kStandardZoom;
+    std::vector<TextLabel*> names;
+    for (int i = 0; i < kCrowd; ++i) {
+        const Vec3 place(float(i / kRows) * 0.8f - 20, 0, float(i % kRows) * 0.5f - 10);
+        names.push_back(&Put<TextLabel>(place, Format("少侠{0}", i)));
+    }
+    shell::ArtCache cache;
+    const auto compose = [&] { return shell::Compose(camera, {1280, 720}, 1, cache); };
+    int64_t drawn = shell::ArtCache::Labels().drawn;
+    const shell::SceneFrame first = compose();
+    ASSERT_GE(std::ssize(first.blits), kCrowd / 2) << "most of the crowd is in view";
+    EXPECT_EQ(shell::ArtCache::Labels().drawn - drawn, kCrowd);
+    EXPECT_TRUE(compose() == first) << "each name is copied as it was drawn";
+
+    for (TextLabel* name : names) name->Object().LocalPosition.x += name->Serial() % 2 ? 3 : -3;
+    drawn = shell::ArtCache::Labels().drawn;
+    EXPECT_FALSE(compose() == first);
+    EXPECT_EQ(shell::ArtCache::Labels().drawn - drawn, 0);
+    EXPECT_LE(cache.LabelBytes(), shell::LabelStore::kMostBytes) << "the store's room in a view of this size";
 }
 
 struct Overview : Component {
