@@ -45,8 +45,10 @@ std::filesystem::path PictureShelf(const ShellOptions& options) {
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
+    // A binding loop is named by its object and property alone, without the layout's file: it is the layout's all the
+    // same.
     const bool about_layout = QLatin1String(context.file).endsWith(QLatin1String(".qml")) || message.contains(".qml") ||
-                              message.contains("Qt Quick Layouts");
+                              message.contains("Qt Quick Layouts") || message.contains("Binding loop detected");
     if (type == QtDebugMsg || type == QtInfoMsg) {
         LogDebug("{0}", text);
     } else {

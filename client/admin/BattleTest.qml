@@ -7,10 +7,10 @@ Item {
     InkBox {
         anchors.centerIn: parent
         padding: Theme.padding
-        visible: !vm.Fighting
+        visible: vm.Prompt !== ""
 
         EmptyState {
-            text: vm.AutoBattle ? "点「模拟战斗」开始，之后一场接一场" : "连战已停，点「模拟战斗」再看一场"
+            text: vm.Prompt
         }
     }
 
@@ -30,7 +30,7 @@ Item {
             }
             Label {
                 size: Theme.largeText
-                text: vm.Fighting ? `第${vm.Round}回合` : "等待下一场战斗"
+                text: vm.Status
             }
         }
         Hint {

@@ -5,12 +5,14 @@
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/views/graph.h"
+#include "foundation/text/format.h"
 #include "shared/protocol/messages/admin.h"
 
 namespace vesk {
 
 void GameManager3::RequestBattle() {
     NetworkFactory::Send(request::管理员_模拟战斗{.BattleId = kBattleId});
+    if (重开_战斗界面::Instance) 重开_战斗界面::Instance->Asked();
 }
 
 void GameManager3::SendSceneReady(std::string_view why) {
@@ -77,11 +79,51 @@ void NetworkFactory3::OnAuthResponse(const OperationResponse& response) {
     if (GameManager3::SceneReady) GameManager3::SendSceneReady("发送 场景就绪1");
 }
 
-void 重开_战斗界面::OnBattleEnded(const BattleEndMessage&) {
+void 重开_战斗界面::OnStart() {
+    AutoBattle = true;
+    Tell();
+}
+
+void 重开_战斗界面::Asked() {
+    awaited_ = true;
+    Tell();
+}
+
+void 重开_战斗界面::OnRoundStage(const BattleRoundStageEvent& event) {
+    Round = event.Round;
+    Tell();
+}
+
+void 重开_战斗界面::OnBattleStarted(const BattleStartMessage&) {
+    Fighting = true;
+    awaited_ = false;
+    Tell();
+}
+
+void 重开_战斗界面::OnBattleEnded(const BattleEndMessage& end) {
     Fighting = false;
-    BattlesWatched = BattlesWatched + 1;
+    // One that the watcher left, or that the server broke off, was not seen to its end.
+    if (end.Decided) BattlesWatched = BattlesWatched + 1;
     if (AutoBattle) GameManager3::RequestBattle();
     Round = 1;
+    Tell();
+}
+
+void 重开_战斗界面::Toggle() {
+    AutoBattle = !AutoBattle;
+    // Stopped, the scene no longer waits: what it had asked for may still come, and is then shown.
+    if (!AutoBattle) awaited_ = false;
+    Tell();
+}
+
+void 重开_战斗界面::Tell() {
+    if (Fighting) {
+        Status = Format("第{0}回合", *Round);
+    } else {
+        Status = awaited_ ? "等待下一场战斗" : "";
+    }
+    const bool idle = !Fighting && !awaited_;
+    Prompt = !idle ? "" : AutoBattle ? "点「模拟战斗」开始，之后一场接一场" : "连战已停，点「模拟战斗」再看一场";
 }
 
 }  // namespace vesk

@@ -74,18 +74,31 @@ public:
     Property<int32_t> Round{this, "Round"};
     /// A battle is being watched.
     Property<bool> Fighting{this, "Fighting"};
-    /// How many battles have ended since the scene opened.
+    /// How many battles have been watched to their end since the scene opened; one left early is not.
     Property<int32_t> BattlesWatched{this, "BattlesWatched"};
+    /// Beside the title: the round being watched, "等待下一场战斗" while one has been asked for, or nothing.
+    Property<std::string> Status{this, "Status"};
+    /// In the middle, while no battle is watched or on its way: how to see the next.
+    Property<std::string> Prompt{this, "Prompt"};
 
-    Action ToggleAutoBattle{this, "ToggleAutoBattle", [this] { AutoBattle = !AutoBattle; }};
+    Action ToggleAutoBattle{this, "ToggleAutoBattle", &重开_战斗界面::Toggle};
+
+    /// A battle has been asked for: the scene waits for it.
+    void Asked();
 
 private:
-    void OnStart() override { AutoBattle = true; }
-    void OnRoundStage(const BattleRoundStageEvent& event) { Round = event.Round; }
-    void OnBattleEnded(const BattleEndMessage&);
+    void OnStart() override;
+    void OnRoundStage(const BattleRoundStageEvent& event);
+    void OnBattleStarted(const BattleStartMessage&);
+    void OnBattleEnded(const BattleEndMessage& end);
+    void Toggle();
+    void Tell();
+
+    /// A battle has been asked for and has not begun.
+    bool awaited_ = false;
 
     MessageHandler<BattleRoundStageEvent> round_{this, &重开_战斗界面::OnRoundStage};
-    MessageHandler<BattleStartMessage> start_{this, [this](const BattleStartMessage&) { Fighting = true; }};
+    MessageHandler<BattleStartMessage> start_{this, &重开_战斗界面::OnBattleStarted};
     MessageHandler<BattleEndMessage> end_{this, &重开_战斗界面::OnBattleEnded};
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/text/strings.h"
 
@@ -42,6 +43,14 @@ constexpr T SaturatingAdd(T value, T step) {
     T sum{};
     if (!__builtin_add_overflow(value, step, &sum)) return sum;
     return step < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+/// How far `value` lies from 0, in the unsigned type of `T`: for a number read from text or from the wire, whose least
+/// value has no negation in `T`, so that `std::abs` or a minus sign of it is undefined.
+template <std::signed_integral T>
+constexpr std::make_unsigned_t<T> Magnitude(T value) {
+    using Unsigned = std::make_unsigned_t<T>;
+    return value < 0 ? static_cast<Unsigned>(Unsigned{0} - static_cast<Unsigned>(value)) : static_cast<Unsigned>(value);
 }
 
 /// A count that a server sent, stepped by later news of one more or one less: never below 0, and held at the top of

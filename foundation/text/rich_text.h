@@ -36,9 +36,10 @@ std::string RichTextToHtml(std::string_view rich);
 /// What a reader sees, without the colours.
 std::string RichTextToPlain(std::string_view rich);
 
-/// How many characters a label shows of a text from outside: a long one (a toast, a chat line, an announcement), and a
-/// name or a title.
+/// How many characters a label shows of a text from outside: a long one (a toast, a chat line, an announcement), a
+/// notice of a few lines over the whole screen (the top message), and a name or a title.
 constexpr size_t kLongestShown = 2000;
+constexpr size_t kLongestShownNotice = 80;
 constexpr size_t kLongestShownName = 64;
 
 /// `text` as a label can show it: cut after `limit` characters, never inside one, with "…" marking the cut, and with

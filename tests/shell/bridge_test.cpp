@@ -87,6 +87,12 @@ TEST_P(Bindings, ANameThatTheViewModelLacksIsAnErrorEvenInABranchNotTaken) {
     EXPECT_EQ(log.TakeErrors(), 0u);
 }
 
+TEST_P(Bindings, ABindingLoopIsAnErrorOfItsLayout) {
+    Open("tests/shell/fixtures/BindingLoop.qml", page);
+    EXPECT_GE(log.TakeErrors("Binding loop detected"), 1u);
+    EXPECT_EQ(log.TakeErrors(), 0u);
+}
+
 TEST_P(Bindings, AModelFollowsAnyRunOfChanges) {
     shell::ListLink model(nullptr, shell.GetBridge());
     // What a list's delegates would hold, kept up from the model's signals alone.

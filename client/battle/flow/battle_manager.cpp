@@ -80,12 +80,13 @@ bool BattleManager::StartBattle(BattleCamp camp, ClientBattleType kind) {
 
 void BattleManager::BTEndBattle() {
     LogDebug("BTEndBattle");
-    if (BattleType == ClientBattleType::实时战斗) PlayOutcome();
+    const std::optional<bool> won = HeroCampWon();
+    if (BattleType == ClientBattleType::实时战斗 && won) Platform::Get().sound.Play("音效", *won ? "胜利" : "失败");
     Clock::SetTimeScale(1);
     BattleType = ClientBattleType::空闲;
     Snapshots.clear();
     ResetAllModels();
-    BattleEndMessage::Trigger();
+    BattleEndMessage::Trigger(won.has_value());
     SwitchCameras(/*to_battle=*/false);
     GameEvents::Send("战斗结束");
     BattleGround::Instance->StopAllRoutines();
@@ -96,13 +97,14 @@ void BattleManager::BTEndBattle() {
     if (std::exchange(isVideoBattle, false)) NetworkFactory::Send(request::战斗_退出观战{});
 }
 
-// The end names no winner; the field shows who is still standing. A draw, or a battle left early, ends quietly.
-void BattleManager::PlayOutcome() const {
+// The end names no winner; the field shows who is still standing. A draw, or a battle left early, is no one's.
+std::optional<bool> BattleManager::HeroCampWon() const {
     bool friends = false, foes = false;
     for (const auto& unit : BattleItemViewModelList) {
         if (unit->Hp() > 0 && !unit->IsLeaving) (unit->BattleUnitId.Camp == HeroCamp ? friends : foes) = true;
     }
-    if (friends != foes) Platform::Get().sound.Play("音效", friends ? "胜利" : "失败");
+    if (friends == foes) return std::nullopt;
+    return friends;
 }
 
 void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {

@@ -76,7 +76,8 @@ private:
     void OnMmo_战斗喊话(const push::Mmo_战斗喊话& push);
 
     void PlayReplayRound(int index);
-    void PlayOutcome() const;
+    /// Whether the hero's camp alone is left standing, or the other alone; nothing when neither or both are.
+    std::optional<bool> HeroCampWon() const;
     void ParseSnapShot(const std::vector<ParameterTable>& tables);
     /// Brings the units in line with the snapshots.
     void ResetAllModels();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/log/log.h"
 #include "foundation/text/format.h"
@@ -28,7 +29,7 @@ std::optional<int64_t> WholeNumber(std::string_view text, int64_t empty) {
 std::optional<int64_t> Stepped(Property<std::string>& field, int delta) {
     if (field->empty()) field = "1";
     const auto number = Parse<int64_t>(*field);
-    if (!number || std::abs(*number) > kMostCents) return std::nullopt;
+    if (!number || std::cmp_greater(Magnitude(*number), kMostCents)) return std::nullopt;
     return *number + delta;
 }
 
@@ -94,9 +95,9 @@ std::optional<int64_t> CentsOf(float yuan) {
 }
 
 std::string YuanText(int64_t cents) {
-    const int64_t magnitude = cents < 0 ? -cents : cents;
+    const uint64_t magnitude = Magnitude(cents);
     std::string text = Format("{0}{1}", cents < 0 ? "-" : "", magnitude / 100);
-    if (const int64_t rest = magnitude % 100; rest != 0) {
+    if (const uint64_t rest = magnitude % 100; rest != 0) {
         text += rest % 10 == 0 ? Format(".{0}", rest / 10) : Format(".{0:00}", rest);
     }
     return text;

@@ -1,10 +1,13 @@
 #include "client/screens/market/offer_editor.h"
 
+#include <utility>
+
 #include "client/items/instance_dialog.h"
 #include "client/net/game_manager.h"
 #include "client/net/game_utils.h"
 #include "client/ui/framework/navigation.h"
 #include "client/ui/notices/toast.h"
+#include "foundation/text/parse.h"
 #include "shared/meta/rows/treasures.h"
 #include "shared/meta/tables.h"
 
@@ -14,6 +17,12 @@ namespace {
 constexpr const char* kTooDear = "物品单价和总价不能超过20亿";
 // Above this a typed number is no price or amount: the steps of the arithmetic stay inside 64 bits.
 constexpr int64_t kMostTyped = 1'000'000'000'000'000;
+
+/// A typed number, if it is one within reach of the arithmetic, on either side of 0.
+std::optional<int64_t> Typed(std::optional<int64_t> number) {
+    if (!number || std::cmp_greater(Magnitude(*number), kMostTyped)) return std::nullopt;
+    return number;
+}
 
 }  // namespace
 
@@ -147,17 +156,13 @@ void OfferEditor<Kind>::SetTotalAmount(int64_t amount) {
 template <class Kind>
 std::optional<int64_t> OfferEditor<Kind>::AmountInField() const {
     if (TotalAmount->empty()) return std::nullopt;
-    const auto amount = Parse<int64_t>(*TotalAmount);
-    if (!amount || std::abs(*amount) > kMostTyped) return std::nullopt;
-    return amount;
+    return Typed(Parse<int64_t>(*TotalAmount));
 }
 
 template <class Kind>
 std::optional<int64_t> OfferEditor<Kind>::UnitsInField() const {
     if (SinglePrice->empty()) return std::nullopt;
-    const auto units = Market::Parse(*SinglePrice);
-    if (!units || std::abs(*units) > kMostTyped) return std::nullopt;
-    return units;
+    return Typed(Market::Parse(*SinglePrice));
 }
 
 template <class Kind>
@@ -196,8 +201,7 @@ template <class Kind>
 void OfferEditor<Kind>::PriceEdited(const std::string& text) {
     LogDebug("price changed to {0}", text);
     if (text.empty()) return SetSinglePrice(Market::kOne);
-    const auto units = Market::Parse(text);
-    if (units && std::abs(*units) <= kMostTyped) SetSinglePrice(*units);
+    if (const auto units = Typed(Market::Parse(text))) SetSinglePrice(*units);
 }
 
 void OpenTradeEditor(NodeId node, ObjectId& preselect, const ObjectId& id) {

@@ -1,15 +1,13 @@
 #include "client/screens/shops/ingot_log.h"
 
-#include <cstdlib>
-
+#include "foundation/text/parse.h"
 #include "foundation/text/strings.h"
 
 namespace vesk {
 
 std::string 视图_元宝变更记录::SignedAmount(int32_t amount) {
-    // The magnitude in 64 bits, so that the least amount keeps its digits.
     if (amount >= 1) return "+" + std::to_string(amount);
-    return "-" + std::to_string(std::llabs(int64_t{amount}));
+    return "-" + std::to_string(Magnitude(amount));
 }
 
 void 视图_元宝变更记录::货币_元宝变更记录(const push::货币_元宝变更记录& push) {

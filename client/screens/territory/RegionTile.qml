@@ -19,7 +19,7 @@ Tappable {
     // The art's own rim and rounded corners lie outside the tile, so that the land runs on into the next one.
     Picture {
         anchors.fill: parent
-        anchors.margins: -Math.ceil(Math.max(width, height) * 0.07)
+        anchors.margins: -Math.ceil(Math.max(tile.width, tile.height) * 0.07)
         cover: true
         key: row.Sprite
     }

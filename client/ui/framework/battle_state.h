@@ -15,7 +15,11 @@ struct BattleStartMessage {
 
 /// The battle is over. `IsBattleActive` is still set.
 struct BattleEndMessage {
-    static void Trigger() { Messages::Send(BattleEndMessage()); }
+    /// One side alone was left standing, as a battle that has run its course leaves the field; a battle left early, or
+    /// a draw, is decided for neither.
+    bool Decided = false;
+
+    static void Trigger(bool decided = false) { Messages::Send(BattleEndMessage{decided}); }
 };
 
 /// The battle manager inherits these and keeps them.

@@ -6,7 +6,7 @@
 namespace vesk {
 
 void TopMessageViewModel::Show(const std::string& message) {
-    GameManager::Run(WhenLoaded([message = ShownText(message)](TopMessageViewModel& top) {
+    GameManager::Run(WhenLoaded([message = ShownText(message, kLongestShownNotice)](TopMessageViewModel& top) {
         top.Message = message;
         top.View->Show();
     }));

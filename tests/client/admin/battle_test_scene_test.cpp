@@ -95,5 +95,48 @@ TEST_F(BattleTestStage, TheGroundStaysBetweenBattlesTheFiguresAreTheirOwnAndTheS
     EXPECT_EQ(volumes, sound.volumes) << "as the game's start-up sets them";
 }
 
+TEST_F(BattleTestStage, TheHeaderSaysWhatComesNextAndOnlyABattleSeenToItsEndIsCounted) {
+    using Told = std::pair<std::string, std::string>;
+    重开_战斗界面& screen = *重开_战斗界面::Instance;
+    const auto asked = [&] {
+        return std::ranges::count(server.Take(), Request(OperationEventCode::管理员_模拟战斗, {{1, int16_t{100}}}));
+    };
+    const auto told = [&] { return std::pair(*screen.Status, *screen.Prompt); };
+    const auto fight = [&](int16_t rounds) {
+        Messages::Send(BattleStartMessage{});
+        for (int16_t round = 1; round <= rounds; ++round)
+            Messages::Send(BattleRoundStageEvent{round, RoundStageTypeCode::正片, 0});
+    };
+    server.Take();
+    EXPECT_EQ(told(), Told("", "点「模拟战斗」开始，之后一场接一场"));
+
+    GameManager3::RequestBattle();
+    EXPECT_EQ(told(), Told("等待下一场战斗", ""));
+    fight(3);
+    EXPECT_EQ(told(), Told("第3回合", ""));
+    Messages::Send(BattleEndMessage{.Decided = true});
+    EXPECT_EQ(*screen.BattlesWatched, 1);
+    EXPECT_EQ(told(), Told("等待下一场战斗", ""));
+    EXPECT_EQ(asked(), 2);
+
+    // Stopped in the second round of the next, which the watcher then leaves.
+    fight(2);
+    screen.ToggleAutoBattle.Execute();
+    EXPECT_EQ(told(), Told("第2回合", ""));
+    Messages::Send(BattleEndMessage{.Decided = false});
+    EXPECT_EQ(*screen.BattlesWatched, 1);
+    EXPECT_EQ(*screen.Round, 1);
+    EXPECT_EQ(told(), Told("", "连战已停，点「模拟战斗」再看一场"));
+    EXPECT_EQ(asked(), 0);
+
+    // Stopped while the next is on its way, it waits no longer; turned on again, it offers the button.
+    screen.ToggleAutoBattle.Execute();
+    GameManager3::RequestBattle();
+    screen.ToggleAutoBattle.Execute();
+    EXPECT_EQ(told(), Told("", "连战已停，点「模拟战斗」再看一场"));
+    screen.ToggleAutoBattle.Execute();
+    EXPECT_EQ(told(), Told("", "点「模拟战斗」开始，之后一场接一场"));
+}
+
 }  // namespace
 }  // namespace vesk::test

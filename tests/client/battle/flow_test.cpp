@@ -146,20 +146,30 @@ TEST_F(BattleFlow, ALiveStartStopsAReplay) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
-TEST_F(BattleFlow, ALiveBattleEndsWithTheSoundOfWhoIsLeftStanding) {
+TEST_F(BattleFlow, ALiveBattleEndsWithTheSoundOfWhoIsLeftStandingAndAnyEndTellsWhetherItWasDecided) {
     struct Case {
         int hero_hp, foe_hp;
         bool watched;
         std::vector<std::string> heard;
+        bool decided;
     };
-    const Case cases[] = {
-        {100, 0, false, {"音效/胜利"}}, {0, 100, false, {"音效/失败"}}, {100, 100, false, {}}, {100, 0, true, {}}};
-    for (const auto& [hero_hp, foe_hp, watched, heard] : cases) {
+    const Case cases[] = {{100, 0, false, {"音效/胜利"}, true},
+                          {0, 100, false, {"音效/失败"}, true},
+                          {100, 100, false, {}, false},
+                          {100, 0, true, {}, true},
+                          {100, 100, true, {}, false}};  // left early
+    Owner listener;
+    std::vector<bool> ends;
+    Messages::Listen<BattleEndMessage>(&listener, [&](const BattleEndMessage& end) { ends.push_back(end.Decided); });
+    for (const auto& [hero_hp, foe_hp, watched, heard, decided] : cases) {
         Start({Fighter(kHero, {{4, hero_hp}}), Fighter(kFoe, {{4, foe_hp}})}, {{8, watched}});
         sound.played.clear();
+        ends.clear();
         Fight(1);
         std::erase_if(sound.played, [](const std::string& key) { return key != "音效/胜利" && key != "音效/失败"; });
-        EXPECT_EQ(sound.played, heard) << hero_hp << " against " << foe_hp << (watched ? ", watched" : "");
+        const std::string named = Format("{0} against {1}{2}", hero_hp, foe_hp, watched ? ", watched" : "");
+        EXPECT_EQ(sound.played, heard) << named;
+        EXPECT_EQ(ends, std::vector<bool>{decided}) << named;
     }
 }
 

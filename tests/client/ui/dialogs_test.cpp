@@ -135,6 +135,11 @@ TEST_F(DialogsTest, HugeTextsAreCutBeforeTheyReachTheirLabels) {
     Step(3);
     EXPECT_EQ(视图_确认框::Instance->Title->size(), 3 + 3 + kLongestShownName - 2 + 3);
     EXPECT_EQ(视图_确认框::Instance->Message->size(), 3 + 3 + kLongestShown - 2 + 3);
+    // The top message stands over the whole screen, the sign-in's too: a notice of a few lines.
+    TopMessageViewModel::Show(huge);
+    Step(4);
+    EXPECT_EQ(*TopMessageViewModel::Instance->Message,
+              "将\uFFFD" + std::string(kLongestShownNotice - 2, 'x') + "\u2026");
     // A long title that comes again is the same title.
     for (int i = 0; i < 2; ++i) server.Push(SubEventCode{3454}, {{1, huge}, {2, "银币"}});
     EXPECT_EQ(视图_礼物提示框::Instance->ItemList.size(), 2u);

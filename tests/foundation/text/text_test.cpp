@@ -101,6 +101,23 @@ TEST(Parse, SumsAndCountsFromOutsideStopAtTheEnds) {
     EXPECT_EQ(StepCount(4, -1), 3);
 }
 
+TEST(Parse, TheMagnitudeOfAnyNumberIsItsDistanceFromZero) {
+    const std::pair<int64_t, uint64_t> wide[] = {
+        {0, 0},
+        {7, 7},
+        {-7, 7},
+        {INT64_MAX, uint64_t{INT64_MAX}},
+        {INT64_MIN, uint64_t{1} << 63},
+        {INT64_MIN + 1, uint64_t{INT64_MAX}},
+    };
+    for (const auto& [value, magnitude] : wide) EXPECT_EQ(Magnitude(value), magnitude) << value;
+    EXPECT_EQ(Magnitude(Parse<int64_t>("-9223372036854775808").value()), uint64_t{1} << 63);
+    EXPECT_EQ(Magnitude(INT32_MIN), uint32_t{1} << 31);
+    EXPECT_EQ(Magnitude(int16_t{INT16_MIN}), uint16_t{32768});
+    EXPECT_EQ(Magnitude(int8_t{-128}), uint8_t{128});
+    static_assert(std::is_same_v<decltype(Magnitude(int16_t{1})), uint16_t>);
+}
+
 TEST(Strings, Encodings) {
     EXPECT_EQ(ToUtf16("a将𠮷"), u"a将𠮷");
     EXPECT_EQ(ToUtf8(std::u16string_view(u"a将𠮷")), "a将𠮷");

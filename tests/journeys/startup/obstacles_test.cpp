@@ -1,6 +1,9 @@
 // Whatever stops a player on the way in says so, and leaves a way on.
 
 #include "client/net/game_manager.h"
+#include "client/ui/notices/top_message.h"
+#include "foundation/text/rich_text.h"
+#include "foundation/text/strings.h"
 #include "tests/support/journey/journey.h"
 
 namespace vesk::test {
@@ -73,12 +76,22 @@ TEST_P(Obstacles, ServicesThatCannotBeReached) {
     AwaitWorld();
 }
 
-TEST_P(Obstacles, ASignInElsewhereReturnsToTheSignInScene) {
+TEST_P(Obstacles, ASignInElsewhereReturnsToTheSignInSceneWithWhatTheServerLastSaid) {
     EnterWorld();
     sandbox.Kick();
     See("你的账号已在别处登录");
     sandbox.ClearRequests();
     EnterWorld();
+
+    // Told at length a moment before: the sign-in's notice shows what its few lines hold.
+    sandbox.Push(EventCode::OpenAlertPanelEvent, {{1, "你已被请出服务器。" + std::string(100'000, 'x')}, {2, "公告"}});
+    sandbox.Kick();
+    Await("the notice at the sign-in", [] {
+        return TopMessageViewModel::Instance && TopMessageViewModel::Instance->Message->starts_with("你已被请出服务器");
+    });
+    See("你已被请出服务器");
+    EXPECT_EQ(ToUtf32(*TopMessageViewModel::Instance->Message).size(), kLongestShownNotice + 1);
+    Picture("kicked_after_an_alert");
 }
 
 }  // namespace

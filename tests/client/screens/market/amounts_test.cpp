@@ -50,6 +50,8 @@ TEST(MarketAmounts, FieldsReadWholeNumbersAndIgnoreTheRest) {
     EXPECT_EQ(Stepped(screen.Amount, -1), 6);
     screen.Amount = "x";
     EXPECT_EQ(Stepped(screen.Amount, 1), std::nullopt);
+    screen.Amount = "-9223372036854775808";
+    EXPECT_EQ(Stepped(screen.Amount, -1), std::nullopt);
 }
 
 TEST(MarketAmounts, TheGoodsListsRefuseOnlyTheDollarSign) {
@@ -73,13 +75,15 @@ TEST(MarketAmounts, BazaarPricesAreWholeCentsWrittenTheSameEverywhere) {
     EXPECT_EQ(CentsOf(std::numeric_limits<float>::quiet_NaN()), std::nullopt);
     EXPECT_EQ(CentsOf(std::numeric_limits<float>::infinity()), std::nullopt);
 
-    for (const auto& [cents, text] : std::vector<std::pair<int64_t, std::string>>{{1234, "12.34"},
-                                                                                  {50, "0.5"},
-                                                                                  {100, "1"},
-                                                                                  {5, "0.05"},
-                                                                                  {1, "0.01"},
-                                                                                  {-250, "-2.5"},
-                                                                                  {20'000'000'000, "200000000"}}) {
+    for (const auto& [cents, text] :
+         std::vector<std::pair<int64_t, std::string>>{{1234, "12.34"},
+                                                      {50, "0.5"},
+                                                      {100, "1"},
+                                                      {5, "0.05"},
+                                                      {1, "0.01"},
+                                                      {-250, "-2.5"},
+                                                      {20'000'000'000, "200000000"},
+                                                      {INT64_MIN, "-92233720368547758.08"}}) {
         EXPECT_EQ(YuanText(cents), text) << cents;
     }
 

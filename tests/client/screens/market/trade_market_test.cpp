@@ -247,6 +247,32 @@ TEST_F(EditorTest, ARelistingSendsTheTotalAndRefusesOneThatWouldWrap) {
     EXPECT_THAT(TakeToasts(), testing::ElementsAre("物品单价和总价不能超过20亿"));
 }
 
+TEST_F(EditorTest, TheLeastNumberThatAFieldTakesIsNeitherAPriceNorAnAmount) {
+    constexpr auto kLeast = "-9223372036854775808";
+    server.Push(Se{2902}, {{1, List{Own(kItem, 1, 5)}}});
+    server.Push(Se{2901}, {{1, List{ParameterTable{{1, kOffer}, {2, int16_t{1}}, {3, 5}, {4, kItem}}}}});
+    PushRange(4, 500, 100);
+    server.Take();
+    const auto typed_at_the_end = [&](auto& editor) {
+        editor.OnPriceValueChanged.Execute(kLeast);
+        EXPECT_EQ(*editor.SinglePrice, "100");
+        editor.OnAmountValueChanged.Execute(kLeast);
+        EXPECT_EQ(*editor.TotalAmount, editor.IsRelist ? "5" : "1");
+        // As the fields write what is typed back.
+        editor.SinglePrice = kLeast;
+        editor.TotalAmount = kLeast;
+        editor.AddPriceCommand.Execute();
+        editor.ReducePriceCommand.Execute();
+        editor.AddAmountCommand.Execute();
+        editor.SellCommand.Execute();
+        EXPECT_EQ(*editor.SinglePrice, kLeast);
+    };
+    typed_at_the_end(listing);
+    typed_at_the_end(relist);
+    EXPECT_TRUE(server.Take().empty());
+    EXPECT_TRUE(TakeToasts().empty());
+}
+
 TEST_F(EditorTest, TheEditorsNameTheItemItselfAndLoseTheChoiceWhenTheirListEmpties) {
     // A divine weapon's display name is its tier's; the editors show the item's own name.
     tables.Add(PropObject{.Id = 3, .Name = "神兵匣", .Icon = "匣", .Stack = 1, .FunctionTypeName = "神兵"});
