@@ -107,7 +107,7 @@ void BattleManager::PlayOutcome() const {
 
 void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {
     if (records.empty() || !IsBattleActive) return;
-    if (_Graph) _Graph->GoTo("战斗状态");
+    if (Graph) Graph->GoTo("战斗状态");
     LogDebug("... 播放录像 {0}", records.size());
     BattleGround::Play(BattleItemViewModelList, records);
 }

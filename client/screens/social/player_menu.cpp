@@ -32,10 +32,10 @@ void PlayerMenu::OnClickMenu(const ItemViewModel& row) {
 
 void 视图_玩家详情::OnCreated() {
     BaseViewModel::OnCreated();
-    _ViewDetail = Object().AddChild("Detail").Add<UiView>(
+    DetailView = Object().AddChild("Detail").Add<UiView>(
         ViewId{View->Id.category, "玩家详情面板"},
         ViewOptions{.layout = kLayout, .layer = ViewLayer::Dialog, .closes_on_back = true});
-    _ViewDetail->ViewModel = this;
+    DetailView->ViewModel = this;
 }
 
 void 视图_玩家详情::玩家详情(const push::玩家详情& push) {
