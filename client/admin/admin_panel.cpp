@@ -142,9 +142,9 @@ void 视图_管理员面板::SendByNumber(bool siege) {
     if (!code) return;
     const Value arguments[] = {*PlayerId};
     if (siege) {
-        攻城战守护进程::SendOperationEvent(*code, arguments);
+        攻城战守护进程::SendOperationEvent(FreeFormCode{*code}, arguments);
     } else {
-        NetworkFactory::SendOperationEvent(*code, arguments);
+        NetworkFactory::SendOperationEvent(FreeFormCode{*code}, arguments);
     }
 }
 

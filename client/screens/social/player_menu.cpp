@@ -25,7 +25,7 @@ void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
 
 void PlayerMenu::OnClickMenu(const ItemViewModel& row) {
     // The server named the action, and its number is the request's code.
-    NetworkFactory::SendOperationEvent(ToNumber(row.MenuCode), std::array{Value(Id)});
+    NetworkFactory::SendOperationEvent(row.MenuCode, std::array{Value(Id)});
     View->Hide(/*instant=*/true);
     MenuView().Hide(/*instant=*/true);
 }

@@ -73,9 +73,9 @@ TEST_F(Connection, RequestsKeepTheirKeysAndWidths) {
 }
 
 TEST_F(Connection, MoreArgumentsThanKeysAreRefused) {
-    NetworkFactory::SendOperationEvent(int16_t{7}, List(255, true));
+    NetworkFactory::SendOperationEvent(FreeFormCode{7}, List(255, true));
     EXPECT_EQ(log.TakeErrors("255 arguments"), 1u);
-    NetworkFactory::SendOperationEvent(int16_t{7}, List(254, true));
+    NetworkFactory::SendOperationEvent(FreeFormCode{7}, List(254, true));
     const Requests sent = server.Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Parameters[254], true);
@@ -89,7 +89,7 @@ TEST_F(Connection, ARequestWithoutAConnectionIsDroppedForGood) {
 
     server.Drop();
     NetworkFactory::Send(Home{});
-    NetworkFactory::SendOperationEvent(int16_t{3449}, {});
+    NetworkFactory::SendOperationEvent(FreeFormCode{3449}, {});
     GameManager::Logout();
     EXPECT_TRUE(log.Has("network not ready, can't send 回城"));
     EXPECT_TRUE(log.Has("network not ready, can't send 3449"));
