@@ -72,6 +72,13 @@ TEST_F(Connection, RequestsKeepTheirKeysAndWidths) {
                         {54, {{1, 1.5f}}}}));
 }
 
+// A request made up at run time goes under a code, never under a number or a sum of numbers.
+template <class Code>
+concept SendsUnder = requires(Code code) { NetworkFactory::SendOperationEvent(code); };
+static_assert(SendsUnder<OperationEventCode> && SendsUnder<OperationMenuCode> && SendsUnder<FreeFormCode>);
+static_assert(!SendsUnder<int16_t> && !SendsUnder<int> && !SendsUnder<SubEventCode>);
+static_assert(!std::is_convertible_v<int16_t, FreeFormCode>);
+
 TEST_F(Connection, MoreArgumentsThanKeysAreRefused) {
     NetworkFactory::SendOperationEvent(FreeFormCode{7}, List(255, true));
     EXPECT_EQ(log.TakeErrors("255 arguments"), 1u);
