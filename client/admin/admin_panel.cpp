@@ -142,9 +142,9 @@ void 视图_管理员面板::SendByNumber(bool siege) {
     if (!code) return;
     const Value arguments[] = {*PlayerId};
     if (siege) {
-        攻城战守护进程::SendOperationEvent(*code, arguments);
+        攻城战守护进程::SendOperationEvent(FreeFormCode{*code}, arguments);
     } else {
-        NetworkFactory::SendOperationEvent(*code, arguments);
+        NetworkFactory::SendOperationEvent(FreeFormCode{*code}, arguments);
     }
 }
 
@@ -184,7 +184,7 @@ void 视图_管理员面板::On管理员_机器人列表(const push::管理员_�
 void 视图_管理员面板::OnClickRobot(RobotItemViewModel& robot) {
     for (const auto& row : RobotList) {
         row->Selected = false;
-        if (row.get() == &robot) _selectedRobot = row;
+        if (row.get() == &robot) selected_robot_ = row;
     }
     robot.Selected = true;
 }

@@ -97,7 +97,7 @@ public:
 
     void OnClickRobot(RobotItemViewModel& robot);
     /// The robot that the robot commands address; none until a row is picked.
-    const std::shared_ptr<RobotItemViewModel>& PickedRobot() const { return _selectedRobot; }
+    const std::shared_ptr<RobotItemViewModel>& PickedRobot() const { return selected_robot_; }
 
 private:
     void OnShowStart() override;
@@ -113,7 +113,7 @@ private:
 
     std::deque<Command> commands_;
     /// The robot picked last; it stays the target after a new list, until another row is picked.
-    std::shared_ptr<RobotItemViewModel> _selectedRobot;
+    std::shared_ptr<RobotItemViewModel> selected_robot_;
 
     PushHandler counts_{this, &视图_管理员面板::On管理员_获取在线人数};
     PushHandler robots_{this, &视图_管理员面板::On管理员_机器人列表};

@@ -32,11 +32,11 @@ void 视图_背包::OnCreated() {
 }
 
 void 视图_背包::OnShowStart() {
-    NetworkFactory::Send(request::道具_列表{.Hash = _hash});
+    NetworkFactory::Send(request::道具_列表{.Hash = hash_});
     const auto& character = *GameManager::CharacterMeta;
     ModelName = character && character->ModelMeta ? character->ModelMeta->Name : "";
     NetworkFactory::Send(request::角色_装备_列表{});
-    NetworkFactory::Send(request::角色_详情{.UpdatedAt = _updatedAt});
+    NetworkFactory::Send(request::角色_详情{.UpdatedAt = updated_at_});
     if (CurrentInventory == InventoryNumber::临时) NetworkFactory::Send(request::道具_临时_列表{});
     if (CurrentInventory == InventoryNumber{}) CurrentInventory = InventoryNumber::全部;
 }
@@ -59,7 +59,7 @@ void 视图_背包::OnClickItem(SlotViewModel& slot) {
 }
 
 void 视图_背包::角色_详情(const push::角色_详情& push) {
-    if (push.UpdatedAt) _updatedAt = *push.UpdatedAt;
+    if (push.UpdatedAt) updated_at_ = *push.UpdatedAt;
     PlayerId = push.PlayerId;
     TotalPower = push.TotalPower;
     PlayerPower = push.PlayerPower;
@@ -134,10 +134,10 @@ void 视图_背包::OnRemovePropVm(const SlotViewModel& slot) {
 
 void 视图_背包::RefreshHash() {
     int32_t used = 0;
-    _hash = kBagHashSalt;
+    hash_ = kBagHashSalt;
     for (const auto& slot : FullViewModelList) {
         if (slot->IsFree()) continue;
-        _hash ^= slot->GetHash();
+        hash_ ^= slot->GetHash();
         ++used;
     }
     UsedSlotAmount = used;

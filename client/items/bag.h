@@ -75,8 +75,8 @@ private:
 
     int32_t 可用槽位数量 = 36;
     /// With these two the server can tell that the client is up to date.
-    int32_t _hash = 0;
-    DateTime _updatedAt;
+    int32_t hash_ = 0;
+    DateTime updated_at_;
 
     PushHandler list_{this, &视图_背包::道具_列表};
     PushHandler add_{this, &视图_背包::道具_添加};

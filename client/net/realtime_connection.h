@@ -71,9 +71,16 @@ public:
     }
 
     /// For a request that is made up at run time, from a code and arguments that a server or a layout gave: they
-    /// travel under the keys 1, 2, …
-    static void SendOperationEvent(int16_t code, std::span<const Value> arguments = {}) {
-        line.SendSubOperation(code, arguments);
+    /// travel under the keys 1, 2, … The code is one of the enumeration's, a player menu's action (whose number is
+    /// the request's code) or a `FreeFormCode`; no number or sum of numbers passes.
+    static void SendOperationEvent(OperationEventCode code, std::span<const Value> arguments = {}) {
+        line.SendSubOperation(ToNumber(code), arguments);
+    }
+    static void SendOperationEvent(OperationMenuCode action, std::span<const Value> arguments = {}) {
+        line.SendSubOperation(ToNumber(action), arguments);
+    }
+    static void SendOperationEvent(FreeFormCode code, std::span<const Value> arguments = {}) {
+        line.SendSubOperation(code.number, arguments);
     }
 
     // For a handler that must outlast being disabled; it leaves with its owner. Others are a `PushHandler`.

@@ -146,12 +146,6 @@ Player* FindPlayer(std::string_view name) {
     return Find([&](const Player& player) { return player.name == name; });
 }
 
-void Broadcast(PushCode code, const ParameterTable& parameters, const Player* except) {
-    for (Player* player : OnlinePlayers()) {
-        if (player != except) player->Push(code, parameters);
-    }
-}
-
 ObjectId NewId() {
     return ObjectId::Parse(RandomToken().substr(0, kIdDigits)).value();
 }

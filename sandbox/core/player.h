@@ -43,11 +43,8 @@ public:
     bool IsPortrait() const;
     bool IsGameManager() const;
 
-    /// These do nothing while the connection is down.
-    void Push(PushCode code, ParameterTable parameters = {});
-    void PushSiege(PushCode code, ParameterTable parameters = {});
-    void Respond(OperationCode operation, ParameterTable parameters = {});
-    /// A push as `shared/protocol/messages/` declares it: `player.Push(push::邮件_邮件列表{.Mails = …});`
+    /// A push as `shared/protocol/messages/` declares it: `player.Push(push::邮件_邮件列表{.Mails = …});`. It goes
+    /// by no other form, and does nothing while the connection is down.
     template <DeclaredPush Message>
     void Push(const Message& push) {
         Push(Message::kCode, MessageContract::Write(push));
@@ -104,6 +101,11 @@ public:
 private:
     friend class Session;
 
+    // What the declared forms write; a push or a response is never made up by hand.
+    void Push(PushCode code, ParameterTable parameters);
+    void PushSiege(PushCode code, ParameterTable parameters);
+    void Respond(OperationCode operation, ParameterTable parameters);
+
     /// Restores the part that was saved under `key`, if any, and saves it with `save` from now on. False if it
     /// can't be read in full: it is then saved again as it was.
     bool Keep(const std::string& key, const std::function<void(const nlohmann::json&)>& restore,
@@ -144,10 +146,11 @@ Player* FindPlayer(int32_t number);
 Player* FindPlayer(std::string_view name);
 
 /// Pushes to every player who is online, but for `except`.
-void Broadcast(PushCode code, const ParameterTable& parameters = {}, const Player* except = nullptr);
 template <DeclaredPush Message>
 void Broadcast(const Message& push, const Player* except = nullptr) {
-    Broadcast(Message::kCode, MessageContract::Write(push), except);
+    for (Player* player : OnlinePlayers()) {
+        if (player != except) player->Push(push);
+    }
 }
 
 /// An id that nothing else has, for an item, a mail or the like.

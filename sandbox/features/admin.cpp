@@ -46,7 +46,11 @@ const BattleUnitSetObject& SimulatedLineUp(int16_t battle_id) {
 void WatchSimulatedBattle(Player& player, const request::管理员_模拟战斗& request) {
     constexpr int32_t kGeneralLevel = 30;
     const StandIn* stand_in = StandInOf(player);
-    Require(stand_in ? stand_in->ready : player.IsGameManager(), stand_in ? "场景尚未就绪" : "你没有管理员权限");
+    if (stand_in) {
+        Require(stand_in->ready, "场景尚未就绪");
+    } else {
+        RequireGameMaster(player);
+    }
     const BattleUnitSetObject& line_up = SimulatedLineUp(request.BattleId);
     Field field{LineUpFighters(line_up, BattleCamp::蓝方)};
     using Seat = BattleUnitId;

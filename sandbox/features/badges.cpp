@@ -8,8 +8,14 @@
 namespace vesk::sandbox {
 namespace {
 
-std::vector<std::pair<PushCode, Waiting>>& ButtonDots() {
-    static std::vector<std::pair<PushCode, Waiting>> dots;
+struct ButtonDot {
+    PushCode code;
+    void (*light)(Player&);
+    Waiting waiting;
+};
+
+std::vector<ButtonDot>& ButtonDots() {
+    static std::vector<ButtonDot> dots;
     return dots;
 }
 
@@ -34,8 +40,8 @@ const Feature badges([] {
     OnSceneReady([](Player& player) {
         for (const RedTypeCode badge : player.State<Badges>().lit) player.Push(push::红点_启用{.Badge = badge});
         SendClickedToday(player);
-        for (const auto& [dot, waiting] : ButtonDots()) {
-            if (waiting(player)) player.Push(dot);
+        for (const ButtonDot& dot : ButtonDots()) {
+            if (dot.waiting(player)) dot.light(player);
         }
     });
 });
@@ -57,13 +63,13 @@ void SetBadge(Player& player, RedTypeCode badge, bool lit) {
 
 namespace vesk::sandbox {
 
-void AddButtonDot(PushCode dot, Waiting waiting) {
-    ButtonDots().emplace_back(dot, std::move(waiting));
+void AddButtonDot(PushCode dot, void (*light)(Player&), Waiting waiting) {
+    ButtonDots().push_back({dot, light, std::move(waiting)});
 }
 
 void RefreshButtonDot(Player& player, PushCode dot) {
-    for (const auto& [code, waiting] : ButtonDots()) {
-        if (code == dot && waiting(player)) player.Push(dot);
+    for (const ButtonDot& each : ButtonDots()) {
+        if (each.code == dot && each.waiting(player)) each.light(player);
     }
 }
 

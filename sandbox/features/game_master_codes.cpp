@@ -2,6 +2,7 @@
 // listed afresh, and the counts of the world's instances that the server has sent.
 
 #include "sandbox/feature.h"
+#include "sandbox/features/admin.h"
 #include "shared/protocol/messages/admin.h"
 #include "shared/protocol/messages/system.h"
 
@@ -14,10 +15,6 @@ struct InstanceCounts {
     int32_t removed = 0;
 };
 InstanceCounts counted;
-
-void RequireGameMaster(const Player& player) {
-    Require(player.IsGameManager(), "你没有管理员权限");
-}
 
 void ReloadTables(Player& player, const request::管理员_刷新配置文件&) {
     RequireGameMaster(player);

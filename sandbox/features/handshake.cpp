@@ -123,7 +123,7 @@ void CreatePlayer(Session& session, const request::PlayerCreate& request) {
     if (FindPlayer(name)) refuse("这个名字已有人使用，换一个吧");
 
     const Player& player = AddPlayer(session.account->id, session.realm->id, name, class_id);
-    const PlayerEntity entity{{player.Id()}, player.account_id, player.number, player.name, class_id, player.level};
+    const PlayerEntity entity{{{player.Id()}, player.account_id, player.number, player.name, class_id, player.level}};
     session.Respond(response::PlayerCreate{.Player = Serialize(entity)});
 }
 

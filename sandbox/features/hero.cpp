@@ -116,26 +116,25 @@ void SendCharacter(Player& player) {
     const CreatureAttribute attributes = AttributesOf(player);
     const Strength strength = StrengthOf(player);
     const int32_t power = strength.power;
-    push::角色_详情 record{.Id = player.Id(),
-                           .UserId = player.account_id,
-                           .PlayerId = player.number,
-                           .Name = player.name,
-                           .CharacterType = player.class_id,
-                           .Level = player.level,
-                           .Exp = player.State<Vitals>().experience,
-                           .ExpMax = ExperienceToNextLevel(player),
-                           .MapId = place.map_id,
-                           .X = SaturateTo<uint8_t>(place.position.X),
-                           .Y = SaturateTo<uint8_t>(place.position.Y),
-                           .Attribute = attributes,
-                           .UpdatedAt = DateTime::Now(),
-                           .PlayerPower = power,
-                           .TotalPower = power,
-                           .Title = avatar.Title,
-                           .Country = CountryOf(player),
-                           .Stage = avatar.Stage,
-                           .ModelId = avatar.ModelTypeId};
+    push::角色_详情 record{.Attribute = attributes, .UpdatedAt = DateTime::Now()};
+    record.Id = player.Id();
+    record.UserId = player.account_id;
+    record.PlayerId = player.number;
+    record.Name = player.name;
+    record.CharacterType = player.class_id;
+    record.Level = player.level;
+    record.Exp = player.State<Vitals>().experience;
+    record.ExpMax = ExperienceToNextLevel(player);
+    record.MapId = place.map_id;
+    record.X = SaturateTo<uint8_t>(place.position.X);
+    record.Y = SaturateTo<uint8_t>(place.position.Y);
     record.Gains = strength.gains;
+    record.PlayerPower = power;
+    record.TotalPower = power;
+    record.Title = avatar.Title;
+    record.Country = CountryOf(player);
+    record.Stage = avatar.Stage;
+    record.ModelId = avatar.ModelTypeId;
     OnDescribeCharacter.Raise(player, record);
     player.Push(record);
 }

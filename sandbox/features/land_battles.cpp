@@ -7,6 +7,7 @@
 #include <map>
 
 #include "foundation/text/format.h"
+#include "sandbox/features/admin.h"
 #include "sandbox/features/battle/fighters.h"
 #include "sandbox/features/battle/recordings.h"
 #include "sandbox/features/currencies.h"
@@ -209,7 +210,7 @@ void Raid(Player& target) {
 
 /// The panel names the player by number; only a game master may send them.
 void SendRaid(Player& player, const request::管理员_黄巾贼攻击& request) {
-    Require(player.IsGameManager(), "你没有管理员权限");
+    RequireGameMaster(player);
     Player& target = Need(FindPlayer(request.PlayerId), "找不到这位玩家");
     Raid(target);
     Toast(player, Format("{0}正向{1}的城堡进发", kRaidersName, target.name));

@@ -17,8 +17,9 @@ struct PlayerPosition {
     float Y = 0;
 };
 
-struct PlayerEntity : EntityBase {
-    VESK_DERIVED_RECORD(PlayerEntity, EntityBase);
+/// What the character's record and the push that describes the hero both hold, under the keys of `PlayerEntityCode`.
+struct PlayerDetail : EntityBase {
+    VESK_DERIVED_RECORD(PlayerDetail, EntityBase);
     VESK_FIELD(1, int32_t, UserId);
     VESK_FIELD(2, int32_t, PlayerId);
     VESK_FIELD(3, std::string, Name);
@@ -30,20 +31,24 @@ struct PlayerEntity : EntityBase {
     VESK_FIELD(9, uint8_t, X);
     VESK_FIELD(10, uint8_t, Y);
     VESK_FIELD(11, std::vector<IntItem>, Gains);
+    VESK_FIELD(20, int32_t, PlayerPower);
+    VESK_FIELD(22, int32_t, TotalPower);
+    VESK_FIELD(23, std::string, Title);
+    VESK_FIELD(24, CountryTypeCode, Country);
+    VESK_FIELD(26, std::vector<ByteItem>, RandomSpells);  ///< the talents: spell id and level
+    VESK_FIELD(31, uint8_t, Stage);                       ///< rebirths: 0, 1 or 2
+    VESK_FIELD(35, int16_t, ModelId);                     ///< the skin; 0 for the class's own look
+};
+
+struct PlayerEntity : PlayerDetail {
+    VESK_DERIVED_RECORD(PlayerEntity, PlayerDetail);
     VESK_FIELD(13, CreatureAttribute, Attribute);
     VESK_FIELD(15, DateTime, CreatedAt);
     VESK_FIELD(16, DateTime, UpdatedAt);
     VESK_FIELD(18, int32_t, Charm);
     VESK_FIELD(19, int32_t, TotalCost);
-    VESK_FIELD(20, int32_t, PlayerPower);
     VESK_FIELD(21, bool, Online);
-    VESK_FIELD(22, int32_t, TotalPower);
-    VESK_FIELD(23, std::string, Title);
-    VESK_FIELD(24, CountryTypeCode, Country);
-    VESK_FIELD(26, std::vector<ByteItem>, RandomSpells);
-    VESK_FIELD(31, uint8_t, Stage);  ///< rebirths: 0, 1 or 2
     VESK_FIELD(34, std::vector<IntItem>, PveGains);
-    VESK_FIELD(35, int16_t, ModelId);
     VESK_FIELD(36, int32_t, ServerId);
     std::vector<ByteItem> RandomSpells1;
     std::vector<ByteItem> RandomSpells2;

@@ -6,6 +6,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/guide.h"
 #include "shared/protocol/custom_types.h"
+#include "shared/protocol/messages/prompts.h"
 #include "tests/support/sandbox/bare_client.h"
 
 namespace vesk::sandbox {
@@ -67,6 +68,17 @@ protected:
     std::optional<Session> session;
     std::vector<std::string> notes;
 };
+
+// A feature pushes a declared message; a code with a table made by hand does not compile, nor does a broadcast of one.
+template <class... Arguments>
+concept PushesToAPlayer = requires(Player& player, Arguments... arguments) { player.Push(arguments...); };
+template <class... Arguments>
+concept Broadcasts = requires(Arguments... arguments) { Broadcast(arguments...); };
+static_assert(PushesToAPlayer<push::界面_关闭全部>);
+static_assert(!PushesToAPlayer<SubEventCode, ParameterTable>);
+static_assert(!PushesToAPlayer<PushCode>);
+static_assert(Broadcasts<push::界面_关闭全部>);
+static_assert(!Broadcasts<PushCode, ParameterTable>);
 
 TEST_F(SandboxFeatures, EachPromptsActionRunsOnceAndMayOpenTheNext) {
     Confirm(player, "标题", "正文", [&] { Confirm(player, "再问", "", Note("yes"), Note("no")); });

@@ -80,7 +80,8 @@ public:
     Action 设置30帧{this, "设置30帧", [](int32_t rate) { Clock::SetFrameRate(rate); }};
     Action 测试反馈{this, "测试反馈", &DebugManager::TestFeedback};
     Action test1{this, "test1", [this] { LogError("targetPosition is {0}", ToText(TargetPosition(TestA, TestB))); }};
-    Action debug_b1{this, "debug_b1", [] { main_line.SendOperation(OperationCode{52}, {{1, int32_t{1}}}); }};
+    Action debug_b1{this, "debug_b1",
+                    [] { main_line.SendOperation(OperationCode::ActivityInvoke, {{1, int32_t{1}}}); }};
     /// Points the tutorial's highlight at the dock's side bar, where a guide runs, or else at `测试目标按钮`.
     Action 高亮{this, "高亮", &DebugManager::Highlight};
     Action TestSkill{this, "TestSkill", [this] { StartRoutine(MakeSkill(PsName)); }};

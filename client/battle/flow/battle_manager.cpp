@@ -109,7 +109,7 @@ std::optional<bool> BattleManager::HeroCampWon() const {
 
 void BattleManager::PlayVideo(const std::vector<ParameterTable>& records) {
     if (records.empty() || !IsBattleActive) return;
-    if (_Graph) _Graph->GoTo("战斗状态");
+    if (Graph) Graph->GoTo("战斗状态");
     LogDebug("... 播放录像 {0}", records.size());
     BattleGround::Play(BattleItemViewModelList, records);
 }

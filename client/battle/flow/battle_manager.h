@@ -32,7 +32,7 @@ public:
     Handle<SceneObject> DefaultBattleMap;
     /// The background that stays between battles. None in the world, which shows itself then.
     Handle<SceneObject> IdleBattleMap;
-    Handle<UiGraph> _Graph;
+    Handle<UiGraph> Graph;
 
     std::vector<BattleClientUnitSnapshot> Snapshots;
     ObservableList<BattleItemViewModel> BattleItemViewModelList{this, "BattleItemViewModelList"};

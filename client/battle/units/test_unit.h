@@ -11,9 +11,9 @@ public:
 
     /// That of its own object, unless it is set before the component is created.
     Handle<ClipPlayer> Player;
-    std::optional<Clip> _Idle = Clip{.name = "idle", .length = 1.92f, .loops = true};
-    Clip _Attack{.name = "attack", .length = 0.8f, .fade = 0.1f};
-    Clip _Attacked{.name = "damage", .length = 0.44f, .fade = 0.05f};
+    std::optional<Clip> IdleClip = Clip{.name = "idle", .length = 1.92f, .loops = true};
+    Clip AttackClip{.name = "attack", .length = 0.8f, .fade = 0.1f};
+    Clip AttackedClip{.name = "damage", .length = 0.44f, .fade = 0.05f};
     float firstEventNormalizedTime = 0.38f;
 
     /// The wait is over when both the blow and its magic are.
@@ -25,7 +25,7 @@ private:
     void OnAttackEnd();
     void Flinch();
 
-    bool _IsActive = false, _IsMagicActive = false;
+    bool active_ = false, magic_active_ = false;
 };
 
 }  // namespace vesk

@@ -38,7 +38,7 @@ void BattleItemBinder::RunTo(Vec3 place, std::function<void()> arrived) {
         .MoveLocal(Object(), place, std::clamp(seconds, kShortestRun, kLongestRun), Ease::InOutQuad)
         .Call([model] {
             // A blow may have come meanwhile, and someone waits for the end of that clip.
-            if (model && model->_ClipPlayer->Current()->Name() == model->_Walk.name) model->SwitchIdle();
+            if (model && model->Player->Current()->Name() == model->WalkClip.name) model->SwitchIdle();
         })
         .Call(std::move(arrived));
 }

@@ -19,8 +19,8 @@ void EquipmentItemViewModel::SetMeta(const MetaRow<EquipmentObject>& meta, int32
                                      bool sb_bind, bool xq_bind) {
     if (!meta) return;
     SetBaseMeta(meta);
-    _sbBind = sb_bind;
-    _xqBind = xq_bind;
+    sb_bind_ = sb_bind;
+    xq_bind_ = xq_bind;
     sbMeta = MetaTable<SBObject>::ById(sb_type);
     xqMeta = MetaTable<XQObject>::ById(xq_type);
     HasSB = sbMeta != nullptr;
@@ -39,8 +39,8 @@ void EquipmentItemViewModel::SetBaseMeta(const MetaRow<EquipmentObject>& meta) {
 void EquipmentItemViewModel::显示装备(EquipmentTypeCode mode) {
     Bind = false;
     if (mode == EquipmentTypeCode::普通装备) Display(Meta, false);
-    if (mode == EquipmentTypeCode::神兵) Display(sbMeta, _sbBind);
-    if (mode == EquipmentTypeCode::仙器) Display(xqMeta, _xqBind);
+    if (mode == EquipmentTypeCode::神兵) Display(sbMeta, sb_bind_);
+    if (mode == EquipmentTypeCode::仙器) Display(xqMeta, xq_bind_);
 }
 
 void ShowEquipmentSlots(ObservableList<EquipmentItemViewModel>& parts, const std::vector<EquipmentSlotRow>& slots,

@@ -49,7 +49,7 @@ private:
     void Describe(const auto& row);
     void Display(const auto& row, bool bound);
 
-    bool _sbBind = false, _xqBind = false;
+    bool sb_bind_ = false, xq_bind_ = false;
 };
 
 /// Shows an equipment list of a general or of the character on its parts, in the mode: each part's plain equipment by

@@ -52,8 +52,8 @@ void 视图_角色::OnStart() {
 }
 
 void 视图_角色::OnShowStart() {
-    NetworkFactory::Send(request::角色_详情{.UpdatedAt = _updatedAt});
-    NetworkFactory::Send(request::角色_装备_列表{.Since = _updatedAt});
+    NetworkFactory::Send(request::角色_详情{.UpdatedAt = updated_at_});
+    NetworkFactory::Send(request::角色_装备_列表{.Since = updated_at_});
     NetworkFactory::Send(request::角色_统计数据{});
 }
 
@@ -102,7 +102,7 @@ void 视图_角色::角色_详情(const push::角色_详情& push) {
     HpProgress = Ratio(*Hp, *HpMax);
     MpProgress = Ratio(*Mp, *MpMax);
     // A record without its time keeps the one that came before.
-    if (push.UpdatedAt) _updatedAt = *push.UpdatedAt;
+    if (push.UpdatedAt) updated_at_ = *push.UpdatedAt;
 
     Skills.FixSpells.Rebuild([&] {
         if (!character) return;

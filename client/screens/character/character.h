@@ -98,7 +98,7 @@ private:
 
     /// Sent back with each show, so that the server can tell what the screen has seen. Before the first record, a
     /// time that no record has.
-    DateTime _updatedAt{1970, 1, 1};
+    DateTime updated_at_{1970, 1, 1};
 
     PushHandler detail_{this, &视图_角色::角色_详情};
     PushHandler experience_{this, &视图_角色::角色_经验值};

@@ -120,7 +120,7 @@ const 视图_排行榜::Board 视图_排行榜::kBoards[] = {
 
 void 视图_排行榜::Show(RankTypeCode board) {
     if (!IsEnumMember(board)) return LogWarning("没有这个排行榜: {0}", ToNumber(board));
-    if (Instance && Instance->_started) {
+    if (Instance && Instance->started_) {
         Instance->SelectBoard(board);
     } else {
         // The start would choose the first board: it takes this one instead.
@@ -131,9 +131,9 @@ void 视图_排行榜::Show(RankTypeCode board) {
 
 void 视图_排行榜::ShowHeroRank(int32_t id) {
     int16_t hero = 0;
-    if (Instance && Instance->_started) {
+    if (Instance && Instance->started_) {
         Instance->SetActiveHero(id);
-        hero = Instance->_selectedHero;
+        hero = Instance->selected_hero_;
     } else {
         if (KnownHero(id)) requested_hero_ = static_cast<int16_t>(id);
         hero = (*requested_hero_).value_or(KnownHero(kDefaultHero));
@@ -149,7 +149,7 @@ int16_t 视图_排行榜::KnownHero(int32_t id) {
 }
 
 void 视图_排行榜::OnStart() {
-    _started = true;
+    started_ = true;
     SetActiveHero(kDefaultHero);
     if (const std::optional<int16_t> hero = std::exchange(*requested_hero_, std::nullopt)) SetActiveHero(*hero);
     SelectBoard(std::exchange(*requested_board_, std::nullopt).value_or(RankTypeCode::等级排行榜));
@@ -166,7 +166,7 @@ void 视图_排行榜::OnClickRankType(RankTypeCode board) {
     // A board that doesn't exist changes nothing: the one shown stays, and nothing is asked.
     if (!IsEnumMember(board)) return LogWarning("没有这个排行榜: {0}", ToNumber(board));
     SelectBoard(board);
-    kBoards[ToNumber(board)].ask(_selectedHero);
+    kBoards[ToNumber(board)].ask(selected_hero_);
     LogDebug("rank type change to {0}", EnumName(board));
 }
 
@@ -179,7 +179,7 @@ void 视图_排行榜::SetActiveHero(int32_t id) {
     const auto animal = MetaTable<AnimalObject>::ById(id);
     if (!animal) return;
     HeroName = animal->AnimalName;
-    _selectedHero = animal->Id;
+    selected_hero_ = animal->Id;
     ShowAnimalMetaList = false;
 }
 

@@ -82,7 +82,7 @@ public:
 
     void OnClickRankType(RankTypeCode board);
     void SetActiveHero(int32_t id);
-    int16_t SelectedHero() const { return _selectedHero; }
+    int16_t SelectedHero() const { return selected_hero_; }
 
 private:
     struct Board;
@@ -100,8 +100,8 @@ private:
     void Fill(const Push& push);
     void 排行榜_消费榜(const push::排行榜_消费榜&) {}
 
-    bool _started = false;
-    int16_t _selectedHero = 0;
+    bool started_ = false;
+    int16_t selected_hero_ = 0;
     /// What `Show` and `ShowHeroRank` asked for before the screen started, which its start must not overwrite.
     static inline Static<std::optional<RankTypeCode>> requested_board_;
     static inline Static<std::optional<int16_t>> requested_hero_;

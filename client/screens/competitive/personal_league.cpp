@@ -22,19 +22,19 @@ void 视图_个人联赛::OnStart() {
     StartRoutine(Countdown());
     for (const auto& activity : MetaTable<ActivityObject>::ItemList()) {
         if (activity->Name == kActivityName) {
-            _activity = activity->Id;
+            activity_ = activity->Id;
             break;
         }
     }
     MatchCommand = [this] { Menu(Matching ? kClosed : kStartMatching); };
     CancelCommand = [this] {
-        if (_activity) NetworkFactory::InvokeActivityMenu(*_activity, kClosed);
+        if (activity_) NetworkFactory::InvokeActivityMenu(*activity_, kClosed);
     };
 }
 
 void 视图_个人联赛::Menu(uint8_t code) const {
     // Without the league's activity there is nothing to ask for.
-    if (_activity) NetworkFactory::Send(request::点击菜单{.ActivityTypeId = *_activity, .Code = code});
+    if (activity_) NetworkFactory::Send(request::点击菜单{.ActivityTypeId = *activity_, .Code = code});
 }
 
 void 视图_个人联赛::ShowRanking() {
@@ -44,7 +44,7 @@ void 视图_个人联赛::ShowRanking() {
 void 视图_个人联赛::On个人联赛_页面数据(const push::个人联赛_页面数据& push) {
     LogDebug("On个人联赛_页面数据 {0}", push.RemainSeconds);
     TodayAmount = push.TodayAmount;
-    _remainSeconds = push.RemainSeconds;
+    remain_seconds_ = push.RemainSeconds;
     EndDate = push.EndDate.ToString("yyyy年MM月dd日HH:mm:ss");
     Matching = push.Matching;
     Rank = push.Rank;
@@ -63,11 +63,11 @@ void 视图_个人联赛::On个人联赛_页面数据(const push::个人联赛_�
 Routine 视图_个人联赛::Countdown() {
     for (;;) {
         co_await Seconds(1);
-        if (_remainSeconds <= 0) {
+        if (remain_seconds_ <= 0) {
             RemainString = "未开始";
         } else {
-            --_remainSeconds;
-            RemainString = RemainText(_remainSeconds);
+            --remain_seconds_;
+            RemainString = RemainText(remain_seconds_);
         }
     }
 }

@@ -41,8 +41,8 @@ private:
     static void ShowRanking();
     Routine Countdown();
 
-    std::optional<uint8_t> _activity;
-    int16_t _remainSeconds = 0;
+    std::optional<uint8_t> activity_;
+    int16_t remain_seconds_ = 0;
     PushHandler page_{this, &视图_个人联赛::On个人联赛_页面数据};
 };
 

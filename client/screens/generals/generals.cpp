@@ -70,11 +70,11 @@ void 视图_武将::OnStart() {
 }
 
 void 视图_武将::OnShowStart() {
-    NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+    NetworkFactory::Send(request::武将_列表{.Hash = hash_});
     NetworkFactory::Send(request::货币_更新{});  // the silver that pays for training
-    if (!_selectedViewModel) return;
-    NetworkFactory::Send(request::武将_详情{.Id = _selectedViewModel->Id});
-    NetworkFactory::Send(request::武将_装备_列表{.Id = _selectedViewModel->Id});
+    if (!selected_view_model_) return;
+    NetworkFactory::Send(request::武将_详情{.Id = selected_view_model_->Id});
+    NetworkFactory::Send(request::武将_装备_列表{.Id = selected_view_model_->Id});
 }
 
 void 视图_武将::OnShowFinished() {
@@ -93,8 +93,8 @@ void 视图_武将::武将_列表(const push::武将_列表& push) {
     }
     ViewModelList.Assign(std::move(rows));
     std::shared_ptr<AnimalItemViewModel> chosen;
-    if (_selectedViewModel) {
-        chosen = ViewModelList.Find([&](const AnimalItemViewModel& row) { return row.Id == _selectedViewModel->Id; });
+    if (selected_view_model_) {
+        chosen = ViewModelList.Find([&](const AnimalItemViewModel& row) { return row.Id == selected_view_model_->Id; });
     } else if (!ViewModelList.empty()) {
         chosen = ViewModelList[0];
     }
@@ -105,7 +105,7 @@ void 视图_武将::OnClickItem(const std::shared_ptr<AnimalItemViewModel>& row)
     for (const auto& each : ViewModelList) each->Selected = false;
     if (!row) return;
     row->Selected = true;
-    _selectedViewModel = row;
+    selected_view_model_ = row;
     UiState::SelectedAnimal = row;
     HasSelection = true;
     NetworkFactory::Send(request::武将_详情{.Id = row->Id});
@@ -114,13 +114,13 @@ void 视图_武将::OnClickItem(const std::shared_ptr<AnimalItemViewModel>& row)
 
 void 视图_武将::武将_删除(const push::武将_删除& push) {
     ViewModelList.RemoveIf([&](const AnimalItemViewModel& row) { return row.Id == push.Id; });
-    _selectedViewModel = ViewModelList.empty() ? nullptr : ViewModelList[0];
-    HasSelection = _selectedViewModel != nullptr;
-    OnClickItem(_selectedViewModel);
+    selected_view_model_ = ViewModelList.empty() ? nullptr : ViewModelList[0];
+    HasSelection = selected_view_model_ != nullptr;
+    OnClickItem(selected_view_model_);
 }
 
 void 视图_武将::武将_添加(const push::武将_添加&) {
-    NetworkFactory::Send(request::武将_列表{.Hash = _hash});
+    NetworkFactory::Send(request::武将_列表{.Hash = hash_});
     NetworkFactory::Send(request::货币_更新{});  // the silver that pays for training
 }
 
@@ -170,12 +170,12 @@ void 视图_武将::UpdateInfo(const AnimalEntity& record, bool has_attributes) 
         MpMax = stats.MpMax;
         Df = stats.Df;
         Mf = stats.Mf;
-        if (const auto known = _animalAlertInfoList.find(*Id); known != _animalAlertInfoList.end()) {
+        if (const auto known = animal_alert_info_list_.find(*Id); known != animal_alert_info_list_.end()) {
             Notice(known->second, &AnimalAlertInfo::Ap, *Ap, "伤害");
             Notice(known->second, &AnimalAlertInfo::Sp, *Sp, "速度");
             Notice(known->second, &AnimalAlertInfo::HpMax, *HpMax, "血量");
         } else {
-            _animalAlertInfoList.emplace(*Id, AnimalAlertInfo{*Id, record.NickName, *HpMax, *Sp, *Ap});
+            animal_alert_info_list_.emplace(*Id, AnimalAlertInfo{*Id, record.NickName, *HpMax, *Sp, *Ap});
         }
     }
 
@@ -243,15 +243,15 @@ void 视图_武将::OnPage(AnimalPageTab tab) {
 }
 
 void 视图_武将::点击技能洗练按钮() {
-    if (!_selectedViewModel) return;
-    if (*_selectedViewModel->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(nodes::武将技能洗练);
+    if (!selected_view_model_) return;
+    if (*selected_view_model_->Level >= kRerollLevel) return GraphNodeLoader::LoadNode(nodes::武将技能洗练);
     视图_冒泡消息::ShowMessage("武将30级后开启洗练技能");
 }
 
 void 视图_武将::On添加经验值() {
-    if (!_selectedViewModel) return;
-    视图_武将背包::Show(Format("武将{0}可用的", Orange(Literal(*_selectedViewModel->AnimalName))), Orange("武将经验丹"),
-                        "武将经验丹", _selectedViewModel->Id);
+    if (!selected_view_model_) return;
+    视图_武将背包::Show(Format("武将{0}可用的", Orange(Literal(*selected_view_model_->AnimalName))),
+                        Orange("武将经验丹"), "武将经验丹", selected_view_model_->Id);
 }
 
 void 视图_武将::On武将改名() {
@@ -259,13 +259,14 @@ void 视图_武将::On武将改名() {
 }
 
 void 视图_武将::飞升(uint8_t quality) {
-    if (_selectedViewModel) NetworkFactory::Send(request::武将_飞升{.Id = _selectedViewModel->Id, .Quality = quality});
+    if (selected_view_model_)
+        NetworkFactory::Send(request::武将_飞升{.Id = selected_view_model_->Id, .Quality = quality});
 }
 
 void 视图_武将::修炼(AnimalEntityCode attribute) {
-    if (_selectedViewModel) {
+    if (selected_view_model_) {
         NetworkFactory::Send(
-            request::武将_修炼{.Id = _selectedViewModel->Id, .Attribute = static_cast<uint8_t>(attribute)});
+            request::武将_修炼{.Id = selected_view_model_->Id, .Attribute = static_cast<uint8_t>(attribute)});
     }
 }
 
@@ -275,25 +276,25 @@ void 视图_武将::ShowTraining() {
         row->LevelText = Format("修炼等级 {0}/{1}", level, kTopTraining);
         const bool topped = level >= kTopTraining;
         row->CostText = topped ? "已修满" : GameUtils::FormatMoney(TrainingCost(level)).text + " 银币";
-        row->Affordable = topped || !_silver || *_silver >= TrainingCost(level);
+        row->Affordable = topped || !silver_ || *silver_ >= TrainingCost(level);
         row->ClickCommand.SetEnabled(!topped);
     }
-    HeldText = _silver ? GameUtils::FormatMoney(*_silver).text + " 银币" : "";
+    HeldText = silver_ ? GameUtils::FormatMoney(*silver_).text + " 银币" : "";
 }
 
 void 视图_武将::货币_更新(const push::货币_更新& push) {
-    _silver = push.银币;
+    silver_ = push.银币;
     ShowTraining();
 }
 
 void 视图_武将::OnSetAnimalActive(bool active) {
-    if (_selectedViewModel)
-        NetworkFactory::Send(request::武将_设置参战{.Id = _selectedViewModel->Id, .IsActive = active});
+    if (selected_view_model_)
+        NetworkFactory::Send(request::武将_设置参战{.Id = selected_view_model_->Id, .IsActive = active});
 }
 
 void 视图_武将::OnSetAnimalFollow(bool follow) {
-    if (_selectedViewModel)
-        NetworkFactory::Send(request::武将_设置跟随{.Id = _selectedViewModel->Id, .FollowMe = follow});
+    if (selected_view_model_)
+        NetworkFactory::Send(request::武将_设置跟随{.Id = selected_view_model_->Id, .FollowMe = follow});
 }
 
 }  // namespace vesk

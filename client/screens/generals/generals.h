@@ -90,7 +90,7 @@ public:
     // The pages of the selected general, each with its own members.
     EquipmentSlots<GeneralEquipment> Equipment{*this};
     SkillsTab Skills{*this, &视图_武将::OnPage};
-    FormationsTab Formations{*this, [this] { return _selectedViewModel; }};
+    FormationsTab Formations{*this, [this] { return selected_view_model_; }};
     SkinsTab<GeneralSkins> Skins{*this, [] { return std::string(kPlaceholderModel); }};
 
     // What the buttons ask for. Those that name a general do nothing while none is selected.
@@ -113,16 +113,16 @@ public:
     Property<bool> CanViewHeroRank{this, "CanViewHeroRank"};
     /// The national board of the selected general's type.
     Action 查看国服排行{this, "查看国服排行", [this] {
-                            if (_selectedViewModel) {
-                                ScreenRequests::Open(open::武将国服榜{.AnimalType = _selectedViewModel->AnimalType});
+                            if (selected_view_model_) {
+                                ScreenRequests::Open(open::武将国服榜{.AnimalType = selected_view_model_->AnimalType});
                             }
                         }};
 
     /// Shows a general's record, whichever general it names.
     void UpdateInfo(const AnimalEntity& record, bool has_attributes = true);
 
-    const std::shared_ptr<AnimalItemViewModel>& SelectedRow() const { return _selectedViewModel; }
-    const std::map<ObjectId, AnimalAlertInfo>& AlertInfo() const { return _animalAlertInfoList; }
+    const std::shared_ptr<AnimalItemViewModel>& SelectedRow() const { return selected_view_model_; }
+    const std::map<ObjectId, AnimalAlertInfo>& AlertInfo() const { return animal_alert_info_list_; }
 
 private:
     void OnStart() override;
@@ -131,7 +131,7 @@ private:
 
     template <class Request>
     void SendForSelected() {
-        if (_selectedViewModel) NetworkFactory::Send(Request{.Id = _selectedViewModel->Id});
+        if (selected_view_model_) NetworkFactory::Send(Request{.Id = selected_view_model_->Id});
     }
     void 飞升(uint8_t quality);
     void 修炼(AnimalEntityCode attribute);
@@ -155,11 +155,11 @@ private:
     void 武将_设置参战(const push::武将_设置参战& push);
     void 武将_设置跟随(const push::武将_设置跟随& push);
 
-    std::shared_ptr<AnimalItemViewModel> _selectedViewModel;
-    std::map<ObjectId, AnimalAlertInfo> _animalAlertInfoList;
-    int32_t _hash = 0;
+    std::shared_ptr<AnimalItemViewModel> selected_view_model_;
+    std::map<ObjectId, AnimalAlertInfo> animal_alert_info_list_;
+    int32_t hash_ = 0;
     /// The silver held, once a balance has come.
-    std::optional<int64_t> _silver;
+    std::optional<int64_t> silver_;
 
     PushHandler list_{this, &视图_武将::武将_列表};
     PushHandler detail_{this, SubEventCode::武将_详情, &视图_武将::武将_详情};

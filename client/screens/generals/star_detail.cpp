@@ -17,11 +17,11 @@ void 视图_升星详情::OnShowStart() {
     ItemViewModelList.Clear();
     const auto& general = *UiState::SelectedAnimal;
     if (!general) return;
-    _meta = MetaTable<AnimalObject>::ById(general->AnimalType);
-    if (!_meta) return;
+    meta_ = MetaTable<AnimalObject>::ById(general->AnimalType);
+    if (!meta_) return;
     const int32_t reached = 视图_武将::Instance ? *视图_武将::Instance->Star : 0;
     std::vector<std::shared_ptr<ItemViewModel>> lines;
-    const std::array stars{&_meta->Star1, &_meta->Star2, &_meta->Star3, &_meta->Star4, &_meta->Star5};
+    const std::array stars{&meta_->Star1, &meta_->Star2, &meta_->Star3, &meta_->Star4, &meta_->Star5};
     for (int32_t star = 1; star <= std::ssize(stars); ++star) AddStar(star, *stars[star - 1], reached, lines);
     ItemViewModelList.Assign(std::move(lines));
 }

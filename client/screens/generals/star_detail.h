@@ -30,7 +30,7 @@ private:
     void AddStar(int32_t star, const std::vector<ByteItem>& spells, int32_t reached,
                  std::vector<std::shared_ptr<ItemViewModel>>& lines) const;
 
-    MetaRow<AnimalObject> _meta;
+    MetaRow<AnimalObject> meta_;
 };
 
 }  // namespace vesk

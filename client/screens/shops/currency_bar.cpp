@@ -30,7 +30,7 @@ void 视图_货币::OnStart() {
         score->ShopName = "帮战积分";
         score->ClickHelpCommand = [] { 视图_帮助中心::Show(kScoreHelp); };
         score->ClickExchangeCommand = [] { OpenShop("帮战积分"); };
-        _factionBattleScoreVm = score;
+        faction_battle_score_vm_ = score;
     });
 }
 
@@ -53,7 +53,7 @@ void 视图_货币::货币_更新(const push::货币_更新& push) {
     BindCrystalColor = bound.color;
     RealCrystalColor = crystals.color;
     // The score item shows its balance too, which the push carries under its own number.
-    if (_factionBattleScoreVm) _factionBattleScoreVm->SetAmount(push.帮战积分);
+    if (faction_battle_score_vm_) faction_battle_score_vm_->SetAmount(push.帮战积分);
 }
 
 void 视图_货币::OnClickIngots() {

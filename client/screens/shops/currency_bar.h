@@ -58,8 +58,8 @@ private:
     static void OpenShop(const std::string& shop_name);
     static void OnClickPlus(CurrencyTypeCode currency);
 
-    std::shared_ptr<CurrencyItemViewModel> _factionBattleScoreVm;
-    std::shared_ptr<CurrencyItemViewModel> _goldVm;
+    std::shared_ptr<CurrencyItemViewModel> faction_battle_score_vm_;
+    std::shared_ptr<CurrencyItemViewModel> gold_vm_;
 
     PushHandler currency_{this, &视图_货币::货币_更新, Via::Both};
 };

@@ -94,14 +94,14 @@ void 视图_福利抽奖::抽奖结果(const LotteryResult& result) {
 }
 
 void 视图_福利抽奖::Begin(const LotteryResult& result) {
-    _finalLotteryId = result.LotteryId;
-    LogDebug("_finalLotteryId is {0}", _finalLotteryId);
-    _finalProps.clear();
+    final_lottery_id_ = result.LotteryId;
+    LogDebug("final_lottery_id_ is {0}", final_lottery_id_);
+    final_props_.clear();
     for (const IntIntItem& prop : result.Props) {
         LogDebug("add prop {0},{1}", prop.Id, prop.V);
-        _finalProps.push_back(prop);
+        final_props_.push_back(prop);
     }
-    _finalAnimals = result.Animals;
+    final_animals_ = result.Animals;
     if (LotteryItemList.empty()) {
         // Nothing to turn: the prizes at once.
         ShowPrizes();
@@ -129,7 +129,7 @@ Routine 视图_福利抽奖::Turn() {
         if (totalCount <= kLeastSteps) continue;
 
         const auto next = LotteryItemList[static_cast<size_t>(nextOne)];
-        if (next->Id == _finalLotteryId) {
+        if (next->Id == final_lottery_id_) {
             LogDebug("抽奖结束了 {0}", nextOne);
             current->Selected = false;
             next->Selected = true;
@@ -144,9 +144,9 @@ Routine 视图_福利抽奖::Turn() {
 }
 
 void 视图_福利抽奖::ShowPrizes() {
-    视图_获得道具提示::ShowProps(_finalProps);
+    视图_获得道具提示::ShowProps(final_props_);
     AnimalItemList.Rebuild([&] {
-        for (const IntIntItem& animal : _finalAnimals) AnimalItemList.Emplace(animal.Id);
+        for (const IntIntItem& animal : final_animals_) AnimalItemList.Emplace(animal.Id);
     });
 }
 

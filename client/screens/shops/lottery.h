@@ -98,9 +98,6 @@ public:
     int16_t nextOne = 0;
     int32_t totalCount = 0;
     bool lotterying = false;
-    int32_t _finalLotteryId = 0;
-    std::vector<IntIntItem> _finalProps;
-    std::vector<IntIntItem> _finalAnimals;
 
 private:
     void OnStart() override;
@@ -117,13 +114,17 @@ private:
     void On福利_抽奖_中奖记录_添加(const push::福利_抽奖_中奖记录_添加& push);
     void On充值_发送抽奖累充列表(const push::充值_发送抽奖累充列表& push);
 
-    /// Turns the ring for the result in `_finalLotteryId`.
+    /// Turns the ring for the result in `final_lottery_id_`.
     void Begin(const LotteryResult& result);
     Routine Turn();
     /// Back to rest; then the next result that came while the ring turned.
     void Stop();
     void ShowPrizes();
 
+    /// The result that the ring turns for.
+    int32_t final_lottery_id_ = 0;
+    std::vector<IntIntItem> final_props_;
+    std::vector<IntIntItem> final_animals_;
     /// Results that came while the ring turned, in order.
     std::deque<LotteryResult> waiting_;
 

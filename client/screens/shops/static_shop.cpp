@@ -103,14 +103,14 @@ void 视图_静态货币商店::On静态货币商店_物品更新V2(const push::
 }
 
 void 视图_静态货币商店::On选中道具(const push::选中道具& push) {
-    _selectTargetPropId = push.PropId;
+    select_target_prop_id_ = push.PropId;
     SelectTarget();
 }
 
 void 视图_静态货币商店::SelectTarget() {
-    if (_selectTargetPropId == 0) return;
+    if (select_target_prop_id_ == 0) return;
     const auto index =
-        ViewModelList.FindEntry([&](const ShopOffer& offer) { return offer.prop_id == _selectTargetPropId; });
+        ViewModelList.FindEntry([&](const ShopOffer& offer) { return offer.prop_id == select_target_prop_id_; });
     if (index) OnClickItem(*ViewModelList[*index]);
 }
 

@@ -39,7 +39,7 @@ private:
     void On选中道具(const push::选中道具& push);
     void SelectTarget();
 
-    int32_t _selectTargetPropId = 0;
+    int32_t select_target_prop_id_ = 0;
 
     PushHandler open_{this, &视图_静态货币商店::On打开货币商店};
     PushHandler list_{this, &视图_静态货币商店::On静态货币商店_获取列表V2};

@@ -62,7 +62,7 @@ Panel {
             text: "千里传音"
         }
         TextField {
-            bind: vm.$_InputField
+            bind: vm.$InputField
             objectName: "message"
             placeholder: "说点什么……"
             submit: vm.PressReturn

@@ -20,7 +20,7 @@ Item {
             }
             ScrollList {
                 emptyText: ""
-                handle: vm._ScrollRect
+                handle: vm.ScrollRect
                 implicitHeight: 72
                 model: vm.ViewModelList
                 spacing: 0

@@ -123,7 +123,7 @@ void 视图_聊天频道::OnClickAutoDown() {
 }
 
 void 视图_聊天频道::Send() {
-    if (SendChatLine(ActiveChannel, _InputField)) _InputField = "";
+    if (SendChatLine(ActiveChannel, InputField)) InputField = "";
 }
 
 std::shared_ptr<视图_聊天频道::ChannelViewModel> 视图_聊天频道::TabOf(ChatChannelTypeCode channel) const {

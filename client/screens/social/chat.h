@@ -63,14 +63,14 @@ public:
     Lines 世界消息列表{this, "世界消息列表"};
     Lines 系统消息列表{this, "系统消息列表"};
     Lines 综合消息列表{this, "综合消息列表"};
-    ScrollArea _ScrollRect_当前{this, "_ScrollRect_当前"};
-    ScrollArea _ScrollRect_世界{this, "_ScrollRect_世界"};
-    ScrollArea _ScrollRect_系统{this, "_ScrollRect_系统"};
-    ScrollArea _ScrollRect_综合{this, "_ScrollRect_综合"};
-    Channel 当前频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::当前, 当前消息列表, _ScrollRect_当前);
-    Channel 世界频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::世界, 世界消息列表, _ScrollRect_世界);
-    Channel 系统频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::系统, 系统消息列表, _ScrollRect_系统);
-    Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合, 综合消息列表, _ScrollRect_综合);
+    ScrollArea 当前滚动区{this, "当前滚动区"};
+    ScrollArea 世界滚动区{this, "世界滚动区"};
+    ScrollArea 系统滚动区{this, "系统滚动区"};
+    ScrollArea 综合滚动区{this, "综合滚动区"};
+    Channel 当前频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::当前, 当前消息列表, 当前滚动区);
+    Channel 世界频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::世界, 世界消息列表, 世界滚动区);
+    Channel 系统频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::系统, 系统消息列表, 系统滚动区);
+    Channel 综合频道 = std::make_shared<ChannelViewModel>(ChatChannelTypeCode::综合, 综合消息列表, 综合滚动区);
     ObservableList<ChannelViewModel> ChannelViewModelList{this, "ChannelViewModelList"};
     Property<ChatChannelTypeCode> ActiveChannel{this, "ActiveChannel"};
     /// On the combined tab, which chooses the channels that it copies.
@@ -87,11 +87,11 @@ public:
     Property<bool> 显示跨服频道{this, "显示跨服频道", true};
     Property<bool> 显示帮派频道{this, "显示帮派频道", true};
 
-    Property<std::string> _InputField{this, "_InputField"};
+    Property<std::string> InputField{this, "InputField"};
     Action SendMessage{this, "SendMessage", &视图_聊天频道::Send};
     Action 打开千里传音{this, "打开千里传音", [] { 视图_铃铛发送界面::Open(); }};
     Action PressReturn{this, "PressReturn", [this] {
-                           if (!_InputField->empty()) Send();
+                           if (!InputField->empty()) Send();
                        }};
 
     /// The text is rich: what a player wrote goes into it through `Literal`.

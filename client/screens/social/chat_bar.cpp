@@ -20,7 +20,7 @@ void 视图_聊天面板::OnStart() {
 void 视图_聊天面板::PushToCache(ChatChannelTypeCode channel, const ObjectId& id, const std::string& name,
                                 const std::string& text) {
     if (channel == ChatChannelTypeCode::世界 && IsPortrait()) return;
-    const auto line = _barCache.emplace_back(std::make_shared<ItemViewModel>());
+    const auto line = bar_cache_.emplace_back(std::make_shared<ItemViewModel>());
     line->Id = id;
     const std::string shown_name = ShownText(name, kLongestShownName);
     const std::string shown_text = ShownText(text);
@@ -37,9 +37,9 @@ void 视图_聊天面板::PushToCache(ChatChannelTypeCode channel, const ObjectI
 Routine 视图_聊天面板::ReleaseLines() {
     while (true) {
         co_await Seconds(kSecondsBetweenLines);
-        if (_barCache.empty()) continue;
-        StartRoutine(AddToBarList(_barCache.front()));
-        _barCache.pop_front();
+        if (bar_cache_.empty()) continue;
+        StartRoutine(AddToBarList(bar_cache_.front()));
+        bar_cache_.pop_front();
     }
 }
 
@@ -47,7 +47,7 @@ Routine 视图_聊天面板::AddToBarList(std::shared_ptr<ItemViewModel> line) {
     if (ViewModelList.size() >= kLinesShown) ViewModelList.RemoveAt(0);
     ViewModelList.Add(line);
     co_await EndOfFrame();
-    _ScrollRect.ScrollTo(0);
+    ScrollRect.ScrollTo(0);
 }
 
 void 视图_聊天面板::OnClickItem(const ItemViewModel& line) {

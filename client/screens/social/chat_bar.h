@@ -26,7 +26,7 @@ public:
     static constexpr float kSecondsBetweenLines = 0.5f;
 
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
-    ScrollArea _ScrollRect{this, "_ScrollRect"};
+    ScrollArea ScrollRect{this, "ScrollRect"};
     Property<bool> EnableWechat{this, "EnableWechat"};
     Button Microphone{this, "Microphone"};
     Action OnClickChatPanel{this, "OnClickChatPanel", &视图_聊天面板::OpenChat};
@@ -40,7 +40,7 @@ private:
     void OnClickItem(const ItemViewModel& line);
     void OpenChat();
 
-    std::deque<std::shared_ptr<ItemViewModel>> _barCache;
+    std::deque<std::shared_ptr<ItemViewModel>> bar_cache_;
 };
 
 }  // namespace vesk

@@ -46,14 +46,14 @@ void 视图_帮派列表::帮派列表(const push::帮派_帮派列表& push) {
 void 视图_帮派列表::OnClickFaction(ItemViewModel& row) {
     if (row.Selected) {
         row.Selected = false;
-        _selectedVm = nullptr;
+        selected_vm_ = nullptr;
         HasSelection = false;
         SetAnnouncement("无");
         return;
     }
     for (const auto& other : ViewModelList) other->Selected = false;
-    _selectedVm = ViewModelList.Find([&row](const ItemViewModel& each) { return &each == &row; });
-    HasSelection = _selectedVm != nullptr;
+    selected_vm_ = ViewModelList.Find([&row](const ItemViewModel& each) { return &each == &row; });
+    HasSelection = selected_vm_ != nullptr;
     SetAnnouncement(row.Announcement);
     row.Selected = true;
 }
@@ -64,8 +64,8 @@ void 视图_帮派列表::SetAnnouncement(std::string text) {
 }
 
 void 视图_帮派列表::Apply() {
-    if (!_selectedVm) return;
-    NetworkFactory::Send(request::帮派_申请入帮{.FactionId = _selectedVm->FactionId});
+    if (!selected_vm_) return;
+    NetworkFactory::Send(request::帮派_申请入帮{.FactionId = selected_vm_->FactionId});
 }
 
 void 视图_帮派列表::OpenCreate() {

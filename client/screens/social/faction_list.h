@@ -56,7 +56,7 @@ private:
     static void OpenCreate();
     void SetAnnouncement(std::string text);
 
-    std::shared_ptr<ItemViewModel> _selectedVm;
+    std::shared_ptr<ItemViewModel> selected_vm_;
     PushHandler list_{this, &视图_帮派列表::帮派列表};
 };
 

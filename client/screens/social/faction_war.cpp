@@ -33,7 +33,7 @@ void 视图_帮派帮战::OnShowStart() {
 }
 
 void 视图_帮派帮战::帮派_推送帮战排名(const push::帮派_推送帮战排名& push) {
-    _leftSeconds = push.LeftSeconds;
+    left_seconds_ = push.LeftSeconds;
     MyScore = push.MyScore;
     FactionViewModelList.Rebuild([&] {
         for (const FactionBattleRankContract& line : push.Factions) {
@@ -68,11 +68,11 @@ void 视图_帮派帮战::ClickPageTab(const std::string& tab_name) {
 Routine 视图_帮派帮战::Countdown() {
     for (;;) {
         co_await Seconds(1);
-        if (_leftSeconds <= 0) {
+        if (left_seconds_ <= 0) {
             TimeLeft = "<color=red>已结束</color>";
         } else {
-            --_leftSeconds;
-            TimeLeft = TimeLeftText(_leftSeconds);
+            --left_seconds_;
+            TimeLeft = TimeLeftText(left_seconds_);
         }
     }
 }

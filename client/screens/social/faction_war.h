@@ -56,7 +56,7 @@ private:
     void ClickPageTab(const std::string& tab_name);
     Routine Countdown();
 
-    int32_t _leftSeconds = 0;
+    int32_t left_seconds_ = 0;
     PushHandler ranking_{this, &视图_帮派帮战::帮派_推送帮战排名};
 };
 

@@ -76,7 +76,7 @@ void 视图_邮件::邮件_添加邮件(const push::邮件_添加邮件& push) {
 void 视图_邮件::OnClickItem(ItemViewModel& row) {
     for (const auto& each : ViewModelList) each->Selected = false;
     row.Selected = true;
-    _selectedVm = Find(row.Id);
+    selected_vm_ = Find(row.Id);
     Title = *row.Title;
     Content = *row.Content;
     IsRead = *row.IsRead;
@@ -89,8 +89,8 @@ void 视图_邮件::OnClickItem(ItemViewModel& row) {
 
 void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
     LogDebug("读取邮件 {0}", push.Id);
-    _battleId = push.BattleId;
-    HasBattle = !_battleId.IsEmpty();
+    battle_id_ = push.BattleId;
+    HasBattle = !battle_id_.IsEmpty();
     if (const auto row = Find(push.Id)) {
         if (!row->IsRead) {
             row->IsRead = true;
@@ -123,7 +123,7 @@ void 视图_邮件::邮件_领取道具(const push::邮件_领取道具& push) {
     row->IsReceived = true;
     ShowState(*row);
     // The open mail shows at once that its items are taken.
-    if (row == _selectedVm) {
+    if (row == selected_vm_) {
         ShowReceived(true);
         for (const auto& item : PropList) item->IsReceived = true;
     }
@@ -141,20 +141,20 @@ void 视图_邮件::邮件_删除邮件(const push::邮件_删除邮件& push) {
 }
 
 void 视图_邮件::OnClickReceiveCommand() {
-    if (!_selectedVm) return;
-    LogDebug("发送 邮件_领取道具 {0}", _selectedVm->Id);
-    NetworkFactory::Send(request::邮件_领取道具{.Id = _selectedVm->Id});
+    if (!selected_vm_) return;
+    LogDebug("发送 邮件_领取道具 {0}", selected_vm_->Id);
+    NetworkFactory::Send(request::邮件_领取道具{.Id = selected_vm_->Id});
 }
 
 void 视图_邮件::OnClickDeleteCommand() {
-    if (!_selectedVm) return;
-    LogDebug("发送 邮件_删除邮件 {0}", _selectedVm->Id);
-    NetworkFactory::Send(request::邮件_删除邮件{.Id = _selectedVm->Id});
+    if (!selected_vm_) return;
+    LogDebug("发送 邮件_删除邮件 {0}", selected_vm_->Id);
+    NetworkFactory::Send(request::邮件_删除邮件{.Id = selected_vm_->Id});
 }
 
 void 视图_邮件::WatchReplay() {
-    if (_battleId.IsEmpty()) return;
-    NetworkFactory::Send(request::战斗_战斗录像{.Id = _battleId});
+    if (battle_id_.IsEmpty()) return;
+    NetworkFactory::Send(request::战斗_战斗录像{.Id = battle_id_});
     GraphNodeLoader::LoadNode(FriendsPages::kGraph, "default");
 }
 

@@ -7,20 +7,28 @@
 
 namespace vesk {
 
+/// What a mail's row shows, and the open mail again, as members of `Holder`: the row's `Bindable` or the screen's
+/// `ScreenBase`.
+template <class Holder>
+struct MailSummary : Holder {
+    using Holder::Holder;
+
+    Property<std::string> Title{this, "Title"};
+    Property<std::string> Content{this, "Content"};
+    Property<DateTime> CreatedAt{this, "CreatedAt"};
+    Property<std::string> CreatedAtText{this, "CreatedAtText"};
+    Property<bool> IsRead{this, "IsRead"};
+    Property<bool> IsReceived{this, "IsReceived"};
+};
+
 /// The mailbox: the mails with their read and collected state, one mail's text and items, and the replay of the
 /// battle that a mail reports. The server keeps the box; this is its mirror, rebuilt by each list.
-class 视图_邮件 final : public BaseViewModel<视图_邮件> {
+class 视图_邮件 final : public BaseViewModel<视图_邮件, MailSummary<ScreenBase>> {
 public:
-    struct ItemViewModel : Bindable {
+    struct ItemViewModel : MailSummary<Bindable> {
         explicit ItemViewModel(ObjectId id) : Id(id) {}
 
         const ObjectId Id;
-        Property<std::string> Title{this, "Title"};
-        Property<std::string> Content{this, "Content"};
-        Property<DateTime> CreatedAt{this, "CreatedAt"};
-        Property<std::string> CreatedAtText{this, "CreatedAtText"};
-        Property<bool> IsRead{this, "IsRead"};
-        Property<bool> IsReceived{this, "IsReceived"};
         /// 未读 or 已读.
         Property<std::string> Tag{this, "Tag"};
         Property<bool> Selected{this, "Selected"};
@@ -42,15 +50,7 @@ public:
     FriendsPages Pages{*this, "邮件"};
     ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
     ObservableList<PropItemViewModel> PropList{this, "PropList"};
-    std::shared_ptr<ItemViewModel> _selectedVm;
-    ObjectId _battleId;
 
-    Property<std::string> Title{this, "Title"};
-    Property<std::string> Content{this, "Content"};
-    Property<DateTime> CreatedAt{this, "CreatedAt"};
-    Property<std::string> CreatedAtText{this, "CreatedAtText"};
-    Property<bool> IsRead{this, "IsRead"};
-    Property<bool> IsReceived{this, "IsReceived"};
     Property<bool> HasProp{this, "HasProp"};
     Property<bool> HasBattle{this, "HasBattle"};
     Property<bool> ShowDetail{this, "ShowDetail"};
@@ -91,6 +91,9 @@ private:
     void WatchReplay();
     void CopyContent();
     void ShowReceived(bool received);
+
+    std::shared_ptr<ItemViewModel> selected_vm_;
+    ObjectId battle_id_;
 
     PushHandler list_{this, &视图_邮件::邮件_邮件列表};
     PushHandler read_{this, &视图_邮件::邮件_读取邮件};

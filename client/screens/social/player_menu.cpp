@@ -25,17 +25,17 @@ void PlayerMenu::Open(const PlayerMenuPush& menu, std::string portrait) {
 
 void PlayerMenu::OnClickMenu(const ItemViewModel& row) {
     // The server named the action, and its number is the request's code.
-    NetworkFactory::SendOperationEvent(ToNumber(row.MenuCode), std::array{Value(Id)});
+    NetworkFactory::SendOperationEvent(row.MenuCode, std::array{Value(Id)});
     View->Hide(/*instant=*/true);
     MenuView().Hide(/*instant=*/true);
 }
 
 void 视图_玩家详情::OnCreated() {
     BaseViewModel::OnCreated();
-    _ViewDetail = Object().AddChild("Detail").Add<UiView>(
+    DetailView = Object().AddChild("Detail").Add<UiView>(
         ViewId{View->Id.category, "玩家详情面板"},
         ViewOptions{.layout = kLayout, .layer = ViewLayer::Dialog, .closes_on_back = true});
-    _ViewDetail->ViewModel = this;
+    DetailView->ViewModel = this;
 }
 
 void 视图_玩家详情::玩家详情(const push::玩家详情& push) {

@@ -52,14 +52,14 @@ private:
 /// The menu of any other player. It lies in a second view; the screen's own is for a head icon, and we draw none.
 class 视图_玩家详情 final : public BaseViewModel<视图_玩家详情, PlayerMenu> {
 public:
-    Handle<UiView> _ViewDetail;
+    Handle<UiView> DetailView;
     /// The avatar that the head icon stands for.
     Handle<MmoItemBinder> mmo;
     Action OnClickHeadIcon{this, "OnClickHeadIcon", &视图_玩家详情::AskForMenu};
 
 private:
     void OnCreated() override;
-    UiView& MenuView() override { return *_ViewDetail; }
+    UiView& MenuView() override { return *DetailView; }
     void 玩家详情(const push::玩家详情& push);
     void AskForMenu();
 

@@ -24,7 +24,7 @@ void 视图_称谓::角色_称谓列表(const push::角色_称谓列表& push) {
 
 void 视图_称谓::OnClickItem(TitleItemViewModel& row) {
     for (const Row& each : ViewModelList) each->Selected = false;
-    _selectedVm = ViewModelList.Find([&](const TitleItemViewModel& each) { return &each == &row; });
+    selected_vm_ = ViewModelList.Find([&](const TitleItemViewModel& each) { return &each == &row; });
     row.Selected = true;
     HasSelected = true;
     Content = *row.Content;
@@ -33,11 +33,11 @@ void 视图_称谓::OnClickItem(TitleItemViewModel& row) {
 }
 
 void 视图_称谓::OnClickUp() {
-    if (_selectedVm) NetworkFactory::Send(request::角色_装备称谓{.Id = _selectedVm->Id});
+    if (selected_vm_) NetworkFactory::Send(request::角色_装备称谓{.Id = selected_vm_->Id});
 }
 
 void 视图_称谓::OnClickDown() {
-    if (_selectedVm) NetworkFactory::Send(request::角色_卸下称谓{.Id = _selectedVm->Id});
+    if (selected_vm_) NetworkFactory::Send(request::角色_卸下称谓{.Id = selected_vm_->Id});
 }
 
 视图_称谓::Row 视图_称谓::RowOf(const ObjectId& id) const {

@@ -41,7 +41,7 @@ private:
     void 角色_装备称谓(const push::角色_装备称谓& push);
     void 角色_卸下称谓(const push::角色_卸下称谓& push);
 
-    Row _selectedVm;
+    Row selected_vm_;
     PushHandler list_{this, &视图_称谓::角色_称谓列表};
     PushHandler detail_{this, &视图_称谓::角色_称谓详情};
     PushHandler worn_{this, &视图_称谓::角色_装备称谓};

@@ -9,7 +9,7 @@ namespace vesk {
 void 视图_SLG_建筑物详情::OnSLG_建筑物详情(const push::SLG_建筑物详情& push) {
     const auto meta = SLGBuildingObject::Find(push.BuildingId, push.Level);
     if (!meta) return;
-    _meta = meta;
+    meta_ = meta;
     BuildingName = meta->Name;
     Level = meta->Level;
     NextLevel = int32_t{meta->Level} + 1;
@@ -28,7 +28,7 @@ void 视图_SLG_建筑物详情::OnSLG_建筑物详情(const push::SLG_建筑物
 
 void 视图_SLG_建筑物详情::OnSLG_建筑物更新(const push::SLG_建筑物更新& push) {
     // Another building's news is the home screen's, not this detail's.
-    if (!_meta || push.BuildingId != _meta->BuildingId) return;
+    if (!meta_ || push.BuildingId != meta_->BuildingId) return;
     SetStatus(push.WorkingStatus);
     RemainSecond = push.UpgradeTotalSecond;
     Level = push.Level;
@@ -40,7 +40,7 @@ void 视图_SLG_建筑物详情::OnSLG_建筑物更新(const push::SLG_建筑物
 void 视图_SLG_建筑物详情::SetStatus(SLGWorkingStatus status) {
     WorkingStatus = status;
     IsWorking = status == SLGWorkingStatus::升级中 || status == SLGWorkingStatus::生产中;
-    CanProduce = status == SLGWorkingStatus::空闲中 && _meta && _meta->Prop;
+    CanProduce = status == SLGWorkingStatus::空闲中 && meta_ && meta_->Prop;
     CanCollect = status == SLGWorkingStatus::待领取;
 }
 
@@ -63,8 +63,8 @@ void 视图_SLG_建筑物升级::OnSLG_建筑物升级需求(const push::SLG_建
     if (!meta) return;
     const auto next = SLGBuildingObject::Find(push.BuildingId, int{push.Level} + 1);
     if (!next) return;
-    _meta = meta;
-    _nextMeta = next;
+    meta_ = meta;
+    next_meta_ = next;
     BuildingName = meta->Name;
     Level = meta->Level;
     NextLevel = next->Level;

@@ -42,12 +42,12 @@ private:
     Routine Ticks();
     template <class Request>
     void Send(bool hide) {
-        if (!_meta) return;
-        NetworkFactory::Send(Request{.BuildingId = _meta->BuildingId});
+        if (!meta_) return;
+        NetworkFactory::Send(Request{.BuildingId = meta_->BuildingId});
         if (hide && View) View->Hide(/*instant=*/true);
     }
 
-    MetaRow<SLGBuildingObject> _meta;
+    MetaRow<SLGBuildingObject> meta_;
     int32_t RemainSecond = 0;
 
     PushHandler detail_{this, &视图_SLG_建筑物详情::OnSLG_建筑物详情};
@@ -87,12 +87,12 @@ private:
     void OnSLG_建筑物升级需求(const push::SLG_建筑物升级需求& push);
     template <class Request>
     void Send() {
-        if (!_meta) return;
-        NetworkFactory::Send(Request{.BuildingId = _meta->BuildingId});
+        if (!meta_) return;
+        NetworkFactory::Send(Request{.BuildingId = meta_->BuildingId});
         if (View) View->Hide(/*instant=*/true);
     }
 
-    MetaRow<SLGBuildingObject> _meta, _nextMeta;
+    MetaRow<SLGBuildingObject> meta_, next_meta_;
 
     PushHandler needs_{this, &视图_SLG_建筑物升级::OnSLG_建筑物升级需求};
 };

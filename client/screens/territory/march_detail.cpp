@@ -12,12 +12,12 @@ int32_t RemainSecondOf(const FormationHeaderInfo& record) {
 }
 
 void MarchCountdown::UpdateTimeSpan() {
-    if (_remainSecond <= 0) {
+    if (remain_second_ <= 0) {
         RemainTimeSpan = "";
         return;
     }
-    --_remainSecond;
-    RemainTimeSpan = GameUtils::SecondFormat(_remainSecond);
+    --remain_second_;
+    RemainTimeSpan = GameUtils::SecondFormat(remain_second_);
 }
 
 Routine 视图_SLG_队列详情::Ticks() {
@@ -37,7 +37,7 @@ Routine 视图_SLG_队列加速::Ticks() {
 void 视图_SLG_队列详情::OnSLG_队列详情(const push::SLG_队列详情& push) {
     if (!push.Formation) return;
     const FormationFullInfo& march = *push.Formation;
-    _formationId = march.FormationId;
+    formation_id_ = march.FormationId;
     FormationStatus = march.FormationStatus;
     OwnerLv = march.OwnerVector;
     OwnerName = march.OwnerName;
@@ -68,8 +68,8 @@ void 视图_SLG_队列详情::OnSLG_队列详情(const push::SLG_队列详情& p
 }
 
 void 视图_SLG_队列详情::OnFormationUpdated(const ObjectId& formationId) {
-    if (formationId == _formationId && IsVisible())
-        NetworkFactory::Send(request::SLG_队列详情{.FormationId = _formationId});
+    if (formationId == formation_id_ && IsVisible())
+        NetworkFactory::Send(request::SLG_队列详情{.FormationId = formation_id_});
 }
 
 void 视图_SLG_队列加速::OnSLG_队列加速(const push::SLG_队列加速& push) {

@@ -14,13 +14,13 @@ public:
 
     /// Takes the seconds left and shows one less, as the next second has begun.
     void Restart(int32_t remain_second) {
-        _remainSecond = remain_second;
+        remain_second_ = remain_second;
         UpdateTimeSpan();
     }
     void UpdateTimeSpan();
 
 private:
-    int32_t _remainSecond = 0;
+    int32_t remain_second_ = 0;
 };
 
 /// One march: whose it is, where it goes, its generals; speeds it up, recalls it, or moves the map to either end.
@@ -44,7 +44,7 @@ public:
     MarchCountdown Countdown{*this};
     ObservableList<SLGFactionAnimalViewModel> AnimalList{this, "AnimalList"};
 
-    Action 加速{this, "加速", [this] { Send(request::SLG_队列加速{.FormationId = _formationId}); }};
+    Action 加速{this, "加速", [this] { Send(request::SLG_队列加速{.FormationId = formation_id_}); }};
     Action 召回{this, "召回", [this] { Menu(SLGMenuType::召回); }};
     Action 返回{this, "返回", [this] { Menu(SLGMenuType::返回); }};
     Action 点击起始点{this, "点击起始点",
@@ -60,13 +60,13 @@ private:
     void OnDestroyed() override { StopAllRoutines(); }
     void OnSLG_队列详情(const push::SLG_队列详情& push);
     Routine Ticks();
-    void Menu(SLGMenuType type) { Send(request::SLG_队列_点击菜单{.FormationId = _formationId, .Menu = type}); }
+    void Menu(SLGMenuType type) { Send(request::SLG_队列_点击菜单{.FormationId = formation_id_, .Menu = type}); }
     void Send(const auto& request) {
         NetworkFactory::Send(request);
         HideNow();
     }
 
-    ObjectId _formationId;
+    ObjectId formation_id_;
 
     PushHandler detail_{this, &视图_SLG_队列详情::OnSLG_队列详情};
     SignalHandler<const FormationHeaderInfo&> updated_{

@@ -54,8 +54,8 @@ void SLGBattleLogViewModel::Show(const SLGBattleLogItemInfo& side) {
 void 视图_SLG_战报详情::OnSLG_战报_详情(const push::SLG_战报_详情& push) {
     LogDebug("收到了战报详情");
     if (!push.Log) return;
-    _battleId = push.BattleId;
-    HasBattle = !_battleId.IsEmpty();
+    battle_id_ = push.BattleId;
+    HasBattle = !battle_id_.IsEmpty();
     Attacker->Show(push.Attacker.value_or(SLGBattleLogItemInfo{}));
     Defender->Show(push.Defender.value_or(SLGBattleLogItemInfo{}));
     Brief->Title = push.Log->Title;
@@ -66,8 +66,8 @@ void 视图_SLG_战报详情::OnSLG_战报_详情(const push::SLG_战报_详情&
 }
 
 void 视图_SLG_战报详情::Replay() {
-    if (_battleId.IsEmpty()) return;
-    NetworkFactory::Send(request::战斗_战斗录像{.Id = _battleId});
+    if (battle_id_.IsEmpty()) return;
+    NetworkFactory::Send(request::战斗_战斗录像{.Id = battle_id_});
     GraphNodeLoader::LoadNode("攻城战", "default");
     replaying_ = true;
 }

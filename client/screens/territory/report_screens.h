@@ -125,7 +125,7 @@ private:
     void Replay();
     void ShowList(const std::string& tab);
 
-    ObjectId _battleId;
+    ObjectId battle_id_;
     /// The replay that it asked for leads back to the map when it ends.
     bool replaying_ = false;
 

@@ -33,15 +33,15 @@ void 视图_SLG_地块详情::Apply(const LandInfo& land, int32_t march_second) 
     MasterId = land.MasterId;
     HasMaster = !land.MasterId.IsEmpty();
     ResourceLevel = land.Level;
-    _baseSpeed = land.BaseSpeed;
-    _extraSpeed = land.ExtraSpeed;
-    _totalRemain = static_cast<float>(land.TotalRemain);
+    base_speed_ = land.BaseSpeed;
+    extra_speed_ = land.ExtraSpeed;
+    total_remain_ = static_cast<float>(land.TotalRemain);
     RemainAmount = land.TotalRemain;
     // The server's speeds are summed wide: two large ones must not wrap into a negative rate.
     const int64_t speed = int64_t{land.BaseSpeed} + land.ExtraSpeed;
-    _totalSpeed = static_cast<int32_t>(std::clamp<int64_t>(speed, INT32_MIN, INT32_MAX));
-    _totalCollected = static_cast<float>(land.TotalCollected);
-    _addedAmount = static_cast<float>(speed) / 3600.0f / static_cast<float>(每秒更新频次);
+    total_speed_ = static_cast<int32_t>(std::clamp<int64_t>(speed, INT32_MIN, INT32_MAX));
+    total_collected_ = static_cast<float>(land.TotalCollected);
+    added_amount_ = static_cast<float>(speed) / 3600.0f / static_cast<float>(每秒更新频次);
     Lv = land.Lv;
     DistanceInfo = GameUtils::SecondFormat(march_second);
     ShortName = land.FactionShortName;
@@ -55,14 +55,14 @@ int32_t Truncated(float value) {
 
 void 视图_SLG_地块详情::Tick() {
     if (!HasMaster) return;
-    if (_totalRemain > 0) {
+    if (total_remain_ > 0) {
         // The last step takes only what is left, so the tile never shows less than nothing nor the player more than
         // it held.
-        const float step = std::min(_addedAmount, _totalRemain);
-        _totalRemain -= step;
-        _totalCollected += step;
-        RemainAmount = Truncated(_totalRemain);
-        CollectedAmount = Truncated(_totalCollected);
+        const float step = std::min(added_amount_, total_remain_);
+        total_remain_ -= step;
+        total_collected_ += step;
+        RemainAmount = Truncated(total_remain_);
+        CollectedAmount = Truncated(total_collected_);
     } else {
         RemainAmount = 0;
     }

@@ -41,8 +41,8 @@ private:
     Routine Counter();
 
     int32_t 每秒更新频次 = 5;
-    int32_t _baseSpeed = 0, _extraSpeed = 0, _totalSpeed = 0;
-    float _totalRemain = 0, _totalCollected = 0, _addedAmount = 0;
+    int32_t base_speed_ = 0, extra_speed_ = 0, total_speed_ = 0;
+    float total_remain_ = 0, total_collected_ = 0, added_amount_ = 0;
 
     PushHandler menu_{this, &视图_SLG_地块详情::OnSLG_地块详情};
     PushHandler update_{this, &视图_SLG_地块详情::OnSLG_地块更新};

@@ -53,7 +53,7 @@ void 视图_主页默认界面::OnShowStart() {
 
 Routine 视图_主页默认界面::OpenAnnouncementOnce() {
     co_await EndOfFrame();
-    if (IsLogin && !std::exchange(_firstLoad, true)) SignInGraph::Open(SignInGraph::kAnnouncement);
+    if (IsLogin && !std::exchange(first_load_, true)) SignInGraph::Open(SignInGraph::kAnnouncement);
 }
 
 void 视图_主页默认界面::RefreshUserStatus() {

@@ -85,7 +85,7 @@ private:
     Routine 开始加载场景3Async();
     static void GiveUpLoading(const std::string& why = "加载游戏失败，请重试");
 
-    bool _firstLoad = false;
+    bool first_load_ = false;
     bool tables_read_ = false;
     /// How far the data half of the world load is, in percent. It overshoots while there are many workbooks.
     float configLoadProgress = 0;

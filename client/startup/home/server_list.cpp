@@ -64,17 +64,17 @@ void 视图_服务器列表::OnShowStart() {
     HideAdminServers();
     // A newcomer has opened none, and sees the first that has servers.
     for (const auto& category : CategoryModelList) {
-        if (!_selectedCategory && !ServersOf(category->CategoryName).empty())
-            _selectedCategory = category->CategoryName;
+        if (!selected_category_ && !ServersOf(category->CategoryName).empty())
+            selected_category_ = category->CategoryName;
     }
-    if (_selectedCategory) OnClickCategory(*_selectedCategory);
+    if (selected_category_) OnClickCategory(*selected_category_);
 }
 
 void 视图_服务器列表::HideAdminServers() {
     if (IsStaff()) return;
     CategoryModelList.RemoveIf([](const CategoryViewModel& category) { return category.CategoryName == kAdminOnly; });
     ViewModelList.RemoveIf([](const ItemViewModel& item) { return item.ServerObject->category == kAdminOnly; });
-    if (_selectedCategory == kAdminOnly) _selectedCategory.reset();
+    if (selected_category_ == kAdminOnly) selected_category_.reset();
 }
 
 Routine 视图_服务器列表::LoadServers() {
@@ -149,7 +149,7 @@ std::vector<Server> 视图_服务器列表::ServersOf(const std::string& categor
 
 void 视图_服务器列表::OnClickCategory(std::string name) {
     LogDebug("你点击了{0}", name);
-    _selectedCategory = name;
+    selected_category_ = name;
     for (const auto& category : CategoryModelList) category->Selected = category->CategoryName == name;
     ViewModelList.Rebuild([&] {
         for (const Server& server : ServersOf(name)) AddServer(server);

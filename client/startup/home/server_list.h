@@ -58,7 +58,7 @@ private:
 
     std::vector<std::shared_ptr<const GamePlayerObject>> players;
     /// The name of the category that was opened last.
-    std::optional<std::string> _selectedCategory;
+    std::optional<std::string> selected_category_;
     /// Each load under way holds a copy, however it ends.
     std::shared_ptr<int> loads_ = std::make_shared<int>();
 };

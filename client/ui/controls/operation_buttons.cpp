@@ -22,7 +22,7 @@ Routine LoadAndSend(std::string code_name, std::string graph_name, std::string n
     const auto code = CodeNamed(code_name);
     if (!code) co_return;
     LogDebug("send sub operation {0}", code);
-    NetworkFactory::SendOperationEvent(ToNumber(*code));
+    NetworkFactory::SendOperationEvent(*code);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ FactionBattleSubOperationSender::FactionBattleSubOperationSender(Button& button,
         const auto code = CodeNamed(name);
         if (!code) return;
         LogDebug("攻城战守护进程 send sub operation {0}", code);
-        攻城战守护进程::SendOperationEvent(ToNumber(*code));
+        攻城战守护进程::SendOperationEvent(*code);
     });
 }
 

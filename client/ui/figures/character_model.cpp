@@ -21,40 +21,40 @@ Vec2 Tilt(float angle) {
 }  // namespace
 
 void FigureClips::SwitchIdle() {
-    if (_Idle) _ClipPlayer->Play(*_Idle, kSwitchFade);
+    if (IdleClip) Player->Play(*IdleClip, kSwitchFade);
 }
 
 void FigureClips::SwitchWalk() {
-    _ClipPlayer->Play(_Walk);
+    Player->Play(WalkClip);
 }
 
 ClipState& FigureClips::PlayAttack() {
-    return PlayOnce(_Attack, [this] { SwitchIdle(); });
+    return PlayOnce(AttackClip, [this] { SwitchIdle(); });
 }
 
 ClipState& FigureClips::PlayDamage(bool die) {
-    return PlayOnce(_Damage, [this, die] { die ? static_cast<void>(SwitchDie()) : SwitchIdle(); });
+    return PlayOnce(DamageClip, [this, die] { die ? static_cast<void>(SwitchDie()) : SwitchIdle(); });
 }
 
 ClipState* FigureClips::SwitchDie() {
-    return _Die ? &_ClipPlayer->Play(*_Die, kSwitchFade) : nullptr;
+    return DieClip ? &Player->Play(*DieClip, kSwitchFade) : nullptr;
 }
 
 void FigureClips::SetAngle(float angle, bool is_2d) {
     const Vec2 tilt = is_2d && !IsPortrait() ? Tilt(angle) : Vec2(0);
-    _ClipPlayer->Object().SetRotation(Euler(tilt.x, angle, tilt.y));
+    Player->Object().SetRotation(Euler(tilt.x, angle, tilt.y));
 }
 
 void FigureClips::OnCreated() {
-    if (!_ClipPlayer) _ClipPlayer = Object().Get<ClipPlayer>();
+    if (!Player) Player = Object().Get<ClipPlayer>();
 }
 
 void FigureClips::OnFirstActivated() {
-    if (_ClipPlayer) SwitchIdle();
+    if (Player) SwitchIdle();
 }
 
 ClipState& FigureClips::PlayOnce(const Clip& clip, std::function<void()> at_end) {
-    ClipState& state = _ClipPlayer->Play(clip);
+    ClipState& state = Player->Play(clip);
     state.Restart();
     state.ClearEndCallbacks();
     state.AddEndCallback([self = Handle(this), at_end = std::move(at_end)] {
@@ -86,7 +86,7 @@ void CharacterModel::FaceViewer(const ModelObject& meta) {
 
 void CharacterModel::OnCreated() {
     FigureClips::OnCreated();
-    if (!_ClipPlayer) LogWarning("模型不完整 {0}", Object().Name);
+    if (!Player) LogWarning("模型不完整 {0}", Object().Name);
 }
 
 void CharacterModelBox::OnCreated() {

@@ -14,12 +14,12 @@ class FooterTrigger;
 class FigureClips : public Component {
 public:
     /// That of its own object, unless it is set before the component is created.
-    Handle<ClipPlayer> _ClipPlayer;
-    Clip _Attack{.name = "attack", .length = 0.8f, .fade = 0.1f, .marks = {0.5f}};
-    Clip _Damage{.name = "damage", .length = 0.44f, .fade = 0.05f};
-    Clip _Walk{.name = "walk", .length = 0.48f, .loops = true};
-    std::optional<Clip> _Idle = Clip{.name = "idle", .length = 1.92f, .loops = true};
-    std::optional<Clip> _Die = Clip{.name = "die", .length = 0.88f};
+    Handle<ClipPlayer> Player;
+    Clip AttackClip{.name = "attack", .length = 0.8f, .fade = 0.1f, .marks = {0.5f}};
+    Clip DamageClip{.name = "damage", .length = 0.44f, .fade = 0.05f};
+    Clip WalkClip{.name = "walk", .length = 0.48f, .loops = true};
+    std::optional<Clip> IdleClip = Clip{.name = "idle", .length = 1.92f, .loops = true};
+    std::optional<Clip> DieClip = Clip{.name = "die", .length = 0.88f};
 
     virtual void SwitchIdle();
     virtual void SwitchWalk();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/codes/character_codes.h"
+#include "shared/model/players.h"
 #include "shared/model/value_types.h"
 #include "shared/protocol/message_contract.h"
 
@@ -19,31 +20,11 @@ struct HudPortrait {
 
 namespace push {
 
-/// The hero's whole record, under the keys of `PlayerEntityCode`: the HUD takes its class, level, bars, country and
-/// look, the bag its power and stage.
-struct 角色_详情 {
-    VESK_MESSAGE(SubEventCode, 角色_详情);
-    VESK_FIELD(0, ObjectId, Id);
-    VESK_FIELD(1, int32_t, UserId);
-    VESK_FIELD(2, int32_t, PlayerId);
-    VESK_FIELD(3, std::string, Name);
-    VESK_FIELD(4, uint8_t, CharacterType);  ///< the class
-    VESK_FIELD(5, int32_t, Level);
-    VESK_FIELD(6, int64_t, Exp);
-    VESK_FIELD(7, int64_t, ExpMax);
-    VESK_FIELD(8, uint8_t, MapId);
-    VESK_FIELD(9, uint8_t, X);
-    VESK_FIELD(10, uint8_t, Y);
-    VESK_FIELD(11, std::vector<IntItem>, Gains);
+/// The hero's whole record: the HUD takes its class, level, bars, country and look, the bag its power and stage.
+struct 角色_详情 : PlayerDetail {
+    VESK_DERIVED_MESSAGE_AS(角色_详情, PlayerDetail, SubEventCode::角色_详情);
     VESK_FIELD(13, std::optional<CreatureAttribute>, Attribute);
     VESK_FIELD(16, std::optional<DateTime>, UpdatedAt);  ///< the bag and the character screen send it back
-    VESK_FIELD(20, int32_t, PlayerPower);
-    VESK_FIELD(22, int32_t, TotalPower);
-    VESK_FIELD(23, std::string, Title);
-    VESK_FIELD(24, CountryTypeCode, Country);
-    VESK_FIELD(26, std::vector<ByteItem>, RandomSpells);  ///< the talents: spell id and level
-    VESK_FIELD(31, uint8_t, Stage);                       ///< rebirths: 0, 1 or 2
-    VESK_FIELD(35, int16_t, ModelId);                     ///< the skin; 0 for the class's own look
 };
 
 /// The hero's portrait, level and bars, in percent.

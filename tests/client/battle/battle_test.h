@@ -91,7 +91,7 @@ protected:
     static FakeOverlay& Overlay() { return static_cast<FakeOverlay&>(*BattleOverlay::Instance); }
     static BattleItemViewModel& Unit(BattleUnitId id) { return *Handle(Battle().FindUnit(id).get()); }
     static Vec3& PlaceOf(BattleUnitId id) { return Unit(id).Binder->Object().LocalPosition; }
-    static std::string ClipOf(BattleUnitId id) { return Unit(id).Model->_ClipPlayer->Current()->Name(); }
+    static std::string ClipOf(BattleUnitId id) { return Unit(id).Model->Player->Current()->Name(); }
 
     static std::vector<std::string> Texts(const BattleItemViewModel::MessageList& channel) {
         std::vector<std::string> texts;

@@ -126,7 +126,7 @@ TEST_F(Behaviours, TheKilledStayDownUntilTheyAreHealed) {
     Play({Act(0, kFoe, {{4, 50}})});
     EXPECT_EQ(ClipOf(kFoe), "idle");
 
-    Unit(kFoe).Model->_Die.reset();
+    Unit(kFoe).Model->DieClip.reset();
     EXPECT_LT(Play({Act(3, kFoe, {{4, 0}})}), 0.1);
     EXPECT_TRUE(log.Has("被攻击行为出错:"));
 }

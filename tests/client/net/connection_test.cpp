@@ -72,10 +72,17 @@ TEST_F(Connection, RequestsKeepTheirKeysAndWidths) {
                         {54, {{1, 1.5f}}}}));
 }
 
+// A request made up at run time goes under a code, never under a number or a sum of numbers.
+template <class Code>
+concept SendsUnder = requires(Code code) { NetworkFactory::SendOperationEvent(code); };
+static_assert(SendsUnder<OperationEventCode> && SendsUnder<OperationMenuCode> && SendsUnder<FreeFormCode>);
+static_assert(!SendsUnder<int16_t> && !SendsUnder<int> && !SendsUnder<SubEventCode>);
+static_assert(!std::is_convertible_v<int16_t, FreeFormCode>);
+
 TEST_F(Connection, MoreArgumentsThanKeysAreRefused) {
-    NetworkFactory::SendOperationEvent(int16_t{7}, List(255, true));
+    NetworkFactory::SendOperationEvent(FreeFormCode{7}, List(255, true));
     EXPECT_EQ(log.TakeErrors("255 arguments"), 1u);
-    NetworkFactory::SendOperationEvent(int16_t{7}, List(254, true));
+    NetworkFactory::SendOperationEvent(FreeFormCode{7}, List(254, true));
     const Requests sent = server.Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Parameters[254], true);
@@ -89,7 +96,7 @@ TEST_F(Connection, ARequestWithoutAConnectionIsDroppedForGood) {
 
     server.Drop();
     NetworkFactory::Send(Home{});
-    NetworkFactory::SendOperationEvent(int16_t{3449}, {});
+    NetworkFactory::SendOperationEvent(FreeFormCode{3449}, {});
     GameManager::Logout();
     EXPECT_TRUE(log.Has("network not ready, can't send 回城"));
     EXPECT_TRUE(log.Has("network not ready, can't send 3449"));

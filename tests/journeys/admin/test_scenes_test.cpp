@@ -163,7 +163,7 @@ TEST_P(DebugScene, TheTestComponentsAnswerTheirButtons) {
         return animation->Model && test->CampA && test->CampB;
     });
     const auto clip = [&] {
-        const ClipState* state = animation->Model->_ClipPlayer->Current();
+        const ClipState* state = animation->Model->Player->Current();
         return state ? state->Name() : std::string();
     };
     for (const auto& [button, name] : std::vector<std::pair<std::string, std::string>>{

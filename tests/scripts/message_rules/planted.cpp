@@ -76,31 +76,43 @@ struct 戊列表 {
 
 void Sends(OperationEventCode code, int16_t number) {
     NetworkFactory::Send(request::甲{});
-    NetworkFactory::SendOperationEvent(ToNumber(code), std::array{Value(1)});
+    NetworkFactory::SendOperationEvent(code, std::array{Value(1)});
     NetworkFactory::SendOperationEvent(OperationEventCode::NPC_列表);
-    // breaks
+    NetworkFactory::SendOperationEvent(row.MenuCode, std::array{Value(1)});
+    const auto none = OperationEventCode{};
+    // The compiler refuses a number, or a code plus one, where a code is wanted: they are not the script's.
     NetworkFactory::SendOperationEvent(3600);
+    NetworkFactory::SendOperationEvent(ToNumber(RankTypeCode{3}));
+    NetworkFactory::SendOperationEvent(ToNumber(code) + 1);
     // breaks
-    攻城战守护进程::SendOperationEvent(number, std::array{Value(1)});
+    NetworkFactory::SendOperationEvent(OperationEventCode{3600});
+    // breaks
+    攻城战守护进程::SendOperationEvent(static_cast<OperationEventCode>(number), std::array{Value(1)});
     // breaks
     line.SendSubOperation(OperationEventCode{3615}, {});
+    // breaks: a code plus one, made a code again
+    NetworkFactory::SendOperationEvent(OperationEventCode(ToNumber(code) + 1));
     // breaks
     const auto made = static_cast<OperationEventCode>(number);
+    // breaks
+    main_line.SendOperation(OperationCode{52}, {});
+    // breaks: another enumeration's number, passed off as typed
+    NetworkFactory::SendOperationEvent(FreeFormCode{ToNumber(RankTypeCode{3})});
 }
 
 // The game master's free-form request sends the number that was typed.
 void 视图_管理员面板::SendByNumber(bool siege) {
     const std::optional<int16_t> code = Parse<int16_t>(*子请求输入);
     if (siege) {
-        攻城战守护进程::SendOperationEvent(*code, {});
+        攻城战守护进程::SendOperationEvent(FreeFormCode{*code}, {});
     } else {
-        NetworkFactory::SendOperationEvent(*code, {});
+        NetworkFactory::SendOperationEvent(FreeFormCode{*code}, {});
     }
 }
 
 void 视图_管理员面板::AnotherPage() {
     // breaks: only the free-form request may
-    NetworkFactory::SendOperationEvent(3615);
+    NetworkFactory::SendOperationEvent(FreeFormCode{3615});
 }
 
 }  // namespace vesk

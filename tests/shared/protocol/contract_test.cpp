@@ -9,6 +9,7 @@
 #include "shared/model/players.h"
 #include "shared/model/rankings.h"
 #include "shared/model/social.h"
+#include "shared/protocol/messages/hud.h"
 #include "shared/protocol/network_data_contract.h"
 
 namespace vesk {
@@ -49,6 +50,43 @@ TEST(Contract, WritesOneEntryForEachCodedField) {
               (ParameterTable{{1, uint8_t{1}}, {2, "a"}, {3, "b"}, {4, int64_t{5}}}));
 }
 
+TEST(Contract, TheHerosPushTakesTheRecordsKeysAndWidths) {
+    push::角色_详情 hero{.UpdatedAt = DateTime(2024, 5, 1)};
+    hero.Id = kId;
+    hero.Name = "赵云";
+    hero.CharacterType = 2;
+    hero.Level = 30;
+    hero.Exp = 5;
+    hero.X = 7;
+    hero.Gains = {{1, 9}};
+    hero.Country = CountryTypeCode{1};
+    hero.RandomSpells = {{3, 1}};
+    hero.Stage = 1;
+    hero.ModelId = 12;
+    const ParameterTable written = MessageContract::Write(hero);
+    EXPECT_EQ(written, (ParameterTable{{0, kId},
+                                       {1, 0},
+                                       {2, 0},
+                                       {3, "赵云"},
+                                       {4, uint8_t{2}},
+                                       {5, 30},
+                                       {6, int64_t{5}},
+                                       {7, int64_t{0}},
+                                       {8, uint8_t{0}},
+                                       {9, uint8_t{7}},
+                                       {10, uint8_t{0}},
+                                       {11, List{IntItem{1, 9}}},
+                                       {16, DateTime(2024, 5, 1)},
+                                       {20, 0},
+                                       {22, 0},
+                                       {23, ""},
+                                       {24, uint8_t{1}},
+                                       {26, List{ByteItem{3, 1}}},
+                                       {31, uint8_t{1}},
+                                       {35, int16_t{12}}}));
+    EXPECT_EQ(MessageContract::Read<push::角色_详情>(written), hero);
+}
+
 TEST(Contract, AgreesWithTheEnumerationsOfKeys) {
     ExpectCodesOf<PlayerEntityCode, PlayerEntity>();
     ExpectCodesOf<AnimalEntityCode, AnimalEntity>();
@@ -78,9 +116,15 @@ TEST(Contract, MapsListsAndMapsBothWays) {
 }
 
 TEST(Contract, ReadsOnlyThePresentKeys) {
-    PlayerEntity player{.Name = "old", .Level = 3, .Gains = {{1, 1}}, .Attribute = {.Hp = 1}, .PveGains = {{2, 2}}};
+    PlayerEntity player{.Attribute = {.Hp = 1}, .PveGains = {{2, 2}}};
+    player.Name = "old";
+    player.Level = 3;
+    player.Gains = {{1, 1}};
     Deserialize({{3, nullptr}, {11, List{}}, {13, nullptr}, {24, uint8_t{200}}, {29, "no field's key"}}, player);
-    EXPECT_EQ(player, (PlayerEntity{.Level = 3, .Country = CountryTypeCode{200}, .PveGains = {{2, 2}}}));
+    PlayerEntity expected{.PveGains = {{2, 2}}};
+    expected.Level = 3;
+    expected.Country = CountryTypeCode{200};
+    EXPECT_EQ(player, expected);
 
     const ScopedWallClock clock(DateTime(2024, 5, 1));
     EXPECT_EQ(Deserialize<KingBattleLogContract>({}).CreatedAt, DateTime(2024, 5, 1));

@@ -122,10 +122,10 @@ TEST_F(SocialTest, SendsOnTheActiveTabAndRefusesAnEmptyLine) {
 
     chat.SwitchChannel(ChatChannelTypeCode::综合);
     chat.SwitchChannel(ChatChannelTypeCode::帮派);
-    chat._InputField = "好";
+    chat.InputField = "好";
     chat.PressReturn.Execute();
     EXPECT_EQ(server.Take(), Line(5, "好"));
-    EXPECT_EQ(chat._InputField, "");
+    EXPECT_EQ(chat.InputField, "");
     EXPECT_THAT(Texts(chat.综合频道), IsEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(SocialTest, AMenuOffersTheKnownActionsAndSendsTheChosenOne) {
     auto& stranger = Load<视图_玩家详情>();
     auto& friends = Load<视图_好友详情>();
     const std::tuple<SubEventCode, PlayerMenu&, UiView&> menus[] = {
-        {SubEventCode{2500}, stranger, *stranger._ViewDetail}, {SubEventCode{2614}, friends, *friends.View}};
+        {SubEventCode{2500}, stranger, *stranger.DetailView}, {SubEventCode{2614}, friends, *friends.View}};
     for (const auto& [code, menu, view] : menus) {
         const List actions{int16_t{2601}, int16_t{9999}, "text", int16_t{2501}};
         server.Push(code, {{1, kSender}, {2, 10086}, {3, uint8_t{1}}, {4, "甲"}, {6, actions}});

@@ -10,7 +10,7 @@ namespace {
 class CharacterModelTest : public test::EngineTest {
 protected:
     CharacterModelTest() { Step(); }
-    std::string Playing() const { return model._ClipPlayer->Current()->Name(); }
+    std::string Playing() const { return model.Player->Current()->Name(); }
 
     CharacterModel& model = Spawn<ClipPlayer>().Object().Add<CharacterModel>();
 };
@@ -37,7 +37,7 @@ TEST_F(CharacterModelTest, OnlyAFatalHitEndsInDeath) {
         StepSeconds(3);
         EXPECT_EQ(Playing(), clip);
     }
-    model._Die.reset();
+    model.DieClip.reset();
     EXPECT_EQ(model.SwitchDie(), nullptr);
 }
 
