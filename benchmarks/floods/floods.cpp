@@ -3,7 +3,7 @@
 // same message alone, which any reader of it must do, so that the second figure is what the screen adds. The screens
 // are made from their folders' tables and found by their nodes, and the rows are written as a server writes them, so
 // this measures whatever the screens' code is. For each figure one line a list, the worst ratio last, then `floods` or
-// `floods-decode`, which is that worst list.
+// `floods-decode`, which is that worst list. Names of lists as arguments measure those alone.
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -195,6 +195,9 @@ struct Result {
     size_t kept = 0;
 };
 
+/// The lists to measure, by their names; none measures them all.
+std::vector<std::string> only;
+
 void Measure() {
     ListPushes pushes(VESK_BUILD_DIR);
     shell::Shell& shell = pushes.Shell();
@@ -207,6 +210,7 @@ void Measure() {
 
     std::vector<Result> results;
     for (const Flood& flood : kFloods) {
+        if (!only.empty() && std::ranges::find(only, flood.name) == only.end()) continue;
         const ListBase& list = Open(flood, shell);
         const int32_t most = MostThatFit(flood);
         const std::array few{Push(flood, kFew, 0), Push(flood, kFew, 1)};
@@ -228,6 +232,7 @@ void Measure() {
         results.push_back(result);
         Close(flood, shell);
     }
+    if (results.empty()) throw std::invalid_argument("no such list");
     for (const Result& result : results) {
         fmt::print("floods-{0} worst frame of {1} rows: {2:.3f}ms, {3} rows kept\n", result.name, result.rows,
                    result.worst, result.kept);
@@ -248,5 +253,6 @@ void Measure() {
 }  // namespace vesk::bench
 
 int main(int argc, char** argv) {
+    vesk::bench::only.assign(argv + 1, argv + argc);
     vesk::bench::RunOffscreen(argc, argv, vesk::bench::Measure);
 }
