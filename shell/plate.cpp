@@ -19,6 +19,9 @@ struct PlateNode final : QSGRenderNode {
     QRectF rect() const override { return area.adjusted(-1, -1, 1, 1); }
     void render(const RenderState* state) override;
     void Paint(QPainter& painter, const QRectF& outer, qreal scale) const;
+    /// A plate without corners on whole pixels, as rectangles: smoothing them would change no pixel, and a smoothed
+    /// outline costs its whole length under a clip of many pieces, as a sheet's gold line has under changing cards.
+    void PaintSquare(QPainter& painter, const QRect& outer, int edge) const;
     /// Plates over the world are painted in every frame, and many look alike.
     QImage Kept(QSize size, qreal scale) const;
 
@@ -72,6 +75,8 @@ void PlateNode::Paint(QPainter& painter, const QRectF& outer, qreal scale) const
     const qreal edge = edge_color.isValid() && edge_width > 0 ? std::max(1.0, std::round(edge_width * scale)) : 0;
     const QRectF middle = outer.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     const qreal corner = std::max(0.0, std::min({radius * scale, outer.width() / 2, outer.height() / 2}) - edge / 2);
+    if (corner == 0 && painter.transform().type() == QTransform::TxNone && outer == QRectF(outer.toRect()))
+        return PaintSquare(painter, outer.toRect(), static_cast<int>(edge));
     painter.setPen(edge > 0 ? QPen(edge_color, edge, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) : QPen(Qt::NoPen));
     if (lower_color.isValid()) {
         QLinearGradient fill(outer.topLeft(), outer.bottomLeft());
@@ -81,6 +86,27 @@ void PlateNode::Paint(QPainter& painter, const QRectF& outer, qreal scale) const
         painter.setBrush(color.alpha() > 0 ? QBrush(color) : QBrush());
     }
     painter.drawRoundedRect(middle, corner, corner);
+}
+
+void PlateNode::PaintSquare(QPainter& painter, const QRect& outer, int edge) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The fill reaches under the inner half of the edge, as it does under a stroked outline.
+    const int under = edge / 2;
+    if (lower_color.isValid()) {
+        QLinearGradient fill(outer.topLeft(), outer.bottomLeft() + QPoint(0, 1));
+        fill.setStops({{0, color}, {1, lower_color}});
+        painter.fillRect(outer.adjusted(under, under, -under, -under), fill);
+    } else if (color.alpha() > 0) {
+        painter.fillRect(outer.adjusted(under, under, -under, -under), color);
+    }
+    if (edge == 0) return;
+    const int width = outer.width(), height = outer.height();
+    for (const QRect& side :
+         {QRect(outer.left(), outer.top(), width, edge), QRect(outer.left(), outer.bottom() + 1 - edge, width, edge),
+          QRect(outer.left(), outer.top() + edge, edge, height - 2 * edge),
+          QRect(outer.right() + 1 - edge, outer.top() + edge, edge, height - 2 * edge)}) {
+        if (side.isValid()) painter.fillRect(side, edge_color);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // From the bytes of a list push to the painted frame, for every list that a server fills in one push: the most rows
-// that fit one message (100,000 where they are small enough) against 20 of the same rows. The screens are made from
-// their folders' tables and found by their nodes, and the rows are written as a server writes them, so this measures
-// whatever the screens' code is. One line a list, the worst ratio last, then `floods`, which is that worst list.
+// that fit one message (100,000 where they are small enough) against 20 of the same rows, and against decoding the
+// same message alone, which any reader of it must do, so that the second figure is what the screen adds. The screens
+// are made from their folders' tables and found by their nodes, and the rows are written as a server writes them, so
+// this measures whatever the screens' code is. For each figure one line a list, the worst ratio last, then `floods` or
+// `floods-decode`, which is that worst list. Names of lists as arguments measure those alone.
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -170,6 +172,15 @@ ListBase& Open(const Flood& flood, shell::Shell& shell) {
     return *list;
 }
 
+/// The median time of decoding the next of `editions` alone, as a frame decodes it before its screen hears it.
+double DecodeMilliseconds(std::span<const Bytes> editions) {
+    size_t turn = 0;
+    return MedianMilliseconds(kRuns, [&] {
+        const WireMessage message = DecodeMessage(editions[turn++ % editions.size()]);
+        if (!std::holds_alternative<EventData>(message)) throw std::logic_error("the push was not decoded");
+    });
+}
+
 void Close(const Flood& flood, shell::Shell& shell) {
     for (const ViewId& id : Screens::Node(flood.node).show) {
         if (UiView* view = Views::Find(id.category, id.name)) view->Hide(true);
@@ -180,9 +191,12 @@ void Close(const Flood& flood, shell::Shell& shell) {
 struct Result {
     std::string name;
     int32_t rows;
-    double many, few, worst;
+    double many, few, decode, worst;
     size_t kept = 0;
 };
+
+/// The lists to measure, by their names; none measures them all.
+std::vector<std::string> only;
 
 void Measure() {
     ListPushes pushes(VESK_BUILD_DIR);
@@ -196,37 +210,49 @@ void Measure() {
 
     std::vector<Result> results;
     for (const Flood& flood : kFloods) {
+        if (!only.empty() && std::ranges::find(only, flood.name) == only.end()) continue;
         const ListBase& list = Open(flood, shell);
         const int32_t most = MostThatFit(flood);
-        /// The median frame of pushes of `rows` rows, and the worst one.
-        const auto cost = [&](int32_t rows) {
-            const std::array editions{Push(flood, rows, 0), Push(flood, rows, 1)};
+        const std::array few{Push(flood, kFew, 0), Push(flood, kFew, 1)};
+        const std::array many{Push(flood, most, 0), Push(flood, most, 1)};
+        /// The median frame of the pushes, and the worst one.
+        const auto cost = [&](std::span<const Bytes> editions) {
             return pushes.Frames(kRuns, editions, flood.code, [&] { return list.Count() >= kHeard; }, flood.name);
         };
-        // In turns, and the best of each, so that a busy moment of the machine counts against neither.
-        Result result{flood.name, most, INFINITY, INFINITY, 0};
+        // In turns, and the best of each, so that a busy moment of the machine counts against none.
+        Result result{flood.name, most, INFINITY, INFINITY, INFINITY, 0};
         for (int round = 0; round < kRounds; ++round) {
-            result.few = std::min(result.few, cost(kFew).first);
-            const auto [median, worst] = cost(most);
+            result.few = std::min(result.few, cost(few).first);
+            const auto [median, worst] = cost(many);
             result.many = std::min(result.many, median);
             result.worst = std::max(result.worst, worst);
+            result.decode = std::min(result.decode, DecodeMilliseconds(many));
         }
         result.kept = list.Count();
         results.push_back(result);
         Close(flood, shell);
     }
-    std::ranges::sort(results, {}, [](const Result& result) { return result.many / result.few; });
+    if (results.empty()) throw std::invalid_argument("no such list");
     for (const Result& result : results) {
         fmt::print("floods-{0} worst frame of {1} rows: {2:.3f}ms, {3} rows kept\n", result.name, result.rows,
                    result.worst, result.kept);
     }
-    for (const Result& result : results) Report(Format("floods-{0}", result.name), result.many, result.few, "ms");
-    Report("floods", results.back().many, results.back().few, "ms");
+    /// One line a list against its floor, the worst ratio last, then that list's under the figure's own name.
+    const auto report = [&](std::string_view figure, double Result::* floor) {
+        std::ranges::sort(results, {}, [&](const Result& result) { return result.many / result.*floor; });
+        for (const Result& result : results) {
+            Report(Format("{0}-{1}", figure, result.name), result.many, result.*floor, "ms");
+        }
+        Report(figure, results.back().many, results.back().*floor, "ms");
+    };
+    report("floods", &Result::few);
+    report("floods-decode", &Result::decode);
 }
 
 }  // namespace
 }  // namespace vesk::bench
 
 int main(int argc, char** argv) {
+    vesk::bench::only.assign(argv + 1, argv + argc);
     vesk::bench::RunOffscreen(argc, argv, vesk::bench::Measure);
 }

@@ -9,21 +9,19 @@ namespace vesk {
 /// Deeper than any document of ours; enough to keep copying, comparing and writing a tree off the end of the stack.
 inline constexpr int kJsonDepthLimit = 64;
 
+/// Whether the text, read as JSON, nests no more than `max_depth` objects and arrays. One pass over the text; brackets
+/// within strings don't count. For a text that is no JSON the answer means nothing, as the parse refuses it anyway.
+bool NestsWithin(std::string_view text, int max_depth);
+
 /// The text as JSON, or a discarded value (`is_discarded()`) if it is no JSON or nests more than `max_depth`
-/// objects and arrays. Text from outside or from disk is read through this, never with a bare parse.
+/// objects and arrays. Text from outside or from disk is read through this, never with a bare parse. Its time is
+/// proportional to the text's length.
 template <class Json = nlohmann::json>
 Json ParseJson(std::string_view text, int max_depth = kJsonDepthLimit) {
-    bool too_deep = false;
-    Json json = Json::parse(
-        text,
-        [&](int depth, typename Json::parse_event_t event, Json&) {
-            const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-            if (opens && depth >= max_depth) too_deep = true;
-            return !too_deep;
-        },
-        /*allow_exceptions=*/false);
-    if (too_deep) return Json(Json::value_t::discarded);
-    return json;
+    // Before the parse rather than through its callback: with a callback the parser looks through the whole of a
+    // container each time one of its members closes.
+    if (!NestsWithin(text, max_depth)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 }  // namespace vesk

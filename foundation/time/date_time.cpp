@@ -146,16 +146,43 @@ DateTime DateTime::Date() const {
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
+    // One pass over the pattern, the longest field first where two begin alike: a list writes the time of each row.
+    const year_month_day date = CalendarDay();
+    const hh_mm_ss time = TimeOfDay();
     struct Field {
         std::string_view letters;
         int value;
-        std::string_view style;
+        size_t digits;  ///< at least
     };
-    const Field fields[] = {{"yyyy", Year(), "D4"}, {"MM", Month(), "D2"}, {"M", Month(), ""},
-                            {"dd", Day(), "D2"},    {"d", Day(), ""},      {"HH", Hour(), "D2"},
-                            {"mm", Minute(), "D2"}, {"ss", Second(), "D2"}};
-    std::string text(pattern);
-    for (const Field& field : fields) text = ReplaceAll(text, field.letters, ToText(field.value, field.style));
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    const Field fields[] = {{"yyyy", static_cast<int>(date.year()), 4},
+                            {"MM", month, 2},
+                            {"M", month, 1},
+                            {"dd", day, 2},
+                            {"d", day, 1},
+                            {"HH", static_cast<int>(time.hours().count()), 2},
+                            {"mm", static_cast<int>(time.minutes().count()), 2},
+                            {"ss", static_cast<int>(time.seconds().count()), 2}};
+    std::string text;
+    text.reserve(pattern.size() + 4);
+    while (!pattern.empty()) {
+        const auto field =
+            std::ranges::find_if(fields, [&](const Field& one) { return pattern.starts_with(one.letters); });
+        if (field == std::end(fields)) {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+            continue;
+        }
+        // The fields are never negative, and a year has at most four digits.
+        char digits[4];
+        size_t count = 0;
+        for (int rest = field->value; count == 0 || rest > 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        text.append(field->digits > count ? field->digits - count : 0, '0');
+        while (count > 0) text += digits[--count];
+        pattern.remove_prefix(field->letters.size());
+    }
     return text;
 }
 

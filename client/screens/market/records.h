@@ -2,6 +2,7 @@
 
 #include "client/ui/controls/operation_buttons.h"
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/protocol/messages/trade.h"
 
 namespace vesk {
@@ -29,6 +30,9 @@ struct RecordViewModel : Bindable {
     Property<std::vector<std::string>> Cells{this, "Cells"};
 };
 
+/// The row of a trade, as the list of what was sold or of what was bought shows it.
+std::shared_ptr<RecordViewModel> MakeRecord(const TradeLogContract& log, bool sold);
+
 /// The player's history on either market, in two lists: what was sold and what was bought, one shown at a time.
 /// `Market` says what feeds the lists and what their columns are.
 template <class Market>
@@ -36,8 +40,11 @@ class MarketRecords : public ScreenBase {
 public:
     using ItemViewModel = RecordViewModel;
 
-    ObservableList<ItemViewModel> SellerViewModelList{this, "SellerViewModelList"};
-    ObservableList<ItemViewModel> BuyerViewModelList{this, "BuyerViewModelList"};
+    /// Their rows are made as they are seen, so that a long history costs a frame what its rows in view cost.
+    EntryList<TradeLogContract, ItemViewModel> SellerViewModelList{
+        this, "SellerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, true); }};
+    EntryList<TradeLogContract, ItemViewModel> BuyerViewModelList{
+        this, "BuyerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, false); }};
     /// true: the sell list is shown; false: the buy list.
     Property<bool> ShowSellLog{this, "ShowSellLog", Market::kStartsOnSold};
     Button 卖出记录按钮{this, "卖出记录按钮"};
@@ -71,7 +78,9 @@ struct TradeRecords {
     template <class Screen>
     struct Feed {
         explicit Feed(Screen& screen) : screen_(screen) {}
-        void Fill(ObservableList<RecordViewModel>& list, const std::vector<TradeLogContract>& logs, bool sold);
+        /// The logs of items that the tables know.
+        void Fill(EntryList<TradeLogContract, RecordViewModel>& list, const std::vector<TradeLogContract>& logs,
+                  bool sold);
 
         Screen& screen_;
         PushHandler sold_{

@@ -31,35 +31,37 @@ std::shared_ptr<typename MarketStall<Market>::ItemViewModel> MarketStall<Market>
 
 template <class Market>
 void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
-    for (const auto& slot : ViewModelList) slot->Reset();
     const auto& rows = Market::Rows(push);
     LogDebug("{0} {1}", Market::kList, rows.size());
-    size_t taken = 0;
-    const auto fill = [&] {
-        for (const auto& row : rows) {
-            // A stall of no fixed size has one place for each row; a fixed one fills its free places from the first.
-            std::shared_ptr<ItemViewModel> slot;
-            if constexpr (Market::kPlaces == 0) {
-                slot = AddSlot();
-            } else {
-                slot = ViewModelList.Find([](const ItemViewModel& place) { return !place.HasItem; });
-                if (!slot) {
-                    // The server's stall holds more than its places: what it says, not a fault here.
-                    LogWarning("摊位已满");
-                    break;
-                }
-            }
-            const auto meta = MetaTable<PropObject>::ById(Market::ItemOf(row));
-            if (!meta || !Market::PriceOf(row)) continue;
-            slot->Setup(meta, row);
-            ++taken;
-        }
-    };
-    // The places of a fixed stall are kept and refilled; others are made anew.
+    // A stall of no fixed size has one place for each row. Its places are kept and refilled, as a fixed one's are, so
+    // that a place in view changes only where its offer did.
     if constexpr (Market::kPlaces == 0) {
-        ViewModelList.Rebuild(fill);
-    } else {
-        fill();
+        if (ViewModelList.size() != rows.size()) {
+            ViewModelList.Batch([&] {
+                while (ViewModelList.size() > rows.size()) ViewModelList.RemoveAt(ViewModelList.size() - 1);
+                while (ViewModelList.size() < rows.size()) AddSlot();
+            });
+        }
+    }
+    for (const auto& slot : ViewModelList) slot->Reset();
+    size_t taken = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // A fixed stall fills its free places from the first.
+        std::shared_ptr<ItemViewModel> slot;
+        if constexpr (Market::kPlaces == 0) {
+            slot = ViewModelList[i];
+        } else {
+            slot = ViewModelList.Find([](const ItemViewModel& place) { return !place.HasItem; });
+            if (!slot) {
+                // The server's stall holds more than its places: what it says, not a fault here.
+                LogWarning("摊位已满");
+                break;
+            }
+        }
+        const auto meta = MetaTable<PropObject>::ById(Market::ItemOf(rows[i]));
+        if (!meta || !Market::PriceOf(rows[i])) continue;
+        slot->Setup(meta, rows[i]);
+        ++taken;
     }
     if constexpr (Market::kPlaces > 0) CountText = Format("{0}/{1}", taken, Market::kPlaces);
 }

@@ -86,7 +86,7 @@ struct TradeStall {
         Property<bool> HasPayment{this, "HasPayment"};
         Property<std::string> TimeStr{this, "TimeStr"};
     };
-    /// One place for each that the server reports: none are kept between lists.
+    /// One place for each that the server reports.
     static constexpr size_t kPlaces = 0;
     static constexpr const char* kList = "交易_列出摊位";
     static constexpr Status kNeverFilled = MarketSlotStatus::空闲中;

@@ -141,7 +141,8 @@ void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, boo
                           .quota_value = contract.QuotaValue,
                           .remaining = contract.RemainAmount});
     }
-    std::ranges::stable_sort(offers, {}, &ShopOffer::order);
+    // A server sends them in order as a rule: a long list is then walked once, not sorted.
+    if (!std::ranges::is_sorted(offers, {}, &ShopOffer::order)) std::ranges::stable_sort(offers, {}, &ShopOffer::order);
     ShowOffers(std::move(offers), {.display_names = display_names});
 }
 

@@ -54,6 +54,10 @@ std::shared_ptr<视图_好友::ItemViewModel> 视图_好友::FindOrCreate(const 
         LogWarning("more than {0} friends: {1} is left out", kMostFriends, id);
         return nullptr;
     }
+    return Create(id);
+}
+
+std::shared_ptr<视图_好友::ItemViewModel> 视图_好友::Create(const ObjectId& id) {
     auto row = ViewModelList.Emplace(id);
     row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
     row->GetMenuCommand = [&row = *row] { NetworkFactory::Send(request::好友_菜单{.FriendId = row.Id}); };
@@ -62,22 +66,25 @@ std::shared_ptr<视图_好友::ItemViewModel> 视图_好友::FindOrCreate(const 
 
 void 视图_好友::Apply(const FriendRow& entry) {
     const auto row = FindOrCreate(entry.FriendId);
-    if (!row) return;
-    row->Meta = MetaTable<CharacterObject>::ById(entry.CharacterId);
-    if (!row->Meta) LogWarning("no class {0} for friend {1}", entry.CharacterId, entry.FriendId);
-    row->Level = entry.Level;
-    row->LevelText = Format("{0}级", entry.Level);
-    row->Sprite = ClassPortrait(entry.CharacterId).value_or("");
-    row->Name = ShownText(entry.Name, kLongestShownName);
-    row->Title = Literal(*row->Name);
-    row->OnlineStatus = entry.IsOnline;
-    row->IsOnline = entry.IsOnline == PlayerOnlineStatus::在线;
+    if (row && !Show(*row, entry)) LogWarning("no class {0} for friend {1}", entry.CharacterId, entry.FriendId);
+}
+
+bool 视图_好友::Show(ItemViewModel& row, const FriendRow& entry) {
+    row.Meta = MetaTable<CharacterObject>::ById(entry.CharacterId);
+    row.Level = entry.Level;
+    row.LevelText = Format("{0}级", entry.Level);
+    row.Sprite = ClassPortrait(entry.CharacterId).value_or("");
+    row.Name = ShownText(entry.Name, kLongestShownName);
+    row.Title = Literal(*row.Name);
+    row.OnlineStatus = entry.IsOnline;
+    row.IsOnline = entry.IsOnline == PlayerOnlineStatus::在线;
     // Lines that came before the entry, from a friend yet unnamed, take the name and the face now.
-    for (const auto& line : row->ChatList) {
+    for (const auto& line : row.ChatList) {
         if (line->FromMe) continue;
-        line->Name = *row->Name;
-        line->Sprite = *row->Sprite;
+        line->Name = *row.Name;
+        line->Sprite = *row.Sprite;
     }
+    return static_cast<bool>(row.Meta);
 }
 
 void 视图_好友::Count() {
@@ -98,16 +105,24 @@ void 视图_好友::AddLine(ItemViewModel& row, const FriendChatHistoryEntity& l
 }
 
 void 视图_好友::好友_好友列表(const push::好友_好友列表& push) {
-    size_t left_out = 0;
+    // The rows by friend, found in one walk rather than one a friend.
+    std::unordered_map<ObjectId, std::shared_ptr<ItemViewModel>> rows;
+    for (const auto& row : ViewModelList) rows.emplace(row->Id, row);
+    size_t left_out = 0, unknown = 0;
     for (const FriendRow& entry : push.Friends) {
-        // A full list is told of once, not once a friend.
-        if (ViewModelList.size() >= kMostFriends && !Find(entry.FriendId)) {
-            ++left_out;
-            continue;
+        std::shared_ptr<ItemViewModel>& row = rows[entry.FriendId];
+        if (!row) {
+            // A full list is told of once, not once a friend.
+            if (ViewModelList.size() >= kMostFriends) {
+                ++left_out;
+                continue;
+            }
+            row = Create(entry.FriendId);
         }
-        Apply(entry);
+        unknown += !Show(*row, entry);
     }
     if (left_out > 0) LogWarning("more than {0} friends: {1} of the list are left out", kMostFriends, left_out);
+    if (unknown > 0) LogWarning("no class for {0} friends of the list", unknown);
     Count();
 }
 

@@ -95,7 +95,11 @@ private:
 
     std::shared_ptr<ItemViewModel> Find(const ObjectId& id) const;
     std::shared_ptr<ItemViewModel> FindOrCreate(const ObjectId& id);
+    /// A row for a friend who has none yet.
+    std::shared_ptr<ItemViewModel> Create(const ObjectId& id);
     void Apply(const FriendRow& entry);
+    /// Whether the tables know the friend's class.
+    bool Show(ItemViewModel& row, const FriendRow& entry);
     void Count();
     void EvaluateHasNew();
     void AddLine(ItemViewModel& row, const FriendChatHistoryEntity& line);

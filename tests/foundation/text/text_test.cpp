@@ -37,6 +37,12 @@ TEST(ParseJson, RefusesWhatNestsTooDeeply) {
         {"{\"a\": 1, \"b\": " + nested(100'000, "[", "]") + "}", false},
         {nested(100'000, "{\"k\":", "}"), false},
         {"{\"a\": 1", false},
+        // Brackets in strings and keys are text, and a quote ends a string unless a backslash escapes it.
+        {"[\"" + std::string(100, '[') + "\", 1]", true},
+        {"{\"" + std::string(100, '{') + "\": 1}", true},
+        {"[\"\\\"" + std::string(100, '[') + "\"]", true},
+        {"[\"" + std::string(100, ']') + "\", " + nested(kJsonDepthLimit, "[", "]") + "]", false},
+        {"[\"\\\\\", " + nested(kJsonDepthLimit, "[", "]") + "]", false},
         {"", false},
     };
     for (const auto& [text, kept] : cases) {

@@ -21,6 +21,24 @@ TEST(DateTime, KnowsTheCalendar) {
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
 }
 
+TEST(DateTime, WritesItsFieldsWherePatternsNameThem) {
+    const DateTime morning(2024, 3, 5, 7, 8, 9), early(5, 11, 12, 23, 0, 0);
+    const struct {
+        DateTime at;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {morning, "yyyyMMddHHmmss", "20240305070809"},
+        {morning, "MM-dd HH:mm", "03-05 07:08"},
+        {morning, "M月d日", "3月5日"},
+        {morning, "yyyy-MM-ddTHH:mm:ss", "2024-03-05T07:08:09"},
+        {early, "yyyy/M/d HH", "0005/11/12 23"},
+        {early, "上午", "上午"},
+        {early, "", ""},
+    };
+    for (const auto& [at, pattern, text] : cases) EXPECT_EQ(at.ToString(pattern), text) << pattern;
+}
+
 TEST(DateTime, ArithmeticStopsAtTheEnds) {
     EXPECT_EQ((DateTime() - 1s).ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ((DateTime(2000, 1, 1) + DateTime::Duration::max()).ToIso8601(), "9999-12-31T23:59:59.999");

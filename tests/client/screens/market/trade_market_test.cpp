@@ -369,9 +369,18 @@ TEST_F(StallTest, OnePlacePerPushedSlotWithGapsLeftFree) {
     EXPECT_EQ(*stall.ViewModelList[2]->Status, MarketSlotStatus::空闲中);
     EXPECT_TRUE(stall.ViewModelList[2]->Id.IsEmpty());
 
+    // The places stay, refilled, so that one in view changes only where its offer did.
+    const auto* const first = stall.ViewModelList[0].get();
     server.Push(Se{2900}, {{1, List{Slot(kOffer, 1, 180, 3)}}});
     ASSERT_EQ(stall.ViewModelList.size(), 1u);
+    EXPECT_EQ(stall.ViewModelList[0].get(), first);
     EXPECT_EQ(*stall.ViewModelList[0]->TimeStr, "3小时");
+    server.Push(Se{2900}, {{1, List{Slot({}, 0, 0, 0), Slot(kOther, 1, 30, 2)}}});
+    ASSERT_EQ(stall.ViewModelList.size(), 2u);
+    EXPECT_EQ(stall.ViewModelList[0].get(), first);
+    EXPECT_FALSE(stall.ViewModelList[0]->HasItem) << "a place keeps nothing of the offer it held";
+    EXPECT_TRUE(stall.ViewModelList[0]->Id.IsEmpty());
+    EXPECT_EQ(stall.ViewModelList[1]->Id, kOther);
     server.Push(Se{2900}, {});
     EXPECT_TRUE(stall.ViewModelList.empty());
 }

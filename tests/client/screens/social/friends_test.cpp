@@ -71,10 +71,10 @@ TEST_F(FriendsTest, AListUpdatesAndAddsRowsAndCountsOnlyThoseOnline) {
 }
 
 TEST_F(FriendsTest, AFloodOfFriendsIsReadOnlyUpToTheBoundAndAFullListIsToldOfOnce) {
-    const auto flood = [&](uint32_t first) {
+    const auto flood = [&](uint32_t first, uint8_t character = 1) {
         List friends;
         for (uint32_t i = first; i < first + 2 * 视图_好友::kMostFriends; ++i)
-            friends.push_back(Friend(ObjectId::FromNumber(i), "友", kOnlineNow));
+            friends.push_back(Friend(ObjectId::FromNumber(i), "友", kOnlineNow, character));
         server.Push(kList, {{1, std::move(friends)}});
     };
     const auto lines = [&](std::string_view part) {
@@ -90,6 +90,11 @@ TEST_F(FriendsTest, AFloodOfFriendsIsReadOnlyUpToTheBoundAndAFullListIsToldOfOnc
     EXPECT_EQ(screen.ViewModelList.size(), 视图_好友::kMostFriends);
     EXPECT_EQ(lines("more than 500 friends: 500 of the list are left out"), 1);
     EXPECT_EQ(lines("is left out"), 0);
+    flood(100, 9);  // the same friends, of a class that the tables lack
+    EXPECT_EQ(screen.ViewModelList.size(), 视图_好友::kMostFriends);
+    EXPECT_EQ(screen.ViewModelList[0]->Sprite, "");
+    EXPECT_EQ(lines("no class for 500 friends of the list"), 1);
+    EXPECT_EQ(lines("no class 9"), 0);
 }
 
 TEST_F(FriendsTest, HistoryIsAskedForOnceAndUnreadMarksFollowWhatThePlayerSees) {
