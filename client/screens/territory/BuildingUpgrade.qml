@@ -42,15 +42,20 @@ Panel {
     Heading {
         text: "升级需求"
     }
-    Repeater {
-        model: vm.ResourceList
-        ListRow {
-            Layout.fillWidth: true
-            icon: row.ShowSprite ? row.Sprite : ""
-            title: row.ResourceName
-            Label {
-                text: row.Content
-                tone: row.IsMeet ? "good" : "bad"
+    // The castle's needs are more than a landscape window holds above the buttons.
+    ScrollColumn {
+        Layout.maximumHeight: contentHeight
+
+        Repeater {
+            model: vm.ResourceList
+            ListRow {
+                Layout.fillWidth: true
+                icon: row.ShowSprite ? row.Sprite : ""
+                title: row.ResourceName
+                Label {
+                    text: row.Content
+                    tone: row.IsMeet ? "good" : "bad"
+                }
             }
         }
     }

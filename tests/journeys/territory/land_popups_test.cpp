@@ -42,6 +42,17 @@ TEST_P(LandPopups, OpensABuildingAndUpgradesIt) {
     See("升级中");
 }
 
+// The castle needs a farm besides four resources: the list scrolls above the buttons rather than under them.
+TEST_P(LandPopups, TheCastlesNeedsStayAboveItsButtons) {
+    OpenMap();
+    Tap("城堡");
+    AwaitRequest(OperationEventCode{4010});
+    Tap("升级");
+    AwaitRequest(OperationEventCode{4011});
+    See("Lv.1/Lv.2");  // the farm that the castle's next level needs
+    Picture("land_castle_upgrade");
+}
+
 TEST_P(LandPopups, SearchesByCoordinatesAndByResource) {
     OpenMap();
     GoTo(52, 13);
