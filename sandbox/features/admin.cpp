@@ -107,10 +107,11 @@ void Mute(Player& player, int32_t number, bool mute) {
     Toast(player, target.name + (mute ? "已被禁言" : "已解除禁言"));
 }
 
-/// Tells the player why, then closes the connection once the words are on their way.
+/// Tells the player why and closes the connection behind the words, which are delivered first. Both leave together:
+/// a client takes an alert for the kick's reason only when the kick follows close behind.
 void SendAway(Player& target, const std::string& why) {
     Alert(target, "强制离线", why);
-    target.After(200ms, [&target] { target.Kick(); });
+    target.Kick();
 }
 
 void Ban(Player& player, int32_t number, bool ban) {
