@@ -1,5 +1,7 @@
 #include "client/screens/territory/royal_court.h"
 
+#include <algorithm>
+
 #include "client/net/game_manager.h"
 #include "client/net/siege_connection.h"
 #include "client/ui/notices/toast.h"
@@ -104,29 +106,36 @@ void RoyalCourtPart::On攻城战_历届国王(const push::攻城战_历届国王
 
 void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战_分配官职_人员列表& push) {
     LogDebug("On攻城战_分配官职_人员列表 : {0}", push.Players.size());
-    HasTargetPlayer = false;
+    std::vector<Candidate> candidates;
+    candidates.reserve(push.Players.size());
+    size_t unknown = 0;
+    for (const PlayerBaseInfo& info : push.Players) {
+        if (const auto model = MetaTable<ModelObject>::ById(info.ModelId)) {
+            candidates.push_back({info, model->IconPrefab});
+        } else {
+            ++unknown;
+        }
+    }
+    if (unknown > 0) LogDebug("未找到模型: {0} 名候选人不显示", unknown);
     // A new list keeps the candidate picked from the one before only if it shows them again, so that confirming can't
     // give the post to someone who is no longer shown, and a pick made just before the list came is not lost.
-    const std::shared_ptr<PlayerBaseViewModel> picked = candidate_.lock();
-    candidate_.reset();
-    size_t unknown = 0;
-    PlayerList.Refill(push.Players, [&](const PlayerBaseInfo& info) {
-        const auto model = MetaTable<ModelObject>::ById(info.ModelId);
-        if (!model) {
-            ++unknown;
-            return;
-        }
-        const auto row = PlayerList.Emplace();
-        row->Sprite = model->IconPrefab;
-        row->FactionName = info.FactionName;
-        row->PlayerId = info.PlayerId;
-        row->PlayerName = info.PlayerName;
-        row->ClickCommand = [this, weak = std::weak_ptr(row)] {
-            if (const auto held = weak.lock()) OnClickCandidate(held);
-        };
-        if (picked && picked->PlayerId == info.PlayerId && !HasTargetPlayer) OnClickCandidate(row);
-    });
-    if (unknown > 0) LogDebug("未找到模型: {0} 名候选人不显示", unknown);
+    const bool shown_again = candidate_ && std::ranges::any_of(candidates, [&](const Candidate& entry) {
+                                 return entry.info.PlayerId == *candidate_;
+                             });
+    if (!shown_again) candidate_.reset();
+    HasTargetPlayer = shown_again;
+    PlayerList.Assign(std::move(candidates));
+}
+
+std::shared_ptr<PlayerBaseViewModel> RoyalCourtPart::MakeRow(const Candidate& entry) {
+    auto row = std::make_shared<PlayerBaseViewModel>();
+    row->Sprite = entry.sprite;
+    row->FactionName = entry.info.FactionName;
+    row->PlayerId = entry.info.PlayerId;
+    row->PlayerName = entry.info.PlayerName;
+    row->Selected = candidate_ == entry.info.PlayerId;
+    row->ClickCommand = [this, player = entry.info.PlayerId] { OnClickCandidate(player); };
+    return row;
 }
 
 void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {
@@ -141,17 +150,15 @@ void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {
     select_tab_("分配官职_帮派成员列表");
 }
 
-void RoyalCourtPart::OnClickCandidate(const std::shared_ptr<PlayerBaseViewModel>& row) {
-    candidate_ = row;
-    for (const auto& other : PlayerList) other->Selected = false;
-    row->Selected = true;
+void RoyalCourtPart::OnClickCandidate(const ObjectId& player) {
+    candidate_ = player;
+    PlayerList.ForEachMade([&](size_t, PlayerBaseViewModel& row) { row.Selected = row.PlayerId == player; });
     HasTargetPlayer = true;
 }
 
 void RoyalCourtPart::Confirm() {
-    const auto candidate = candidate_.lock();
-    if (!candidate || !has_position_) return;
-    Send(request::攻城战_分配官职_确认分配{.PlayerId = candidate->PlayerId,
+    if (!candidate_ || !has_position_) return;
+    Send(request::攻城战_分配官职_确认分配{.PlayerId = *candidate_,
                                            .PositionId = (*SelectedPosition)->Entity.PositionId});
 }
 

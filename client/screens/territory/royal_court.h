@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/meta/rows/models.h"
 #include "shared/meta/rows/territory.h"
 #include "shared/protocol/messages/land.h"
@@ -27,7 +29,13 @@ struct OfficialPositionViewModel : Bindable {
     void Setup(const PlayerOfficialPositionItemEntity& entity, MetaRow<OfficialPositionObject> meta);
 };
 
-/// One candidate for a post.
+/// One candidate for a post, and the picture of their model.
+struct Candidate {
+    PlayerBaseInfo info;
+    std::string sprite;
+};
+
+/// One candidate's row.
 struct PlayerBaseViewModel : Bindable {
     ObjectId PlayerId;
     Property<std::string> PlayerName{this, "PlayerName"}, FactionName{this, "FactionName"};
@@ -48,7 +56,9 @@ public:
     ObservableList<OfficialPositionViewModel> PositiveOfficialPositionList{this, "PositiveOfficialPositionList"};
     ObservableList<OfficialPositionViewModel> NegativeOfficialPositionList{this, "NegativeOfficialPositionList"};
     ObservableList<OfficialPositionViewModel> KingList{this, "KingList"};
-    ObservableList<PlayerBaseViewModel> PlayerList{this, "PlayerList"};
+    /// Of a hundred or of thousands, its rows made as they are shown.
+    EntryList<Candidate, PlayerBaseViewModel> PlayerList{this, "PlayerList",
+                                                         [this](const Candidate& entry) { return MakeRow(entry); }};
     /// Made once, with the screen, and set up again by each court push that names a king.
     Property<std::shared_ptr<OfficialPositionViewModel>> KingVm{this, "KingVm",
                                                                 std::make_shared<OfficialPositionViewModel>()};
@@ -69,13 +79,14 @@ public:
     void RequestCandidates(uint8_t source) const;
 
     void OnAssign(const OfficialPositionViewModel& row);
-    void OnClickCandidate(const std::shared_ptr<PlayerBaseViewModel>& row);
+    void OnClickCandidate(const ObjectId& player);
 
 private:
     template <class Request>
     void Send(const Request& request) const;
     void Confirm();
     void RequestSalary() const;
+    std::shared_ptr<PlayerBaseViewModel> MakeRow(const Candidate& entry);
 
     void On攻城战_王城信息(const push::攻城战_王城信息& push);
     void On攻城战_历届国王(const push::攻城战_历届国王& push);
@@ -85,7 +96,8 @@ private:
     SelectTab select_tab_;
     CurrentTab current_tab_;
     bool has_king_ = false, has_position_ = false;
-    std::weak_ptr<PlayerBaseViewModel> candidate_;
+    /// The candidate picked, who is on the list shown.
+    std::optional<ObjectId> candidate_;
 
     PushHandler court_{Screen(), [this](const push::攻城战_王城信息& push) { On攻城战_王城信息(push); }, via_};
     PushHandler kings_{Screen(), [this](const push::攻城战_历届国王& push) { On攻城战_历届国王(push); }, via_};
