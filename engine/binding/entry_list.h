@@ -81,6 +81,22 @@ public:
         Announce({ListChange::Kind::Reset});
     }
     void Clear() { Assign({}); }
+    /// One entry more, at the end.
+    void Append(Entry entry) {
+        entries_.push_back(std::move(entry));
+        Announce({ListChange::Kind::Inserted, entries_.size() - 1});
+    }
+    /// The rows after it move up with their entries.
+    void RemoveAt(size_t index) {
+        if (index >= entries_.size()) return;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+        std::unordered_map<size_t, std::weak_ptr<Row>> made;
+        for (auto& [at, row] : made_) {
+            if (at != index) made.emplace(at > index ? at - 1 : at, std::move(row));
+        }
+        made_.swap(made);
+        Announce({ListChange::Kind::Removed, index});
+    }
 
 private:
     const RowPointer& Keep(const RowPointer& row) const {

@@ -230,6 +230,16 @@ TEST_F(BindingTest, AnEntryListMakesOnlyTheRowsAskedForAndKeepsAHeldRowForItsEnt
     EXPECT_EQ(*screen.Rows[0]->Name, "3");
     EXPECT_EQ(*held->Name, "-7");
     EXPECT_FALSE(screen.Rows.Made(1));
+
+    // A removal moves the rows after it up with their entries; an entry appended is made when asked for.
+    screen.Rows.Append(5);
+    const std::shared_ptr<Row> last = screen.Rows[2];
+    screen.Rows.RemoveAt(0);
+    screen.Rows.RemoveAt(9);
+    EXPECT_EQ(screen.Rows.Entries(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(screen.Rows.Made(1), last);
+    EXPECT_FALSE(screen.Rows.Made(2));
+    EXPECT_EQ(*screen.Rows[0]->Name, "4");
 }
 
 TEST_F(BindingTest, ALayoutsNamesAreCheckedAgainstItsViewModelInEveryBranch) {

@@ -13,8 +13,15 @@ namespace {
 
 constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm";
 
-void ShowState(视图_邮件::ItemViewModel& row) {
-    row.Tag = row.IsRead ? "已读" : "未读";
+/// What a row shows of its mail.
+void Show(const 视图_邮件::Entry& mail, 视图_邮件::ItemViewModel& row) {
+    row.Title = mail.title;
+    row.Content = mail.content;
+    row.CreatedAt = mail.created_at;
+    row.CreatedAtText = mail.created_at.ToString(kTimeFormat);
+    row.IsRead = mail.read;
+    row.IsReceived = mail.received;
+    row.Tag = mail.read ? "已读" : "未读";
 }
 
 }  // namespace
@@ -37,67 +44,77 @@ void 视图_邮件::OnShowStart() {
     ShowQqGroup = 视图_HUD::Instance && *视图_HUD::Instance->PlayerLevel >= kQqGroupLevel;
 }
 
-std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Append(ObjectId id, const std::string& title, DateTime created_at,
-                                                            bool read, bool received) {
-    if (ViewModelList.size() >= kMostMails) {
-        LogWarning("more than {0} mails: {1} is left out", kMostMails, id);
-        return nullptr;
-    }
-    const auto row = ViewModelList.Emplace(id);
-    row->Title = ShownText(title, kLongestShownName);
-    row->CreatedAt = created_at;
-    row->CreatedAtText = created_at.ToString(kTimeFormat);
-    row->IsRead = read;
-    row->IsReceived = received;
-    ShowState(*row);
-    row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
+std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::MakeRow(const Entry& mail) {
+    auto row = std::make_shared<ItemViewModel>(mail.id);
+    Show(mail, *row);
+    row->Selected = selected_ == mail.id;
+    row->ClickCommand = [this, id = mail.id] { OnClickItem(id); };
     return row;
 }
 
-std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::Find(const ObjectId& id) const {
-    return ViewModelList.Find([&](const ItemViewModel& row) { return row.Id == id; });
+std::optional<size_t> 视图_邮件::Find(const ObjectId& id) const {
+    return ViewModelList.FindEntry([&](const Entry& mail) { return mail.id == id; });
+}
+
+void 视图_邮件::Change(size_t index, const std::function<void(Entry&)>& change) {
+    ViewModelList.Update(index, [&](Entry& mail, ItemViewModel* row) {
+        change(mail);
+        if (row) Show(mail, *row);
+    });
 }
 
 void 视图_邮件::邮件_邮件列表(const push::邮件_邮件列表& push) {
     ShowDetail = false;
-    ViewModelList.Refill(push.Mails, [&](const MailEntity& mail) {
-        Append(mail.Id, mail.Title, mail.CreatedAt, mail.IsRead, mail.IsReceived);
-    });
+    std::vector<Entry> mails;
+    mails.reserve(push.Mails.size());
+    for (const MailEntity& mail : push.Mails) {
+        mails.push_back(
+            {mail.Id, ShownText(mail.Title, kLongestShownName), "", mail.CreatedAt, mail.IsRead, mail.IsReceived});
+    }
+    ViewModelList.Assign(std::move(mails));
     TotalAmount = StepCount(push.Total, 0);
     UnreadAmount = StepCount(push.Unread, 0);
 }
 
 void 视图_邮件::邮件_添加邮件(const push::邮件_添加邮件& push) {
-    if (!Append(push.Id, push.Title, push.CreatedAt, false, false)) return;
+    if (ViewModelList.size() >= kMostMails) {
+        LogWarning("more than {0} mails: {1} is left out", kMostMails, push.Id);
+        return;
+    }
+    ViewModelList.Append({push.Id, ShownText(push.Title, kLongestShownName), "", push.CreatedAt, false, false});
     TotalAmount = StepCount(*TotalAmount, 1);
     UnreadAmount = StepCount(*UnreadAmount, 1);
 }
 
-void 视图_邮件::OnClickItem(ItemViewModel& row) {
-    for (const auto& each : ViewModelList) each->Selected = false;
-    row.Selected = true;
-    selected_vm_ = Find(row.Id);
-    Title = *row.Title;
-    Content = *row.Content;
-    IsRead = *row.IsRead;
-    ShowReceived(row.IsReceived);
-    CreatedAt = *row.CreatedAt;
-    CreatedAtText = *row.CreatedAtText;
+void 视图_邮件::OnClickItem(const ObjectId& id) {
+    const std::optional<size_t> index = Find(id);
+    if (!index) return;
+    selected_ = id;
+    ViewModelList.ForEachMade([&](size_t, ItemViewModel& row) { row.Selected = row.Id == id; });
+    const Entry& mail = ViewModelList.Entries()[*index];
+    Title = mail.title;
+    Content = mail.content;
+    IsRead = mail.read;
+    ShowReceived(mail.received);
+    CreatedAt = mail.created_at;
+    CreatedAtText = mail.created_at.ToString(kTimeFormat);
     ShowDetail = true;
-    NetworkFactory::Send(request::邮件_读取邮件{.Id = row.Id});
+    NetworkFactory::Send(request::邮件_读取邮件{.Id = id});
 }
 
 void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
     LogDebug("读取邮件 {0}", push.Id);
     battle_id_ = push.BattleId;
     HasBattle = !battle_id_.IsEmpty();
-    if (const auto row = Find(push.Id)) {
-        if (!row->IsRead) {
-            row->IsRead = true;
-            UnreadAmount = StepCount(*UnreadAmount, -1);
-        }
-        row->Content = ShownText(push.Content);
-        Content = *row->Content;
+    if (const auto index = Find(push.Id)) {
+        Change(*index, [&](Entry& mail) {
+            if (!mail.read) {
+                mail.read = true;
+                UnreadAmount = StepCount(*UnreadAmount, -1);
+            }
+            mail.content = ShownText(push.Content);
+            Content = mail.content;
+        });
     }
     HasProp = false;
     PropList.Rebuild([&] {
@@ -113,17 +130,15 @@ void 视图_邮件::邮件_读取邮件(const push::邮件_读取邮件& push) {
     });
     HasProp = !PropList.empty();
     CanReceive = HasProp && !IsReceived;
-    if (const auto row = Find(push.Id)) ShowState(*row);
 }
 
 void 视图_邮件::邮件_领取道具(const push::邮件_领取道具& push) {
     LogDebug("成功领取道具");
-    const auto row = Find(push.Id);
-    if (!row) return;
-    row->IsReceived = true;
-    ShowState(*row);
+    const auto index = Find(push.Id);
+    if (!index) return;
+    Change(*index, [](Entry& mail) { mail.received = true; });
     // The open mail shows at once that its items are taken.
-    if (row == selected_vm_) {
+    if (selected_ == push.Id) {
         ShowReceived(true);
         for (const auto& item : PropList) item->IsReceived = true;
     }
@@ -131,25 +146,27 @@ void 视图_邮件::邮件_领取道具(const push::邮件_领取道具& push) {
 
 void 视图_邮件::邮件_删除邮件(const push::邮件_删除邮件& push) {
     LogDebug("成功邮件_删除邮件");
-    const auto row = Find(push.Id);
-    if (!row) return;
-    ViewModelList.Remove(*row);
+    const auto index = Find(push.Id);
+    if (!index) return;
+    const bool read = ViewModelList.Entries()[*index].read;
+    ViewModelList.RemoveAt(*index);
+    if (selected_ == push.Id) selected_.reset();
     ShowDetail = false;
     TotalAmount = StepCount(*TotalAmount, -1);
     // An unread mail leaves the unread count too.
-    if (!row->IsRead) UnreadAmount = StepCount(*UnreadAmount, -1);
+    if (!read) UnreadAmount = StepCount(*UnreadAmount, -1);
 }
 
 void 视图_邮件::OnClickReceiveCommand() {
-    if (!selected_vm_) return;
-    LogDebug("发送 邮件_领取道具 {0}", selected_vm_->Id);
-    NetworkFactory::Send(request::邮件_领取道具{.Id = selected_vm_->Id});
+    if (!selected_) return;
+    LogDebug("发送 邮件_领取道具 {0}", *selected_);
+    NetworkFactory::Send(request::邮件_领取道具{.Id = *selected_});
 }
 
 void 视图_邮件::OnClickDeleteCommand() {
-    if (!selected_vm_) return;
-    LogDebug("发送 邮件_删除邮件 {0}", selected_vm_->Id);
-    NetworkFactory::Send(request::邮件_删除邮件{.Id = selected_vm_->Id});
+    if (!selected_) return;
+    LogDebug("发送 邮件_删除邮件 {0}", *selected_);
+    NetworkFactory::Send(request::邮件_删除邮件{.Id = *selected_});
 }
 
 void 视图_邮件::WatchReplay() {

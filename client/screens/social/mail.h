@@ -3,6 +3,7 @@
 #include "client/items/rows/prop_row.h"
 #include "client/screens/social/friends_pages.h"
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/protocol/messages/mail.h"
 
 namespace vesk {
@@ -25,6 +26,14 @@ struct MailSummary : Holder {
 /// battle that a mail reports. The server keeps the box; this is its mirror, rebuilt by each list.
 class 视图_邮件 final : public BaseViewModel<视图_邮件, MailSummary<ScreenBase>> {
 public:
+    /// A mail of the box, as far as it is known.
+    struct Entry {
+        ObjectId id;
+        std::string title, content;
+        DateTime created_at;
+        bool read = false, received = false;
+    };
+
     struct ItemViewModel : MailSummary<Bindable> {
         explicit ItemViewModel(ObjectId id) : Id(id) {}
 
@@ -48,7 +57,8 @@ public:
     static constexpr int32_t kQqGroupLevel = 70;
 
     FriendsPages Pages{*this, "邮件"};
-    ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
+    EntryList<Entry, ItemViewModel> ViewModelList{this, "ViewModelList",
+                                                  [this](const Entry& mail) { return MakeRow(mail); }};
     ObservableList<PropItemViewModel> PropList{this, "PropList"};
 
     Property<bool> HasProp{this, "HasProp"};
@@ -80,10 +90,11 @@ private:
     void 邮件_删除邮件(const push::邮件_删除邮件& push);
     void 邮件_添加邮件(const push::邮件_添加邮件& push);
 
-    std::shared_ptr<ItemViewModel> Append(ObjectId id, const std::string& title, DateTime created_at, bool read,
-                                          bool received);
-    std::shared_ptr<ItemViewModel> Find(const ObjectId& id) const;
-    void OnClickItem(ItemViewModel& row);
+    std::shared_ptr<ItemViewModel> MakeRow(const Entry& mail);
+    std::optional<size_t> Find(const ObjectId& id) const;
+    /// `change(Entry&)` changes a mail of the box, and its row if one is made.
+    void Change(size_t index, const std::function<void(Entry&)>& change);
+    void OnClickItem(const ObjectId& id);
     void OnClickReceiveCommand();
     void OnClickDeleteCommand();
     void OnClickReceiveAllCommand() { NetworkFactory::Send(request::邮件_一键领取{}); }
@@ -92,7 +103,8 @@ private:
     void CopyContent();
     void ShowReceived(bool received);
 
-    std::shared_ptr<ItemViewModel> selected_vm_;
+    /// The open mail.
+    std::optional<ObjectId> selected_;
     ObjectId battle_id_;
 
     PushHandler list_{this, &视图_邮件::邮件_邮件列表};
