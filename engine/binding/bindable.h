@@ -65,6 +65,9 @@ private:
 /// An object whose members can be reached by name: a screen, a row of a list, a widget's handle.
 class Bindable : public Owner {
 public:
+    /// Room for the members of most rows, which are made by the hundred.
+    Bindable() { members_.reserve(8); }
+
     /// With the member's name.
     Signal<std::string_view> PropertyChanged;
 

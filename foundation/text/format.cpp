@@ -116,14 +116,25 @@ std::string FormatArgument::Text(std::string_view style) const {
 }
 
 std::string FormatList(FormatString format, std::initializer_list<FormatArgument> arguments) {
+    const std::string_view whole = format.Text();
     std::string text;
-    for (std::string_view rest = format.Text(); !rest.empty();) {
+    text.reserve(whole.size() + 8 * arguments.size());
+    for (std::string_view rest = whole; !rest.empty();) {
+        // What lies before the next brace is copied as it stands.
+        const size_t brace = rest.find_first_of("{}");
+        text += rest.substr(0, brace);
+        if (brace == rest.npos) break;
+        rest.remove_prefix(brace);
         if (rest.starts_with("{{") || rest.starts_with("}}")) {
             rest.remove_prefix(1);
         } else if (const size_t close = rest.starts_with('{') ? rest.find('}') : rest.npos; close != rest.npos) {
             const std::string_view inside = rest.substr(1, close - 1);
             const size_t colon = inside.find(':');
-            if (const auto index = Parse<size_t>(inside.substr(0, colon)); index && *index < arguments.size()) {
+            const std::string_view number = inside.substr(0, colon);
+            const auto index = number.size() == 1 && number[0] >= '0' && number[0] <= '9'
+                                   ? std::optional<size_t>(number[0] - '0')
+                                   : Parse<size_t>(number);
+            if (index && *index < arguments.size()) {
                 text += arguments.begin()[*index].Text(colon == inside.npos ? "" : inside.substr(colon + 1));
                 rest.remove_prefix(close + 1);
                 continue;
