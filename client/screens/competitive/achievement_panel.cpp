@@ -17,16 +17,19 @@ void 视图_成就面板::ItemViewModel::Setup(const AchievementItemContract& co
     Progress = Format("{0}/{1}", *MyAmount, *TargetAmount);
 }
 
+std::shared_ptr<视图_成就面板::ItemViewModel> 视图_成就面板::MakeLine(const AchievementItemContract& contract) {
+    auto line = std::make_shared<ItemViewModel>();
+    line->CheckCommand = [&line = *line] { OnClickCheckCommand(line); };
+    line->MoreCommand = [&line = *line] { OnMoreCommand(line); };
+    line->ReceiveCommand = [&line = *line] { OnReceiveCommand(line); };
+    line->Setup(contract);
+    return line;
+}
+
 void 视图_成就面板::On成就_最近成就(const push::成就_最近成就& push) {
     Score = push.Score;
     LogDebug("------------ On成就_最近成就 {0},{1}", push.Items.size(), push.Score);
-    ItemList.Refill(push.Items, [&](const AchievementItemContract& contract) {
-        const auto line = ItemList.Emplace();
-        line->CheckCommand = [&line = *line] { OnClickCheckCommand(line); };
-        line->MoreCommand = [&line = *line] { OnMoreCommand(line); };
-        line->ReceiveCommand = [&line = *line] { OnReceiveCommand(line); };
-        line->Setup(contract);
-    });
+    ItemList.Assign(push.Items);
 }
 
 void 视图_成就面板::On成就_添加(const push::成就_添加& push) {
@@ -36,16 +39,19 @@ void 视图_成就面板::On成就_添加(const push::成就_添加& push) {
                                            .MyAmount = push.MyAmount,
                                            .TargetAmount = push.TargetAmount,
                                            .IsReceived = push.IsReceived};
-    const auto type = static_cast<AchievementType>(push.Type);
     // The next achievement of a category takes its line; one of a category that has none is not shown.
-    if (const auto line = ItemList.Find([&](const ItemViewModel& row) { return row.Type == type; }))
-        line->Setup(contract);
+    const auto index =
+        ItemList.FindEntry([&](const AchievementItemContract& entry) { return entry.Type == push.Type; });
+    if (!index) return;
+    ItemList.Update(*index, [&](AchievementItemContract& entry, ItemViewModel* line) {
+        entry = contract;
+        if (line) line->Setup(contract);
+    });
 }
 
 void 视图_成就面板::On成就_删除(const push::成就_删除& push) {
-    if (const auto line = ItemList.Find([&](const ItemViewModel& row) { return row.Id == push.Id; })) {
-        ItemList.Remove(*line);
-    }
+    const auto index = ItemList.FindEntry([&](const AchievementItemContract& entry) { return entry.Id == push.Id; });
+    if (index) ItemList.RemoveAt(*index);
 }
 
 void 视图_成就面板::OnClickCheckCommand(const ItemViewModel& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/codes/activity_codes.h"
 #include "shared/protocol/messages/achievements.h"
 
@@ -32,7 +33,7 @@ public:
 
     static constexpr vesk::Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
 
-    ObservableList<ItemViewModel> ItemList{this, "ItemList"};
+    EntryList<AchievementItemContract, ItemViewModel> ItemList{this, "ItemList", &MakeLine};
     Property<int32_t> Score{this, "Score"};
 
     static void OnClickCheckCommand(const ItemViewModel& line);
@@ -40,6 +41,7 @@ public:
     static void OnMoreCommand(const ItemViewModel& line);
 
 private:
+    static std::shared_ptr<ItemViewModel> MakeLine(const AchievementItemContract& contract);
     void OnShowStart() override { NetworkFactory::Send(request::成就_最近成就{}); }
     void On成就_最近成就(const push::成就_最近成就& push);
     void On成就_删除(const push::成就_删除& push);
