@@ -13,19 +13,27 @@ namespace vesk {
 /// A row that someone holds (a selection, a delegate) stays the row of its entry. Of the others, the list keeps those
 /// that it made last, and may make one anew when it is asked again: so a row shows only what its entry, and its
 /// screen, can tell it again. A change to an entry reaches its row through `Update`.
+///
+/// A list given a `Refill` keeps its made rows through new entries instead, each showing the entry now in its place,
+/// so that a view keeps its delegates and redraws only what differs. Only a list whose rows nobody holds for their
+/// entry (a selection is then kept by the entry's key) may have one.
 template <class Entry, class Row>
 class EntryList final : public ListBase {
 public:
     using RowPointer = std::shared_ptr<Row>;
     using Maker = std::function<RowPointer(const Entry&)>;
+    /// Brings a row made of another entry up to the one given.
+    using Refill = std::function<void(Row&, const Entry&)>;
     /// How many of the rows that it made last the list holds: more than any view shows at once.
     static constexpr size_t kKeptRows = 256;
 
-    EntryList(MemberHolder holder, const char* name, Maker make) : ListBase(holder, name), make_(std::move(make)) {}
+    EntryList(MemberHolder holder, const char* name, Maker make, Refill refill = {})
+        : ListBase(holder, name), make_(std::move(make)), refill_(std::move(refill)) {}
 
     size_t Count() const override { return entries_.size(); }
     std::shared_ptr<Bindable> RowAt(size_t index) const override { return (*this)[index]; }
     bool MakesRowsOnDemand() const override { return true; }
+    std::shared_ptr<Bindable> MadeAt(size_t index) const override { return Made(index); }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
@@ -74,10 +82,19 @@ public:
     /// New entries, as one change. The rows of the old ones leave the list, though those that are held live on.
     void Assign(std::vector<Entry> entries) {
         entries_.swap(entries);
-        made_.clear();
-        kept_.clear();
+        if (refill_) {
+            std::erase_if(made_,
+                          [&](const auto& made) { return made.first >= entries_.size() || made.second.expired(); });
+            // The rows kept alive but no longer made of an entry go as they are replaced there.
+            for (const auto& [index, weak] : made_) {
+                if (const RowPointer row = weak.lock()) refill_(*row, entries_[index]);
+            }
+        } else {
+            made_.clear();
+            kept_.clear();
+            drop_at_ = 2 * kKeptRows;
+        }
         next_kept_ = 0;
-        drop_at_ = 2 * kKeptRows;
         Announce({ListChange::Kind::Reset});
     }
     void Clear() { Assign({}); }
@@ -109,6 +126,7 @@ private:
     }
 
     Maker make_;
+    Refill refill_;
     std::vector<Entry> entries_;
     mutable std::unordered_map<size_t, std::weak_ptr<Row>> made_;
     mutable std::vector<RowPointer> kept_;

@@ -22,6 +22,9 @@ public:
     virtual std::shared_ptr<Bindable> RowAt(size_t index) const = 0;
     /// True for a list that makes a row only when it is asked for it: a view then asks only for the rows that it shows.
     virtual bool MakesRowsOnDemand() const { return false; }
+    /// Of a list that makes its rows on demand: the row of the index if it is made and held, or none. So a view can
+    /// tell which of the rows that it shows are still the list's.
+    virtual std::shared_ptr<Bindable> MadeAt(size_t) const { return nullptr; }
     BoundValue Read() override { return this; }
     /// Counts every change, told or batched: whoever keeps something of the rows can tell whether it still holds.
     uint64_t Changes() const { return changes_; }

@@ -1,5 +1,8 @@
 #include "shell/bridge/links.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/binding/command.h"
 #include "engine/binding/list.h"
 #include "engine/binding/sources.h"
@@ -52,11 +55,29 @@ void ListLink::Remove(int first, int count) {
     endRemoveRows();
 }
 
-/// Only the count is known here: each row that stays in view is told to ask again, and keeps its delegate.
+/// Only the count is known here, and which of the rows handed on are still the list's: each of the others that stays
+/// in view is told to ask again, and keeps its delegate.
 void ListLink::RefreshOnDemand(const ListBase& list) {
     on_demand_ = &list;
     const int count = static_cast<int>(std::min<size_t>(list.Count(), std::numeric_limits<int>::max()));
     const int old_count = on_demand_count_;
+    const int kept = std::min(count, old_count);
+    // Told apart before the rows that come are handed on.
+    std::vector<int> changed;
+    const bool all = std::exchange(overflowed_, false);
+    if (all) {
+        handed_.clear();
+    } else {
+        std::erase_if(handed_, [&](const auto& handed) {
+            const auto& [at, weak] = handed;
+            if (at >= kept) return true;
+            const std::shared_ptr<Bindable> row = weak.lock();
+            if (row && list.MadeAt(at) == row) return false;
+            changed.push_back(at);
+            return true;
+        });
+        std::ranges::sort(changed);
+    }
     if (count < old_count) {
         beginRemoveRows({}, count, old_count - 1);
         on_demand_count_ = count;
@@ -66,7 +87,13 @@ void ListLink::RefreshOnDemand(const ListBase& list) {
         on_demand_count_ = count;
         endInsertRows();
     }
-    if (const int kept = std::min(count, old_count); kept > 0) emit dataChanged(index(0), index(kept - 1));
+    if (all && kept > 0) emit dataChanged(index(0), index(kept - 1));
+    for (size_t first = 0; first < changed.size();) {
+        size_t last = first;
+        while (last + 1 < changed.size() && changed[last + 1] == changed[last] + 1) ++last;
+        emit dataChanged(index(changed[first]), index(changed[last]));
+        first = last + 1;
+    }
     emit rowsChanged();
 }
 
@@ -76,6 +103,10 @@ std::shared_ptr<Bindable> ListLink::RowOf(int index) const {
     // The list may have shrunk since it was last handed on; the view hears of that at the next flush.
     if (!holder_ || std::cmp_greater_equal(index, on_demand_->Count())) return nullptr;
     std::shared_ptr<Bindable> row = on_demand_->RowAt(index);
+    if (!overflowed_) {
+        handed_[index] = row;
+        overflowed_ = handed_.size() > kMostHanded;
+    }
     if (held_.size() < kHeldRows) {
         held_.push_back(row);
     } else {

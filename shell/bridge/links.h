@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QJSValue>
 #include <map>
+#include <unordered_map>
 
 #include "engine/binding/bindable.h"
 
@@ -66,6 +67,9 @@ private:
 
     /// The most rows of a list made on demand that are held for their delegates.
     static constexpr size_t kHeldRows = 512;
+    /// The most rows handed on between two changes of a list made on demand that are told apart: past it, a change
+    /// tells every row in view to ask again.
+    static constexpr size_t kMostHanded = 4 * kHeldRows;
 
     QJSValue Rows() const;
     void Remove(int first, int count);
@@ -79,6 +83,9 @@ private:
     int on_demand_count_ = 0;
     mutable RowList held_;
     mutable size_t next_held_ = 0;
+    /// The rows handed on, by index, since the list last changed; `overflowed_` once there were too many to follow.
+    mutable std::unordered_map<int, std::weak_ptr<Bindable>> handed_;
+    mutable bool overflowed_ = false;
 };
 
 /// One name's `value`, as of the last flush.

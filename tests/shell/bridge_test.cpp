@@ -126,6 +126,70 @@ TEST_P(Bindings, AModelFollowsAnyRunOfChanges) {
     }
 }
 
+TEST_P(Bindings, AModelOfRowsMadeOnDemandFollowsAnyRunOfChangesAndKeepsTheRowsThatARefillKeeps) {
+    struct Page : Bindable {
+        using Row = KitPage::Row;
+        static std::shared_ptr<Row> Make(const int& entry) {
+            auto row = std::make_shared<Row>();
+            row->Amount = entry;
+            return row;
+        }
+        EntryList<int, Row> Remade{this, "Remade", &Make};
+        EntryList<int, Row> Refilled{this, "Refilled", &Make, [](Row& row, const int& entry) { row.Amount = entry; }};
+    } page;
+    for (EntryList<int, Page::Row>* list : {&page.Remade, &page.Refilled}) {
+        shell::ListLink model(nullptr, shell.GetBridge(), Handle<Bindable>(page));
+        // What a view's delegates would hold, kept up from the model's signals alone, and how often one asked again.
+        std::vector<Bindable*> shown;
+        int asked = 0;
+        const auto row_at = [&](int row) {
+            ++asked;
+            return shell::Bridge::FromScript(model.data(model.index(row), Qt::UserRole).value<QJSValue>());
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row) shown.insert(shown.begin() + row, row_at(row));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+            shown.erase(shown.begin() + first, shown.begin() + last + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row) shown[row] = row_at(row);
+                         });
+
+        std::mt19937 random(1);
+        for (int round = 0; round < 300; ++round) {
+            const size_t place = random() % (list->size() + 1);
+            const int kind = random() % 8;
+            if (kind < 3) {
+                std::vector<int> entries(random() % 8);
+                for (int& entry : entries) entry = static_cast<int>(random() % 100);
+                list->Assign(std::move(entries));
+            }
+            if (kind >= 3 && kind < 5) list->Append(round);
+            if (kind >= 5 && kind < 7) list->RemoveAt(place);
+            if (kind == 7)
+                list->Update(place, [&](int& entry, Page::Row* row) {
+                    entry = -round;
+                    if (row) row->Amount = entry;
+                });
+            model.Refresh(*list);
+            ASSERT_EQ(shown.size(), list->size()) << round;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                ASSERT_EQ(shown[i], (*list)[i].get()) << round;
+                ASSERT_EQ(*(*list)[i]->Amount, list->Entries()[i]) << round;
+            }
+        }
+        // A refill keeps every row in view, so no delegate asks again.
+        list->Assign(std::vector<int>(6, 1));
+        model.Refresh(*list);
+        asked = 0;
+        list->Assign(std::vector<int>(6, 2));
+        model.Refresh(*list);
+        EXPECT_EQ(asked, list == &page.Refilled ? 0 : 6);
+    }
+}
+
 class Lists : public KitPageTest {
 protected:
     Lists() { page.Tab = KitPage::kList; }

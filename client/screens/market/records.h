@@ -32,6 +32,8 @@ struct RecordViewModel : Bindable {
 
 /// The row of a trade, as the list of what was sold or of what was bought shows it.
 std::shared_ptr<RecordViewModel> MakeRecord(const TradeLogContract& log, bool sold);
+/// The same row showing another trade.
+void ShowRecord(RecordViewModel& row, const TradeLogContract& log, bool sold);
 
 /// The player's history on either market, in two lists: what was sold and what was bought, one shown at a time.
 /// `Market` says what feeds the lists and what their columns are.
@@ -42,9 +44,11 @@ public:
 
     /// Their rows are made as they are seen, so that a long history costs a frame what its rows in view cost.
     EntryList<TradeLogContract, ItemViewModel> SellerViewModelList{
-        this, "SellerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, true); }};
+        this, "SellerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, true); },
+        [](ItemViewModel& row, const TradeLogContract& log) { ShowRecord(row, log, true); }};
     EntryList<TradeLogContract, ItemViewModel> BuyerViewModelList{
-        this, "BuyerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, false); }};
+        this, "BuyerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, false); },
+        [](ItemViewModel& row, const TradeLogContract& log) { ShowRecord(row, log, false); }};
     /// true: the sell list is shown; false: the buy list.
     Property<bool> ShowSellLog{this, "ShowSellLog", Market::kStartsOnSold};
     Button 卖出记录按钮{this, "卖出记录按钮"};

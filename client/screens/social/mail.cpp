@@ -46,10 +46,15 @@ void 视图_邮件::OnShowStart() {
 
 std::shared_ptr<视图_邮件::ItemViewModel> 视图_邮件::MakeRow(const Entry& mail) {
     auto row = std::make_shared<ItemViewModel>(mail.id);
-    Show(mail, *row);
-    row->Selected = selected_ == mail.id;
-    row->ClickCommand = [this, id = mail.id] { OnClickItem(id); };
+    ShowMail(*row, mail);
+    row->ClickCommand = [this, &row = *row] { OnClickItem(row.Id); };
     return row;
+}
+
+void 视图_邮件::ShowMail(ItemViewModel& row, const Entry& mail) const {
+    row.Id = mail.id;
+    Show(mail, row);
+    row.Selected = selected_ == mail.id;
 }
 
 std::optional<size_t> 视图_邮件::Find(const ObjectId& id) const {

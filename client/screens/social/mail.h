@@ -37,7 +37,7 @@ public:
     struct ItemViewModel : MailSummary<Bindable> {
         explicit ItemViewModel(ObjectId id) : Id(id) {}
 
-        const ObjectId Id;
+        ObjectId Id;
         /// 未读 or 已读.
         Property<std::string> Tag{this, "Tag"};
         Property<bool> Selected{this, "Selected"};
@@ -57,8 +57,9 @@ public:
     static constexpr int32_t kQqGroupLevel = 70;
 
     FriendsPages Pages{*this, "邮件"};
-    EntryList<Entry, ItemViewModel> ViewModelList{this, "ViewModelList",
-                                                  [this](const Entry& mail) { return MakeRow(mail); }};
+    EntryList<Entry, ItemViewModel> ViewModelList{
+        this, "ViewModelList", [this](const Entry& mail) { return MakeRow(mail); },
+        [this](ItemViewModel& row, const Entry& mail) { ShowMail(row, mail); }};
     ObservableList<PropItemViewModel> PropList{this, "PropList"};
 
     Property<bool> HasProp{this, "HasProp"};
@@ -91,6 +92,7 @@ private:
     void 邮件_添加邮件(const push::邮件_添加邮件& push);
 
     std::shared_ptr<ItemViewModel> MakeRow(const Entry& mail);
+    void ShowMail(ItemViewModel& row, const Entry& mail) const;
     std::optional<size_t> Find(const ObjectId& id) const;
     /// `change(Entry&)` changes a mail of the box, and its row if one is made.
     void Change(size_t index, const std::function<void(Entry&)>& change);

@@ -129,13 +129,17 @@ void RoyalCourtPart::On攻城战_分配官职_人员列表(const push::攻城战
 
 std::shared_ptr<PlayerBaseViewModel> RoyalCourtPart::MakeRow(const Candidate& entry) {
     auto row = std::make_shared<PlayerBaseViewModel>();
-    row->Sprite = entry.sprite;
-    row->FactionName = entry.info.FactionName;
-    row->PlayerId = entry.info.PlayerId;
-    row->PlayerName = entry.info.PlayerName;
-    row->Selected = candidate_ == entry.info.PlayerId;
-    row->ClickCommand = [this, player = entry.info.PlayerId] { OnClickCandidate(player); };
+    ShowCandidate(*row, entry);
+    row->ClickCommand = [this, &row = *row] { OnClickCandidate(row.PlayerId); };
     return row;
+}
+
+void RoyalCourtPart::ShowCandidate(PlayerBaseViewModel& row, const Candidate& entry) const {
+    row.Sprite = entry.sprite;
+    row.FactionName = entry.info.FactionName;
+    row.PlayerId = entry.info.PlayerId;
+    row.PlayerName = entry.info.PlayerName;
+    row.Selected = candidate_ == entry.info.PlayerId;
 }
 
 void RoyalCourtPart::OnAssign(const OfficialPositionViewModel& row) {

@@ -57,8 +57,9 @@ public:
     ObservableList<OfficialPositionViewModel> NegativeOfficialPositionList{this, "NegativeOfficialPositionList"};
     ObservableList<OfficialPositionViewModel> KingList{this, "KingList"};
     /// Of a hundred or of thousands, its rows made as they are shown.
-    EntryList<Candidate, PlayerBaseViewModel> PlayerList{this, "PlayerList",
-                                                         [this](const Candidate& entry) { return MakeRow(entry); }};
+    EntryList<Candidate, PlayerBaseViewModel> PlayerList{
+        this, "PlayerList", [this](const Candidate& entry) { return MakeRow(entry); },
+        [this](PlayerBaseViewModel& row, const Candidate& entry) { ShowCandidate(row, entry); }};
     /// Made once, with the screen, and set up again by each court push that names a king.
     Property<std::shared_ptr<OfficialPositionViewModel>> KingVm{this, "KingVm",
                                                                 std::make_shared<OfficialPositionViewModel>()};
@@ -87,6 +88,7 @@ private:
     void Confirm();
     void RequestSalary() const;
     std::shared_ptr<PlayerBaseViewModel> MakeRow(const Candidate& entry);
+    void ShowCandidate(PlayerBaseViewModel& row, const Candidate& entry) const;
 
     void On攻城战_王城信息(const push::攻城战_王城信息& push);
     void On攻城战_历届国王(const push::攻城战_历届国王& push);
