@@ -22,8 +22,9 @@ struct PlateNode final : QSGRenderNode {
     /// A plate without corners on whole pixels, as rectangles: smoothing them would change no pixel, and a smoothed
     /// outline costs its whole length under a clip of many pieces, as a sheet's gold line has under changing cards.
     void PaintSquare(QPainter& painter, const QRect& outer, int edge) const;
-    /// Plates over the world are painted in every frame, and many look alike.
-    QImage Kept(QSize size, qreal scale) const;
+    /// Plates over the world are painted in every frame, and many look alike. Kept as their painted runs, so that a
+    /// plate's flat middle is filled row by row rather than blended pixel by pixel.
+    std::shared_ptr<const PaintedRuns> Kept(QSize size, qreal scale) const;
 
     QQuickWindow* window = nullptr;
     QRectF area;
@@ -51,23 +52,25 @@ void PlateNode::render(const RenderState* state) {
     const qreal scale = std::abs(transform.m11());
     if (painter.device()->devicePixelRatio() != 1 || qint64{outer.width()} * outer.height() > kMostKeptPixels)
         return Paint(painter, outer, scale);
-    Blitter(painter, outer).Draw(outer.topLeft(), Kept(outer.size(), scale));
+    if (const auto runs = Kept(outer.size(), scale)) Blitter(painter, outer).Draw(outer.topLeft(), *runs);
 }
 
-QImage PlateNode::Kept(QSize size, qreal scale) const {
-    static QCache<QList<qreal>, QImage> kept(kKeptBytes);
+std::shared_ptr<const PaintedRuns> PlateNode::Kept(QSize size, qreal scale) const {
+    using Runs = std::shared_ptr<const PaintedRuns>;
+    static QCache<QList<qreal>, Runs> kept(kKeptBytes);
     const auto code = [](const QColor& one) { return one.isValid() ? qreal(one.rgba()) : -1; };
     const QList<qreal> key{qreal(size.width()), qreal(size.height()), scale,           edge_width, radius,
                            code(color),         code(lower_color),    code(edge_color)};
-    if (const QImage* known = kept.object(key)) return *known;
+    if (const Runs* known = kept.object(key)) return *known;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
+    if (image.isNull()) return nullptr;
     image.fill(Qt::transparent);
     QPainter painter(&image);
     Paint(painter, image.rect(), scale);
     painter.end();
-    kept.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    auto runs = std::make_shared<const PaintedRuns>(image);
+    kept.insert(key, new Runs(runs), runs->Bytes());
+    return runs;
 }
 
 void PlateNode::Paint(QPainter& painter, const QRectF& outer, qreal scale) const {
