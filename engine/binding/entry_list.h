@@ -1,6 +1,8 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/binding/list.h"
 
@@ -15,15 +17,15 @@ namespace vesk {
 /// screen, can tell it again. A change to an entry reaches its row through `Update`.
 ///
 /// A list given a `Refill` keeps its made rows through new entries instead, each showing the entry now in its place,
-/// so that a view keeps its delegates and redraws only what differs. Only a list whose rows nobody holds for their
-/// entry (a selection is then kept by the entry's key) may have one.
+/// so that a view keeps its delegates and redraws only what differs. A row that its screen holds for its entry, such
+/// as the one chosen, is refused by the refill: it leaves the list as it is, and a row is made anew in its place.
 template <class Entry, class Row>
 class EntryList final : public ListBase {
 public:
     using RowPointer = std::shared_ptr<Row>;
     using Maker = std::function<RowPointer(const Entry&)>;
-    /// Brings a row made of another entry up to the one given.
-    using Refill = std::function<void(Row&, const Entry&)>;
+    /// Brings a row made of another entry up to the one given, or gives false to leave it as it is.
+    using Refill = std::function<bool(Row&, const Entry&)>;
     /// How many of the rows that it made last the list holds: more than any view shows at once.
     static constexpr size_t kKeptRows = 256;
 
@@ -79,16 +81,22 @@ public:
         change(entries_[index], row.get());
     }
 
-    /// New entries, as one change. The rows of the old ones leave the list, though those that are held live on.
+    /// New entries, as one change. The rows of the old ones leave the list, though those that are held live on; a list
+    /// with a refill keeps those that it refills.
     void Assign(std::vector<Entry> entries) {
         entries_.swap(entries);
         if (refill_) {
-            std::erase_if(made_,
-                          [&](const auto& made) { return made.first >= entries_.size() || made.second.expired(); });
-            // The rows kept alive but no longer made of an entry go as they are replaced there.
+            // Walked from a copy: a refill tells of its changes, and whoever hears may ask the list for rows.
+            std::vector<std::pair<size_t, RowPointer>> rows;
             for (const auto& [index, weak] : made_) {
-                if (const RowPointer row = weak.lock()) refill_(*row, entries_[index]);
+                if (RowPointer row = weak.lock(); row && index < entries_.size())
+                    rows.emplace_back(index, std::move(row));
             }
+            made_.clear();
+            for (auto& [index, row] : rows) {
+                if (refill_(*row, entries_[index])) made_.emplace(index, row);
+            }
+            // The rows kept alive but no longer made of an entry go as they are replaced there.
         } else {
             made_.clear();
             kept_.clear();

@@ -135,7 +135,10 @@ TEST_P(Bindings, AModelOfRowsMadeOnDemandFollowsAnyRunOfChangesAndKeepsTheRowsTh
             return row;
         }
         EntryList<int, Row> Remade{this, "Remade", &Make};
-        EntryList<int, Row> Refilled{this, "Refilled", &Make, [](Row& row, const int& entry) { row.Amount = entry; }};
+        EntryList<int, Row> Refilled{this, "Refilled", &Make, [](Row& row, const int& entry) {
+                                         row.Amount = entry;
+                                         return true;
+                                     }};
     } page;
     for (EntryList<int, Page::Row>* list : {&page.Remade, &page.Refilled}) {
         shell::ListLink model(nullptr, shell.GetBridge(), Handle<Bindable>(page));

@@ -34,8 +34,10 @@ public:
     static constexpr vesk::Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
 
     EntryList<AchievementItemContract, ItemViewModel> ItemList{
-        this, "ItemList", &MakeLine,
-        [](ItemViewModel& line, const AchievementItemContract& entry) { line.Setup(entry); }};
+        this, "ItemList", &MakeLine, [](ItemViewModel& line, const AchievementItemContract& entry) {
+            line.Setup(entry);
+            return true;
+        }};
     Property<int32_t> Score{this, "Score"};
 
     static void OnClickCheckCommand(const ItemViewModel& line);

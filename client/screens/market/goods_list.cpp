@@ -204,29 +204,37 @@ void 视图_商品列表::交易_商品列表(const push::交易_商品列表& p
     CurrentPage = push.CurrentPage;
     TotalPage = push.TotalPage;
     PageText = Format("{0}/{1}", push.CurrentPage, push.TotalPage);
-    ViewModelList.Rebuild([&] {
-        for (const TradeGoodsRow& goods : push.Goods) AddItem(goods);
-    });
+    std::vector<Offer> offers;
+    offers.reserve(push.Goods.size());
+    for (const TradeGoodsRow& goods : push.Goods) {
+        if (auto meta = MetaTable<PropObject>::ById(goods.PropTypeId)) offers.push_back({goods, std::move(meta)});
+    }
+    ViewModelList.Assign(std::move(offers));
     ShowPageInfo = true;
 }
 
-void 视图_商品列表::AddItem(const TradeGoodsRow& goods) {
-    const auto meta = MetaTable<PropObject>::ById(goods.PropTypeId);
-    if (!meta) return;
-    const auto row = ViewModelList.Emplace();
-    row->Id = goods.Id;
-    row->Meta = meta;
-    row->Amount = goods.Amount;
-    row->PropObjectId = goods.PropObjectId;
-    row->Fav = goods.Fav;
-    row->Name = meta->DisplayName();
-    row->Sprite = meta->Icon;
-    row->Quality = meta->Quality;
-    row->SetPrice(goods.Price);
-    row->Status = goods.Status;
-    row->StatusText = IsEnumMember(goods.Status) ? std::string(EnumName(goods.Status)) : "";
-    row->TimeStr = market::MinutesText(goods.Minutes);
+std::shared_ptr<视图_商品列表::ItemViewModel> 视图_商品列表::MakeRow(const Offer& offer) {
+    auto row = std::make_shared<ItemViewModel>();
+    ShowOffer(*row, offer);
     row->ClickCommand = [this, &row = *row] { OnClickItem(row, true); };
+    return row;
+}
+
+void 视图_商品列表::ShowOffer(ItemViewModel& row, const Offer& offer) {
+    const TradeGoodsRow& goods = offer.goods;
+    row.Id = goods.Id;
+    row.Meta = offer.meta;
+    row.Amount = goods.Amount;
+    row.PropObjectId = goods.PropObjectId;
+    row.Fav = goods.Fav;
+    row.Name = offer.meta->DisplayName();
+    row.Sprite = offer.meta->Icon;
+    row.Quality = offer.meta->Quality;
+    row.SetPrice(goods.Price);
+    row.Status = goods.Status;
+    row.StatusText = IsEnumMember(goods.Status) ? std::string(EnumName(goods.Status)) : "";
+    row.TimeStr = market::MinutesText(goods.Minutes);
+    row.Selected = false;
 }
 
 void 视图_商品列表::Chosen(ItemViewModel& row, bool open_dialog) {
@@ -251,16 +259,22 @@ void 视图_商品列表::SendFavourite(bool add) {
 }
 
 void 视图_商品列表::On交易_商品列表_刷新单个商品(const push::交易_商品列表_刷新单个商品& push) {
-    const auto row = ViewModelList.Find([&](const ItemViewModel& row) { return row.Id == push.Id; });
-    if (!row) return;
+    const auto index = ViewModelList.FindEntry([&](const Offer& offer) { return offer.goods.Id == push.Id; });
+    if (!index) return;
     if (push.Amount != 0) {
-        row->Amount = push.Amount;
-        // The price text follows the price that a purchase would now pay.
-        row->SetPrice(push.Price);
-        row->Fav = push.Fav;
-        OnClickItem(*row, false);
+        ViewModelList.Update(*index, [&](Offer& offer, ItemViewModel* row) {
+            offer.goods.Amount = push.Amount;
+            offer.goods.Price = push.Price;
+            offer.goods.Fav = push.Fav;
+            if (!row) return;
+            row->Amount = push.Amount;
+            // The price text follows the price that a purchase would now pay.
+            row->SetPrice(push.Price);
+            row->Fav = push.Fav;
+        });
+        OnClickItem(*ViewModelList[*index], false);
     } else {
-        ViewModelList.Remove(*row);
+        ViewModelList.RemoveAt(*index);
         ShowItemDetail = false;
     }
 }

@@ -174,7 +174,21 @@ public:
     static constexpr int16_t k公示 = 10001;
     static constexpr int16_t k收藏 = 10002;
 
-    ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
+    /// One offer of the page, with its item.
+    struct Offer {
+        TradeGoodsRow goods;
+        MetaRow<PropObject> meta;
+    };
+
+    /// Its rows are made as they are seen, and a new page is shown in the rows of the last.
+    EntryList<Offer, ItemViewModel> ViewModelList{this, "ViewModelList",
+                                                  [this](const Offer& offer) { return MakeRow(offer); },
+                                                  [this](ItemViewModel& row, const Offer& offer) {
+                                                      // The chosen offer keeps its row, whatever the page shows.
+                                                      if (&row == selected_item_.get()) return false;
+                                                      ShowOffer(row, offer);
+                                                      return true;
+                                                  }};
     Property<bool> ShowPageInfo{this, "ShowPageInfo"};
     Property<int32_t> CurrentPage{this, "CurrentPage"};
     Property<int32_t> TotalPage{this, "TotalPage"};
@@ -195,7 +209,8 @@ private:
     void On交易_请求二级分类(const push::交易_请求二级分类& push);
     void 交易_商品列表(const push::交易_商品列表& push);
     void On交易_商品列表_刷新单个商品(const push::交易_商品列表_刷新单个商品& push);
-    void AddItem(const TradeGoodsRow& goods);
+    std::shared_ptr<ItemViewModel> MakeRow(const Offer& offer);
+    static void ShowOffer(ItemViewModel& row, const Offer& offer);
     void TurnPage(int step);
     void OpenSelectedItem();
     void SendFavourite(bool add);
@@ -208,7 +223,7 @@ private:
     void Order(const ItemViewModel& row, int32_t amount);
     template <class Each>
     void ForEachRow(Each each) {
-        for (const auto& row : ViewModelList) each(*row);
+        ViewModelList.ForEachMade([&](size_t, ItemViewModel& row) { each(row); });
     }
 
     bool mainCategoryReady = false;

@@ -45,10 +45,16 @@ public:
     /// Their rows are made as they are seen, so that a long history costs a frame what its rows in view cost.
     EntryList<TradeLogContract, ItemViewModel> SellerViewModelList{
         this, "SellerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, true); },
-        [](ItemViewModel& row, const TradeLogContract& log) { ShowRecord(row, log, true); }};
+        [](ItemViewModel& row, const TradeLogContract& log) {
+            ShowRecord(row, log, true);
+            return true;
+        }};
     EntryList<TradeLogContract, ItemViewModel> BuyerViewModelList{
         this, "BuyerViewModelList", [](const TradeLogContract& log) { return MakeRecord(log, false); },
-        [](ItemViewModel& row, const TradeLogContract& log) { ShowRecord(row, log, false); }};
+        [](ItemViewModel& row, const TradeLogContract& log) {
+            ShowRecord(row, log, false);
+            return true;
+        }};
     /// true: the sell list is shown; false: the buy list.
     Property<bool> ShowSellLog{this, "ShowSellLog", Market::kStartsOnSold};
     Button 卖出记录按钮{this, "卖出记录按钮"};

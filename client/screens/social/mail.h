@@ -57,9 +57,12 @@ public:
     static constexpr int32_t kQqGroupLevel = 70;
 
     FriendsPages Pages{*this, "邮件"};
-    EntryList<Entry, ItemViewModel> ViewModelList{
-        this, "ViewModelList", [this](const Entry& mail) { return MakeRow(mail); },
-        [this](ItemViewModel& row, const Entry& mail) { ShowMail(row, mail); }};
+    EntryList<Entry, ItemViewModel> ViewModelList{this, "ViewModelList",
+                                                  [this](const Entry& mail) { return MakeRow(mail); },
+                                                  [this](ItemViewModel& row, const Entry& mail) {
+                                                      ShowMail(row, mail);
+                                                      return true;
+                                                  }};
     ObservableList<PropItemViewModel> PropList{this, "PropList"};
 
     Property<bool> HasProp{this, "HasProp"};

@@ -57,9 +57,12 @@ public:
     ObservableList<OfficialPositionViewModel> NegativeOfficialPositionList{this, "NegativeOfficialPositionList"};
     ObservableList<OfficialPositionViewModel> KingList{this, "KingList"};
     /// Of a hundred or of thousands, its rows made as they are shown.
-    EntryList<Candidate, PlayerBaseViewModel> PlayerList{
-        this, "PlayerList", [this](const Candidate& entry) { return MakeRow(entry); },
-        [this](PlayerBaseViewModel& row, const Candidate& entry) { ShowCandidate(row, entry); }};
+    EntryList<Candidate, PlayerBaseViewModel> PlayerList{this, "PlayerList",
+                                                         [this](const Candidate& entry) { return MakeRow(entry); },
+                                                         [this](PlayerBaseViewModel& row, const Candidate& entry) {
+                                                             ShowCandidate(row, entry);
+                                                             return true;
+                                                         }};
     /// Made once, with the screen, and set up again by each court push that names a king.
     Property<std::shared_ptr<OfficialPositionViewModel>> KingVm{this, "KingVm",
                                                                 std::make_shared<OfficialPositionViewModel>()};

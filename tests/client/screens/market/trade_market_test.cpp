@@ -146,6 +146,26 @@ TEST_F(GoodsListTest, BuyingAndFavouritesSendTheChoiceAndTheRefreshTakesTheSelec
     EXPECT_EQ(screen.ViewModelList.size(), 1u);
 }
 
+TEST_F(GoodsListTest, ANewPageTakesOverTheRowsButTheChosenOfferIsStillWhatIsBought) {
+    OpenOnWeapons();
+    const auto first = screen.ViewModelList[0];
+    const auto chosen = screen.ViewModelList[1];
+    chosen->ClickCommand.Execute();
+    server.Take();
+
+    const ObjectId next = ObjectId::FromNumber(31), last = ObjectId::FromNumber(32);
+    PushPage({Goods(next, 1, 5, 20), Goods(last, 1, 6, 30)}, 2);
+    EXPECT_EQ(screen.ViewModelList[0], first) << "the row in view shows the next page's offer";
+    EXPECT_EQ(first->Id, next);
+    EXPECT_FALSE(first->Selected);
+    EXPECT_NE(screen.ViewModelList[1], chosen);
+    EXPECT_EQ(screen.ViewModelList[1]->Id, last);
+    EXPECT_EQ(chosen->Id, kOther) << "the chosen row still shows its own offer";
+
+    screen.BuyCommand.Execute();
+    EXPECT_EQ(server.Take(), (Requests{Request(Op{2905}, {{1, kOther}, {2, 1}, {3, 999'999}})}));
+}
+
 struct EditorTest : MarketTest {
     视图_交易_上架物品& listing = Load<视图_交易_上架物品>();
     视图_交易_重新上架& relist = Load<视图_交易_重新上架>();
