@@ -62,7 +62,13 @@ std::shared_ptr<视图_皇城争夺战::MarchItemViewModel> 视图_皇城争夺�
     return {.make = &MakeTroop,
             .apply = [](MarchItemViewModel& row, const KingBattleMarchContract& record) { row.Setup(record); },
             .row_key = [](const MarchItemViewModel& row) { return *row.Id; },
-            .record_key = [](const KingBattleMarchContract& record) { return record.Id; }};
+            .record_key = [](const KingBattleMarchContract& record) { return record.Id; },
+            // A troop's row is held by none but its list: a refresh shows the next troop in it, from its first second.
+            .refill =
+                [](MarchItemViewModel& row, const KingBattleMarchContract& record) {
+                    row.Setup(record);
+                    row.TimeStr = "";
+                }};
 }
 
 // The generals

@@ -53,7 +53,9 @@ const Record* RecordIn(const Push& push) {
 
 /// `Row` is made from a `Record` and takes a later one's values; both yield their key. The list, and the counter or
 /// badge, belong to the screen. Rows are found by key through an index, which is made anew if someone else changed
-/// the list.
+/// the list. With a `refill`, a full refresh shows its records in the rows that are listed, in their order, and
+/// makes rows only for the records beyond them, so that a view keeps its delegates; only rows that nobody holds for
+/// their record may be refilled so.
 template <class Row, class Record>
 class SyncedList {
 public:
@@ -62,6 +64,8 @@ public:
         std::function<void(Row&, const Record&)> apply;
         std::function<ObjectId(const Row&)> row_key;
         std::function<ObjectId(const Record&)> record_key;
+        /// Makes a listed row show another record, as a row made of it would. None: a refresh makes every row anew.
+        std::function<void(Row&, const Record&)> refill = {};
     };
 
     SyncedList(ObservableList<Row>& rows, SyncedListOptions options, Traits traits,
@@ -84,14 +88,14 @@ public:
         for (const auto& [list, records] : lists) {
             if (!records->has_value()) return false;
         }
-        for (const auto& [list, records] : lists) list->Clear();
+        for (const auto& [list, records] : lists) list->Empty();
         for (const auto& [list, records] : lists) list->Fill(**records);
         return true;
     }
     /// The same for a list that a push serves alone.
     bool Refresh(const std::optional<std::vector<Record>>& records) {
         if (!records) return false;
-        Clear();
+        Empty();
         Fill(*records);
         return true;
     }
@@ -154,10 +158,11 @@ private:
         rows_.Add(std::move(row));
         indexed_at_ = rows_.Changes();
     }
-    void Clear() {
-        rows_.Clear();
+    /// Before a refresh: no record of the list is listed any more, though rows to refill stay.
+    void Empty() {
+        if (!traits_.refill) rows_.Clear();
         index_.clear();
-        indexed_at_ = rows_.Changes();
+        indexed_at_ = ~uint64_t{0};
         cut_told_ = false;
     }
     void Fill(const std::vector<Record>& records) {
@@ -166,9 +171,11 @@ private:
             LogWarning("{0}: {1} rows came, of which the first {2} are kept", Name(), records.size(), kept);
         }
         rows_.Batch([&] {
-            for (size_t i = 0; i < kept; ++i) Append(traits_.make(records[i]));
+            const size_t refilled = std::min(rows_.size(), kept);
+            for (size_t i = 0; i < refilled; ++i) traits_.refill(*rows_[i], records[i]);
+            while (rows_.size() > kept) rows_.RemoveAt(rows_.size() - 1);
+            for (size_t i = refilled; i < kept; ++i) Append(traits_.make(records[i]));
         });
-        indexed_at_ = rows_.Changes();
         Recount();
     }
     void Recount() {

@@ -107,6 +107,33 @@ TEST(SyncedList, RefreshesSeveralListsOrNone) {
     EXPECT_EQ(Values(screen.Others), (std::vector{1}));
 }
 
+TEST(SyncedList, ARefreshWithARefillShowsItsRecordsInTheListedRowsAndFindsThemByTheirNewKeys) {
+    Screen screen;
+    auto traits = Traits();
+    traits.refill = [](Row& row, const Entry& entry) {
+        row.Key = entry.Id;
+        row.Value = entry.Value;
+    };
+    SyncedList<Row, Entry> list(screen.Rows, {.tally = SyncedTally::Counter}, traits, &screen.Amount);
+    list.Refresh(std::vector<Entry>{{IdOf(1), 1}, {IdOf(2), 2}, {IdOf(3), 3}});
+    const std::vector<std::shared_ptr<Row>> before = screen.Rows.Snapshot();
+
+    list.Refresh(std::vector<Entry>{{IdOf(4), 4}, {IdOf(5), 5}});
+    EXPECT_EQ(Values(screen.Rows), (std::vector{4, 5}));
+    EXPECT_EQ(screen.Rows[0], before[0]);
+    EXPECT_EQ(screen.Rows[1], before[1]);
+    EXPECT_EQ(*screen.Amount, 2);
+    EXPECT_EQ(list.Find(IdOf(5)), before[1]);
+    EXPECT_EQ(list.Find(IdOf(2)), nullptr);
+
+    list.Refresh(std::vector<Entry>{{IdOf(6), 6}, {IdOf(7), 7}, {IdOf(8), 8}});
+    EXPECT_EQ(Values(screen.Rows), (std::vector{6, 7, 8}));
+    EXPECT_EQ(screen.Rows[1], before[1]);
+    EXPECT_EQ(list.Find(IdOf(8)), screen.Rows[2]);
+    list.Delete(IdOf(6));
+    EXPECT_EQ(Values(screen.Rows), (std::vector{7, 8}));
+}
+
 TEST(SyncedList, KeepsItsBoundAndTellsOfACutOnce) {
     Screen screen;
     std::vector<std::string> warnings;
