@@ -71,8 +71,13 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    const std::vector<std::string_view> pieces = Split(text, from);
-    return Join(std::vector<std::string>(pieces.begin(), pieces.end()), to);
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos;) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
 }
 
 std::string ToLowerAscii(std::string_view text) {

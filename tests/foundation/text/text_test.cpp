@@ -133,6 +133,22 @@ TEST(Strings, Encodings) {
     EXPECT_EQ(PercentEncode("a&b=将 ~"), "a%26b%3D%E5%B0%86%20~");
 }
 
+TEST(Strings, ReplaceAllReplacesEachWholeOccurrenceFromTheLeft) {
+    struct Case {
+        std::string_view text, from, to, replaced;
+    };
+    for (const auto& [text, from, to, replaced] : std::initializer_list<Case>{
+             {"<a<b<", "<", "&lt;", "&lt;a&lt;b&lt;"},
+             {"aaa", "aa", "b", "ba"},
+             {"草药草药", "草药", ".", ".."},
+             {"abc", "x", "y", "abc"},
+             {"abc", "", "y", "abc"},
+             {"", "a", "b", ""},
+         }) {
+        EXPECT_EQ(ReplaceAll(text, from, to), replaced) << text << " " << from;
+    }
+}
+
 TEST(RichText, TranslatesColoursAndEscapesTheRest) {
     EXPECT_EQ(RichTextToHtml("<color=red>a<color=#11223344>b</color></color><img src=x>&\n"),
               R"(<font color="#ffff0000">a</font><font color="#44112233">b</font>&lt;img src=x&gt;&amp;<br>)");
