@@ -231,15 +231,22 @@ private:
     }
 
     ParameterTable ReadTable() {
+        ParameterTable table;
+        ReadTableInto(table);
+        return table;
+    }
+
+    /// Into an empty table, which keeps its room from one row to the next.
+    void ReadTableInto(ParameterTable& table) {
         const WireNesting nesting(depth_);
         const size_t count = ReadSize();
-        ParameterTable table;
         table.Reserve(std::min(count, kMaxReserved));
         while (table.size() < count) {
             const auto key = in_.Read<uint8_t>();
-            if (!table.Add(key, ReadValue())) throw WireError(Format("the key {0} occurs twice", key));
+            if (!table.AddMade(key, [this] { return ReadValue(); })) {
+                throw WireError(Format("the key {0} occurs twice", key));
+            }
         }
-        return table;
     }
 
     ValueMap ReadMap() {
@@ -367,6 +374,22 @@ private:
         Decoder decoder(in, message_, depth_);
         for (size_t index = 0; index < count; ++index)
             take(element_ ? decoder.ReadBody(*element_) : decoder.ReadValue());
+    }
+
+    void BuildTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const override {
+        WireReader in(std::span<const uint8_t>(*message_).subspan(first_));
+        Decoder decoder(in, message_, depth_);
+        ParameterTable row;
+        for (size_t index = 0; index < count; ++index) {
+            const Header header = element_ ? *element_ : decoder.ReadHeader();
+            if (header.kind != ValueKind::Table) {
+                decoder.SkipBody(header);
+                continue;
+            }
+            row.Clear();
+            decoder.ReadTableInto(row);
+            visit(row);
+        }
     }
 
     std::shared_ptr<const Bytes> message_;

@@ -31,6 +31,12 @@ std::string MapText(const ValueMap& map) {
     return "map{" + JoinEach(map, [](const auto& pair) { return Format("{0}: {1}", pair.first, pair.second); }) + "}";
 }
 
+void VisitTables(std::span<const Value> elements, const std::function<void(const ParameterTable&)>& visit) {
+    for (const Value& element : elements) {
+        if (const auto* table = element.If<ParameterTable>()) visit(*table);
+    }
+}
+
 /// How the log shows what a failed read leaves its caller with.
 std::string DefaultText(const Value& empty) {
     if (empty.Kind() == ValueKind::Bool) return "False";
@@ -70,6 +76,14 @@ void Value::ForFirstElements(size_t count, const std::function<void(const Value&
     for (const Value& element : elements.first(std::min(count, elements.size()))) visit(element);
 }
 
+void Value::ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const {
+    if (IsSequence() && IsDeferred()) {
+        return static_cast<const DeferredElements*>(large_.get())->ForFirstTables(count, visit);
+    }
+    const std::span<const Value> elements = Elements();
+    VisitTables(elements.first(std::min(count, elements.size())), visit);
+}
+
 bool Value::FirstToCut() const {
     return !IsSequence() || !IsDeferred() || static_cast<const DeferredElements*>(large_.get())->FirstToCut();
 }
@@ -81,6 +95,15 @@ void DeferredElements::ForFirst(size_t count, const std::function<void(const Val
     } else {
         // Each is let go once it is read: the rows of a long list are never all held at once.
         Build(count, [&](Value&& element) { visit(element); });
+    }
+}
+
+void DeferredElements::ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const {
+    count = std::min(count, count_);
+    if (built_whole_) {
+        VisitTables(std::span<const Value>(built_.elements).first(count), visit);
+    } else {
+        BuildTables(count, visit);
     }
 }
 
@@ -177,13 +200,6 @@ ParameterTable& ParameterTable::Merge(const ParameterTable& other) {
 
 void ParameterTable::Remove(TableKey key) {
     std::erase_if(entries_, [key](const Entry& entry) { return entry.key == key; });
-}
-
-const Value* ParameterTable::Find(TableKey key) const {
-    for (const Entry& entry : entries_) {
-        if (entry.key == key) return &entry.value;
-    }
-    return nullptr;
 }
 
 const Value& ParameterTable::operator[](TableKey key) const {

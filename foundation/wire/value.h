@@ -205,6 +205,10 @@ public:
     /// Calls `visit(const Value&)` for the first `count` elements (all, if there are fewer), in order. Of a list that
     /// the decoder left for later, each is built for the call and let go after it: no more are built than those.
     void ForFirstElements(size_t count, const std::function<void(const Value&)>& visit) const;
+    /// Calls `visit(const ParameterTable&)` for each table among the first `count` elements, in order, and passes over
+    /// the others. Of a list that the decoder left for later, the rows are read one after another into one table that
+    /// holds each for its call alone, so that a long list makes no table for each of its rows.
+    void ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const;
     /// True unless this is a list from the wire whose cut was told before: however many handlers read a long list,
     /// its cut is told once.
     bool FirstToCut() const;
@@ -278,11 +282,16 @@ public:
     bool FirstToCut() const { return !cut_.exchange(true); }
     /// Builds the first `count` elements (no more than there are) in order, for `visit` to take.
     void ForFirst(size_t count, const std::function<void(const Value&)>& visit) const;
+    /// Reads the tables among the first `count` elements in order, each into the same table, for `visit` to take.
+    void ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const;
     const TypedArray& Whole() const;
 
 protected:
     /// Builds the first `count` elements, in order, and gives each to `take`.
     virtual void Build(size_t count, const std::function<void(Value&&)>& take) const = 0;
+    /// Reads each table among the first `count` elements, in order, into one table that it gives to `visit` after
+    /// each; the other elements it passes over.
+    virtual void BuildTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const = 0;
 
 private:
     size_t count_;
@@ -348,6 +357,9 @@ class ParameterTable {
 public:
     struct Entry {
         Entry(TableKey key, Value value) : key(key), value(std::move(value)) {}
+        /// With the value that `make()` gives, made where the entry lies.
+        template <class Make>
+        Entry(TableKey key, std::in_place_t, Make& make) : key(key), value(make()) {}
         bool operator==(const Entry&) const = default;
 
         uint8_t key;
@@ -361,12 +373,29 @@ public:
     ParameterTable& Set(TableKey key, Value value);
     /// False, and no change, if the key is taken.
     bool Add(TableKey key, Value value);
+    /// The same with the value that `make()` gives, which is made in its place where its key follows every key here,
+    /// as a sender writes them. `make` is called once either way.
+    template <class Make>
+    bool AddMade(TableKey key, Make make) {
+        if (!entries_.empty() && entries_.back().key >= key) return Add(key, make());
+        entries_.emplace_back(key, std::in_place, make);
+        return true;
+    }
     /// Sets every entry of `other`.
     ParameterTable& Merge(const ParameterTable& other);
     void Remove(TableKey key);
-    void Reserve(size_t count) { entries_.reserve(count); }
+    void Reserve(size_t count) {
+        if (count > entries_.capacity()) entries_.reserve(count);
+    }
+    /// Removes every entry, and keeps the room that they took.
+    void Clear() { entries_.clear(); }
 
-    const Value* Find(TableKey key) const;
+    const Value* Find(TableKey key) const {
+        for (const Entry& entry : entries_) {
+            if (entry.key == key) return &entry.value;
+        }
+        return nullptr;
+    }
     bool Contains(TableKey key) const { return Find(key) != nullptr; }
     /// Null for an absent key.
     const Value& operator[](TableKey key) const;

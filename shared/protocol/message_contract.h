@@ -177,6 +177,12 @@ Value Empty() {
     }
 }
 
+/// Logs a key whose value is not of its field's type. Apart, and out of the way, so that reading a row stays short.
+template <class Field>
+[[gnu::cold, gnu::noinline]] void LogMistyped(TableKey key, const Value& found) {
+    LogMistypedKey(key, Expected<Field>(), Empty<Field>(), found);
+}
+
 }  // namespace detail
 
 template <Record R>
@@ -251,11 +257,17 @@ bool FromValue(const Value& value, T& field, const detail::ListName& list = {}) 
         if (count > most && value.FirstToCut()) LogCut(list, count, most);
         field.clear();
         field.reserve(std::min(count, most));
-        value.ForFirstElements(most, [&](const Value& element) {
-            typename T::value_type item{};
-            // A null element stands for nothing, as in `ListOf`, even where a key that is null reads as empty.
-            if (!element.IsNull() && FromValue(element, item)) field.push_back(std::move(item));
-        });
+        using Element = typename T::value_type;
+        if constexpr (TableRecord<Element>) {
+            // Each row is read from the table that it travels as, and the rest (a null among them) stand for nothing.
+            value.ForFirstTables(most, [&](const ParameterTable& row) { ReadInto(row, field.emplace_back()); });
+        } else {
+            value.ForFirstElements(most, [&](const Value& element) {
+                Element item{};
+                // A null element stands for nothing, as in `ListOf`, even where a key that is null reads as empty.
+                if (!element.IsNull() && FromValue(element, item)) field.push_back(std::move(item));
+            });
+        }
         return true;
     } else {
         if (kIsNullable<T> && value.IsNull()) return field = T{}, true;
@@ -292,7 +304,7 @@ bool ReadInto(const ParameterTable& table, R& record) {
             const Value* entry = table.Find(static_cast<uint8_t>(Code));
             if (!entry) return;
             if (!FromValue(*entry, field, {message, info.name})) {
-                LogMistypedKey(static_cast<uint8_t>(Code), detail::Expected<Field>(), detail::Empty<Field>(), *entry);
+                detail::LogMistyped<Field>(static_cast<uint8_t>(Code), *entry);
                 whole = false;
             }
         }

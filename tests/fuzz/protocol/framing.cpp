@@ -23,11 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const WireError&) {
         return 0;
     }
-    // A reader of a long list's first rows builds them from the bytes that the decoder walked: that can't fail either.
+    // A reader of a long list's first rows builds them from the bytes that the decoder walked: that can't fail either,
+    // and reading its tables one after another gives the tables that building them gives.
     std::visit(
         [](const auto& kind) {
             for (const auto& entry : kind.Parameters) {
-                entry.value.ForFirstElements(kMostOutsideRows, [](const Value& element) { element.ToString(); });
+                std::vector<ParameterTable> built, read;
+                entry.value.ForFirstElements(kMostOutsideRows, [&](const Value& element) {
+                    element.ToString();
+                    if (const auto* table = element.If<ParameterTable>()) built.push_back(*table);
+                });
+                entry.value.ForFirstTables(kMostOutsideRows, [&](const ParameterTable& row) { read.push_back(row); });
+                if (read != built) std::abort();
             }
         },
         message);

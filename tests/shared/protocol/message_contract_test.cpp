@@ -228,6 +228,48 @@ TEST(MessageContract, AServersListOfRecordsIsReadAsFarAsItsBound) {
     EXPECT_EQ(log.Count("rows came"), 2u);
 }
 
+TEST(MessageContract, EachTableOfALongListFromTheWireGivesItsOwnRowInOrder) {
+    // Long enough to be left for later by the decoder: rows of differing keys among elements that are no rows.
+    List mixed;
+    std::vector<ListedRow> rows;
+    for (int32_t row = 0; row < 300; ++row) {
+        switch (row % 5) {
+            case 0:
+                mixed.emplace_back(ParameterTable{{1, row}, {2, "more"}});
+                rows.push_back({.Amount = row});
+                break;
+            case 1:  // without the key that the row before had
+                mixed.emplace_back(ParameterTable{{2, row}});
+                rows.emplace_back();
+                break;
+            case 2:
+                mixed.emplace_back(Value());
+                break;
+            case 3:
+                mixed.emplace_back(List{ParameterTable{{1, -1}}});
+                break;
+            case 4:
+                mixed.emplace_back(ParameterTable{{1, "mistyped"}});
+                rows.emplace_back();
+                break;
+        }
+    }
+    TypedArray tables{&kValueType<ParameterTable>, {}};
+    for (int32_t row = 0; row < 200; ++row) tables.elements.emplace_back(ParameterTable{{1, row}});
+    const ParameterTable sent{{1, mixed}, {2, tables}};
+    const ParameterTable pushed = std::get<EventData>(DecodeMessage(EncodeMessage(EventData{0, sent}))).Parameters;
+
+    LogCapture log;
+    const Bounds read = Read<Bounds>(pushed);
+    EXPECT_EQ(read.Rows, rows);
+    EXPECT_EQ(log.Count("读取Dic失败. key=1"), 60u) << "each mistyped key once";
+    ASSERT_EQ(read.Many.size(), 200u);
+    for (int32_t row = 0; row < 200; ++row) ASSERT_EQ(read.Many[row].Amount, row) << "an array of tables as a list";
+    EXPECT_EQ(Read<Bounds>(sent), read) << "as it was made";
+    EXPECT_EQ(pushed[1].Elements().size(), 300u);
+    EXPECT_EQ(Read<Bounds>(pushed), read) << "once built whole";
+}
+
 TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {
     const struct {
         ParameterTable table;
