@@ -15,9 +15,10 @@ constexpr qsizetype kPictureBytes = 12 << 20;
 /// that the painter keeps beside them.
 constexpr qsizetype kBytesPerSvgByte = 16;
 constexpr qsizetype kMostPuppets = 64;
-constexpr qsizetype kLeastRasterBytes = 24 << 20;
-/// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels.
-constexpr qsizetype kViewsOfRasters = 7;
+constexpr qsizetype kLeastRasterBytes = 12 << 20;
+/// Rasters grow with the window, and so does their budget: it is this many views' worth of pixels. What a view in
+/// the world shows, the ground's tiles about it and its props, takes under three.
+constexpr qsizetype kViewsOfRasters = 4;
 /// What an entry costs beside its pixels.
 constexpr qsizetype kEntryBytes = 256;
 

@@ -12,7 +12,10 @@
 namespace vesk::shell {
 namespace {
 
-constexpr int kTileSide = 512;
+/// The ground is drawn and kept in tiles of this side. Smaller tiles hold less of what lies beyond the view: a view of
+/// 1280 by 720 touches up to 6 by 4 of them, under two views' worth, where tiles of 512 pixels came to more than
+/// three; and one is drawn in under a third of the time.
+constexpr int kTileSide = 256;
 /// Scales and spins are rounded to steps, so that a tween makes a few rasters and not one for each frame.
 constexpr double kScaleStepsPerDoubling = 16;
 constexpr double kSpinStep = 5;
@@ -266,11 +269,13 @@ private:
         const size_t key = Key(Kind::Sprite, sprite.Picture.Hash(), place.x(), place.y(), size.width(), size.height(),
                                spin, sprite.Mirrored);
         const QTransform turn = QTransform::fromScale(sprite.Mirrored ? -1 : 1, 1).rotate(spin);
+        // A prop is mostly clear about its outline, and flat colour within it: as its painted runs, it takes about half
+        // the room.
         AddTinted(key, [&] {
-            return Rasterise(turn.mapRect(place), [&](QPainter& painter) {
+            return Packed(Rasterise(turn.mapRect(place), [&](QPainter& painter) {
                 painter.setTransform(turn, true);
                 cache_.PictureOf(sprite.Picture).Paint(painter, place);
-            });
+            }));
         });
     }
 

@@ -65,6 +65,12 @@ Raster Rasterise(const QRectF& bounds, const std::function<void(QPainter&)>& pai
 
 Raster Tinted(Raster raster, Color tint) {
     if (tint.r == 255 && tint.g == 255 && tint.b == 255) return raster;
+    // One kept as its painted runs is tinted as its pixels, and kept so again.
+    if (raster.runs) {
+        raster.image = raster.runs->ToImage();
+        raster.runs.reset();
+        return Packed(Tinted(std::move(raster), tint));
+    }
     for (int y = 0; y < raster.image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(raster.image.scanLine(y)), Row(raster.image, y).size())) {
             pixel = qRgba(qRed(pixel) * tint.r / 255, qGreen(pixel) * tint.g / 255, qBlue(pixel) * tint.b / 255,

@@ -54,6 +54,19 @@ TEST(PaintedRunsTest, KeepsEveryPixelInLessRoom) {
     EXPECT_EQ(shell::PaintedRuns(QImage(5, 4, QImage::Format_ARGB32_Premultiplied)).Size(), QSize(5, 4));
 }
 
+/// A prop is kept as its runs and tinted afterwards, when its drawable asks for a colour: it comes out as the tinted
+/// pixels of its image would, and is kept as runs again.
+TEST(PaintedRunsTest, ATintIsAppliedToThePixelsThatTheRunsHold) {
+    const shell::Raster plain{Figure(), {3, -4}};
+    for (const Color tint : {Color{255, 0, 128}, Color{0, 0, 0}, Color{255, 255, 255}}) {
+        const shell::Raster tinted = shell::Tinted(plain, tint);
+        const shell::Raster packed = shell::Tinted(shell::Packed(plain), tint);
+        ASSERT_TRUE(packed.runs) << tint.ToString();
+        EXPECT_EQ(packed.runs->ToImage(), tinted.image) << tint.ToString();
+        EXPECT_EQ(packed.corner, plain.corner) << tint.ToString();
+    }
+}
+
 /// An opaque picture, to be copied rather than blended.
 QImage Opaque(const QImage& figure) {
     QImage image(figure.size(), QImage::Format_RGB32);

@@ -101,6 +101,19 @@ TEST_P(SceneTest, ASpriteIsMirroredTintedAndScaledWithSharpEdgesInAnyWindow) {
     }
 }
 
+/// A prop with clear parts is kept as its painted runs, and a tint still colours it.
+TEST_P(SceneTest, APropWithClearPartsIsKeptAsItsRunsAndStillTinted) {
+    Sprite& prop =
+        Put<Sprite>({0, 0, 0}, Art(R"(<svg viewBox="0 0 40 40"><circle cx="20" cy="20" r="12" fill="white"/></svg>)"));
+    prop.Tint = {255, 0, 0};
+    EXPECT_EQ(ColourAt({0, 1, 0}), kRed);
+    EXPECT_NE(ColourAt({-0.9f, 1.9f, 0}), kRed) << "a clear corner";
+    shell::ArtCache cache;
+    const shell::SceneFrame frame = shell::Compose(camera, {1280, 720}, 1, cache);
+    EXPECT_TRUE(
+        std::ranges::any_of(frame.blits, [](const shell::SceneFrame::Blit& blit) { return blit.runs != nullptr; }));
+}
+
 TEST_P(SceneTest, ALargeGroundHasNoSeamsAndStaysWithinTheCachesBudget) {
     Put<GroundPicture>({0, 0, 0}, Halves("lime", "blue"), Vec2(2000, 2000));
     shell::ArtCache cache;
