@@ -23,9 +23,8 @@ void WireReader::ThrowTooShort(size_t count) const {
     throw WireError(Format("{0} bytes are needed but {1} are left", count, rest_.size()));
 }
 
-WireNesting::WireNesting(int& depth) : depth_(depth) {
-    if (depth_ == kMaxDepth) throw WireError("values are nested too deeply");
-    ++depth_;
+void WireNesting::ThrowTooDeep() {
+    throw WireError("values are nested too deeply");
 }
 
 }  // namespace vesk

@@ -94,12 +94,17 @@ public:
     static constexpr int kMaxDepth = 32;
 
     /// Throws a WireError if `depth` is at the limit.
-    explicit WireNesting(int& depth);
+    explicit WireNesting(int& depth) : depth_(depth) {
+        if (depth_ == kMaxDepth) ThrowTooDeep();
+        ++depth_;
+    }
     ~WireNesting() { --depth_; }
     WireNesting(const WireNesting&) = delete;
     WireNesting& operator=(const WireNesting&) = delete;
 
 private:
+    [[noreturn]] static void ThrowTooDeep();
+
     int& depth_;
 };
 

@@ -164,10 +164,11 @@ public:
 
     Value ReadValue() { return ReadBody(ReadHeader()); }
 
+    /// Most values are numbers: those are read here, in line, and the rest apart.
     Value ReadBody(Header header) {
         // clang-format off
         switch (header.kind) {
-            case ValueKind::Null: break;
+            case ValueKind::Null: return {};
             case ValueKind::Bool: return in_.Read<bool>();
             case ValueKind::Byte: return in_.Read<uint8_t>();
             case ValueKind::Short: return in_.Read<int16_t>();
@@ -175,15 +176,9 @@ public:
             case ValueKind::Long: return in_.Read<int64_t>();
             case ValueKind::Float: return in_.Read<float>();
             case ValueKind::Double: return in_.Read<double>();
-            case ValueKind::Text: return in_.ReadText(ReadSize());
-            case ValueKind::Custom: return ReadCustom(*header.custom);
-            case ValueKind::Table: return ReadTable();
-            case ValueKind::Map: return ReadMap();
-            case ValueKind::List: return ReadElements(std::nullopt);
-            case ValueKind::Array: return ReadArray();
+            default: return ReadLarger(header);
         }
         // clang-format on
-        return {};
     }
 
 private:
@@ -191,6 +186,20 @@ private:
     static constexpr size_t kMaxReserved = 256;
 
     class Deferred;
+
+    [[gnu::noinline]] Value ReadLarger(Header header) {
+        // clang-format off
+        switch (header.kind) {
+            case ValueKind::Text: return in_.ReadText(ReadSize());
+            case ValueKind::Custom: return ReadCustom(*header.custom);
+            case ValueKind::Table: return ReadTable();
+            case ValueKind::Map: return ReadMap();
+            case ValueKind::List: return ReadElements(std::nullopt);
+            case ValueKind::Array: return ReadArray();
+            default: return {};
+        }
+        // clang-format on
+    }
 
     ParameterTable ReadParameters() {
         ParameterTable parameters = ReadTable();
@@ -209,16 +218,22 @@ private:
                 return size;
             }
         }
-        throw WireError("a size is too long");
+        ThrowLongSize();
     }
+    [[noreturn, gnu::noinline]] static void ThrowLongSize() { throw WireError("a size is too long"); }
 
     Header ReadHeader() { return HeaderOf(in_.Read<uint8_t>()); }
 
     /// The header that begins with the tag `tag`.
     Header HeaderOf(uint8_t tag) {
         const auto kind = static_cast<ValueKind>(tag);
+        if (kind != ValueKind::Custom && kind <= ValueKind::Array) return {kind};
+        return CustomHeader(kind);
+    }
+
+    /// The header of a custom value, or of a tag that is no type.
+    [[gnu::noinline]] Header CustomHeader(ValueKind kind) {
         if (kind > ValueKind::Array) throw WireError(Format("unknown type tag {0}", kind));
-        if (kind != ValueKind::Custom) return {kind};
         const auto code = in_.Read<uint8_t>();
         const CustomType* custom = MessageCustomTypes().Find(code);
         if (!custom) throw WireError(Format("unknown custom type {0}", code));

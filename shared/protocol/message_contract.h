@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <map>
 #include <optional>
@@ -278,6 +279,53 @@ bool FromValue(const Value& value, T& field, const detail::ListName& list = {}) 
     }
 }
 
+namespace detail {
+
+/// Reads the entry of the field of key `Code`, as `ReadInto` does.
+template <Record R, int Code>
+bool ReadField(const Value& entry, R& record) {
+    bool read = true;
+    ForEachField(record, [&]<int FieldCode, class Field>(FieldInfo<FieldCode> info, Field& field) {
+        if constexpr (FieldCode == Code) {
+            const auto message = [] {
+                if constexpr (requires { R::kCode; }) {
+                    return EnumName(R::kCode);
+                } else {
+                    return std::string();
+                }
+            };
+            if (!FromValue(entry, field, {message, info.name})) {
+                LogMistyped<Field>(static_cast<uint8_t>(Code), entry);
+                read = false;
+            }
+        }
+    });
+    return read;
+}
+
+/// A record's fields by their keys, so that a row is read entry by entry: most rows carry a few of their fields.
+template <Record R>
+class FieldReaders {
+public:
+    static const FieldReaders& Of() {
+        static const FieldReaders readers;
+        return readers;
+    }
+    bool (*operator[](TableKey key) const)(const Value&, R&) { return by_key_[key]; }
+
+private:
+    FieldReaders() {
+        R probe{};
+        ForEachField(probe, [&]<int Code, class Field>(FieldInfo<Code>, Field&) {
+            if constexpr (Code != kNoWireCode) by_key_[static_cast<uint8_t>(Code)] = &ReadField<R, Code>;
+        });
+    }
+
+    std::array<bool (*)(const Value&, R&), 256> by_key_{};
+};
+
+}  // namespace detail
+
 /// The fields whose keys the table has. A missing key leaves its field's default; one of another type is logged and
 /// leaves it too, and the rest are read all the same. False if there was one of another type.
 template <Record R>
@@ -292,23 +340,10 @@ bool ReadInto(const ParameterTable& table, R& record) {
             }
         }
     }
-    const auto message = [] {
-        if constexpr (requires { R::kCode; }) {
-            return EnumName(R::kCode);
-        } else {
-            return std::string();
-        }
-    };
-    ForEachField(record, [&]<int Code, class Field>(FieldInfo<Code> info, Field& field) {
-        if constexpr (Code != kNoWireCode) {
-            const Value* entry = table.Find(static_cast<uint8_t>(Code));
-            if (!entry) return;
-            if (!FromValue(*entry, field, {message, info.name})) {
-                detail::LogMistyped<Field>(static_cast<uint8_t>(Code), *entry);
-                whole = false;
-            }
-        }
-    });
+    const auto& readers = detail::FieldReaders<R>::Of();
+    for (const auto& [key, value] : table) {
+        if (const auto read = readers[key]) whole = read(value, record) && whole;
+    }
     return whole;
 }
 

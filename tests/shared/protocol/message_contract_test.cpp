@@ -85,6 +85,11 @@ struct Kinds {
     VESK_FIELD(7, std::optional<uint8_t>, Maybe);
 };
 
+struct DerivedRow : TestRow {
+    VESK_DERIVED_RECORD(DerivedRow, TestRow);
+    VESK_FIELD(3, int32_t, Amount);
+};
+
 /// Keyed by data: a number, and the ids under it.
 struct Keyed {
     VESK_RECORD(Keyed);
@@ -158,6 +163,15 @@ TEST(MessageContract, AServerGetsTheDefaultForAMissingOrMistypedKeyAndTheRestAll
 }
 
 // The text that the reader of parameter tables writes: the key, the default that the field keeps, and what went wrong.
+TEST(MessageContract, ARecordReadsItsBasesFieldsByTheirKeysAndPassesOverKeysOfNeither) {
+    LogCapture log;
+    const auto row = Read<DerivedRow>(ParameterTable{{1, uint8_t{4}}, {2, "甲"}, {3, int32_t{9}}, {200, "more"}});
+    EXPECT_EQ(row.Day + row.Amount, 4 + 9);
+    EXPECT_EQ(row.Name, "甲");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(MessageContract::ReadWhole<DerivedRow>(ParameterTable{{3, int32_t{9}}, {1, "4"}}));
+}
+
 TEST(MessageContract, AMistypedKeyIsLoggedWithTheDefaultThatItsFieldKeeps) {
     LogCapture log;
     Read<Kinds>(ParameterTable{{1, "1"}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
