@@ -98,22 +98,36 @@ int32_t ShopBase::Quantity() const {
 
 std::shared_ptr<ShopItemViewModel> ShopBase::MakeRow(const ShopOffer& offer) {
     auto row = std::make_shared<ShopItemViewModel>();
-    row->Id = offer.id;
-    row->Order = offer.order;
-    // An item that the table lacks is still sold, at its real price.
-    if (const auto prop = MetaTable<PropObject>::ById(offer.prop_id)) row->ShowItem(*prop, look_.display_names);
-    row->PropId = offer.prop_id;
-    row->Currency = offer.currency;
-    if (look_.currency_name.empty()) {
-        row->SetPrice(offer.price, offer.currency);
-    } else {
-        row->SetPrice(offer.price, look_.currency_name);
-    }
-    row->SetQuota(offer.quota_type, offer.quota_value, offer.remaining);
-    row->ShowBuyAmount = look_.show_buy_amount;
     row->ClickCommand = [this, &row = *row] { OnClickItem(row); };
+    Fill(*row, offer);
     LogDebug("添加 {0}", row->Name);
     return row;
+}
+
+bool ShopBase::Fill(ShopItemViewModel& row, const ShopOffer& offer) const {
+    // The chosen row keeps its offer: the panel and a purchase go by it.
+    if (row.Selected) return false;
+    row.Id = offer.id;
+    row.Order = offer.order;
+    // An item that the table lacks is still sold, at its real price.
+    if (const auto prop = MetaTable<PropObject>::ById(offer.prop_id)) {
+        row.ShowItem(*prop, look_.display_names);
+    } else {
+        row.Name = "";
+        row.Desc = "";
+        row.Sprite = "";
+        row.Quality = {};
+    }
+    row.PropId = offer.prop_id;
+    row.Currency = offer.currency;
+    if (look_.currency_name.empty()) {
+        row.SetPrice(offer.price, offer.currency);
+    } else {
+        row.SetPrice(offer.price, look_.currency_name);
+    }
+    row.SetQuota(offer.quota_type, offer.quota_value, offer.remaining);
+    row.ShowBuyAmount = look_.show_buy_amount;
+    return true;
 }
 
 void ShopBase::ShowOffers(std::vector<ShopOffer> offers, OfferLook look) {

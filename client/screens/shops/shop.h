@@ -74,8 +74,10 @@ public:
     static constexpr int32_t kMostAmount = 99999;
 
     /// Its rows are made as they are seen, so a list of any length costs a frame what its rows in view cost.
-    EntryList<ShopOffer, ShopItemViewModel> ViewModelList{this, "ViewModelList",
-                                                          [this](const ShopOffer& offer) { return MakeRow(offer); }};
+    /// A new list shows its offers in the rows already made, but for the chosen one.
+    EntryList<ShopOffer, ShopItemViewModel> ViewModelList{
+        this, "ViewModelList", [this](const ShopOffer& offer) { return MakeRow(offer); },
+        [this](ShopItemViewModel& row, const ShopOffer& offer) { return Fill(row, offer); }};
     Property<bool> ShowRightDetail{this, "ShowRightDetail"};
     Property<int32_t> Id{this, "Id"};
     Property<std::string> PropName{this, "PropName"};
@@ -133,6 +135,8 @@ public:
 
     /// The offer's row as it is shown, with its click command.
     std::shared_ptr<ShopItemViewModel> MakeRow(const ShopOffer& offer);
+    /// Brings a row up to an offer; false, and the row is left as it is, while it is the chosen one.
+    bool Fill(ShopItemViewModel& row, const ShopOffer& offer) const;
     /// A new list, as one change; nothing is chosen after it.
     void ShowOffers(std::vector<ShopOffer> offers, OfferLook look = {});
     /// Changes the offer of that id, and its row if it is made.

@@ -107,6 +107,32 @@ TEST_F(ServerShopsTest, AListOfTheMostThatAMessageHoldsMakesOnlyTheRowsThatAreAs
     EXPECT_EQ(*shop.PropName, "黄芪");
 }
 
+TEST_F(ServerShopsTest, ANewListShowsItsOffersInTheRowsAlreadyMadeButTheChosenOneKeepsItsOwn) {
+    auto& shop = Load<视图_静态货币商店>();
+    server.Push(SubEventCode{3811}, {{1, List{Contract(1, 7, 0, 10), Contract(2, 8, 1, 20), Contract(3, 7, 2, 30)}}});
+    // Held, as the delegates in view hold them.
+    const std::vector rows{shop.ViewModelList[0], shop.ViewModelList[1], shop.ViewModelList[2]};
+    rows[1]->ClickCommand.Execute();
+    ASSERT_TRUE(rows[1]->Selected);
+
+    server.Push(SubEventCode{3811}, {{1, List{Contract(4, 8, 0, 40), Contract(5, 7, 1, 50), Contract(6, 99, 2, 60)}}});
+    EXPECT_EQ(shop.ViewModelList[0], rows[0]);
+    EXPECT_EQ(shop.ViewModelList[2], rows[2]);
+    EXPECT_EQ(*rows[0]->Id + *rows[0]->Price, 4 + 40);
+    EXPECT_EQ(*rows[0]->Sprite, "招募令");
+    // An item that the table lacks shows nothing of the one that the row showed before.
+    EXPECT_EQ(*rows[2]->Id + *rows[2]->Price, 6 + 60);
+    EXPECT_EQ(*rows[2]->Name + *rows[2]->Sprite, "");
+
+    // The chosen row is left with its offer, and its place has a row of its own, of which nothing is chosen.
+    EXPECT_EQ(*rows[1]->Id, 2);
+    const auto chosen_place = shop.ViewModelList[1];
+    EXPECT_NE(chosen_place, rows[1]);
+    EXPECT_EQ(*chosen_place->Id, 5);
+    EXPECT_FALSE(chosen_place->Selected);
+    EXPECT_FALSE(shop.ShowRightDetail);
+}
+
 TEST_F(ServerShopsTest, AServersTitleIsCutAsATitleAndNoQuotaShowsThatCantBe) {
     auto& shop = Load<视图_静态货币商店>();
     std::string long_name;
