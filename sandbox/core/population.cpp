@@ -15,8 +15,15 @@ struct Character {
     int32_t level;
 };
 
+/// The first of an account's characters is the one that it played last, which entering with none named takes: each
+/// after it was played a moment before the one before it, whether or not the clock moved while they were made.
 void AddCharacters(int32_t account_id, std::initializer_list<Character> characters) {
-    for (const auto& [name, class_id, level] : characters) AddPlayer(account_id, HomeRealm().id, name, class_id, level);
+    const DateTime now = DateTime::Now();
+    DateTime::Duration before{0};
+    for (const auto& [name, class_id, level] : characters) {
+        AddPlayer(account_id, HomeRealm().id, name, class_id, level).last_played = now - before;
+        before += DateTime::Duration{1};
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include "foundation/text/format.h"
 #include "foundation/text/json.h"
 #include "foundation/text/strings.h"
+#include "foundation/time/wall_clock.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/player.h"
+#include "sandbox/core/population.h"
 #include "shared/model/land.h"
 #include "shared/protocol/network_data_contract.h"
 #include "tests/support/sandbox/bare_client.h"
@@ -70,6 +74,17 @@ TEST(SandboxHandshake, EntersOnlyWithTheAccountsOwnCharacters) {
     BareClient elsewhere(sandbox, "heroes");
     EXPECT_EQ(client.AwaitEnd(), PeerStatus::DisconnectByServerLogic);
     EXPECT_TRUE(sandbox.Find("听松子").online) << "number 0 takes the character that was played last";
+}
+
+// Entering with no number named takes the character played last; in a new sandbox that is each account's first, even
+// where the clock moves on between the making of its characters, as it does on a busy machine.
+TEST(SandboxPopulation, AnAccountsFirstCharacterIsTheOnePlayedLastHoweverTheClockMovesMeanwhile) {
+    DateTime now = DateTime::Parse("2026-03-01 08:00").value();
+    const ScopedWallClock ticking([&] { return now += std::chrono::milliseconds(1); });
+    sandbox::Populate();
+    const std::vector<sandbox::Player*> heroes = sandbox::PlayersOf(*sandbox::FindAccountByName("heroes"));
+    ASSERT_EQ(heroes.size(), 3u);
+    EXPECT_EQ(std::ranges::max(heroes, {}, &sandbox::Player::last_played)->name, "燕归来");
 }
 
 TEST(SandboxHandshake, ANewCharacterAndItsTokenOutlastTheRun) {
