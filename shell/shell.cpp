@@ -28,6 +28,7 @@
 #include "shell/platform/speaker.h"
 #include "shell/qt_text.h"
 #include "shell/scene/scene_items.h"
+#include "shell/text_line.h"
 #include "shell/view_stack.h"
 #include "shell/window.h"
 
@@ -61,6 +62,7 @@ void RegisterNativeTypes() {
     qmlRegisterType<Cover>(kNativeModule, 1, 0, "Cover");
     qmlRegisterType<PreviewItem>(kNativeModule, 1, 0, "PreviewItem");
     qmlRegisterType<Plate>(kNativeModule, 1, 0, "Plate");
+    qmlRegisterType<TextLine>(kNativeModule, 1, 0, "TextLine");
     qmlRegisterType<WidgetLink>(kNativeModule, 1, 0, "WidgetLink");
     qmlRegisterSingletonType<KitServices>(kNativeModule, 1, 0, "Shell", [](QQmlEngine* qml, QJSEngine*) {
         auto* services = qml->findChild<KitServices*>();

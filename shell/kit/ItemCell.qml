@@ -34,10 +34,11 @@ Card {
         }
     }
 
-    Hint {
+    LineLabel {
         centered: true
-        lines: 1
+        size: Theme.smallText + 1
         text: cell.heading
+        tone: "faded"
         visible: text !== ""
     }
     ItemIcon {

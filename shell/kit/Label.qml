@@ -17,6 +17,7 @@ Text {
     elide: lines > 0 ? Text.ElideRight : Text.ElideNone
     font.family: Theme.font
     font.pixelSize: size
+    font.preferShaping: false
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     maximumLineCount: lines > 0 ? lines : undefined
     style: outlined ? Text.Outline : Text.Normal

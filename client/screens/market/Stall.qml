@@ -50,11 +50,12 @@ Panel {
             padding: 8
             spacing: 4
 
-            Hint {
+            LineLabel {
                 Layout.fillWidth: true
                 centered: true
-                lines: 1
+                size: Theme.smallText + 1
                 text: row.Title
+                tone: "faded"
             }
             ItemIcon {
                 Layout.alignment: Qt.AlignHCenter

@@ -12,6 +12,7 @@ constexpr int kSmallestText = 16;
 
 QString TextOf(const QQuickItem& item) {
     if (item.inherits("QQuickTextInput")) return item.property("displayText").toString();
+    if (item.inherits("vesk::shell::TextLine")) return item.property("text").toString();
     if (!item.inherits("QQuickText")) return {};
     const QVariant rich = item.property("rich");
     if (!rich.isValid()) return item.property("text").toString();
