@@ -17,6 +17,9 @@ Tappable {
     property bool selected: false
     property int size: 72
     readonly property bool dark: true
+    // What the frame and the placeholder follow, rather than the icon itself: a row of a refilled list changes its
+    // icon far more often than whether it has one.
+    readonly property bool empty: icon === ""
 
     implicitHeight: size
     implicitWidth: size
@@ -33,9 +36,9 @@ Tappable {
     Plate {
         anchors.fill: parent
         edgeColor: slot.hovered ? Qt.lighter(slot.frame, 1.3) : slot.frame
-        edgeWidth: slot.icon !== "" ? 2.5 : 1
+        edgeWidth: slot.empty ? 1 : 2.5
         color: Qt.tint(Theme.inkRaised, Qt.alpha(slot.frame, 0.12))
-        opacity: slot.icon !== "" ? 1 : 0.55
+        opacity: slot.empty ? 0.55 : 1
         radius: Theme.radius
     }
     Picture {
@@ -55,7 +58,7 @@ Tappable {
         }
     }
     Loader {
-        active: slot.icon === "" && slot.placeholder !== "" && !slot.locked
+        active: slot.empty && slot.placeholder !== "" && !slot.locked
         anchors.centerIn: parent
 
         sourceComponent: Label {

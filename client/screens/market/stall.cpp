@@ -43,25 +43,26 @@ void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
             });
         }
     }
-    for (const auto& slot : ViewModelList) slot->Reset();
+    // Each place is given its whole state once, its offer's or a free place's, so that a place whose offer stays the
+    // same is not told of two changes.
+    std::vector<bool> filled(ViewModelList.size());
     size_t taken = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        // A fixed stall fills its free places from the first.
-        std::shared_ptr<ItemViewModel> slot;
-        if constexpr (Market::kPlaces == 0) {
-            slot = ViewModelList[i];
-        } else {
-            slot = ViewModelList.Find([](const ItemViewModel& place) { return !place.HasItem; });
-            if (!slot) {
-                // The server's stall holds more than its places: what it says, not a fault here.
-                LogWarning("摊位已满");
-                break;
-            }
+        // A fixed stall fills its places from the first; one of no fixed size has a place for each row.
+        const size_t place = Market::kPlaces == 0 ? i : taken;
+        if (place >= ViewModelList.size()) {
+            // The server's stall holds more than its places: what it says, not a fault here.
+            LogWarning("摊位已满");
+            break;
         }
         const auto meta = MetaTable<PropObject>::ById(Market::ItemOf(rows[i]));
         if (!meta || !Market::PriceOf(rows[i])) continue;
-        slot->Setup(meta, rows[i]);
+        ViewModelList[place]->Setup(meta, rows[i]);
+        filled[place] = true;
         ++taken;
+    }
+    for (size_t place = 0; place < filled.size(); ++place) {
+        if (!filled[place]) ViewModelList[place]->Reset();
     }
     if constexpr (Market::kPlaces > 0) CountText = Format("{0}/{1}", taken, Market::kPlaces);
 }
@@ -155,6 +156,8 @@ void BazaarStall::Fill(Slot& slot, const Row& row) {
     slot.AmountText = Format("×{0}", row.Amount);
     slot.TimeText = *slot.HoursText;
     slot.PriceLine = Format("{0} {1}", *slot.PriceText, *slot.AmountText);
+    slot.IconAmount = "";
+    slot.Payment = 0;
     slot.Lit = *slot.OnSale;
 }
 

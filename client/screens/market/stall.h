@@ -43,6 +43,7 @@ public:
         Property<bool> Selected{this, "Selected"};
         Command ClickCommand{this, "ClickCommand"};
 
+        /// Each gives every field its value: the offer's, or a free place's.
         void Setup(const MetaRow<PropObject>& meta, const typename Market::Row& offer);
         void Reset();
     };

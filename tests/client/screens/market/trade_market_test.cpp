@@ -395,6 +395,13 @@ TEST_F(StallTest, OnePlacePerPushedSlotWithGapsLeftFree) {
     ASSERT_EQ(stall.ViewModelList.size(), 1u);
     EXPECT_EQ(stall.ViewModelList[0].get(), first);
     EXPECT_EQ(*stall.ViewModelList[0]->TimeStr, "3小时");
+    // The same offer pushed again tells its place of no change, nor does a free place that stays free.
+    std::vector<std::string> changed;
+    for (const auto& place : stall.ViewModelList) {
+        place->PropertyChanged.Listen(place.get(), [&](std::string_view name) { changed.emplace_back(name); });
+    }
+    server.Push(Se{2900}, {{1, List{Slot(kOffer, 1, 180, 3)}}});
+    EXPECT_THAT(changed, testing::IsEmpty());
     server.Push(Se{2900}, {{1, List{Slot({}, 0, 0, 0), Slot(kOther, 1, 30, 2)}}});
     ASSERT_EQ(stall.ViewModelList.size(), 2u);
     EXPECT_EQ(stall.ViewModelList[0].get(), first);
