@@ -11,59 +11,46 @@ namespace vesk {
 template <class Market>
 void MarketStall<Market>::OnStart() {
     if constexpr (Market::kPlaces > 0) {
-        ViewModelList.Rebuild([&] {
-            ViewModelList.Clear();
-            for (size_t i = 0; i < Market::kPlaces; ++i) AddSlot()->Status = Market::kNeverFilled;
-        });
+        ViewModelList.Assign(std::vector<Place>(Market::kPlaces, Place{.never_filled = true}));
         CountText = Format("0/{0}", Market::kPlaces);
     }
 }
 
 template <class Market>
-std::shared_ptr<typename MarketStall<Market>::ItemViewModel> MarketStall<Market>::AddSlot() {
-    const auto row = ViewModelList.Emplace();
-    row->Status = Market::kFree;
-    row->StatusText = "空位";
-    row->Title = Market::kFreeTitle;
-    row->ClickCommand = [this, &row = *row] { ClickSlot(row); };
-    return row;
+std::shared_ptr<typename MarketStall<Market>::ItemViewModel> MarketStall<Market>::MakeSlot(const Place& place) {
+    auto slot = std::make_shared<ItemViewModel>();
+    slot->ClickCommand = [this, &slot = *slot] { ClickSlot(slot); };
+    Show(*slot, place);
+    return slot;
+}
+
+template <class Market>
+void MarketStall<Market>::Show(ItemViewModel& slot, const Place& place) {
+    if (place.meta) return slot.Setup(place.meta, place.offer);
+    slot.Reset();
+    if (place.never_filled) slot.Status = Market::kNeverFilled;
 }
 
 template <class Market>
 void MarketStall<Market>::OnList(const typename Market::ListPush& push) {
     const auto& rows = Market::Rows(push);
     LogDebug("{0} {1}", Market::kList, rows.size());
-    // A stall of no fixed size has one place for each row. Its places are kept and refilled, as a fixed one's are, so
-    // that a place in view changes only where its offer did.
-    if constexpr (Market::kPlaces == 0) {
-        if (ViewModelList.size() != rows.size()) {
-            ViewModelList.Batch([&] {
-                while (ViewModelList.size() > rows.size()) ViewModelList.RemoveAt(ViewModelList.size() - 1);
-                while (ViewModelList.size() < rows.size()) AddSlot();
-            });
-        }
-    }
-    // Each place is given its whole state once, its offer's or a free place's, so that a place whose offer stays the
-    // same is not told of two changes.
-    std::vector<bool> filled(ViewModelList.size());
+    // A stall of no fixed size has one place for each row; a fixed one fills its places from the first.
+    std::vector<Place> places(Market::kPlaces > 0 ? Market::kPlaces : rows.size());
     size_t taken = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        // A fixed stall fills its places from the first; one of no fixed size has a place for each row.
-        const size_t place = Market::kPlaces == 0 ? i : taken;
-        if (place >= ViewModelList.size()) {
+        const size_t place = Market::kPlaces > 0 ? taken : i;
+        if (place >= places.size()) {
             // The server's stall holds more than its places: what it says, not a fault here.
             LogWarning("摊位已满");
             break;
         }
         const auto meta = MetaTable<PropObject>::ById(Market::ItemOf(rows[i]));
         if (!meta || !Market::PriceOf(rows[i])) continue;
-        ViewModelList[place]->Setup(meta, rows[i]);
-        filled[place] = true;
+        places[place] = {meta, rows[i]};
         ++taken;
     }
-    for (size_t place = 0; place < filled.size(); ++place) {
-        if (!filled[place]) ViewModelList[place]->Reset();
-    }
+    ViewModelList.Assign(std::move(places));
     if constexpr (Market::kPlaces > 0) CountText = Format("{0}/{1}", taken, Market::kPlaces);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/ui/controls/operation_buttons.h"
 #include "client/ui/screen.h"
+#include "engine/binding/entry_list.h"
 #include "shared/meta/rows/items.h"
 #include "shared/protocol/messages/bazaar.h"
 #include "shared/protocol/messages/trade.h"
@@ -47,8 +48,22 @@ public:
         void Setup(const MetaRow<PropObject>& meta, const typename Market::Row& offer);
         void Reset();
     };
+    /// What a place shows: an offer of a known item, or, without one, nothing.
+    struct Place {
+        MetaRow<PropObject> meta;
+        typename Market::Row offer;
+        /// A fixed stall's place before the server has said anything of it.
+        bool never_filled = false;
+    };
 
-    ObservableList<ItemViewModel> ViewModelList{this, "ViewModelList"};
+    /// The places are made as they are seen, and those made are refilled from each new list, so that a long stall
+    /// costs what its places in view cost, and a place changes only where its offer did.
+    EntryList<Place, ItemViewModel> ViewModelList{this, "ViewModelList",
+                                                  [this](const Place& place) { return MakeSlot(place); },
+                                                  [](ItemViewModel& slot, const Place& place) {
+                                                      Show(slot, place);
+                                                      return true;
+                                                  }};
     /// How many places are taken, such as "3/10", where the places are fixed.
     Property<std::string> CountText{this, "CountText"};
     Property<std::string> HintText{this, "HintText", Market::kHint};
@@ -64,9 +79,10 @@ public:
 protected:
     void OnStart() override;
     void OnShowStart() override { NetworkFactory::Send(typename Market::ListRequest{}); }
-    std::shared_ptr<ItemViewModel> AddSlot();
 
 private:
+    std::shared_ptr<ItemViewModel> MakeSlot(const Place& place);
+    static void Show(ItemViewModel& slot, const Place& place);
     void OnList(const typename Market::ListPush& push);
 
     PushHandler list_{this, [this](const typename Market::ListPush& push) { OnList(push); }};

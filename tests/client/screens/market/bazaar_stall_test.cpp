@@ -21,7 +21,7 @@ struct BazaarStallTest : ScreenTest {
     void PushStall(List goods) { server.Push(SubEventCode{3512}, {{1, goods}}); }
     std::vector<std::string> Serials() {
         std::vector<std::string> serials;
-        for (const auto& slot : stall.ViewModelList) serials.push_back(slot->GoodSn);
+        for (size_t i = 0; i < stall.ViewModelList.size(); ++i) serials.push_back(stall.ViewModelList[i]->GoodSn);
         return serials;
     }
 

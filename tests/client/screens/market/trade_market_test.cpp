@@ -395,11 +395,10 @@ TEST_F(StallTest, OnePlacePerPushedSlotWithGapsLeftFree) {
     ASSERT_EQ(stall.ViewModelList.size(), 1u);
     EXPECT_EQ(stall.ViewModelList[0].get(), first);
     EXPECT_EQ(*stall.ViewModelList[0]->TimeStr, "3小时");
-    // The same offer pushed again tells its place of no change, nor does a free place that stays free.
+    // The same offer pushed again tells its place of no change.
     std::vector<std::string> changed;
-    for (const auto& place : stall.ViewModelList) {
-        place->PropertyChanged.Listen(place.get(), [&](std::string_view name) { changed.emplace_back(name); });
-    }
+    stall.ViewModelList[0]->PropertyChanged.Listen(stall.ViewModelList[0].get(),
+                                                   [&](std::string_view name) { changed.emplace_back(name); });
     server.Push(Se{2900}, {{1, List{Slot(kOffer, 1, 180, 3)}}});
     EXPECT_THAT(changed, testing::IsEmpty());
     server.Push(Se{2900}, {{1, List{Slot({}, 0, 0, 0), Slot(kOther, 1, 30, 2)}}});
@@ -410,6 +409,14 @@ TEST_F(StallTest, OnePlacePerPushedSlotWithGapsLeftFree) {
     EXPECT_EQ(stall.ViewModelList[1]->Id, kOther);
     server.Push(Se{2900}, {});
     EXPECT_TRUE(stall.ViewModelList.empty());
+
+    // A place is made only when it is seen.
+    List full;
+    for (int i = 0; i < 100; ++i) full.push_back(Slot(ObjectId::FromNumber(100 + i), 1, 30, 2));
+    server.Push(Se{2900}, {{1, full}});
+    EXPECT_EQ(stall.ViewModelList.size(), 100u);
+    EXPECT_EQ(stall.ViewModelList.Made(60), nullptr);
+    EXPECT_EQ(stall.ViewModelList[60]->Id, ObjectId::FromNumber(160));
 }
 
 TEST_F(StallTest, ATapPreparesTheEditorFirstAndAWithdrawalAsksAgainWhileHidden) {
