@@ -37,12 +37,13 @@ void PlateNode::render(const RenderState* state) {
     auto& painter = *static_cast<QPainter*>(
         window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
     painter.resetTransform();
-    painter.setClipRegion(*state->clipRegion());
     painter.setOpacity(inheritedOpacity());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRegion& clip = *state->clipRegion();
 
     const QTransform transform = matrix()->toTransform();
     if (transform.isRotating()) {
+        painter.setClipRegion(clip);
         painter.setTransform(transform);
         return Paint(painter, area, 1);
     }
@@ -50,9 +51,11 @@ void PlateNode::render(const RenderState* state) {
     const QRectF exact = transform.mapRect(area);
     const QRect outer = QRectF(exact.topLeft().toPoint(), exact.bottomRight().toPoint()).normalized().toRect();
     const qreal scale = std::abs(transform.m11());
-    if (painter.device()->devicePixelRatio() != 1 || qint64{outer.width()} * outer.height() > kMostKeptPixels)
+    if (painter.device()->devicePixelRatio() != 1 || qint64{outer.width()} * outer.height() > kMostKeptPixels) {
+        painter.setClipRegion(clip);
         return Paint(painter, outer, scale);
-    if (const auto runs = Kept(outer.size(), scale)) Blitter(painter, outer).Draw(outer.topLeft(), *runs);
+    }
+    if (const auto runs = Kept(outer.size(), scale)) Blitter(painter, outer, clip).Draw(outer.topLeft(), *runs);
 }
 
 std::shared_ptr<const PaintedRuns> PlateNode::Kept(QSize size, qreal scale) const {

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace vesk::shell {
 
@@ -55,10 +56,18 @@ struct LineNode final : QSGRenderNode {
         auto& painter = *static_cast<QPainter*>(
             window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
         painter.resetTransform();
-        painter.setClipRegion(*state->clipRegion());
+        const QTransform transform = matrix()->toTransform();
+        // A line drawn anew is all within its clip, which then costs each glyph for nothing.
+        const QRegion& clip = *state->clipRegion();
+        const QRect drawn = transform.mapRect(area).toAlignedRect();
+        if (std::ranges::any_of(clip, [&](const QRect& piece) { return piece.contains(drawn); })) {
+            painter.setClipping(false);
+        } else {
+            painter.setClipRegion(clip);
+        }
         painter.setOpacity(inheritedOpacity());
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setTransform(matrix()->toTransform());
+        painter.setTransform(transform);
         painter.setPen(color);
         for (const QGlyphRun& run : shaped->runs) painter.drawGlyphRun(origin, run);
     }

@@ -87,7 +87,11 @@ Raster Packed(Raster raster) {
     return raster;
 }
 
-Blitter::Blitter(QPainter& painter, const QRect& bounds)
+Blitter::Blitter(QPainter& painter, const QRect& bounds) : Blitter(painter, bounds, nullptr) {}
+
+Blitter::Blitter(QPainter& painter, const QRect& bounds, const QRegion& clip) : Blitter(painter, bounds, &clip) {}
+
+Blitter::Blitter(QPainter& painter, const QRect& bounds, const QRegion* clip)
     : painter_(&painter),
       open_(bounds),
       opacity_(painter.opacity()),
@@ -95,8 +99,14 @@ Blitter::Blitter(QPainter& painter, const QRect& bounds)
       mode_(painter.compositionMode()) {
     const QTransform to_device = painter.deviceTransform();
     // Scaled pieces would show their seams.
-    if (to_device.type() > QTransform::TxTranslate) return;
-    if (painter.hasClipping()) {
+    if (to_device.type() > QTransform::TxTranslate) {
+        if (clip) painter.setClipRegion(to_device.inverted().map(*clip));
+        return;
+    }
+    if (clip) {
+        open_ &= clip->translated(-qRound(to_device.dx()), -qRound(to_device.dy()));
+        painter.setClipping(false);
+    } else if (painter.hasClipping()) {
         open_ &= painter.clipRegion();
         painter.setClipping(false);
     }

@@ -43,6 +43,9 @@ class Blitter {
 public:
     /// Paints at the painter's opacity.
     Blitter(QPainter& painter, const QRect& bounds);
+    /// Clipped to `clip`, in the pixels of the painter's device, in place of the painter's own clip: cheaper than
+    /// handing the painter a clip of many pieces only to read it back.
+    Blitter(QPainter& painter, const QRect& bounds, const QRegion& clip);
 
     void SetOpacity(qreal opacity) { opacity_ = opacity; }
     void Fill(const QColor& color) const;
@@ -57,6 +60,7 @@ public:
     void InBands(const std::function<void(Blitter&)>& paint);
 
 private:
+    Blitter(QPainter& painter, const QRect& bounds, const QRegion* clip);
     /// Of one band of the rows of the image that `whole` paints on, a view of which is `rows`.
     Blitter(const Blitter& whole, QImage& rows, int top);
 

@@ -59,6 +59,10 @@ TEST_P(LineLabels, TakeTheRoomOfALabelAndDrawTheirTextWhereItDoes) {
             << index.toStdString();
         EXPECT_EQ(image.copy(ours), image.copy(theirs)) << index.toStdString();
     }
+    // A line is drawn only within its clip.
+    const QRect clipped = area(*item("clipped"));
+    EXPECT_FALSE(Ink(image, clipped).isEmpty());
+    EXPECT_TRUE(Ink(image, clipped.translated(clipped.width(), 0).adjusted(0, 0, 60, 0)).isEmpty());
     // A text too long for its room is cut where the Label cuts it.
     EXPECT_TRUE(item("line2")->property("truncated").toBool());
     EXPECT_FALSE(item("line0")->property("truncated").toBool());
