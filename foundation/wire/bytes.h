@@ -77,6 +77,8 @@ public:
     std::string ReadText(size_t byte_count);
 
     size_t Remaining() const { return rest_.size(); }
+    /// The bytes not yet read, for a reader that walks many at once and then reads past them.
+    std::span<const uint8_t> Rest() const { return rest_; }
     /// Throws unless that many bytes are left.
     void Require(size_t count) const {
         if (count > rest_.size()) ThrowTooShort(count);

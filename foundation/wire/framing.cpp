@@ -264,6 +264,17 @@ private:
         }
     }
 
+    /// A table's entries, for `reader`, from bytes that were walked over before: its keys are known to differ.
+    void ReadRow(EntryReader& reader) {
+        const WireNesting nesting(depth_);
+        const size_t count = ReadSize();
+        reader.Row();
+        for (size_t index = 0; index < count; ++index) {
+            const auto key = in_.Read<uint8_t>();
+            reader.Entry(key, ReadValue());
+        }
+    }
+
     ValueMap ReadMap() {
         const WireNesting nesting(depth_);
         const size_t count = ReadSize();
@@ -351,6 +362,67 @@ private:
         }
     }
 
+    /// Of the next `count` elements of bytes walked over before, those at the start that are tables of numbers, the
+    /// rows of most long lists, read in place: `take(const AlikeNumberRows&)` is given each run of them that are alike.
+    /// It stops before the first element that is anything else, and returns how many it passed. `tagged` elements each
+    /// begin with their tag, as in a list.
+    template <class Take>
+    size_t ReadNumberTables(size_t count, bool tagged, const Take& take) {
+        const std::span<const uint8_t> rest = in_.Rest();
+        const uint8_t* at = rest.data();
+        const uint8_t* const end = at + rest.size();
+        std::array<NumberEntry, kMoreSizeBytes> entries;
+        // Where a row's bytes say what it holds, rather than its numbers.
+        std::array<uint16_t, 2 + 2 * kMoreSizeBytes> marks;
+        size_t passed = 0;
+        while (passed < count) {
+            size_t read = 0;
+            const uint8_t* const next = NumberTableEnd(at, end, tagged, entries.data(), read);
+            if (!next) break;
+            const auto stride = static_cast<size_t>(next - at);
+            size_t marked = 0;
+            if (tagged) marks[marked++] = 0;
+            marks[marked++] = tagged;
+            for (const NumberEntry& entry : std::span(entries).first(read)) {
+                const auto key_at = static_cast<uint16_t>(entry.bytes - 2 - at);
+                marks[marked++] = key_at;
+                marks[marked++] = static_cast<uint16_t>(key_at + 1);
+            }
+            const auto alike = [&](const uint8_t* row) {
+                if (static_cast<size_t>(end - row) < stride) return false;
+                for (const uint16_t mark : std::span(marks).first(marked)) {
+                    if (row[mark] != at[mark]) return false;
+                }
+                return true;
+            };
+            size_t run = 1;
+            while (passed + run < count && alike(at + run * stride)) ++run;
+            take(AlikeNumberRows{std::span(entries).first(read), stride, run});
+            at += run * stride;
+            passed += run;
+        }
+        in_.ReadBytes(static_cast<size_t>(at - rest.data()));
+        return passed;
+    }
+
+    /// Where the table of numbers at `at` ends, if one is there whole with fewer than 128 entries; its entries go to
+    /// `entries`, and their count to `read`. Its keys were found to differ as the table was walked over.
+    static const uint8_t* NumberTableEnd(const uint8_t* at, const uint8_t* end, bool tagged, NumberEntry* entries,
+                                         size_t& read) {
+        if (tagged && (at == end || *at++ != ToNumber(ValueKind::Table))) return nullptr;
+        if (at == end || (*at & kMoreSizeBytes)) return nullptr;
+        const size_t count = *at++;
+        for (read = 0; read < count; ++read) {
+            if (end - at < 2 || at[1] >= kWidths.size()) return nullptr;
+            const size_t width = kWidths[at[1]];
+            entries[read] = {at[0], static_cast<ValueKind>(at[1]), at + 2};
+            at += 2;
+            if (static_cast<size_t>(end - at) < width) return nullptr;
+            at += width;
+        }
+        return at;
+    }
+
     /// Where `in_` stands in the message.
     size_t Position() const { return message_.size() - in_.Remaining(); }
 
@@ -391,19 +463,22 @@ private:
             take(element_ ? decoder.ReadBody(*element_) : decoder.ReadValue());
     }
 
-    void BuildTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const override {
+    void ReadRows(size_t count, EntryReader& reader) const override {
         WireReader in(std::span<const uint8_t>(*message_).subspan(first_));
         Decoder decoder(in, message_, depth_);
-        ParameterTable row;
+        const bool tables = !element_ || element_->kind == ValueKind::Table;
+        const auto row = [&](const AlikeNumberRows& rows) { reader.NumberRows(rows); };
         for (size_t index = 0; index < count; ++index) {
+            if (tables) {
+                index += decoder.ReadNumberTables(count - index, !element_, row);
+                if (index == count) break;
+            }
             const Header header = element_ ? *element_ : decoder.ReadHeader();
             if (header.kind != ValueKind::Table) {
                 decoder.SkipBody(header);
                 continue;
             }
-            row.Clear();
-            decoder.ReadTableInto(row);
-            visit(row);
+            decoder.ReadRow(reader);
         }
     }
 

@@ -31,9 +31,12 @@ std::string MapText(const ValueMap& map) {
     return "map{" + JoinEach(map, [](const auto& pair) { return Format("{0}: {1}", pair.first, pair.second); }) + "}";
 }
 
-void VisitTables(std::span<const Value> elements, const std::function<void(const ParameterTable&)>& visit) {
+void ReadTables(std::span<const Value> elements, EntryReader& reader) {
     for (const Value& element : elements) {
-        if (const auto* table = element.If<ParameterTable>()) visit(*table);
+        const auto* table = element.If<ParameterTable>();
+        if (!table) continue;
+        reader.Row();
+        for (const auto& [key, value] : *table) reader.Entry(key, value);
     }
 }
 
@@ -76,12 +79,33 @@ void Value::ForFirstElements(size_t count, const std::function<void(const Value&
     for (const Value& element : elements.first(std::min(count, elements.size()))) visit(element);
 }
 
-void Value::ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const {
-    if (IsSequence() && IsDeferred()) {
-        return static_cast<const DeferredElements*>(large_.get())->ForFirstTables(count, visit);
+Value NumberEntry::ToValue() const {
+    // clang-format off
+    switch (kind) {
+        case ValueKind::Bool: return *As<bool>();
+        case ValueKind::Byte: return *As<uint8_t>();
+        case ValueKind::Short: return *As<int16_t>();
+        case ValueKind::Int: return *As<int32_t>();
+        case ValueKind::Long: return *As<int64_t>();
+        case ValueKind::Float: return *As<float>();
+        case ValueKind::Double: return *As<double>();
+        default: return {};
     }
+    // clang-format on
+}
+
+void EntryReader::NumberRows(const AlikeNumberRows& rows) {
+    for (size_t row = 0; row < rows.count; ++row) {
+        Row();
+        for (const NumberEntry& entry : rows.first) Entry(entry.key, rows.At(row, entry).ToValue());
+    }
+}
+
+void Value::ForFirstRows(size_t count, EntryReader& reader) const {
+    if (IsSequence() && IsDeferred())
+        return static_cast<const DeferredElements*>(large_.get())->ForFirstRows(count, reader);
     const std::span<const Value> elements = Elements();
-    VisitTables(elements.first(std::min(count, elements.size())), visit);
+    ReadTables(elements.first(std::min(count, elements.size())), reader);
 }
 
 bool Value::FirstToCut() const {
@@ -98,12 +122,12 @@ void DeferredElements::ForFirst(size_t count, const std::function<void(const Val
     }
 }
 
-void DeferredElements::ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const {
+void DeferredElements::ForFirstRows(size_t count, EntryReader& reader) const {
     count = std::min(count, count_);
     if (built_whole_) {
-        VisitTables(std::span<const Value>(built_.elements).first(count), visit);
+        ReadTables(std::span<const Value>(built_.elements).first(count), reader);
     } else {
-        BuildTables(count, visit);
+        ReadRows(count, reader);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,7 @@ inline constexpr size_t kMostOutsideRows = 500;
 inline constexpr size_t kMostBuiltAtOnce = 64;
 
 class DeferredElements;
+class EntryReader;
 
 /// The numbers are the tags on the wire.
 enum class ValueKind : uint8_t {
@@ -205,10 +208,10 @@ public:
     /// Calls `visit(const Value&)` for the first `count` elements (all, if there are fewer), in order. Of a list that
     /// the decoder left for later, each is built for the call and let go after it: no more are built than those.
     void ForFirstElements(size_t count, const std::function<void(const Value&)>& visit) const;
-    /// Calls `visit(const ParameterTable&)` for each table among the first `count` elements, in order, and passes over
-    /// the others. Of a list that the decoder left for later, the rows are read one after another into one table that
-    /// holds each for its call alone, so that a long list makes no table for each of its rows.
-    void ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const;
+    /// Gives `reader` each table among the first `count` elements, in order, entry by entry, and passes over the
+    /// others. Of a list that the decoder left for later, the entries are read from its bytes one after another, so
+    /// that a long list makes no table for any of its rows.
+    void ForFirstRows(size_t count, EntryReader& reader) const;
     /// True unless this is a list from the wire whose cut was told before: however many handlers read a long list,
     /// its cut is told once.
     bool FirstToCut() const;
@@ -282,16 +285,16 @@ public:
     bool FirstToCut() const { return !cut_.exchange(true); }
     /// Builds the first `count` elements (no more than there are) in order, for `visit` to take.
     void ForFirst(size_t count, const std::function<void(const Value&)>& visit) const;
-    /// Reads the tables among the first `count` elements in order, each into the same table, for `visit` to take.
-    void ForFirstTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const;
+    /// Gives `reader` the tables among the first `count` elements in order, entry by entry.
+    void ForFirstRows(size_t count, EntryReader& reader) const;
     const TypedArray& Whole() const;
 
 protected:
     /// Builds the first `count` elements, in order, and gives each to `take`.
     virtual void Build(size_t count, const std::function<void(Value&&)>& take) const = 0;
-    /// Reads each table among the first `count` elements, in order, into one table that it gives to `visit` after
-    /// each; the other elements it passes over.
-    virtual void BuildTables(size_t count, const std::function<void(const ParameterTable&)>& visit) const = 0;
+    /// Gives `reader` each table among the first `count` elements, in order, entry by entry, as it reads them; the
+    /// other elements it passes over.
+    virtual void ReadRows(size_t count, EntryReader& reader) const = 0;
 
 private:
     size_t count_;
@@ -347,6 +350,58 @@ private:
 };
 
 using TableKey = WireCode<uint8_t>;
+
+/// An entry of a table of numbers as it is read in place: its key, its kind (a number's, or null) and the bytes of its
+/// number, in the order that the machine reads them.
+struct NumberEntry {
+    TableKey key;
+    ValueKind kind = ValueKind::Null;
+    const uint8_t* bytes = nullptr;
+
+    /// The number if it is exactly a T, as `Value::As` gives it.
+    template <class T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    std::optional<T> As() const {
+        if constexpr (std::is_enum_v<T>) {
+            const auto number = As<std::underlying_type_t<T>>();
+            return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
+        } else {
+            if (kind != kValueType<T>.kind || kind == ValueKind::Null) return std::nullopt;
+            if constexpr (std::same_as<T, bool>) return *bytes != 0;
+            T number;
+            std::memcpy(&number, bytes, sizeof number);
+            return number;
+        }
+    }
+    Value ToValue() const;
+};
+
+/// Tables of numbers that are alike, as a sender writes the rows of a list: each has the entries of the first, of the
+/// same keys and kinds in the same order, and lies `stride` bytes after the one before, its numbers as far into it.
+struct AlikeNumberRows {
+    std::span<const NumberEntry> first;
+    size_t stride = 0;
+    size_t count = 0;
+
+    /// The entry of row `row` that is `entry` of the first.
+    NumberEntry At(size_t row, const NumberEntry& entry) const {
+        return {entry.key, entry.kind, entry.bytes + row * stride};
+    }
+};
+
+/// Takes the tables of a list one entry at a time, each table begun with `Row()`.
+class EntryReader {
+public:
+    virtual void Row() = 0;
+    /// `value` lives for the call alone.
+    virtual void Entry(TableKey key, const Value& value) = 0;
+    /// Tables whose entries are all numbers or nulls, the rows of most long lists, alike: by default, a `Row()` and an
+    /// `Entry` for each entry of each.
+    virtual void NumberRows(const AlikeNumberRows& rows);
+
+protected:
+    ~EntryReader() = default;
+};
 
 /// Logs a key whose value is not of the type that a reader wants, which keeps its default: `empty`, of that type, or
 /// null for a table, a list or a record. `wanted` names the type.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -193,6 +196,11 @@ bool ReadInto(const ParameterTable& table, R& record);
 template <Record R>
 void ReadExactInto(const ParameterTable& table, R& record);
 
+namespace detail {
+template <class Records>
+class RecordRows;
+}  // namespace detail
+
 /// A field as it travels.
 template <class T>
 Value ToValue(const T& field) {
@@ -261,7 +269,8 @@ bool FromValue(const Value& value, T& field, const detail::ListName& list = {}) 
         using Element = typename T::value_type;
         if constexpr (TableRecord<Element>) {
             // Each row is read from the table that it travels as, and the rest (a null among them) stand for nothing.
-            value.ForFirstTables(most, [&](const ParameterTable& row) { ReadInto(row, field.emplace_back()); });
+            RecordRows<T> rows(field);
+            value.ForFirstRows(most, rows);
         } else {
             value.ForFirstElements(most, [&](const Value& element) {
                 Element item{};
@@ -313,15 +322,128 @@ public:
     }
     bool (*operator[](TableKey key) const)(const Value&, R&) { return by_key_[key]; }
 
+    /// Where the numbers of rows that are alike go in their records, found once for them all.
+    class NumberPlan {
+    public:
+        NumberPlan(const FieldReaders& readers, const AlikeNumberRows& rows) : readers_(readers), rows_(rows) {
+            for (const NumberEntry& entry : rows.first) {
+                const NumberSlot slot = readers.numbers_[entry.key];
+                const bool straight = slot.kind == entry.kind && slot.kind != ValueKind::Null;
+                steps_[planned_++] = {&entry, slot.offset, straight ? slot.width : uint8_t{0}};
+            }
+        }
+        /// Reads the rows into `records`, one each, as `ReadInto` reads their values: a number of exactly its field's
+        /// width, into a field of a number or an enumeration, straight from its bytes.
+        void Read(R* records) const {
+            const std::span<const Step> steps = std::span(steps_).first(planned_);
+            const size_t stride = rows_.stride;
+            for (size_t row = 0; row < rows_.count; ++row) {
+                R& record = records[row];
+                auto* const bytes = reinterpret_cast<std::byte*>(&record);
+                for (const Step& step : steps) {
+                    std::byte* const field = bytes + step.offset;
+                    const uint8_t* const number = step.entry->bytes + row * stride;
+                    // clang-format off
+                    switch (step.width) {
+                        case 0: readers_.ReadNumberValue(rows_.At(row, *step.entry), record); break;
+                        case 1: std::memcpy(field, number, 1); break;
+                        case 2: std::memcpy(field, number, 2); break;
+                        case 4: std::memcpy(field, number, 4); break;
+                        default: std::memcpy(field, number, 8); break;
+                    }
+                    // clang-format on
+                }
+            }
+        }
+
+    private:
+        /// Where the number of an entry goes in each row's record; of width 0, it is read as a value.
+        struct Step {
+            const NumberEntry* entry;
+            uint16_t offset;
+            uint8_t width;
+        };
+
+        const FieldReaders& readers_;
+        const AlikeNumberRows& rows_;
+        std::array<Step, 128> steps_;
+        size_t planned_ = 0;
+    };
+
 private:
+    /// Apart, so that reading a number in place stays short.
+    [[gnu::noinline]] bool ReadNumberValue(const NumberEntry& entry, R& record) const {
+        const auto read = by_key_[entry.key];
+        return !read || read(entry.ToValue(), record);
+    }
+
+    /// Where a field that takes a number as it travels lies in its record. Not for a bool, which is read from any
+    /// byte.
+    struct NumberSlot {
+        ValueKind kind = ValueKind::Null;
+        uint8_t width = 0;
+        uint16_t offset = 0;
+    };
+
     FieldReaders() {
         R probe{};
-        ForEachField(probe, [&]<int Code, class Field>(FieldInfo<Code>, Field&) {
-            if constexpr (Code != kNoWireCode) by_key_[static_cast<uint8_t>(Code)] = &ReadField<R, Code>;
+        ForEachField(probe, [&]<int Code, class Field>(FieldInfo<Code>, Field& field) {
+            if constexpr (Code != kNoWireCode) {
+                by_key_[static_cast<uint8_t>(Code)] = &ReadField<R, Code>;
+                using Number = typename std::conditional_t<std::is_enum_v<Field>, std::underlying_type<Field>,
+                                                           std::type_identity<Field>>::type;
+                if constexpr (std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) {
+                    const auto offset =
+                        reinterpret_cast<const std::byte*>(&field) - reinterpret_cast<const std::byte*>(&probe);
+                    static_assert(sizeof(R) <= UINT16_MAX);
+                    numbers_[static_cast<uint8_t>(Code)] = {kValueType<Number>.kind, sizeof(Number),
+                                                            static_cast<uint16_t>(offset)};
+                }
+            }
         });
     }
 
     std::array<bool (*)(const Value&, R&), 256> by_key_{};
+    std::array<NumberSlot, 256> numbers_{};
+};
+
+/// Reads one entry of a table into `record`, as `ReadInto` does.
+template <Record R>
+bool ReadEntry(TableKey key, const Value& value, R& record, const FieldReaders<R>& readers) {
+    if constexpr (requires { typename R::EntryKey; }) {
+        // An entry of another type is skipped without a word, as an element of a list is.
+        typename decltype(record.Entries)::mapped_type entry{};
+        if (FromValue(value, entry)) {
+            record.Entries.insert_or_assign(static_cast<typename R::EntryKey>(key), std::move(entry));
+        }
+    }
+    const auto read = readers[key];
+    return !read || read(value, record);
+}
+
+/// Reads the rows of a list into records, one for each table, as they come.
+template <class Records>
+class RecordRows final : public EntryReader {
+public:
+    explicit RecordRows(Records& records) : records_(records) {}
+    void Row() override { record_ = &records_.emplace_back(); }
+    void Entry(TableKey key, const Value& value) override { ReadEntry(key, value, *record_, readers_); }
+    void NumberRows(const AlikeNumberRows& rows) override {
+        if constexpr (requires { typename R::EntryKey; }) {
+            EntryReader::NumberRows(rows);
+        } else {
+            const size_t made = records_.size();
+            records_.resize(made + rows.count);
+            const typename FieldReaders<R>::NumberPlan plan(readers_, rows);
+            plan.Read(records_.data() + made);
+        }
+    }
+
+private:
+    using R = typename Records::value_type;
+    Records& records_;
+    R* record_ = nullptr;
+    const FieldReaders<R>& readers_ = FieldReaders<R>::Of();
 };
 
 }  // namespace detail
@@ -331,19 +453,8 @@ private:
 template <Record R>
 bool ReadInto(const ParameterTable& table, R& record) {
     bool whole = true;
-    if constexpr (requires { typename R::EntryKey; }) {
-        // An entry of another type is skipped without a word, as an element of a list is.
-        for (const auto& [key, value] : table) {
-            typename decltype(record.Entries)::mapped_type entry{};
-            if (FromValue(value, entry)) {
-                record.Entries.insert_or_assign(static_cast<typename R::EntryKey>(key), std::move(entry));
-            }
-        }
-    }
     const auto& readers = detail::FieldReaders<R>::Of();
-    for (const auto& [key, value] : table) {
-        if (const auto read = readers[key]) whole = read(value, record) && whole;
-    }
+    for (const auto& [key, value] : table) whole = detail::ReadEntry(key, value, record, readers) && whole;
     return whole;
 }
 

@@ -145,18 +145,22 @@ void ShopBase::UpdateOffer(int32_t id, const std::function<void(ShopOffer&, Shop
 void ShopBase::ShowContracts(const std::vector<ShopItemContract>& contracts, bool display_names) {
     std::vector<ShopOffer> offers;
     offers.reserve(contracts.size());
+    bool in_order = true;
+    uint8_t last_order = 0;
     for (const ShopItemContract& contract : contracts) {
+        in_order = in_order && last_order <= contract.Order;
+        last_order = contract.Order;
         offers.push_back({.id = contract.ShopItemId,
                           .prop_id = contract.PropId,
-                          .order = contract.Order,
                           .price = contract.Price,
-                          .currency = contract.CurrencyType,
-                          .quota_type = contract.ShopQuotaType,
                           .quota_value = contract.QuotaValue,
-                          .remaining = contract.RemainAmount});
+                          .remaining = contract.RemainAmount,
+                          .order = contract.Order,
+                          .currency = contract.CurrencyType,
+                          .quota_type = contract.ShopQuotaType});
     }
     // A server sends them in order as a rule: a long list is then walked once, not sorted.
-    if (!std::ranges::is_sorted(offers, {}, &ShopOffer::order)) std::ranges::stable_sort(offers, {}, &ShopOffer::order);
+    if (!in_order) std::ranges::stable_sort(offers, {}, &ShopOffer::order);
     ShowOffers(std::move(offers), {.display_names = display_names});
 }
 

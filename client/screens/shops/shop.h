@@ -49,12 +49,12 @@ struct ShopItemViewModel : Bindable {
 struct ShopOffer {
     int32_t id = 0;
     int32_t prop_id = 0;
-    uint8_t order = 0;
     int32_t price = 0;
-    CurrencyTypeCode currency{};
-    ShopQuotaType quota_type = ShopQuotaType::无限购;
     int32_t quota_value = 0;
     int32_t remaining = 0;
+    uint8_t order = 0;
+    CurrencyTypeCode currency{};
+    ShopQuotaType quota_type = ShopQuotaType::无限购;
 };
 
 /// How a list's rows show their offers.

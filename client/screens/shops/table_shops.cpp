@@ -16,8 +16,8 @@ void TableShop::ShowRows(const std::vector<MetaRow<ShopItemObject>>& rows) {
         if (!offer->PropMeta) continue;
         offers.push_back({.id = offer->Id,
                           .prop_id = offer->PropMeta->Id,
-                          .order = offer->Order,
                           .price = offer->Price,
+                          .order = offer->Order,
                           .currency = offer->CurrencyType});
     }
     ShowOffers(std::move(offers));

@@ -169,23 +169,38 @@ TEST_F(Framing, RefusesAMalformedElementOfALongList) {
     deep.insert(deep.begin() + at, {list_tag, 1});
     EXPECT_THAT([&] { DecodeMessage(deep); }, ThrowsMessage<WireError>(HasSubstr("too deeply")));
 
-    const Bytes list = EncodeMessage(EventData{7, {{1, LongList(300, uint8_t{1}, nullptr)}}});
-    const std::pair<const char*, const char*> cases[] = {
-        {"0E", "unknown type tag 14"},      {"09 71 00", "unknown custom type 113"},
-        {"09 70 00", "1 bytes are needed"}, {"0A 02 01 00 01 00", "occurs twice"},
-        {"0D 00 01 00", "nulls"},           {"0C 02 00", "2 bytes are needed"},
-    };
-    for (const auto& [hex, reason] : cases) {
+    // After numbers, and after tables of numbers, the rows of most long lists.
+    for (const Value& element : {Value(uint8_t{1}), Value(ParameterTable{{1, int16_t{2}}, {3, 1.5}, {4, true}})}) {
+        const Bytes list = EncodeMessage(EventData{7, {{1, LongList(300, element, nullptr)}}});
+        const std::pair<const char*, const char*> cases[] = {
+            {"0E", "unknown type tag 14"},
+            {"09 71 00", "unknown custom type 113"},
+            {"09 70 00", "1 bytes are needed"},
+            {"0A 02 01 00 01 00", "occurs twice"},
+            {"0D 00 01 00", "nulls"},
+            {"0C 02 00", "2 bytes are needed"},
+            {"0A 03 02 00 01 00 02 00", "occurs twice"},
+            {"0A 01 01 04 00", "4 bytes are needed"},
+        };
+        for (const auto& [hex, reason] : cases) {
+            Bytes bytes = list;
+            bytes.pop_back();  // the last element, a null
+            const Bytes last = Hex(hex);
+            bytes.insert(bytes.end(), last.begin(), last.end());
+            EXPECT_THAT([&] { DecodeMessage(bytes); },
+                        ThrowsMessage<WireError>(testing::AllOf(HasSubstr(" 7: "), HasSubstr(reason))))
+                << hex;
+        }
+        for (size_t size = 0; size < list.size(); ++size) {
+            EXPECT_THROW(DecodeMessage(std::span(list).first(size)), WireError) << size;
+        }
+        // Keys that fall are no fault.
         Bytes bytes = list;
-        bytes.pop_back();  // the last element, a null
-        const Bytes last = Hex(hex);
-        bytes.insert(bytes.end(), last.begin(), last.end());
-        EXPECT_THAT([&] { DecodeMessage(bytes); },
-                    ThrowsMessage<WireError>(testing::AllOf(HasSubstr(" 7: "), HasSubstr(reason))))
-            << hex;
-    }
-    for (size_t size = 0; size < list.size(); ++size) {
-        EXPECT_THROW(DecodeMessage(std::span(list).first(size)), WireError) << size;
+        bytes.pop_back();
+        const Bytes falling = Hex("0A 02 02 00 01 00");
+        bytes.insert(bytes.end(), falling.begin(), falling.end());
+        EXPECT_EQ(std::get<EventData>(DecodeMessage(bytes)).Parameters[1].Elements().back(),
+                  Value(ParameterTable{{1, nullptr}, {2, nullptr}}));
     }
 }
 

@@ -12,6 +12,17 @@ Bytes Encode(const WireMessage& message) {
     return std::visit([](const auto& kind) { return EncodeMessage(kind); }, message);
 }
 
+/// Rows read entry by entry, each made a table again.
+class TablesOf final : public EntryReader {
+public:
+    explicit TablesOf(std::vector<ParameterTable>& tables) : tables_(tables) {}
+    void Row() override { tables_.emplace_back(); }
+    void Entry(TableKey key, const Value& value) override { tables_.back().Add(key, value); }
+
+private:
+    std::vector<ParameterTable>& tables_;
+};
+
 }  // namespace
 
 /// Whatever decodes can be printed and encoded, and its encoding is then stable.
@@ -33,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     element.ToString();
                     if (const auto* table = element.If<ParameterTable>()) built.push_back(*table);
                 });
-                entry.value.ForFirstTables(kMostOutsideRows, [&](const ParameterTable& row) { read.push_back(row); });
+                TablesOf rows(read);
+                entry.value.ForFirstRows(kMostOutsideRows, rows);
                 if (read != built) std::abort();
             }
         },

@@ -85,6 +85,25 @@ struct Kinds {
     VESK_FIELD(7, std::optional<uint8_t>, Maybe);
 };
 
+/// A row of every width of number, a flag, a status and an optional.
+struct Numbers {
+    VESK_RECORD(Numbers);
+    VESK_FIELD(1, uint8_t, Byte);
+    VESK_FIELD(2, int16_t, Short);
+    VESK_FIELD(3, int32_t, Int);
+    VESK_FIELD(4, int64_t, Long);
+    VESK_FIELD(5, float, Float);
+    VESK_FIELD(6, double, Double);
+    VESK_FIELD(7, bool, Flag);
+    VESK_FIELD(8, DailyCheckinStatus, Status);
+    VESK_FIELD(9, std::optional<int32_t>, Maybe);
+};
+
+struct NumberRows {
+    VESK_RECORD(NumberRows);
+    VESK_FIELD(1, std::vector<Numbers>, Rows);
+};
+
 struct DerivedRow : TestRow {
     VESK_DERIVED_RECORD(DerivedRow, TestRow);
     VESK_FIELD(3, int32_t, Amount);
@@ -282,6 +301,51 @@ TEST(MessageContract, EachTableOfALongListFromTheWireGivesItsOwnRowInOrder) {
     EXPECT_EQ(Read<Bounds>(sent), read) << "as it was made";
     EXPECT_EQ(pushed[1].Elements().size(), 300u);
     EXPECT_EQ(Read<Bounds>(pushed), read) << "once built whole";
+}
+
+TEST(MessageContract, ARowOfNumbersFromTheWireIsReadAsItsTableWouldBe) {
+    // Each row of a long list of numbers is read from the message's bytes in place: so must each of these be.
+    const ParameterTable whole{
+        {1, uint8_t{200}}, {2, int16_t{-300}}, {3, -70000}, {4, int64_t{1} << 40}, {5, 1.5f}, {6, -0.25},
+        {7, true},         {8, uint8_t{1}},    {9, 12}};
+    const ParameterTable cases[] = {
+        whole,
+        {{9, 12}, {7, true}, {3, -70000}, {1, uint8_t{200}}},         // keys falling
+        {{1, 5}, {2, uint8_t{3}}, {4, 2.0}, {5, 2.0}, {8, 7}},        // each of another width
+        {{1, nullptr}, {3, nullptr}, {7, uint8_t{1}}, {9, nullptr}},  // null, and a byte for a flag
+        {{2, int16_t{9}}, {20, int16_t{4}}, {30, "text"}},            // keys of no field
+        {},
+    };
+    // Three alike after one another, as a server writes them, and then the next case.
+    List sent;
+    for (int row = 0; row < 100; ++row) sent.emplace_back(cases[row / 3 % std::size(cases)]);
+    const ParameterTable message{{1, sent}};
+    const ParameterTable pushed = std::get<EventData>(DecodeMessage(EncodeMessage(EventData{0, message}))).Parameters;
+
+    const auto read_logged = [](const ParameterTable& table) {
+        const LogCapture log;
+        const NumberRows rows = Read<NumberRows>(table);
+        return std::pair(rows, log.Lines());
+    };
+    const auto [built, built_log] = read_logged(message);
+    const auto [read, read_log] = read_logged(pushed);
+    ASSERT_EQ(read.Rows.size(), 100u);
+    EXPECT_EQ(read, built);
+    EXPECT_EQ(read.Rows[0], (Numbers{.Byte = 200,
+                                     .Short = -300,
+                                     .Int = -70000,
+                                     .Long = int64_t{1} << 40,
+                                     .Float = 1.5f,
+                                     .Double = -0.25,
+                                     .Flag = true,
+                                     .Status = DailyCheckinStatus{1},
+                                     .Maybe = 12}));
+    EXPECT_EQ(read.Rows[2], read.Rows[0]);
+    EXPECT_EQ(read.Rows[8], Numbers{}) << "a number of another width is not its field's";
+    EXPECT_EQ(read.Rows[9], Numbers{.Maybe = std::nullopt});
+    EXPECT_EQ(read.Rows[14], Numbers{.Short = 9});
+    EXPECT_EQ(read_log, built_log) << "each mistyped key told as it is";
+    EXPECT_THAT(read_log, testing::Contains(HasSubstr("读取Dic失败. key=2,ValueType=0,expected i16, found u8")));
 }
 
 TEST(MessageContract, AClientMustSendEveryKeyExactlyAndNothingElse) {
