@@ -59,7 +59,6 @@ Panel {
             }
             ItemIcon {
                 Layout.alignment: Qt.AlignHCenter
-                amount: row.IconAmount
                 icon: row.Sprite
                 quality: row.HasItem ? row.Quality : -1
                 size: 64

@@ -64,6 +64,7 @@ void MarketStall<Market>::ItemViewModel::Setup(const MetaRow<PropObject>& meta, 
     Amount = offer.Amount;
     Price = *Market::PriceOf(offer);
     PriceText = Market::PriceText(*Price);
+    PriceLine = Format("{0} ×{1}", *PriceText, offer.Amount);
     Sprite = meta->Icon;
     Quality = meta->Quality;
     HasItem = true;
@@ -86,7 +87,6 @@ void MarketStall<Market>::ItemViewModel::Reset() {
     HasItem = false;
     Title = Market::kFreeTitle;
     PriceLine = "";
-    IconAmount = "";
     TimeText = "";
     Lit = false;
     Market::Clear(*this);
@@ -103,8 +103,6 @@ void TradeStall::Fill(Slot& slot, const Row& row) {
     slot.HasPayment = row.HasPayment;
     slot.TimeStr = market::MinutesText(row.Minutes);
     slot.TimeText = *slot.TimeStr;
-    slot.PriceLine = *slot.PriceText;
-    slot.IconAmount = ToText(row.Amount);
     slot.Lit = row.HasPayment;
 }
 
@@ -142,8 +140,6 @@ void BazaarStall::Fill(Slot& slot, const Row& row) {
     slot.OnSale = row.Status == BazaarStatusTypeCode::已上架;
     slot.AmountText = Format("×{0}", row.Amount);
     slot.TimeText = *slot.HoursText;
-    slot.PriceLine = Format("{0} {1}", *slot.PriceText, *slot.AmountText);
-    slot.IconAmount = "";
     slot.Payment = 0;
     slot.Lit = *slot.OnSale;
 }

@@ -35,9 +35,8 @@ public:
         // What the one layout of both stalls shows of a place.
         /// The item's name, or what a free place is called.
         Property<std::string> Title{this, "Title"};
-        /// The price, with the amount where the icon does not carry it.
+        /// The price and the amount, such as "250 ×3".
         Property<std::string> PriceLine{this, "PriceLine"};
-        Property<std::string> IconAmount{this, "IconAmount"};
         Property<std::string> TimeText{this, "TimeText"};
         /// Its state is drawn bright: paid for, or on sale.
         Property<bool> Lit{this, "Lit"};

@@ -41,6 +41,7 @@ TEST_F(BazaarStallTest, TenPlacesFillFromTheFirstWithoutGaps) {
     EXPECT_EQ(sold_out.StatusText, "已下架");
     EXPECT_FALSE(sold_out.OnSale);
     EXPECT_EQ(sold_out.PriceText, "¥9.9");
+    EXPECT_EQ(sold_out.PriceLine, "¥9.9 ×4");
     EXPECT_EQ(sold_out.HoursText, "48小时");
     const auto& free = *stall.ViewModelList[3];
     EXPECT_EQ(free.Status, BazaarStatusTypeCode::待扣除);

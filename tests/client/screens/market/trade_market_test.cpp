@@ -383,8 +383,10 @@ TEST_F(StallTest, OnePlacePerPushedSlotWithGapsLeftFree) {
     ASSERT_EQ(stall.ViewModelList.size(), 3u);
     EXPECT_EQ(*stall.ViewModelList[0]->TimeStr, "45分钟");
     EXPECT_EQ(*stall.ViewModelList[0]->StatusText, "出售中");
+    EXPECT_EQ(*stall.ViewModelList[0]->PriceLine, "250 ×4");
     EXPECT_TRUE(stall.ViewModelList[0]->HasItem);
     EXPECT_FALSE(stall.ViewModelList[1]->HasItem);
+    EXPECT_EQ(*stall.ViewModelList[1]->PriceLine, "");
     // An unknown item leaves its place free, and keeps no id to send.
     EXPECT_EQ(*stall.ViewModelList[2]->Status, MarketSlotStatus::空闲中);
     EXPECT_TRUE(stall.ViewModelList[2]->Id.IsEmpty());
