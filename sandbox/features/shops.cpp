@@ -70,13 +70,13 @@ int32_t RemainingOf(Player& player, const ShopItemObject& offer) {
 
 ShopItemContract ContractOf(Player& player, const ShopItemObject& offer) {
     const auto [type, value] = QuotaOf(offer);
-    return {.ShopItemId = static_cast<int16_t>(offer.Id),
+    return {.RemainAmount = RemainingOf(player, offer),
+            .QuotaValue = value,
+            .Price = offer.Price,
+            .ShopItemId = static_cast<int16_t>(offer.Id),
             .PropId = offer.PropMeta ? offer.PropMeta->Id : int16_t{0},
             .ShopQuotaType = type,
-            .RemainAmount = RemainingOf(player, offer),
-            .QuotaValue = value,
             .Order = offer.Order,
-            .Price = offer.Price,
             .CurrencyType = offer.CurrencyType};
 }
 

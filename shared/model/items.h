@@ -83,13 +83,14 @@ struct CurrencyEntity : EntityBase {
 /// One entry of a shop's list.
 struct ShopItemContract {
     VESK_RECORD(ShopItemContract);
+    // The widest first: a list of 100,000 takes 20 bytes an offer, where in the order of the keys it took 28.
+    VESK_FIELD(4, int32_t, RemainAmount);  ///< how many more the player may buy
+    VESK_FIELD(5, int32_t, QuotaValue);
+    VESK_FIELD(7, int32_t, Price);
     VESK_FIELD(1, int16_t, ShopItemId);
     VESK_FIELD(2, int16_t, PropId);
     VESK_FIELD(3, vesk::ShopQuotaType, ShopQuotaType);
-    VESK_FIELD(4, int32_t, RemainAmount);  ///< how many more the player may buy
-    VESK_FIELD(5, int32_t, QuotaValue);
     VESK_FIELD(6, uint8_t, Order);
-    VESK_FIELD(7, int32_t, Price);
     VESK_FIELD(8, CurrencyTypeCode, CurrencyType);
 };
 
