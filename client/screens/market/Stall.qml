@@ -39,7 +39,7 @@ Panel {
     CellGrid {
         cellHeight: 196
         cellWidth: Theme.portrait ? 200 : 180
-        columns: Theme.portrait ? 3 : 5
+        columns: Theme.portrait ? 3 : vm.Columns
         emptyText: "摊位尚未开张"
         model: vm.ViewModelList
 

@@ -68,6 +68,8 @@ public:
     Property<std::string> HintText{this, "HintText", Market::kHint};
     /// The trade market's buttons under the places: its records, and a new listing.
     Property<bool> ShowFooter{this, "ShowFooter", Market::kFooter};
+    /// The places of a row, in landscape: the usual stall's places make whole rows.
+    Property<int32_t> Columns{this, "Columns", Market::kColumns};
     Action StartSell{this, "StartSell", [this] { Market::StartSell(*this); }};
     Button 卖出记录按钮{this, "卖出记录按钮"};
     Button 买入记录按钮{this, "买入记录按钮"};
@@ -110,6 +112,8 @@ struct TradeStall {
     static constexpr const char* kFreeTitle = "空闲摊位";
     static constexpr const char* kHint = "点击摊位上的货品可以改价或下架";
     static constexpr bool kFooter = true;
+    /// A stall has eight places as a rule.
+    static constexpr int32_t kColumns = 4;
 
     static const std::vector<Row>& Rows(const ListPush& push) { return push.Slots; }
     static int16_t ItemOf(const Row& row) { return row.PropTypeId; }
@@ -150,6 +154,7 @@ struct BazaarStall {
     static constexpr const char* kFreeTitle = "空位";
     static constexpr const char* kHint = "点击空位上架物品，点击商品重新定价或取回";
     static constexpr bool kFooter = false;
+    static constexpr int32_t kColumns = 5;
 
     static const std::vector<Row>& Rows(const ListPush& push) { return push.Goods; }
     static int16_t ItemOf(const Row& row) { return row.PropId; }
